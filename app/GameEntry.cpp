@@ -1,0 +1,1 @@
+// Game start-up lives here once the foundation exists.

@@ -1,0 +1,30 @@
+#include "engine/backend/headless/HeadlessDriver.h"
+
+#include <cmath>
+
+namespace engine {
+
+HeadlessDriver::HeadlessDriver(double frameStep) : step_(frameStep) {
+    auto clock = std::make_unique<ManualClock>();
+    clock_ = clock.get();
+    engine_ = std::make_unique<Engine>(std::move(clock));
+}
+
+HeadlessDriver::~HeadlessDriver() = default;
+
+void HeadlessDriver::Frame(double seconds) {
+    clock_->Advance(seconds);
+    engine_->RunFrame();
+}
+
+void HeadlessDriver::Frames(int count) {
+    for (int i = 0; i < count; ++i) Frame(step_);
+}
+
+void HeadlessDriver::Seconds(double seconds) {
+    // The small slack keeps 0.5 s at 60 fps at exactly 30 frames.
+    int n = static_cast<int>(std::ceil(seconds / step_ - 1e-6));
+    Frames(n);
+}
+
+}  // namespace engine

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/core/Clock.h"
+#include "engine/core/Engine.h"
+
+namespace engine {
+
+// Runs the frame loop with no window at a fixed step on a manual clock: the
+// game's headless mode and the test harness.
+class HeadlessDriver {
+public:
+    explicit HeadlessDriver(double frameStep = 1.0 / 60.0);
+    ~HeadlessDriver();
+
+    Engine& GetEngine() { return *engine_; }
+    ManualClock& GetClock() { return *clock_; }
+    double FrameStep() const { return step_; }
+    void SetFrameStep(double s) { step_ = s; }
+
+    // One frame that took `seconds` of real time.
+    void Frame(double seconds);
+    void Frames(int count);
+    // Whole frames until at least `seconds` of real time have passed.
+    void Seconds(double seconds);
+
+private:
+    ManualClock* clock_;  // owned by the engine
+    std::unique_ptr<Engine> engine_;
+    double step_;
+};
+
+}  // namespace engine

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+
+namespace engine {
+
+class Component;
+
+// Maps component type names to factories, so components can be added by
+// name (pools, scene files) and report their name (table lookups).
+// Registration is explicit: static libraries drop unreferenced registrars.
+class ComponentRegistry {
+public:
+    using Factory = std::function<std::unique_ptr<Component>()>;
+
+    template <class T>
+    static void Register(std::string name) {
+        RegisterType(std::move(name), typeid(T), [] { return std::make_unique<T>(); });
+    }
+    static void RegisterType(std::string name, std::type_index type, Factory factory);
+    static std::unique_ptr<Component> Create(std::string_view name);
+    static bool Has(std::string_view name);
+    // The registered name, or nullptr.
+    static const std::string* NameOf(std::type_index type);
+};
+
+}  // namespace engine

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+enum class LogLevel { Info, Warning, Error };
+
+// Engine log: lines go to standard error. One global switch silences every
+// level (the game root's logging setting); listeners see lines even so, so
+// tests can check what would have been written.
+class Log {
+public:
+    static void Info(std::string_view text) { Write(LogLevel::Info, text); }
+    static void Warning(std::string_view text) { Write(LogLevel::Warning, text); }
+    static void Error(std::string_view text) { Write(LogLevel::Error, text); }
+    static void Write(LogLevel level, std::string_view text);
+
+    static void SetEnabled(bool on);
+    static bool Enabled();
+
+    using Listener = std::function<void(LogLevel, std::string_view)>;
+    // Returns an id for RemoveListener.
+    static int AddListener(Listener listener);
+    static void RemoveListener(int id);
+};
+
+}  // namespace engine
