@@ -1,0 +1,51 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/ComponentRegistry.h"
+#include "engine/json/Fields.h"
+
+namespace engine {
+
+// Component types known to scene files: the type name, a factory and, for
+// types with a Describe, their authored fields (one declaration per class,
+// read from files and written by dumps and clones).
+class ComponentTypes {
+public:
+    struct Info {
+        std::string name;
+        std::vector<std::string> fields;  // declaration order
+        std::function<bool(Component&, const JsonValue&, FieldIO&)> read;
+        std::function<JsonValue(const Component&, FieldIO&)> write;
+    };
+
+    template <class T>
+    static void Register(std::string name) {
+        static_assert(std::is_base_of_v<Component, T>);
+        ComponentRegistry::Register<T>(name);
+        Info info;
+        info.name = name;
+        if constexpr (DescribedRecord<T>) {
+            const Fields<T>& f = Fields<T>::Get();
+            for (size_t i = 0; i < f.Count(); ++i) info.fields.push_back(f.NameAt(i));
+            info.read = [](Component& c, const JsonValue& in, FieldIO& io) {
+                return Fields<T>::Get().Read(in, static_cast<T&>(c), io);
+            };
+            info.write = [](const Component& c, FieldIO& io) {
+                return Fields<T>::Get().Write(static_cast<const T&>(c), io);
+            };
+        }
+        Add(std::move(info));
+    }
+
+    static const Info* Find(std::string_view name);
+
+private:
+    static void Add(Info info);
+};
+
+}  // namespace engine
