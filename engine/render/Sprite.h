@@ -2,6 +2,8 @@
 
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/core/Math.h"
 
@@ -49,6 +51,10 @@ public:
         Vec2 s = Size();
         return {-pivot_.x * s.x, -pivot_.y * s.y, s.x, s.y};
     }
+    // Outline of the opaque area in the units of Bounds(); empty means the
+    // whole rect. Masks cut along it, as headless runs have no pixels.
+    const std::vector<Vec2>& Outline() const { return outline_; }
+    void SetOutline(std::vector<Vec2> points) { outline_ = std::move(points); }
 
 private:
     std::string name_;
@@ -56,6 +62,7 @@ private:
     Rect rect_;
     float ppu_ = 100;
     Vec2 pivot_{0.5f, 0.5f};
+    std::vector<Vec2> outline_;
 };
 
 using SpritePtr = std::shared_ptr<const Sprite>;
