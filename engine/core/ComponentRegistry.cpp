@@ -48,11 +48,13 @@ const std::string* ComponentRegistry::NameOf(std::type_index type) {
     return it == r.names.end() ? nullptr : &it->second;
 }
 
-std::string Component::TypeName() const {
-    if (const std::string* n = ComponentRegistry::NameOf(typeid(*this))) return *n;
+std::string Component::TypeName() const { return ComponentRegistry::DisplayName(typeid(*this)); }
+
+std::string ComponentRegistry::DisplayName(std::type_index type) {
+    if (const std::string* n = NameOf(type)) return *n;
     int status = 0;
-    char* demangled = abi::__cxa_demangle(typeid(*this).name(), nullptr, nullptr, &status);
-    std::string out = status == 0 && demangled ? demangled : typeid(*this).name();
+    char* demangled = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
+    std::string out = status == 0 && demangled ? demangled : type.name();
     std::free(demangled);
     // Drop namespaces: the game's type names are plain class names.
     if (auto p = out.rfind("::"); p != std::string::npos) out = out.substr(p + 2);

@@ -26,6 +26,8 @@ public:
     static bool Has(std::string_view name);
     // The registered name, or nullptr.
     static const std::string* NameOf(std::type_index type);
+    // The registered name, else the class name without namespaces.
+    static std::string DisplayName(std::type_index type);
 };
 
 }  // namespace engine

@@ -1,13 +1,16 @@
 #include "engine/core/Log.h"
 
 #include <cstdio>
+#include <mutex>
 #include <utility>
 #include <vector>
 
 namespace engine {
 namespace {
 
+// Lines may come from worker threads; one lock keeps lines and listeners whole.
 struct LogState {
+    std::recursive_mutex mutex;
     bool enabled = true;
     int nextId = 1;
     std::vector<std::pair<int, Log::Listener>> listeners;
@@ -22,6 +25,7 @@ LogState& State() {
 
 void Log::Write(LogLevel level, std::string_view text) {
     LogState& s = State();
+    std::lock_guard lock(s.mutex);
     if (s.enabled) {
         const char* tag = level == LogLevel::Info ? "I" : level == LogLevel::Warning ? "W" : "E";
         std::fprintf(stderr, "[%s] %.*s\n", tag, static_cast<int>(text.size()), text.data());
@@ -40,12 +44,14 @@ bool Log::Enabled() {
 
 int Log::AddListener(Listener listener) {
     LogState& s = State();
+    std::lock_guard lock(s.mutex);
     int id = s.nextId++;
     s.listeners.emplace_back(id, std::move(listener));
     return id;
 }
 
 void Log::RemoveListener(int id) {
+    std::lock_guard lock(State().mutex);
     auto& l = State().listeners;
     std::erase_if(l, [id](const auto& p) { return p.first == id; });
 }

@@ -8,7 +8,7 @@ namespace engine {
 
 enum class LogLevel { Info, Warning, Error };
 
-// Engine log: lines go to standard error. One global switch silences every
+// Engine log, safe from any thread: lines go to standard error. One global switch silences every
 // level (the game root's logging setting); listeners see lines even so, so
 // tests can check what would have been written.
 class Log {
