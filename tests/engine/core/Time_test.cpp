@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "engine/core/Callback.h"
 #include "engine/core/Engine.h"
 #include "tests/support/TestEngine.h"
@@ -56,6 +58,19 @@ TEST(CallbackTest, RemovalDuringInvokeIsSafe) {
     cb.Invoke(2);
     EXPECT_EQ(got, (std::vector<int>{2, -2}));
     EXPECT_EQ(cb.Count(), 2u);
+}
+
+TEST(CallbackTest, ListenerMayDestroyTheListsOwner) {
+    struct Owner {
+        Callback<> changed;
+    };
+    auto owner = std::make_unique<Owner>();
+    int after = 0;
+    owner->changed.Add([&] { owner.reset(); });
+    owner->changed.Add([&] { ++after; });  // still runs: the list outlives its owner
+    owner->changed.Invoke();
+    EXPECT_EQ(owner, nullptr);
+    EXPECT_EQ(after, 1);
 }
 
 }  // namespace

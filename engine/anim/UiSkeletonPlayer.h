@@ -1,0 +1,10 @@
+#pragma once
+
+#include "engine/anim/SkeletonPlayerBase.h"
+
+namespace engine {
+
+// A skeleton drawn as part of a UI canvas; the same timing as the world one.
+class UiSkeletonPlayer final : public SkeletonPlayerBase {};
+
+}  // namespace engine
