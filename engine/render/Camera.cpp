@@ -54,6 +54,8 @@ Vec2 Camera::ViewportSize() const {
 Vec3 Camera::WorldToScreenPoint(Vec3 world) const {
     Vec3 local = GetNode()->InverseTransformPoint(world);
     Vec2 view = ViewportSize();
+    // A zero size shows nothing: everything maps to the screen's centre.
+    if (std::fabs(view.x) < 1e-12f || std::fabs(view.y) < 1e-12f) view = {1e30f, 1e30f};
     float sx = (local.x / view.x + 0.5f) * Screen::Width();
     float sy = (local.y / view.y + 0.5f) * Screen::Height();
     return {sx, sy, local.z};
@@ -64,6 +66,26 @@ Vec3 Camera::ScreenToWorldPoint(Vec3 screen) const {
     Vec3 local{(screen.x / Screen::Width() - 0.5f) * view.x,
                (screen.y / Screen::Height() - 0.5f) * view.y, screen.z};
     return GetNode()->TransformPoint(local);
+}
+
+bool Camera::ScreenToWorldOnPlane(Vec2 screen, const Plane& plane, Vec3& world) const {
+    Ray r = ScreenPointToRay(screen);
+    float enter = 0;
+    if (!plane.Raycast(r, enter)) return false;
+    world = r.origin + r.direction * enter;
+    return true;
+}
+
+Rect Camera::VisibleBounds() const {
+    Vec2 half = ViewportSize() * 0.5f;
+    Vec2 lo{1e30f, 1e30f}, hi{-1e30f, -1e30f};
+    for (Vec2 c : {Vec2{-half.x, -half.y}, Vec2{-half.x, half.y}, Vec2{half.x, half.y},
+                   Vec2{half.x, -half.y}}) {
+        Vec3 w = GetNode()->TransformPoint({c.x, c.y, 0});
+        lo = {std::min(lo.x, w.x), std::min(lo.y, w.y)};
+        hi = {std::max(hi.x, w.x), std::max(hi.y, w.y)};
+    }
+    return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
 }
 
 Ray Camera::ScreenPointToRay(Vec2 screen) const {

@@ -2,6 +2,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
+#include "engine/render/Sprite.h"
 
 namespace engine {
 
@@ -38,7 +39,14 @@ public:
     // z of the argument is the distance in front of the camera.
     Vec3 ScreenToWorldPoint(Vec3 screen) const;
     Ray ScreenPointToRay(Vec2 screen) const;
+    // The world point under a screen point on a plane; false when the plane
+    // is parallel to the view or behind the camera.
+    bool ScreenToWorldOnPlane(Vec2 screen, const Plane& plane, Vec3& world) const;
     Vec2 ViewportSize() const;  // visible width and height in world units
+    // What the camera shows of the world XY plane: the axis-aligned bounds
+    // of the view's corners.
+    Rect VisibleBounds() const;
+    Vec3 Forward() const { return GetNode()->Forward(); }
 };
 
 }  // namespace engine

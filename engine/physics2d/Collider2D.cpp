@@ -1,0 +1,16 @@
+#include "engine/physics2d/Collider2D.h"
+
+#include "engine/core/Engine.h"
+#include "engine/physics2d/ColliderWorld2D.h"
+
+namespace engine {
+
+void Collider2D::OnEnable() {
+    Engine::Get().Service<ColliderWorld2D>().Add(this);
+}
+
+void Collider2D::OnDisable() {
+    if (auto* w = Engine::Get().FindService<ColliderWorld2D>()) w->Remove(this);
+}
+
+}  // namespace engine

@@ -1,0 +1,13 @@
+#include "engine/physics2d/PolygonCollider2D.h"
+
+namespace engine {
+
+Shape2D PolygonCollider2D::WorldShape() const {
+    const Mat4& m = GetNode()->LocalToWorld();
+    Shape2D s;
+    s.points.reserve(points.size());
+    for (Vec2 p : points) s.points.push_back(TransformXY(m, p + offset));
+    return s;
+}
+
+}  // namespace engine
