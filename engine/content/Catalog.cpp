@@ -1,0 +1,315 @@
+#include "engine/content/Catalog.h"
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+
+#include "engine/content/ContentHash.h"
+
+namespace engine {
+namespace {
+
+std::string Quoted(std::string_view s) {
+    return JsonValue(s).Dump();
+}
+
+// One entry as JSON, or a reason to refuse it.
+std::optional<CatalogEntry> ReadEntry(const std::string& key, const JsonValue& v,
+                                      std::string& why) {
+    if (key.empty()) {
+        why = "empty key";
+        return std::nullopt;
+    }
+    if (!v.IsObject()) {
+        why = "not an object";
+        return std::nullopt;
+    }
+    CatalogEntry e;
+    e.key = key;
+    const JsonValue* path = v.Find("path");
+    if (!path || !path->StringIf()) {
+        why = "no path";
+        return std::nullopt;
+    }
+    e.path = *path->StringIf();
+    if (!Catalog::IsSafePath(e.path)) {
+        why = "path \"" + e.path + "\" is absolute or leaves the content folder";
+        return std::nullopt;
+    }
+    const JsonValue* type = v.Find("type");
+    if (!type || !type->StringIf() || type->StringIf()->empty()) {
+        why = "no type";
+        return std::nullopt;
+    }
+    e.type = *type->StringIf();
+    const JsonValue* size = v.Find("size");
+    if (!size || !size->IsInt() || size->IntOr(-1) < 0) {
+        why = "no size in bytes";
+        return std::nullopt;
+    }
+    e.size = size->IntOr(0);
+    const JsonValue* hash = v.Find("hash");
+    if (!hash || !hash->StringIf() || !IsSha256Hex(*hash->StringIf())) {
+        why = "no SHA-256 hash";
+        return std::nullopt;
+    }
+    e.hash = *hash->StringIf();
+    if (const JsonValue* remote = v.Find("remote")) {
+        if (!remote->IsBool()) {
+            why = "\"remote\" is not true or false";
+            return std::nullopt;
+        }
+        e.remote = remote->BoolOr(false);
+    }
+    if (const JsonValue* deps = v.Find("deps")) {
+        const JsonValue::Array* list = deps->ArrayIf();
+        if (!list) {
+            why = "\"deps\" is not a list";
+            return std::nullopt;
+        }
+        for (const JsonValue& d : *list) {
+            if (!d.StringIf()) {
+                why = "a dependency is not a key";
+                return std::nullopt;
+            }
+            e.deps.push_back(*d.StringIf());
+        }
+    }
+    if (const JsonValue* length = v.Find("length")) {
+        double s = length->NumberOr(-1);
+        if (!length->IsNumber() || !(s >= 0) || !std::isfinite(s)) {
+            why = "\"length\" is not a number of seconds";
+            return std::nullopt;
+        }
+        e.length = s;
+    }
+    return e;
+}
+
+JsonValue EntryJson(const CatalogEntry& e) {
+    JsonValue o = JsonValue::MakeObject();
+    o.Set("path", e.path);
+    o.Set("type", e.type);
+    o.Set("size", e.size);
+    o.Set("hash", e.hash);
+    if (e.remote) o.Set("remote", true);
+    if (!e.deps.empty()) {
+        JsonValue deps = JsonValue::MakeArray();
+        for (const auto& d : e.deps) deps.Push(d);
+        o.Set("deps", std::move(deps));
+    }
+    if (e.length) o.Set("length", *e.length);
+    return o;
+}
+
+}  // namespace
+
+bool Catalog::IsSafePath(std::string_view path) {
+    if (path.empty() || path.front() == '/') return false;
+    for (char c : path) {
+        auto u = static_cast<unsigned char>(c);
+        if (u < 0x20 || u == 0x7f || c == '\\') return false;
+    }
+    size_t start = 0;
+    while (start <= path.size()) {
+        size_t end = path.find('/', start);
+        if (end == std::string_view::npos) end = path.size();
+        std::string_view part = path.substr(start, end - start);
+        if (part.empty() || part == "." || part == "..") return false;
+        // "C:" would be a drive on some systems; no content name needs a colon first.
+        if (start == 0 && part.size() >= 2 && part[1] == ':') return false;
+        start = end + 1;
+    }
+    return true;
+}
+
+std::string Catalog::VersionOf(const JsonValue& doc) {
+    JsonValue copy = doc;
+    copy.Erase("version");
+    return Sha256Hex(copy.Dump());
+}
+
+CatalogParseResult Catalog::Parse(std::string_view text) {
+    CatalogParseResult out;
+    JsonResult<JsonValue> parsed = JsonValue::Parse(text);
+    if (!parsed) {
+        out.error = "catalog is not JSON: " + parsed.error;
+        return out;
+    }
+    const JsonValue& doc = parsed.value;
+    if (!doc.IsObject()) {
+        out.error = "catalog is not a JSON object";
+        return out;
+    }
+    const JsonValue* format = doc.Find("format");
+    if (!format || format->IntOr(0) != kFormat) {
+        out.error = "catalog format is not " + std::to_string(kFormat);
+        return out;
+    }
+    const JsonValue* algorithm = doc.Find("hashAlgorithm");
+    if (!algorithm || !algorithm->StringIf() || *algorithm->StringIf() != kHashAlgorithm) {
+        out.error = "catalog hash algorithm is not sha256";
+        return out;
+    }
+    const JsonValue* version = doc.Find("version");
+    if (!version || !version->StringIf() || !IsSha256Hex(*version->StringIf())) {
+        out.error = "catalog has no version";
+        return out;
+    }
+    if (VersionOf(doc) != *version->StringIf()) {
+        out.error = "catalog does not match its version (damaged or edited by hand)";
+        return out;
+    }
+    const JsonValue* entries = doc.Find("entries");
+    if (!entries || !entries->IsObject()) {
+        out.error = "catalog has no entries";
+        return out;
+    }
+
+    Catalog c;
+    c.version_ = *version->StringIf();
+    for (const auto& [key, value] : *entries->ObjectIf()) {
+        std::string why;
+        std::optional<CatalogEntry> e = ReadEntry(key, value, why);
+        if (!e) {
+            out.problems.push_back("catalog entry \"" + key + "\" refused: " + why);
+            continue;
+        }
+        if (c.byPath_.count(e->path)) {
+            out.problems.push_back("catalog entry \"" + key + "\" refused: path \"" + e->path +
+                                   "\" belongs to another key");
+            continue;
+        }
+        c.byPath_.emplace(e->path, key);
+        c.entries_.emplace(key, std::move(*e));
+    }
+    for (auto& [key, e] : c.entries_) {
+        std::erase_if(e.deps, [&](const std::string& d) {
+            if (c.entries_.count(d)) return false;
+            out.problems.push_back("catalog entry \"" + key + "\": unknown dependency \"" + d +
+                                   "\" ignored");
+            return true;
+        });
+    }
+    if (const JsonValue* labels = doc.Find("labels")) {
+        if (!labels->IsObject()) {
+            out.problems.push_back("catalog labels are not an object; none used");
+        } else {
+            for (const auto& [label, keys] : *labels->ObjectIf()) {
+                const JsonValue::Array* list = keys.ArrayIf();
+                if (!list) {
+                    out.problems.push_back("catalog label \"" + label + "\" is not a list");
+                    continue;
+                }
+                std::vector<std::string> found;
+                for (const JsonValue& k : *list) {
+                    const std::string* s = k.StringIf();
+                    if (s && c.entries_.count(*s)) {
+                        found.push_back(*s);
+                        continue;
+                    }
+                    out.problems.push_back("catalog label \"" + label + "\": unknown key \"" +
+                                           (s ? *s : k.Dump()) + "\" ignored");
+                }
+                c.SetLabel(label, std::move(found));
+            }
+        }
+    }
+    out.catalog = std::move(c);
+    return out;
+}
+
+const CatalogEntry* Catalog::Find(std::string_view key) const {
+    auto it = entries_.find(key);
+    return it == entries_.end() ? nullptr : &it->second;
+}
+
+const CatalogEntry* Catalog::FindByPath(std::string_view path) const {
+    auto it = byPath_.find(path);
+    return it == byPath_.end() ? nullptr : Find(it->second);
+}
+
+std::optional<std::vector<const CatalogEntry*>> Catalog::Resolve(
+    std::string_view labelOrKey) const {
+    std::vector<std::string> start;
+    if (auto it = labels_.find(labelOrKey); it != labels_.end())
+        start = it->second;
+    else if (Find(labelOrKey))
+        start.emplace_back(labelOrKey);
+    else
+        return std::nullopt;
+    std::set<std::string> seen;
+    std::vector<std::string> todo = std::move(start);
+    while (!todo.empty()) {
+        std::string key = std::move(todo.back());
+        todo.pop_back();
+        const CatalogEntry* e = Find(key);
+        if (!e || !seen.insert(key).second) continue;
+        for (const auto& d : e->deps) todo.push_back(d);
+    }
+    std::vector<const CatalogEntry*> out;
+    for (const auto& key : seen) out.push_back(Find(key));
+    return out;
+}
+
+void Catalog::Add(CatalogEntry entry) {
+    std::string key = entry.key;
+    if (auto old = entries_.find(key); old != entries_.end()) byPath_.erase(old->second.path);
+    byPath_[entry.path] = key;
+    entries_[key] = std::move(entry);
+}
+
+void Catalog::SetLabel(std::string label, std::vector<std::string> keys) {
+    std::sort(keys.begin(), keys.end());
+    keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
+    labels_[std::move(label)] = std::move(keys);
+}
+
+JsonValue Catalog::ToJson() const {
+    JsonValue doc = JsonValue::MakeObject();
+    doc.Set("format", kFormat);
+    doc.Set("hashAlgorithm", kHashAlgorithm);
+    JsonValue entries = JsonValue::MakeObject();
+    for (const auto& [key, e] : entries_) entries.Set(key, EntryJson(e));
+    doc.Set("entries", std::move(entries));
+    JsonValue labels = JsonValue::MakeObject();
+    for (const auto& [label, keys] : labels_) {
+        JsonValue list = JsonValue::MakeArray();
+        for (const auto& k : keys) list.Push(k);
+        labels.Set(label, std::move(list));
+    }
+    doc.Set("labels", std::move(labels));
+    return doc;
+}
+
+void Catalog::Seal() {
+    version_ = VersionOf(ToJson());
+}
+
+std::string Catalog::ToText() const {
+    // The version covers the document in this member order; Parse checks
+    // it against whatever order a file has, so both agree.
+    const std::string version = VersionOf(ToJson());
+    std::string out = "{\"format\":" + std::to_string(kFormat) +
+                      ",\"hashAlgorithm\":" + Quoted(kHashAlgorithm) +
+                      ",\"version\":" + Quoted(version) + ",\n\"entries\":{";
+    bool first = true;
+    for (const auto& [key, e] : entries_) {
+        out += first ? "\n" : ",\n";
+        first = false;
+        out += Quoted(key) + ":" + EntryJson(e).Dump();
+    }
+    out += "\n},\n\"labels\":{";
+    first = true;
+    for (const auto& [label, keys] : labels_) {
+        out += first ? "\n" : ",\n";
+        first = false;
+        JsonValue list = JsonValue::MakeArray();
+        for (const auto& k : keys) list.Push(k);
+        out += Quoted(label) + ":" + list.Dump();
+    }
+    out += "\n}}\n";
+    return out;
+}
+
+}  // namespace engine

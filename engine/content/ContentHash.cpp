@@ -1,0 +1,62 @@
+#include "engine/content/ContentHash.h"
+
+#include <openssl/evp.h>
+
+namespace engine {
+namespace {
+
+std::string Hex(const unsigned char* digest, unsigned int len) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string out(2 * len, '0');
+    for (unsigned int i = 0; i < len; ++i) {
+        out[2 * i] = kHex[digest[i] >> 4];
+        out[2 * i + 1] = kHex[digest[i] & 0xf];
+    }
+    return out;
+}
+
+}  // namespace
+
+std::string Sha256Hex(std::string_view bytes) {
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int len = 0;
+    if (EVP_Digest(bytes.data(), bytes.size(), digest, &len, EVP_sha256(), nullptr) != 1 ||
+        len != 32)
+        return {};
+    return Hex(digest, len);
+}
+
+Sha256::Sha256() : ctx_(EVP_MD_CTX_new()) {
+    auto* ctx = static_cast<EVP_MD_CTX*>(ctx_);
+    failed_ = !ctx || EVP_DigestInit_ex(ctx, EVP_sha256(), nullptr) != 1;
+}
+
+Sha256::~Sha256() {
+    EVP_MD_CTX_free(static_cast<EVP_MD_CTX*>(ctx_));
+}
+
+void Sha256::Update(const void* data, size_t size) {
+    if (failed_ || size == 0) return;
+    if (EVP_DigestUpdate(static_cast<EVP_MD_CTX*>(ctx_), data, size) != 1) failed_ = true;
+}
+
+std::string Sha256::FinishHex() {
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int len = 0;
+    if (failed_ || EVP_DigestFinal_ex(static_cast<EVP_MD_CTX*>(ctx_), digest, &len) != 1 ||
+        len != 32) {
+        failed_ = true;
+        return {};
+    }
+    failed_ = true;  // spent
+    return Hex(digest, len);
+}
+
+bool IsSha256Hex(std::string_view text) {
+    if (text.size() != 64) return false;
+    for (char c : text)
+        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) return false;
+    return true;
+}
+
+}  // namespace engine

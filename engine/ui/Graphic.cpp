@@ -1,0 +1,25 @@
+#include "engine/ui/Graphic.h"
+
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UiGroup.h"
+#include "engine/ui/UiRect.h"
+
+namespace engine {
+
+void Graphic::OnAttached() {
+    if (!GetNode()->GetComponent<UiRect>()) GetNode()->AddComponent<UiRect>();
+}
+
+float Graphic::EffectiveAlpha() const {
+    return color_.a * UiGroup::Combined(GetNode()).alpha;
+}
+
+UiRect* Graphic::GetUiRect() const {
+    return GetNode()->GetComponent<UiRect>();
+}
+
+Canvas* Graphic::GetCanvas() const {
+    return Canvas::NearestOf(GetNode());
+}
+
+}  // namespace engine

@@ -1,0 +1,30 @@
+#include "engine/ui/Image.h"
+
+#include "engine/ui/UiGeometry.h"
+#include "engine/ui/UiRect.h"
+
+namespace engine {
+
+void Image::SetFillAmount(float a) {
+    fillAmount_ = Clamp01(a);
+}
+
+void Image::SetNativeSize() {
+    const SpritePtr& s = ActiveSprite();
+    UiRect* r = GetUiRect();
+    if (!s || !r || s->PixelsPerUnit() <= 0) return;
+    Rect px = s->PixelRect();
+    float k = kReferencePixelsPerUnit / s->PixelsPerUnit();
+    // Native size keeps the anchors: point anchors make it the size delta.
+    r->SetSize({px.width * k, px.height * k});
+}
+
+bool Image::IsRaycastLocationValid(Vec2 screen, const Camera* camera) const {
+    if (!hitFilter_) return true;
+    UiRect* r = GetUiRect();
+    Vec2 local;
+    if (!r || !ScreenPointToLocalInRect(*r, screen, camera, local)) return false;
+    return hitFilter_(local);
+}
+
+}  // namespace engine

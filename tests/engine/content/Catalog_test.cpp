@@ -1,0 +1,168 @@
+#include "engine/content/Catalog.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/content/ContentHash.h"
+#include "engine/content/MediaInfo.h"
+#include "tests/engine/content/ContentTestFiles.h"
+
+namespace {
+
+using engine::Catalog;
+using engine::CatalogEntry;
+
+CatalogEntry Entry(std::string key, std::string path, std::string type = "data",
+                   std::string bytes = "{}") {
+    CatalogEntry e;
+    e.key = std::move(key);
+    e.path = std::move(path);
+    e.type = std::move(type);
+    e.size = static_cast<int64_t>(bytes.size());
+    e.hash = engine::Sha256Hex(bytes);
+    return e;
+}
+
+Catalog Sample() {
+    Catalog c;
+    c.Add(Entry("DataConfig", "data/DataConfig.json"));
+    c.Add(Entry("HallLevel_DH", "atlases/HallLevel_DH.json", "atlas"));
+    c.Add(Entry("HallLevel_DH_tex", "atlases/HallLevel_DH_tex.png", "sprite"));
+    CatalogEntry atlas = *c.Find("HallLevel_DH");
+    atlas.deps = {"HallLevel_DH_tex"};
+    c.Add(atlas);
+    CatalogEntry clip = Entry("click", "audio/click.ogg", "audio", "ogg");
+    clip.length = 0.25;
+    clip.remote = true;
+    c.Add(clip);
+    c.SetLabel("Local", {"DataConfig"});
+    c.SetLabel("DH", {"HallLevel_DH", "click"});
+    c.Seal();
+    return c;
+}
+
+TEST(CatalogTest, TextRoundTripsWithItsVersion) {
+    Catalog c = Sample();
+    std::string text = c.ToText();
+    auto parsed = Catalog::Parse(text);
+    ASSERT_TRUE(parsed.catalog) << parsed.error;
+    EXPECT_TRUE(parsed.problems.empty());
+    EXPECT_EQ(parsed.catalog->Version(), c.Version());
+    EXPECT_EQ(parsed.catalog->ToText(), text);
+    const CatalogEntry* clip = parsed.catalog->Find("click");
+    ASSERT_NE(clip, nullptr);
+    EXPECT_TRUE(clip->remote);
+    EXPECT_EQ(clip->length, 0.25);
+    EXPECT_EQ(parsed.catalog->FindByPath("data/DataConfig.json")->key, "DataConfig");
+    // Whitespace is not part of the content; a changed entry is.
+    std::string spaced = text;
+    spaced.insert(spaced.find("\"entries\""), "  \n");
+    EXPECT_TRUE(Catalog::Parse(spaced).catalog);
+    Catalog changed = c;
+    changed.Add(Entry("DataConfig", "data/DataConfig.json", "data", "{\"a\":1}"));
+    EXPECT_NE(Catalog::Parse(changed.ToText()).catalog->Version(), c.Version());
+}
+
+TEST(CatalogTest, DamagedOrEditedCatalogIsRefused) {
+    std::string text = Sample().ToText();
+    std::string edited = text;
+    edited.replace(edited.find("\"size\":2"), 8, "\"size\":3");
+    std::string noVersion = text;
+    noVersion.replace(noVersion.find("\"version\""), 9, "\"versio_\"");
+    for (const std::string& bad : {text.substr(0, text.size() / 2), edited, noVersion,
+                                   std::string("[]"), std::string("{\"format\":2}")}) {
+        auto parsed = Catalog::Parse(bad);
+        EXPECT_FALSE(parsed.catalog);
+        EXPECT_FALSE(parsed.error.empty());
+    }
+}
+
+TEST(CatalogTest, EntriesThatCouldLeaveTheContentFolderAreRefused) {
+    struct Case {
+        const char* path;
+        bool safe;
+    };
+    const Case cases[] = {
+        {"data/a.json", true},     {"a.json", true},        {"城市/图.png", true},
+        {"../a.json", false},      {"data/../../a", false}, {"/etc/passwd", false},
+        {"data//a.json", false},   {"./a.json", false},     {"data/..", false},
+        {"C:/a.json", false},      {"data\\..\\a", false},  {"", false},
+        {"data/a\nb.json", false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Catalog::IsSafePath(c.path), c.safe) << c.path;
+        // Through a whole catalog: the entry is dropped and named; the rest stands.
+        Catalog cat;
+        cat.Add(Entry("Good", "good.json"));
+        cat.Add(Entry("Evil", c.path));
+        cat.SetLabel("Local", {"Good", "Evil"});
+        auto parsed = Catalog::Parse(cat.ToText());
+        ASSERT_TRUE(parsed.catalog) << parsed.error;
+        EXPECT_EQ(parsed.catalog->Find("Evil") != nullptr, c.safe) << c.path;
+        EXPECT_NE(parsed.catalog->Find("Good"), nullptr);
+        if (!c.safe) {
+            ASSERT_FALSE(parsed.problems.empty()) << c.path;
+            EXPECT_NE(parsed.problems[0].find("\"Evil\" refused"), std::string::npos);
+            EXPECT_EQ(parsed.catalog->Resolve("Local")->size(), 1u);
+        }
+    }
+}
+
+TEST(CatalogTest, BadEntriesLabelsAndDependenciesAreDroppedOneByOne) {
+    Catalog c = Sample();
+    CatalogEntry noHash = Entry("NoHash", "x.json");
+    noHash.hash = "abc";
+    c.Add(noHash);
+    CatalogEntry danglingDep = Entry("Dangling", "y.json");
+    danglingDep.deps = {"Missing"};
+    c.Add(danglingDep);
+    c.SetLabel("Broken", {"DataConfig", "Nobody"});
+    auto parsed = Catalog::Parse(c.ToText());
+    ASSERT_TRUE(parsed.catalog) << parsed.error;
+    EXPECT_EQ(parsed.catalog->Find("NoHash"), nullptr);
+    ASSERT_NE(parsed.catalog->Find("Dangling"), nullptr);
+    EXPECT_TRUE(parsed.catalog->Find("Dangling")->deps.empty());
+    EXPECT_EQ(parsed.catalog->Labels().at("Broken"), std::vector<std::string>{"DataConfig"});
+    EXPECT_EQ(parsed.problems.size(), 3u);
+}
+
+TEST(CatalogTest, ResolveTakesLabelsOrKeysWithTheirDependencies) {
+    Catalog c = Sample();
+    auto keys = [&](const char* name) {
+        std::vector<std::string> out;
+        auto entries = c.Resolve(name);
+        for (auto* e : *entries) out.push_back(e->key);
+        return out;
+    };
+    EXPECT_EQ(keys("DH"), (std::vector<std::string>{"HallLevel_DH", "HallLevel_DH_tex", "click"}));
+    EXPECT_EQ(keys("HallLevel_DH"), (std::vector<std::string>{"HallLevel_DH", "HallLevel_DH_tex"}));
+    EXPECT_EQ(keys("Local"), std::vector<std::string>{"DataConfig"});
+    EXPECT_FALSE(c.Resolve("Nowhere"));
+}
+
+TEST(CatalogTest, MediaHeadersAreReadWithoutDecoding) {
+    auto png = engine::ReadPngSize(qvtest::Png(640, 320));
+    ASSERT_TRUE(png);
+    EXPECT_EQ(png->width, 640);
+    EXPECT_EQ(png->height, 320);
+    auto wav = engine::ReadWavInfo(qvtest::Wav(1.5, 8000));
+    ASSERT_TRUE(wav);
+    EXPECT_DOUBLE_EQ(wav->seconds, 1.5);
+    EXPECT_EQ(wav->sampleRate, 8000);
+    EXPECT_EQ(wav->channels, 1);
+    auto ogg = engine::ReadOggVorbisInfo(qvtest::OggVorbis(88200, 44100, 2));
+    ASSERT_TRUE(ogg);
+    EXPECT_DOUBLE_EQ(ogg->seconds, 2.0);
+    EXPECT_EQ(ogg->channels, 2);
+    // Truncated or foreign bytes give nothing, never a read past the end.
+    const std::string png20 = qvtest::Png(4, 4).substr(0, 20);
+    for (const std::string& bad : {png20, std::string("RIFF"), qvtest::Wav(1).substr(0, 30),
+                                   std::string("OggS"), std::string()}) {
+        EXPECT_FALSE(engine::ReadPngSize(bad));
+        EXPECT_FALSE(engine::ReadWavInfo(bad));
+        EXPECT_FALSE(engine::ReadOggVorbisInfo(bad));
+    }
+}
+
+}  // namespace
