@@ -1,1 +1,137 @@
-// Game start-up lives here once the foundation exists.
+#include "app/GameEntry.h"
+
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include "engine/backend/headless/HeadlessDriver.h"
+#include "engine/backend/headless/ScreenLocator.h"
+#include "engine/backend/headless/ScriptRunner.h"
+#include "engine/content/ContentSystem.h"
+#include "engine/core/Log.h"
+#include "engine/io/DataFolder.h"
+#include "engine/io/Preferences.h"
+#include "engine/random/RandomGenerator.h"
+
+namespace {
+
+constexpr int kFramesWithoutScript = 600;       // a headless run without a script: 10 s
+constexpr int kMaxScriptFrames = 60 * 60 * 30;  // 30 minutes of game time
+
+bool NeedsValue(const std::vector<std::string>& a, size_t i) {
+    if (i + 1 < a.size()) return true;
+    std::fprintf(stderr, "qorvadine: %s needs a value\n", a[i].c_str());
+    return false;
+}
+
+void PrintUsage() {
+    std::fprintf(stderr,
+                 "usage: qorvadine [--headless] [--data-dir DIR] [--seed N] [--content DIR]\n"
+                 "                 [--server URL] [--script FILE] [--exit-on-scene NAME]\n");
+}
+
+}  // namespace
+
+bool ParseGameOptions(const std::vector<std::string>& a, GameOptions& o) {
+    for (size_t i = 0; i < a.size(); ++i) {
+        const std::string& s = a[i];
+        if (s == "--headless") {
+            o.headless = true;
+        } else if (s == "--data-dir" || s == "--content" || s == "--server" || s == "--script" ||
+                   s == "--exit-on-scene" || s == "--seed") {
+            if (!NeedsValue(a, i)) return false;
+            const std::string& v = a[++i];
+            if (s == "--data-dir") o.dataDir = v;
+            if (s == "--content") o.contentDir = v;
+            if (s == "--server") o.serverUrl = v;
+            if (s == "--script") o.scriptFile = v;
+            if (s == "--exit-on-scene") o.exitOnScene = v;
+            if (s == "--seed") {
+                char* end = nullptr;
+                unsigned long long n = std::strtoull(v.c_str(), &end, 10);
+                if (v.empty() || *end != 0) {
+                    std::fprintf(stderr, "qorvadine: --seed needs a whole number\n");
+                    return false;
+                }
+                o.seed = n;
+            }
+        } else if (s == "--help" || s == "-h") {
+            PrintUsage();
+            return false;
+        } else {
+            std::fprintf(stderr, "qorvadine: unknown option %s\n", s.c_str());
+            PrintUsage();
+            return false;
+        }
+    }
+    return true;
+}
+
+int RunGame(const GameOptions& options) {
+    if (!options.headless)
+        std::fprintf(stderr, "qorvadine: no window backend in this build; running headless\n");
+    if (!options.dataDir.empty()) {
+        engine::DataFolder::SetPath(options.dataDir);
+        engine::Preferences::ResetInstance();
+    }
+    if (options.seed) engine::Random::SetSeed(*options.seed);
+
+    std::string script;
+    if (!options.scriptFile.empty()) {
+        std::ifstream in(options.scriptFile, std::ios::binary);
+        if (!in) {
+            std::fprintf(stderr, "qorvadine: cannot read the script %s\n",
+                         options.scriptFile.c_str());
+            return 2;
+        }
+        std::stringstream ss;
+        ss << in.rdbuf();
+        script = ss.str();
+    }
+
+    engine::HeadlessDriver driver;
+    engine::Engine& e = driver.GetEngine();
+    engine::ContentSystem& content = engine::Content();
+    if (!options.contentDir.empty()) content.SetContentRoot(options.contentDir);
+    if (!options.serverUrl.empty() && !content.SetRemoteBase(options.serverUrl)) return 2;
+    auto init = content.Initialise();
+    for (int i = 0; i < 600 && !init->IsDone(); ++i) driver.Frames(1);
+    if (!content.IsReady()) {
+        std::fprintf(stderr, "qorvadine: the content at %s cannot be read\n",
+                     content.ContentRoot().string().c_str());
+        return 2;
+    }
+
+    engine::ScriptRunner runner(std::cout);
+    runner.SetPointLocator([](engine::Node* n) { return engine::LocateOnScreen(n); });
+    bool scriptOk = runner.Load(script);
+    if (e.Scenes().CanLoad(options.firstScene)) e.Scenes().LoadScene(options.firstScene);
+
+    int exitCode = 0;
+    for (int frame = 0;; ++frame) {
+        driver.Frames(1);
+        if (e.QuitRequested()) break;
+        if (!options.exitOnScene.empty()) {
+            engine::Scene* s = e.Scenes().ActiveScene();
+            if (s && s->Name() == options.exitOnScene) break;
+        }
+        if (!options.scriptFile.empty()) {
+            if (!runner.Tick()) break;
+            if (frame > kMaxScriptFrames) {
+                std::fprintf(stderr, "qorvadine: the script ran too long\n");
+                exitCode = 1;
+                break;
+            }
+        } else if (options.exitOnScene.empty() && frame >= kFramesWithoutScript) {
+            break;
+        }
+    }
+    if (!e.QuitRequested()) {
+        e.SendApplicationPause(true);
+        e.SendApplicationQuit();
+    }
+    engine::Preferences::Instance().Save();
+    if (!scriptOk || runner.Failures() > 0) exitCode = 1;
+    return exitCode;
+}

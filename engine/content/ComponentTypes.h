@@ -19,16 +19,20 @@ public:
     struct Info {
         std::string name;
         std::vector<std::string> fields;  // declaration order
+        // One per node (a rect transform): a file entry fills the one another
+        // component already added instead of adding a second.
+        bool unique = false;
         std::function<bool(Component&, const JsonValue&, FieldIO&)> read;
         std::function<JsonValue(const Component&, FieldIO&)> write;
     };
 
     template <class T>
-    static void Register(std::string name) {
+    static void Register(std::string name, bool unique = false) {
         static_assert(std::is_base_of_v<Component, T>);
         ComponentRegistry::Register<T>(name);
         Info info;
         info.name = name;
+        info.unique = unique;
         if constexpr (DescribedRecord<T>) {
             const Fields<T>& f = Fields<T>::Get();
             for (size_t i = 0; i < f.Count(); ++i) info.fields.push_back(f.NameAt(i));

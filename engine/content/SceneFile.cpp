@@ -122,7 +122,11 @@ private:
             if (!Known(kComponentKeys, k))
                 Log::Warning("unknown key \"" + k + "\" of " + typeName + " in \"" + ctx.source +
                              "\"; skipped");
-        Component* c = n->AddComponent(typeName);
+        Component* c = nullptr;
+        if (info->unique)
+            for (auto& existing : n->Components())
+                if (existing->TypeName() == typeName) c = existing.get();
+        if (!c) c = n->AddComponent(typeName);
         if (!c) return;
         Register(entry, c);
         const JsonValue* fields = entry.Find("fields");

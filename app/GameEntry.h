@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+// How the game was started (the command line).
+struct GameOptions {
+    bool headless = false;
+    std::string dataDir;           // --data-dir
+    std::optional<uint64_t> seed;  // --seed
+    std::string contentDir;        // --content
+    std::string serverUrl;         // --server
+    std::string scriptFile;        // --script
+    std::string exitOnScene;       // --exit-on-scene
+    std::string firstScene = "App";
+};
+
+// Parses the command line; false (and a message on stderr) on a bad one.
+bool ParseGameOptions(const std::vector<std::string>& args, GameOptions& out);
+
+// Runs the game until it quits or its script ends; the process exit status.
+int RunGame(const GameOptions& options);

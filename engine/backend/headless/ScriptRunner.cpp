@@ -1,0 +1,427 @@
+#include "engine/backend/headless/ScriptRunner.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <ostream>
+
+#include "engine/android/AndroidBridge.h"
+#include "engine/android/DesktopSdk.h"
+#include "engine/content/SceneFile.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/input/ScriptedInput.h"
+
+namespace engine {
+namespace {
+
+constexpr double kFrame = 1.0 / 60.0;
+constexpr double kLoadTimeout = 30.0;
+
+ScriptedInput& Fingers() {
+    // One per engine, so fingers held across commands stay known.
+    struct Holder : EngineService {
+        ScriptedInput input;
+    };
+    return Engine::Get().Service<Holder>().input;
+}
+
+bool ParseNumber(const std::string& s, double& out) {
+    char* end = nullptr;
+    out = std::strtod(s.c_str(), &end);
+    return !s.empty() && end == s.c_str() + s.size() && std::isfinite(out);
+}
+
+JsonValue Tree(const Node* n) {
+    JsonValue o = JsonValue::MakeObject();
+    o.Set("name", n->Name());
+    if (!n->ActiveSelf()) o.Set("active", false);
+    if (n->ChildCount() > 0) {
+        JsonValue kids = JsonValue::MakeArray();
+        for (int i = 0; i < n->ChildCount(); ++i) kids.Push(Tree(n->GetChild(i)));
+        o.Set("children", std::move(kids));
+    }
+    return o;
+}
+
+}  // namespace
+
+ScriptRunner::ScriptRunner(std::ostream& out) : out_(out) {}
+
+std::vector<std::string> ScriptRunner::Split(std::string_view line) {
+    // Words split at blanks; "double quotes" keep blanks inside one word.
+    std::vector<std::string> words;
+    std::string cur;
+    bool quoted = false, any = false;
+    for (char c : line) {
+        if (c == '"') {
+            quoted = !quoted;
+            any = true;
+            continue;
+        }
+        if (!quoted && (c == ' ' || c == '\t' || c == '\r')) {
+            if (any) words.push_back(cur);
+            cur.clear();
+            any = false;
+            continue;
+        }
+        cur += c;
+        any = true;
+    }
+    if (any) words.push_back(cur);
+    return words;
+}
+
+bool ScriptRunner::Load(std::string_view text) {
+    static const std::map<std::string, std::pair<size_t, size_t>, std::less<>> kArity = {
+        {"load", {1, 1}},   {"frames", {1, 1}}, {"seconds", {1, 1}}, {"tap", {1, 1}},
+        {"tap-at", {2, 2}}, {"drag", {5, 5}},   {"pinch", {4, 4}},   {"type", {2, 2}},
+        {"wait", {3, 3}},   {"dump", {1, 2}},   {"sdk-ad", {1, 1}},  {"quit", {0, 0}}};
+    bool ok = true;
+    int number = 0;
+    size_t start = 0;
+    while (start <= text.size()) {
+        size_t end = text.find('\n', start);
+        if (end == std::string_view::npos) end = text.size();
+        std::string_view raw = text.substr(start, end - start);
+        start = end + 1;
+        ++number;
+        auto words = Split(raw);
+        if (words.empty() || words[0][0] == '#') continue;
+        auto it = kArity.find(words[0]);
+        bool known = it != kArity.end() || extra_.count(words[0]) ||
+                     (words[0] == "dump" && words.size() > 1 && extra_.count("dump " + words[1]));
+        size_t args = words.size() - 1;
+        if (!known ||
+            (it != kArity.end() && (args < it->second.first || args > it->second.second))) {
+            JsonValue o = JsonValue::MakeObject();
+            o.Set("line", number);
+            o.Set("cmd", words[0]);
+            Fail(o, known ? "wrong number of arguments" : "unknown command");
+            ok = false;
+            continue;
+        }
+        lines_.push_back({number, std::move(words)});
+    }
+    return ok;
+}
+
+void ScriptRunner::AddCommand(std::string name, Command command) {
+    extra_[std::move(name)] = std::move(command);
+}
+
+void ScriptRunner::SetPointLocator(std::function<std::optional<Vec2>(Node*)> locator) {
+    locator_ = std::move(locator);
+}
+
+void ScriptRunner::Print(JsonValue& out, bool ok) {
+    out.Set("ok", ok);
+    out_ << out.Dump() << '\n';
+    out_.flush();
+}
+
+void ScriptRunner::Fail(JsonValue& out, std::string error) {
+    out.Set("error", std::move(error));
+    ++failures_;
+    Print(out, false);
+}
+
+Node* ScriptRunner::FindAny(std::string_view path) {
+    Engine* e = Engine::Current();
+    if (!e || path.empty()) return nullptr;
+    bool anchored = path.front() == '/';
+    std::string_view rest = anchored ? path.substr(1) : path;
+    size_t slash = rest.find('/');
+    std::string_view first = rest.substr(0, slash);
+    std::string_view tail =
+        slash == std::string_view::npos ? std::string_view{} : rest.substr(slash + 1);
+    Node* found = nullptr;
+    for (Scene* s : e->Scenes().AllScenes()) {
+        for (Node* root : s->Roots()) {
+            root->Visit([&](Node* n) {
+                if (n->Name() == first) {
+                    Node* hit = tail.empty() ? n : n->Find(tail);
+                    if (hit) {
+                        found = hit;
+                        return false;
+                    }
+                }
+                return !anchored;
+            });
+            if (found) return found;
+        }
+    }
+    return nullptr;
+}
+
+std::optional<Vec2> ScriptRunner::PointOf(Node* n) const {
+    if (locator_)
+        if (auto p = locator_(n)) return p;
+    return std::nullopt;
+}
+
+void ScriptRunner::QueueStroke(std::vector<std::pair<int, Vec2>> from,
+                               std::vector<std::pair<int, Vec2>> to, double seconds) {
+    ScriptedInput& in = Fingers();
+    for (auto& [finger, p] : from) in.Press(finger, p);
+    int frames = std::max(1, static_cast<int>(std::ceil(seconds / kFrame - 1e-9)));
+    Wait w;
+    for (int k = 1; k <= frames; ++k) {
+        float t = static_cast<float>(k) / frames;
+        w.steps.push_back([from, to, t] {
+            ScriptedInput& input = Fingers();
+            for (size_t i = 0; i < from.size(); ++i)
+                input.Move(from[i].first, from[i].second + (to[i].second - from[i].second) * t);
+        });
+    }
+    w.steps.push_back([from] {
+        for (auto& [finger, p] : from) Fingers().Release(finger);
+    });
+    w.steps.push_back([] {});  // the frame that handles the release
+    wait_ = std::move(w);
+}
+
+bool ScriptRunner::Start(const Line& line) {
+    const auto& w = line.words;
+    const std::string& cmd = w[0];
+    JsonValue out = JsonValue::MakeObject();
+    out.Set("line", line.number);
+    out.Set("cmd", cmd);
+    auto number = [&](size_t i, double& v) {
+        if (ParseNumber(w[i], v)) return true;
+        Fail(out, "not a number: " + w[i]);
+        return false;
+    };
+    Engine& e = Engine::Get();
+
+    if (cmd == "load") {
+        out.Set("scene", w[1]);
+        if (!e.Scenes().CanLoad(w[1])) {
+            Fail(out, "no such scene");
+            return false;
+        }
+        e.Scenes().LoadScene(w[1]);
+        Wait wait;
+        std::string name = w[1];
+        wait.condition = [name] {
+            Scene* s = Engine::Get().Scenes().ActiveScene();
+            return s && s->Name() == name;
+        };
+        wait.deadline = Time::RealtimeSinceStartup() + kLoadTimeout;
+        wait_ = std::move(wait);
+        pendingOut_ = std::move(out);
+        return true;
+    }
+    if (cmd == "frames" || cmd == "seconds") {
+        double v;
+        if (!number(1, v)) return false;
+        Wait wait;
+        if (cmd == "frames")
+            wait.framesLeft = std::max(0, static_cast<int>(v));
+        else
+            wait.untilReal = Time::RealtimeSinceStartup() + v - 1e-9;
+        wait_ = std::move(wait);
+        pendingOut_ = std::move(out);
+        return true;
+    }
+    if (cmd == "tap" || cmd == "tap-at" || cmd == "type") {
+        Vec2 p;
+        if (cmd == "tap-at") {
+            double x, y;
+            if (!number(1, x) || !number(2, y)) return false;
+            p = {static_cast<float>(x), static_cast<float>(y)};
+        } else {
+            out.Set("path", w[1]);
+            Node* n = Node::FindActive(w[1]);
+            if (!n) {
+                Fail(out, "no active object at this path");
+                return false;
+            }
+            auto pt = PointOf(n);
+            if (!pt) {
+                Fail(out, "object has nothing to tap");
+                return false;
+            }
+            p = *pt;
+        }
+        out.Set("x", static_cast<double>(std::round(p.x)));
+        out.Set("y", static_cast<double>(std::round(p.y)));
+        QueueStroke({{0, p}}, {{0, p}}, kFrame);
+        if (cmd == "type") {
+            std::string text = w[2];
+            wait_->steps.push_back([text] {
+                Fingers().Type(text);
+                Fingers().KeyDown(Key::Return);
+            });
+            wait_->steps.push_back([] { Fingers().KeyUp(Key::Return); });
+            wait_->steps.push_back([] {});
+        }
+        pendingOut_ = std::move(out);
+        return true;
+    }
+    if (cmd == "drag" || cmd == "pinch") {
+        double a[5] = {};
+        size_t count = cmd == "drag" ? 5 : 4;
+        for (size_t i = 0; i < count; ++i)
+            if (!number(i + 1, a[i])) return false;
+        if (cmd == "drag") {
+            QueueStroke({{0, {float(a[0]), float(a[1])}}}, {{0, {float(a[2]), float(a[3])}}}, a[4]);
+        } else {
+            // Two fingers 100 px either side of the centre, spread by the factor.
+            Vec2 c{float(a[0]), float(a[1])};
+            float d0 = 100, d1 = static_cast<float>(100 * a[2]);
+            QueueStroke({{0, c - Vec2{d0, 0}}, {1, c + Vec2{d0, 0}}},
+                        {{0, c - Vec2{d1, 0}}, {1, c + Vec2{d1, 0}}}, a[3]);
+        }
+        pendingOut_ = std::move(out);
+        return true;
+    }
+    if (cmd == "wait") {
+        out.Set("path", w[1]);
+        out.Set("state", w[2]);
+        double timeout;
+        if (!number(3, timeout)) return false;
+        std::string path = w[1], state = w[2];
+        std::function<bool()> cond;
+        if (state == "active") {
+            cond = [path] { return Node::FindActive(path) != nullptr; };
+        } else if (state == "inactive") {
+            cond = [path] {
+                Node* n = FindAny(path);
+                return n && !n->ActiveInHierarchy();
+            };
+        } else if (state == "gone") {
+            cond = [path] { return FindAny(path) == nullptr; };
+        } else {
+            Fail(out, "state must be active, inactive or gone");
+            return false;
+        }
+        if (cond()) {
+            Print(out, true);
+            return false;
+        }
+        Wait wait;
+        wait.condition = std::move(cond);
+        wait.deadline = Time::RealtimeSinceStartup() + timeout;
+        wait_ = std::move(wait);
+        pendingOut_ = std::move(out);
+        return true;
+    }
+    if (cmd == "dump") {
+        const std::string& what = w[1];
+        if (auto it = extra_.find("dump " + what); it != extra_.end()) {
+            std::vector<std::string> args(w.begin() + 2, w.end());
+            bool ok = it->second(args, out);
+            if (ok)
+                Print(out, true);
+            else
+                Fail(out, out.Find("error") ? out.Find("error")->ToText() : "failed");
+            return false;
+        }
+        if (what == "scene") {
+            Scene* s = e.Scenes().ActiveScene();
+            out.Set("scene", s ? s->Name() : "");
+            JsonValue roots = JsonValue::MakeArray();
+            if (s)
+                for (Node* r : s->Roots()) roots.Push(Tree(r));
+            out.Set("objects", std::move(roots));
+            Print(out, true);
+            return false;
+        }
+        if (what == "object" && w.size() == 3) {
+            out.Set("path", w[2]);
+            Node* n = FindAny(w[2]);
+            if (!n) {
+                Fail(out, "no object at this path");
+                return false;
+            }
+            out.Set("object", SceneFile::Dump(n, false));
+            Print(out, true);
+            return false;
+        }
+        Fail(out, "dump what? (scene, object PATH, or a game dump)");
+        return false;
+    }
+    if (cmd == "sdk-ad") {
+        out.Set("result", w[1]);
+        auto result = DesktopSdk::ParseAdResult(w[1]);
+        DesktopSdk* sdk = AndroidBridge::Get().StandIn();
+        if (!result || !sdk) {
+            Fail(out, result ? "the stand-in SDK is not in use" : "unknown ad result");
+            return false;
+        }
+        sdk->QueueAdResult(*result);
+        Print(out, true);
+        return false;
+    }
+    if (cmd == "quit") {
+        // As the application does: pause, then quit.
+        e.SendApplicationPause(true);
+        e.SendApplicationQuit();
+        e.RequestQuit();
+        Print(out, true);
+        finished_ = true;
+        return false;
+    }
+    if (auto it = extra_.find(cmd); it != extra_.end()) {
+        std::vector<std::string> args(w.begin() + 1, w.end());
+        if (it->second(args, out))
+            Print(out, true);
+        else
+            Fail(out, out.Find("error") ? out.Find("error")->ToText() : "failed");
+        return false;
+    }
+    Fail(out, "unknown command");
+    return false;
+}
+
+bool ScriptRunner::Tick() {
+    if (finished_) return false;
+    while (true) {
+        if (wait_) {
+            Wait& w = *wait_;
+            if (!w.steps.empty()) {
+                auto step = std::move(w.steps.front());
+                w.steps.erase(w.steps.begin());
+                step();
+                return true;
+            }
+            double now = Time::RealtimeSinceStartup();
+            bool done = true;
+            if (w.framesLeft > 0) {
+                --w.framesLeft;
+                done = w.framesLeft == 0;
+                if (!done) return true;
+            }
+            if (w.untilReal >= 0 && now < w.untilReal) return true;
+            if (w.condition && !w.condition()) {
+                if (w.deadline >= 0 && now >= w.deadline) {
+                    wait_.reset();
+                    Fail(pendingOut_, "timed out");
+                    continue;
+                }
+                return true;
+            }
+            wait_.reset();
+            Print(pendingOut_, true);
+            continue;
+        }
+        if (next_ >= lines_.size()) {
+            finished_ = true;
+            return false;
+        }
+        const Line& line = lines_[next_++];
+        if (Start(line)) {
+            // frames 0 or a wait already met still costs nothing.
+            if (wait_ && wait_->framesLeft == 0 && wait_->steps.empty() && wait_->untilReal < 0 &&
+                !wait_->condition) {
+                wait_.reset();
+                Print(pendingOut_, true);
+            }
+            return true;
+        }
+        if (finished_) return false;
+    }
+}
+
+}  // namespace engine

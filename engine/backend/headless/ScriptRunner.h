@@ -1,0 +1,82 @@
+#pragma once
+
+#include <functional>
+#include <iosfwd>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/core/Node.h"
+#include "engine/json/JsonValue.h"
+
+namespace engine {
+
+// Drives a running game from a script, one command a line, as a player would:
+//
+//   load SCENE | frames N | seconds S | tap PATH | tap-at X Y
+//   drag X1 Y1 X2 Y2 SECONDS | pinch X Y FACTOR SECONDS | type PATH TEXT
+//   wait PATH active|inactive|gone TIMEOUT | dump object PATH | dump scene
+//   sdk-ad RESULT | quit           (blank lines and lines starting with # are skipped)
+//
+// plus the commands the game adds (e.g. "dump save"). It advances with the
+// frame loop: Tick() runs after every frame and executes commands until one
+// needs frames to pass, so the same script runs headless or in a window.
+// Each command prints one JSON line; the run fails if any command fails.
+class ScriptRunner {
+public:
+    // A command: fills `out` (its JSON line) and returns false on failure.
+    using Command = std::function<bool(const std::vector<std::string>& args, JsonValue& out)>;
+
+    explicit ScriptRunner(std::ostream& out);
+
+    bool Load(std::string_view text);  // false (and a line) when a command is unknown
+    void AddCommand(std::string name, Command command);
+    // Screen point at the centre of what a tap on this object should hit.
+    void SetPointLocator(std::function<std::optional<Vec2>(Node*)> locator);
+
+    // After each frame. Returns false once the script has ended.
+    bool Tick();
+    bool Finished() const { return finished_; }
+    int Failures() const { return failures_; }
+
+    // An object by hierarchy path across the loaded scenes, inactive ones
+    // included ("a/b", or "/root/b" anchored at a root).
+    static Node* FindAny(std::string_view path);
+    static std::vector<std::string> Split(std::string_view line);
+
+private:
+    struct Line {
+        int number;
+        std::vector<std::string> words;
+    };
+    struct Wait {
+        int framesLeft = 0;
+        double untilReal = -1;
+        double deadline = -1;             // real time; a condition times out here
+        std::function<bool()> condition;  // ends the wait when true
+        std::function<void()> onTimeout;
+        std::vector<std::function<void()>> steps;  // one per frame (input sequences)
+    };
+
+    bool Start(const Line& line);
+    void Print(JsonValue& out, bool ok);
+    void Fail(JsonValue& out, std::string error);
+    std::optional<Vec2> PointOf(Node* n) const;
+    void QueueStroke(std::vector<std::pair<int, Vec2>> from, std::vector<std::pair<int, Vec2>> to,
+                     double seconds);
+
+    std::ostream& out_;
+    std::vector<Line> lines_;
+    size_t next_ = 0;
+    bool finished_ = false;
+    int failures_ = 0;
+    std::map<std::string, Command, std::less<>> extra_;
+    std::function<std::optional<Vec2>(Node*)> locator_;
+    std::optional<Wait> wait_;
+    JsonValue pendingOut_;
+};
+
+}  // namespace engine

@@ -1,0 +1,34 @@
+# Runs one scripted playthrough and compares its JSON lines with the expected
+# ones. Inputs: GAME, CATALOG, SCRIPT, EXPECTED, ROOT (repository), DATA (a
+# fresh data folder). Directives in the script's comments:
+#   # content: DIR      content folder relative to the repository (default tests/e2e/content)
+#   # args: ...         more command-line options for the game
+set(content "tests/e2e/content")
+set(extra_args "")
+file(STRINGS "${SCRIPT}" directives REGEX "^# (content|args):")
+foreach(d IN LISTS directives)
+  if(d MATCHES "^# content: *(.*)$")
+    set(content "${CMAKE_MATCH_1}")
+  elseif(d MATCHES "^# args: *(.*)$")
+    separate_arguments(extra_args UNIX_COMMAND "${CMAKE_MATCH_1}")
+  endif()
+endforeach()
+
+execute_process(COMMAND "${CATALOG}" "${ROOT}/${content}" RESULT_VARIABLE rc OUTPUT_QUIET)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "the catalog of ${content} could not be built")
+endif()
+file(REMOVE_RECURSE "${DATA}")
+file(MAKE_DIRECTORY "${DATA}")
+execute_process(
+  COMMAND "${GAME}" --headless --seed 1 --data-dir "${DATA}" --content "${ROOT}/${content}"
+          --script "${SCRIPT}" ${extra_args}
+  OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc TIMEOUT 120)
+file(WRITE "${DATA}/output.jsonl" "${out}")
+file(READ "${EXPECTED}" expected)
+if(NOT out STREQUAL expected)
+  message(FATAL_ERROR "output differs from ${EXPECTED}\n--- got ---\n${out}\n--- log ---\n${err}")
+endif()
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "the game exited with ${rc}\n${err}")
+endif()

@@ -1,0 +1,100 @@
+#include "engine/backend/headless/ScriptRunner.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/backend/headless/ScreenLocator.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Button.h"
+#include "tests/engine/ui/UiFixture.h"
+
+namespace {
+
+using namespace engine;
+
+class ScriptRunnerTest : public uitest::UiTest {
+protected:
+    // Runs the script to its end, a frame per tick, and returns its lines.
+    std::vector<std::string> Run(const std::string& script, bool expectLoad = true) {
+        ScriptRunner runner(out_);
+        runner.SetPointLocator([](Node* n) { return LocateOnScreen(n); });
+        EXPECT_EQ(runner.Load(script), expectLoad);
+        for (int i = 0; i < 10000 && runner.Tick(); ++i) StepFrames(1);
+        failures_ = runner.Failures();
+        std::vector<std::string> lines;
+        std::string l;
+        std::istringstream in(out_.str());
+        while (std::getline(in, l)) lines.push_back(l);
+        return lines;
+    }
+    std::ostringstream out_;
+    int failures_ = 0;
+};
+
+TEST_F(ScriptRunnerTest, TapsAButtonByPathAndWaitsForItsEffect) {
+    Canvas* canvas = Overlay("Canvas");
+    Image* img = MakeImage("Enter", canvas->GetNode(), {100, -200}, {160, 80});
+    auto* button = img->GetNode()->AddComponent<Button>();
+    Node* shown = Node::Create("Shown");
+    shown->SetActive(false);
+    int clicks = 0;
+    button->Clicked().Add([&] {
+        ++clicks;
+        shown->SetActive(true);
+    });
+    auto lines =
+        Run("# a comment\n"
+            "tap Canvas/Enter\n"
+            "wait Shown active 1\n"
+            "frames 2\n"
+            "wait Missing gone 1\n");
+    EXPECT_EQ(failures_, 0);
+    EXPECT_EQ(clicks, 1);
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(lines[0],
+              R"({"line":2,"cmd":"tap","path":"Canvas/Enter","x":460.0,"y":440.0,"ok":true})");
+    EXPECT_EQ(lines[1], R"({"line":3,"cmd":"wait","path":"Shown","state":"active","ok":true})");
+}
+
+TEST_F(ScriptRunnerTest, FailuresAreReportedAndTheRunGoesOn) {
+    Node::Create("Here");
+    auto lines =
+        Run("tap Nowhere\n"
+            "wait Here inactive 0.5\n"
+            "frames x\n"
+            "dump object Here\n");
+    EXPECT_EQ(failures_, 3);
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_NE(lines[0].find("\"ok\":false"), std::string::npos);
+    EXPECT_NE(lines[1].find("timed out"), std::string::npos);
+    EXPECT_NE(lines[2].find("not a number"), std::string::npos);
+    EXPECT_NE(lines[3].find(R"("object":{"name":"Here")"), std::string::npos);
+}
+
+TEST_F(ScriptRunnerTest, UnknownCommandsAndWrongArityAreRefusedAtLoad) {
+    auto lines = Run("fly away\ntap\nframes 1\n", false);
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_NE(lines[0].find("unknown command"), std::string::npos);
+    EXPECT_NE(lines[1].find("wrong number of arguments"), std::string::npos);
+}
+
+TEST_F(ScriptRunnerTest, DragMovesAFingerAcrossFrames) {
+    std::vector<Vec2> seen;
+    struct Watch : Behaviour {
+        std::vector<Vec2>* seen;
+        void OnUpdate() override {
+            if (Input::TouchCount() > 0) seen->push_back(Input::GetTouch(0).position);
+        }
+    };
+    Node::Create("w")->AddComponent<Watch>()->seen = &seen;
+    auto lines = Run("drag 100 100 200 300 0.05\n");
+    EXPECT_EQ(failures_, 0);
+    ASSERT_GE(seen.size(), 3u);
+    EXPECT_EQ(seen.front(), Vec2(100, 100));
+    EXPECT_EQ(seen.back(), Vec2(200, 300));
+}
+
+}  // namespace
