@@ -1,5 +1,7 @@
 #include "engine/content/ContentFetch.h"
 
+#include "engine/net/Url.h"
+
 #include <arpa/inet.h>
 #include <httplib.h>
 #include <netinet/in.h>
@@ -9,27 +11,6 @@
 
 namespace engine {
 namespace {
-
-std::string Lower(std::string_view s) {
-    std::string out(s);
-    std::transform(out.begin(), out.end(), out.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return out;
-}
-
-bool IsLoopback(const std::string& host) {
-    if (Lower(host) == "localhost") return true;
-    in_addr a4{};
-    if (inet_pton(AF_INET, host.c_str(), &a4) == 1) return (ntohl(a4.s_addr) >> 24) == 127;
-    in6_addr a6{};
-    if (inet_pton(AF_INET6, host.c_str(), &a6) == 1)
-        return std::memcmp(&a6, &in6addr_loopback, sizeof a6) == 0;
-    return false;
-}
-
-bool IsHostChar(char c) {
-    return std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '.' || c == '_';
-}
 
 std::string DescribeError(httplib::Error err) {
     switch (err) {
@@ -53,93 +34,17 @@ std::string DescribeError(httplib::Error err) {
 }  // namespace
 
 std::optional<RemoteAddress> RemoteAddress::Parse(std::string_view url, std::string& why) {
-    for (char c : url) {
-        auto u = static_cast<unsigned char>(c);
-        if (u <= 0x20 || u >= 0x7f) {
-            why = "spaces, control or non-ASCII characters";
-            return std::nullopt;
-        }
-    }
-    size_t sep = url.find("://");
-    if (sep == std::string_view::npos) {
-        why = "not an absolute address";
-        return std::nullopt;
-    }
-    RemoteAddress a;
-    std::string scheme = Lower(url.substr(0, sep));
-    if (scheme != "http" && scheme != "https") {
-        why = "scheme \"" + scheme + "\" is not https";
-        return std::nullopt;
-    }
-    a.https = scheme == "https";
-    std::string_view rest = url.substr(sep + 3);
-    if (rest.find_first_of("?#") != std::string_view::npos) {
+    std::optional<HttpUrl> u = HttpUrl::Parse(url, why);
+    if (!u) return std::nullopt;
+    if (!u->query.empty() || url.find('#') != std::string_view::npos) {
         why = "query strings and fragments are not allowed";
         return std::nullopt;
     }
-    size_t slash = rest.find('/');
-    std::string_view authority = rest.substr(0, slash);
-    std::string_view path = slash == std::string_view::npos ? "" : rest.substr(slash);
-    if (authority.find('@') != std::string_view::npos) {
-        why = "user names or passwords are not allowed";
-        return std::nullopt;
-    }
-    std::string_view portText;
-    if (!authority.empty() && authority.front() == '[') {
-        size_t close = authority.find(']');
-        if (close == std::string_view::npos) {
-            why = "unclosed IPv6 address";
-            return std::nullopt;
-        }
-        a.host = std::string(authority.substr(1, close - 1));
-        in6_addr a6{};
-        if (inet_pton(AF_INET6, a.host.c_str(), &a6) != 1) {
-            why = "bad IPv6 address";
-            return std::nullopt;
-        }
-        std::string_view after = authority.substr(close + 1);
-        if (!after.empty()) {
-            if (after.front() != ':') {
-                why = "bad text after the IPv6 address";
-                return std::nullopt;
-            }
-            portText = after.substr(1);
-            if (portText.empty()) {
-                why = "bad port";
-                return std::nullopt;
-            }
-        }
-    } else {
-        size_t colon = authority.find(':');
-        a.host = std::string(authority.substr(0, colon));
-        if (colon != std::string_view::npos) {
-            portText = authority.substr(colon + 1);
-            if (portText.empty()) {
-                why = "bad port";
-                return std::nullopt;
-            }
-        }
-        if (a.host.empty() || !std::all_of(a.host.begin(), a.host.end(), IsHostChar)) {
-            why = "bad host name";
-            return std::nullopt;
-        }
-    }
-    a.port = a.https ? 443 : 80;
-    if (!portText.empty()) {
-        bool digits =
-            portText.size() <= 5 && std::all_of(portText.begin(), portText.end(),
-                                                [](char c) { return c >= '0' && c <= '9'; });
-        int port = digits ? std::stoi(std::string(portText)) : 0;
-        if (port < 1 || port > 65535) {
-            why = "bad port";
-            return std::nullopt;
-        }
-        a.port = port;
-    }
-    if (!a.https && !IsLoopback(a.host)) {
+    if (!u->https && !IsLoopbackHost(u->host)) {
         why = "plain http is only allowed to this device; use https";
         return std::nullopt;
     }
+    std::string_view path = u->path;
     while (!path.empty() && path.back() == '/') path.remove_suffix(1);
     for (size_t i = 0; i < path.size(); ++i) {
         // Segments are kept as given, except that none may climb out of the base.
@@ -148,11 +53,12 @@ std::optional<RemoteAddress> RemoteAddress::Parse(std::string_view url, std::str
             return std::nullopt;
         }
     }
+    RemoteAddress a;
+    a.https = u->https;
+    a.host = u->host;
+    a.port = u->port;
     a.basePath = std::string(path);
-    bool v6 = a.host.find(':') != std::string::npos;
-    a.text = scheme + "://" + (v6 ? "[" + a.host + "]" : Lower(a.host));
-    if (a.port != (a.https ? 443 : 80)) a.text += ":" + std::to_string(a.port);
-    a.text += a.basePath;
+    a.text = u->Origin() + a.basePath;
     return a;
 }
 

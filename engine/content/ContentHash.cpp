@@ -2,19 +2,13 @@
 
 #include <openssl/evp.h>
 
+#include "engine/io/Md5.h"
+
 namespace engine {
 namespace {
-
 std::string Hex(const unsigned char* digest, unsigned int len) {
-    static constexpr char kHex[] = "0123456789abcdef";
-    std::string out(2 * len, '0');
-    for (unsigned int i = 0; i < len; ++i) {
-        out[2 * i] = kHex[digest[i] >> 4];
-        out[2 * i + 1] = kHex[digest[i] & 0xf];
-    }
-    return out;
+    return LowerHex(digest, len);
 }
-
 }  // namespace
 
 std::string Sha256Hex(std::string_view bytes) {

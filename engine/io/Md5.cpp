@@ -14,11 +14,15 @@ std::string Md5Hex(std::string_view bytes) {
         Log::Error("MD5 is not available");
         return {};
     }
+    return LowerHex(digest, len);
+}
+
+std::string LowerHex(const unsigned char* bytes, size_t count) {
     static constexpr char kHex[] = "0123456789abcdef";
-    std::string out(2 * len, '0');
-    for (unsigned int i = 0; i < len; ++i) {
-        out[2 * i] = kHex[digest[i] >> 4];
-        out[2 * i + 1] = kHex[digest[i] & 0xf];
+    std::string out(2 * count, '0');
+    for (size_t i = 0; i < count; ++i) {
+        out[2 * i] = kHex[bytes[i] >> 4];
+        out[2 * i + 1] = kHex[bytes[i] & 0xf];
     }
     return out;
 }

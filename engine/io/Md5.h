@@ -10,4 +10,7 @@ namespace engine {
 // library refuses MD5 (a FIPS-only build); that failure is logged.
 std::string Md5Hex(std::string_view bytes);
 
+// Bytes as lower-case hexadecimal digits, two per byte.
+std::string LowerHex(const unsigned char* bytes, size_t count);
+
 }  // namespace engine

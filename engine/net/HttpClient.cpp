@@ -1,5 +1,7 @@
 #include "engine/net/HttpClient.h"
 
+#include "engine/net/Url.h"
+
 #include <arpa/inet.h>
 #include <httplib.h>
 #include <netinet/in.h>
@@ -38,106 +40,22 @@ struct Target {
 };
 
 std::string Lower(std::string_view s) {
-    std::string out(s);
-    std::transform(out.begin(), out.end(), out.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return out;
+    return LowerAscii(s);
 }
-
-bool IsHostChar(char c) {
-    return std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '.' || c == '_';
-}
-
-// Accepts scheme://host[:port][/path][?query][#fragment] with scheme http or
-// https, printable ASCII only; user info is refused so that no password can
-// travel in (or be logged from) an address.
-std::optional<Target> ParseUrl(std::string_view url, std::string& why) {
-    for (char c : url) {
-        auto u = static_cast<unsigned char>(c);
-        if (u <= 0x20 || u >= 0x7f) {
-            why = "the address holds spaces, control or non-ASCII characters";
-            return std::nullopt;
-        }
-    }
-    size_t sep = url.find("://");
-    if (sep == std::string_view::npos) {
-        why = "not an absolute http or https address";
-        return std::nullopt;
-    }
-    Target t;
-    std::string scheme = Lower(url.substr(0, sep));
-    if (scheme != "http" && scheme != "https") {
-        why = "unsupported scheme \"" + scheme + "\"";
-        return std::nullopt;
-    }
-    t.https = scheme == "https";
-    std::string_view rest = url.substr(sep + 3);
-    size_t end = rest.find_first_of("/?#");
-    std::string_view authority = rest.substr(0, end);
-    std::string_view tail = end == std::string_view::npos ? std::string_view{} : rest.substr(end);
-    tail = tail.substr(0, tail.find('#'));
-    if (authority.find('@') != std::string_view::npos) {
-        why = "user names or passwords in addresses are not supported";
-        return std::nullopt;
-    }
-    std::string_view portText;
-    if (!authority.empty() && authority.front() == '[') {
-        size_t close = authority.find(']');
-        if (close == std::string_view::npos) {
-            why = "unclosed IPv6 address";
-            return std::nullopt;
-        }
-        t.host = std::string(authority.substr(1, close - 1));
-        in6_addr a6{};
-        if (inet_pton(AF_INET6, t.host.c_str(), &a6) != 1) {
-            why = "bad IPv6 address";
-            return std::nullopt;
-        }
-        std::string_view after = authority.substr(close + 1);
-        if (!after.empty()) {
-            if (after.front() != ':') {
-                why = "bad address after the IPv6 host";
-                return std::nullopt;
-            }
-            portText = after.substr(1);
-        }
-    } else {
-        size_t colon = authority.find(':');
-        t.host = std::string(authority.substr(0, colon));
-        if (colon != std::string_view::npos) portText = authority.substr(colon + 1);
-        if (t.host.empty() || !std::all_of(t.host.begin(), t.host.end(), IsHostChar)) {
-            why = "bad host name";
-            return std::nullopt;
-        }
-    }
-    t.port = t.https ? 443 : 80;
-    if (!portText.empty() || authority.ends_with(':')) {
-        int port = 0;
-        bool digits = !portText.empty() && portText.size() <= 5 &&
-                      std::all_of(portText.begin(), portText.end(),
-                                  [](char c) { return c >= '0' && c <= '9'; });
-        if (digits) port = std::stoi(std::string(portText));
-        if (!digits || port < 1 || port > 65535) {
-            why = "bad port";
-            return std::nullopt;
-        }
-        t.port = port;
-    }
-    t.path = tail.empty() || tail.front() == '?' ? "/" + std::string(tail) : std::string(tail);
-    bool v6 = t.host.find(':') != std::string::npos;
-    t.logName = scheme + "://" + (v6 ? "[" + t.host + "]" : t.host) + ":" + std::to_string(t.port) +
-                t.path.substr(0, t.path.find('?'));
-    return t;
-}
-
 bool IsLoopback(const std::string& host) {
-    if (Lower(host) == "localhost") return true;
-    in_addr a4{};
-    if (inet_pton(AF_INET, host.c_str(), &a4) == 1) return (ntohl(a4.s_addr) >> 24) == 127;
-    in6_addr a6{};
-    if (inet_pton(AF_INET6, host.c_str(), &a6) == 1)
-        return std::memcmp(&a6, &in6addr_loopback, sizeof a6) == 0;
-    return false;
+    return IsLoopbackHost(host);
+}
+
+std::optional<Target> ParseUrl(std::string_view url, std::string& why) {
+    std::optional<HttpUrl> u = HttpUrl::Parse(url, why);
+    if (!u) return std::nullopt;
+    Target t;
+    t.https = u->https;
+    t.host = u->host;
+    t.port = u->port;
+    t.path = (u->path.empty() ? "/" : u->path) + u->query;
+    t.logName = u->Origin(true) + (u->path.empty() ? "/" : u->path);
+    return t;
 }
 
 bool IsTokenChar(char c) {
