@@ -21,6 +21,8 @@ std::string Lower(std::string s) {
 bool Skipped(const std::string& rel) {
     static const std::set<std::string> kTopFiles = {"catalog.json", "catalog.hash", "labels.json"};
     if (kTopFiles.count(rel) || rel.starts_with("resources/")) return true;
+    // Notes for authors, not content.
+    if (rel.ends_with(".md")) return true;
     size_t start = 0;
     for (;;) {
         if (rel[start] == '.') return true;

@@ -34,7 +34,8 @@ protected:
         Put("audio/bgm_hall.ogg", qvtest::OggVorbis(44100 * 3));
         Put("text/credits.txt", "Thanks");
         Put("resources/MessageBox/MessageBox.json", R"({"root":{}})");
-        Put("notes.md", "not content");
+        Put("notes.md", "for authors");  // skipped without a word
+        Put("blob.xyz", "not content");
         Put(".hidden.json", "{}");
         Put("labels.json", R"({"labels": {"Local": ["data/", "scenes/loading.json", "click"],
                                           "SY": ["scenes/SY.json", "HallLevel_SY"]},
@@ -83,9 +84,9 @@ TEST_F(CatalogBuilderTest, EntriesTypesLabelsAndDependenciesComeFromTheFolder) {
     EXPECT_EQ(c.Labels().at("Local"),
               (std::vector<std::string>{"DataConfig", "LocalLizationData", "click", "loading"}));
     EXPECT_EQ(c.Labels().at("SY"), (std::vector<std::string>{"HallLevel_SY", "SY"}));
-    // The unknown extension is reported; hidden files and built-in resources are not content.
+    // The unknown extension is reported; notes, hidden files and built-in resources are not content.
     ASSERT_EQ(r.warnings.size(), 1u);
-    EXPECT_NE(r.warnings[0].find("notes.md"), std::string::npos);
+    EXPECT_NE(r.warnings[0].find("blob.xyz"), std::string::npos);
 }
 
 TEST_F(CatalogBuilderTest, OutputIsDeterministicAndWrittenOnlyWhenItChanges) {

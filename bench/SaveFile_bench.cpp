@@ -1,0 +1,103 @@
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+#include <system_error>
+
+#include "data/JsonConversion.h"
+#include "data/LocalSaveStruct.h"
+#include "data/UserFileData.h"
+#include "engine/core/Log.h"
+#include "engine/io/DataFolder.h"
+#include "engine/io/Preferences.h"
+
+namespace {
+
+// A late-game save: every one of the 34 cities entered, with souvenirs,
+// special products and per-city counters, plus a full board and warehouse.
+std::string LateGameSaveJson() {
+    LocalSaveStruct m;
+    for (int city = 0; city < 34; ++city) {
+        LevelDataPtr d = m.LevelDataAsset.GetLevelDataForID(city);
+        for (int i = 0; i < 15; ++i) d->souvenirIsGet[i] = (i + city) % 3 != 0;
+        for (int p = 0; p < 8; p += 2)
+            d->alreadyCollectedSpecialProductsIDs.push_back(city * 8 + p);
+        d->levelInfo = R"({"clickCount":)" + std::to_string(city * 7) + R"(,"game13":"0101"})";
+        d->_boxState = RewardBoxState::Receive;
+        m.HallDataAsset.alreadyUnlockCitysIDs.push_back(city);
+        m.StatisticsDataAsset.alReadyCityPlayCount.push_back(city % 9);
+        m.WareHourseDataAsset.curObtainWoodsID.push_back(city * 8);
+        m.WareHourseDataAsset.curObtainWoodsCount.push_back(3);
+        CityPurchasingData c;
+        c._cityID = city;
+        c._cityPurchasingWoodIds = d->alreadyCollectedSpecialProductsIDs;
+        m.PurchasingDataAsset._cityPurchasingDatas.push_back(c);
+    }
+    m.PersistenceDataAsset.souIsSeeAdv.assign(34 * 15, true);
+    m.PersistenceDataAsset.souIsSeeTriggerAdv.assign(34 * 15, false);
+    return JsonConversion::GetClassToJson(m);
+}
+
+class BenchFolder {
+public:
+    BenchFolder() {
+        std::string tmpl =
+            (std::filesystem::temp_directory_path() / "qv-savebench-XXXXXX").string();
+        if (::mkdtemp(tmpl.data())) dir_ = tmpl;
+        engine::DataFolder::SetPath(dir_);
+        UserFileData::ResetInstance();
+        engine::Preferences::ResetInstance();
+    }
+    ~BenchFolder() {
+        UserFileData::ResetInstance();
+        engine::Preferences::ResetInstance();
+        engine::DataFolder::SetPath({});
+        std::error_code ec;
+        std::filesystem::remove_all(dir_, ec);
+    }
+    const std::filesystem::path& Dir() const { return dir_; }
+
+private:
+    std::filesystem::path dir_;
+};
+
+// The store's whole save: temporary file, read-back MD5 check, atomic
+// replace (fsync and rename) and removal of the temporary file.
+void BM_SaveWrite(benchmark::State& state) {
+    engine::Log::SetEnabled(false);
+    BenchFolder folder;
+    UserFileData& store = UserFileData::GetInstance();
+    store.SetStringForKey(LocalSaveStruct::kClassName, LateGameSaveJson());
+    for (auto _ : state) {
+        if (!store.SaveFile()) state.SkipWithError("save failed");
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(std::filesystem::file_size(
+                                                     folder.Dir() / UserFileData::kFileName)));
+    engine::Log::SetEnabled(true);
+}
+BENCHMARK(BM_SaveWrite)->Unit(benchmark::kMicrosecond);
+
+// The floor: the same bytes written once and flushed to the device.
+void BM_RawWriteFsync(benchmark::State& state) {
+    BenchFolder folder;
+    const std::string bytes =
+        UserFileData::Serialize({{UserFileData::dataStartKey, UserFileData::dataStartKeyVal},
+                                 {LocalSaveStruct::kClassName, LateGameSaveJson()}});
+    const std::string path = (folder.Dir() / "raw.dat").string();
+    for (auto _ : state) {
+        int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+        if (fd < 0 ||
+            ::write(fd, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size()) ||
+            ::fsync(fd) != 0) {
+            state.SkipWithError("write failed");
+        }
+        if (fd >= 0) ::close(fd);
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(bytes.size()));
+}
+BENCHMARK(BM_RawWriteFsync)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,160 @@
+#include "data/DataManager.h"
+
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "data/JsonConversion.h"
+#include "data/UserFileData.h"
+#include "engine/core/Log.h"
+#include "engine/net/HttpClient.h"
+#include "foundation/AudioSourceManager.h"
+#include "foundation/HallTimeService.h"
+
+using engine::Log;
+
+namespace {
+
+constexpr const char* kClassName = "DataManager";
+
+// The save file keeps a value only up to its first "#" for older readers.
+// In JSON a "#" can only stand inside a string, where "\u0023" is the same
+// character, so the saved text holds none and reads back unchanged.
+std::string WithoutHash(std::string_view json) {
+    std::string out;
+    out.reserve(json.size());
+    for (char c : json) {
+        if (c == '#')
+            out += "\\u0023";
+        else
+            out += c;
+    }
+    return out;
+}
+
+}  // namespace
+
+void DataManager::OnCreate() {
+    MonoSingleton::OnCreate();
+    // A duplicate neither loads nor writes: its model would overwrite the
+    // live one's save at the next pause.
+    if (!IsLive()) return;
+    localSaveStruct = GetLocalData("");
+    isNewPhone = localSaveStruct.PlayerBasicDataAsset.time == 0;
+}
+
+void DataManager::OnStart() {
+    if (!IsLive()) return;
+    const HallDataAsset& hall = localSaveStruct.HallDataAsset;
+    AudioSourceManager::Instance()->SetMusicSound(hall.volumeSize, hall.soundSize);
+}
+
+LocalSaveStruct DataManager::GetLocalData(std::string_view info) {
+    (void)info;
+    std::string text = UserFileData::GetInstance().GetStringForKey(LocalSaveStruct::kClassName, "");
+    if (text.empty()) {
+        InitAndSetAllGameData("");
+        return localSaveStruct;
+    }
+    LocalSaveStruct model;
+    if (engine::JsonStatus s = JsonConversion::JsonToClass(text, model); !s) {
+        Log::Warning(s.error);
+        Log::Error(std::string(kClassName) + ": the save could not be read: " + s.error);
+        // Keep the unreadable save before a fresh one can replace it.
+        UserFileData::GetInstance().KeepFileAside("unreadable");
+        return LocalSaveStruct();
+    }
+    return model;
+}
+
+std::string DataManager::GetAllDataJson() const {
+    return JsonConversion::GetClassToJson(localSaveStruct);
+}
+
+bool DataManager::InitAndSetAllGameData(std::string_view jsonStr) {
+    LocalSaveStruct model;
+    if (!jsonStr.empty()) {
+        if (engine::JsonStatus s = JsonConversion::JsonToClass(jsonStr, model); !s) {
+            Log::Error(std::string(kClassName) + ": the save model was not replaced: " + s.error);
+            return false;
+        }
+    }
+    localSaveStruct = std::move(model);
+    localSaveStruct.PlayerBasicDataAsset.version = "1.0.0";
+    return true;
+}
+
+bool DataManager::Save() {
+    UserFileData& store = UserFileData::GetInstance();
+    store.SetStringForKey(LocalSaveStruct::kClassName, WithoutHash(GetAllDataJson()));
+    return store.SaveFile();
+}
+
+void DataManager::StampTime() {
+    localSaveStruct.PlayerBasicDataAsset.SetTime(HallTimeService::Instance()->GetCurTimeStamp());
+}
+
+void DataManager::OnApplicationQuit() {
+    if (!IsLive()) return;
+    Log::Info("Quit");
+    StampTime();
+    if (!Save()) return;
+    Log::Info(std::string("<color=#F08080>") + kClassName + ": ========================>QuiteSave" +
+              "</color>");
+}
+
+void DataManager::OnApplicationPause(bool paused) {
+    if (!paused || !IsLive()) return;
+    Log::Info("Pause");
+    StampTime();
+    if (!Save()) return;
+    Log::Info(std::string("<color=#F08080>") + kClassName + ": ========================>PauseSave" +
+              "True" + "</color>");
+}
+
+LevelDataPtr DataManager::BaseIDGetLevelData(int cityID) {
+    return localSaveStruct.LevelDataAsset.GetLevelDataForID(cityID);
+}
+
+std::vector<std::string> DataManager::GetAllKey() {
+    return UserFileData::GetInstance().GetAllKey();
+}
+
+void DataManager::DeleteAll() {
+    UserFileData::GetInstance().DeleteFile();
+}
+
+void DataManager::SetUploadAddressSource(std::function<std::string()> source) {
+    uploadAddressSource_ = std::move(source);
+}
+
+std::string DataManager::UploadAddress() {
+    return uploadAddressSource_ ? uploadAddressSource_() : std::string();
+}
+
+void DataManager::SendPlayerData() {
+    StartRoutine(UploadRoutine());
+}
+
+engine::Routine DataManager::UploadRoutine() {
+    const std::string url = UploadAddress();
+    if (url.empty()) {
+        Log::Info("无数据发送URL不发送数据！");
+        co_return;
+    }
+    std::string body = GetAllDataJson();
+    engine::HttpOptions options;
+    options.headers = {{"Content-Type", "application/json"}};
+    options.connectTimeoutSeconds = kUploadTimeoutSeconds;
+    options.timeoutSeconds = kUploadTimeoutSeconds;
+    Log::Info("数据发送！");
+    // The save holds account data, so only its size is logged.
+    Log::Info("save upload: " + std::to_string(body.size()) + " bytes");
+    std::shared_ptr<engine::HttpRequest> request =
+        engine::HttpPost(url, std::move(body), std::move(options));
+    co_await request;
+    if (request->Succeeded())
+        Log::Info("发送数据————Suc!");
+    else
+        Log::Warning("发送数据————Fail!");
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <vector>
+
+#include "data/BaseCFG.h"
+#include "engine/json/Fields.h"
+
+enum class GoodFingerAddType : int { Accumulate = 0, Total = 1, Other = 2 };
+
+// One good-review level of the order board.
+class GoodFingerCountCFG {
+public:
+    static void Describe(engine::Fields<GoodFingerCountCFG>& f) {
+        f.Field("_goodFingerCount", &GoodFingerCountCFG::_goodFingerCount);
+        f.Field("_addOrderCount", &GoodFingerCountCFG::_addOrderCount);
+    }
+
+    int _goodFingerCount = 0;  // reviews needed
+    int _addOrderCount = 0;    // order slots added
+};
+
+class GoodFingerCFGDataAsset : public BaseCFG {
+public:
+    static void Describe(engine::Fields<GoodFingerCFGDataAsset>& f) {
+        using G = GoodFingerCFGDataAsset;
+        f.Field("_curFingerCountLevle", &G::_curFingerCountLevle);
+        f.Field("_fingerCfgs", &G::_fingerCfgs);
+        f.Field("_goodFingerProbability", &G::_goodFingerProbability);
+        f.Field("_goodFingerAddType", &G::_goodFingerAddType);
+    }
+
+    int _curFingerCountLevle = 0;
+    std::vector<GoodFingerCountCFG> _fingerCfgs;  // row k: level k
+    float _goodFingerProbability = 0;
+    GoodFingerAddType _goodFingerAddType = GoodFingerAddType::Accumulate;
+};

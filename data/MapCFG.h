@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "data/BaseCFG.h"
+#include "engine/json/Fields.h"
+
+// One city of the hall's map. The two names are rewritten from the current
+// language whenever it is set.
+class MapCFG {
+public:
+    static void Describe(engine::Fields<MapCFG>& f) {
+        f.Field("_mapID", &MapCFG::_mapID);
+        f.Field("_mapName", &MapCFG::_mapName);
+        f.Field("_mapProvinceName", &MapCFG::_mapProvinceName);
+        f.Field("_unlockThreshold", &MapCFG::_unlockThreshold);
+        f.Field("_maxCount", &MapCFG::_maxCount);
+    }
+
+    int _mapID = 0;
+    std::string _mapName;
+    std::string _mapProvinceName;
+    // Souvenirs at which the first node is reached and recruitment opens.
+    int _unlockThreshold = 0;
+    // Souvenirs of the second node.
+    int _maxCount = 0;
+};
+
+class MapCFGDataAsset : public BaseCFG {
+public:
+    static void Describe(engine::Fields<MapCFGDataAsset>& f) {
+        f.Field("_mapCfgs", &MapCFGDataAsset::_mapCfgs);
+    }
+
+    std::vector<MapCFG> _mapCfgs;  // position = city id
+};

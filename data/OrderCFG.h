@@ -1,0 +1,66 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "data/BaseCFG.h"
+#include "engine/json/Fields.h"
+
+// One good an order asks for.
+class OrderCFGItem {
+public:
+    static void Describe(engine::Fields<OrderCFGItem>& f) {
+        f.Field("_orderItemID", &OrderCFGItem::_orderItemID);
+        f.Field("_orderItemName", &OrderCFGItem::_orderItemName);
+        f.Field("_orderItemCoutn", &OrderCFGItem::_orderItemCoutn);
+    }
+
+    int _orderItemID = 0;        // absolute special-product id
+    std::string _orderItemName;  // authoring label only
+    int _orderItemCoutn = 0;
+};
+
+// One order kind.
+class OrderCFG {
+public:
+    static void Describe(engine::Fields<OrderCFG>& f) {
+        f.Field("_orderID", &OrderCFG::_orderID);
+        f.Field("_orderLevel", &OrderCFG::_orderLevel);
+        f.Field("_minRemuneration", &OrderCFG::_minRemuneration);
+        f.Field("_maxRemuneration", &OrderCFG::_maxRemuneration);
+        f.Field("_orderItems", &OrderCFG::_orderItems);
+        f.Field("_orderType", &OrderCFG::_orderType);
+    }
+
+    int _orderID = 0;          // = its position in _allOrderCfgs
+    int _orderLevel = 0;       // city id
+    int _minRemuneration = 0;  // inclusive
+    int _maxRemuneration = 0;  // exclusive
+    std::vector<OrderCFGItem> _orderItems;
+    int _orderType = 0;  // 0 single city, 1 mixed
+};
+
+// The order kinds of one order level.
+class OrderCFGListItem {
+public:
+    static void Describe(engine::Fields<OrderCFGListItem>& f) {
+        f.Field("_levelOrder", &OrderCFGListItem::_levelOrder);
+        f.Field("_singleOrders", &OrderCFGListItem::_singleOrders);
+        f.Field("_mixOrders", &OrderCFGListItem::_mixOrders);
+    }
+
+    std::vector<OrderCFG> _levelOrder;
+    std::vector<OrderCFG> _singleOrders;
+    std::vector<OrderCFG> _mixOrders;
+};
+
+class OrderCFGDataAsset : public BaseCFG {
+public:
+    static void Describe(engine::Fields<OrderCFGDataAsset>& f) {
+        f.Field("_allLevelOrder", &OrderCFGDataAsset::_allLevelOrder);
+        f.Field("_allOrderCfgs", &OrderCFGDataAsset::_allOrderCfgs);
+    }
+
+    std::vector<OrderCFGListItem> _allLevelOrder;  // position = order level
+    std::vector<OrderCFG> _allOrderCfgs;           // position = _orderID
+};

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "data/BaseLocalData.h"
+#include "engine/json/Fields.h"
+
+enum class OrderItemState : int { Post = 0, UnComplete = 1, Complete = 2, Other = 3 };
+
+// The order board (save member "OrderDataAsset"): one entry per slot in the
+// parallel lists ordersIDs and ordersHeadIDs, top of the board first.
+class OrderDataAsset : public BaseLocalData {
+public:
+    static void Describe(engine::Fields<OrderDataAsset>& f) {
+        using O = OrderDataAsset;
+        f.Field("ordersIDs", &O::ordersIDs);
+        f.Field("ordersHeadIDs", &O::ordersHeadIDs);
+        f.Field("ordersStates", &O::ordersStates);
+        f.Field("ordersTimeStamps", &O::ordersTimeStamps);
+        f.Field("nextViewADTimeStamp", &O::nextViewADTimeStamp);
+        f.Field("incentiveGameTimeStamp", &O::incentiveGameTimeStamp);
+        f.Field("curGetGoodCount", &O::curGetGoodCount);
+        f.Field("gameIsStart", &O::gameIsStart);
+        f.Field("curAllOrderCount", &O::curAllOrderCount);
+        f.Field("curGetGoodFingerCount", &O::curGetGoodFingerCount);
+        f.Field("getCurFingerCountLevle", &O::getCurFingerCountLevle);
+        f.Field("firstDoubleGoldFree", &O::firstDoubleGoldFree);
+        f.Field("_sameOrderIDs", &O::_sameOrderIDs);
+    }
+
+    std::vector<int> ordersIDs{1, 0, 2, 3, 4, 5, 4, 3, 2, 0};
+    std::vector<int> ordersHeadIDs{0, 2, 3, 4, 1, 5, 6, 2, 1, 2};
+    std::vector<OrderItemState> ordersStates;
+    std::vector<int64_t> ordersTimeStamps;
+    int64_t nextViewADTimeStamp = -1;
+    int64_t incentiveGameTimeStamp = -1;
+    int curGetGoodCount = 0;
+    bool gameIsStart = false;
+    int curAllOrderCount = 10;
+    int curGetGoodFingerCount = 0;
+    int getCurFingerCountLevle = -1;  // -1: no level reached
+    bool firstDoubleGoldFree = true;
+    std::vector<int> _sameOrderIDs;
+};

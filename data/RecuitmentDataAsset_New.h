@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "data/BaseLocalData.h"
+#include "engine/json/Fields.h"
+
+// Recruitment: staff, interview candidates and renewals (save member
+// "RecuitmentDataAssetNew").
+class RecuitmentDataAsset_New : public BaseLocalData {
+public:
+    static void Describe(engine::Fields<RecuitmentDataAsset_New>& f) {
+        using R = RecuitmentDataAsset_New;
+        f.Field("alreadyRecruitedPersonIDs", &R::alreadyRecruitedPersonIDs);
+        f.Field("toBeInterviewedPersonCount", &R::toBeInterviewedPersonCount);
+        f.Field("remainingRenewCount", &R::remainingRenewCount);
+        f.Field("faceTestTimeStamp", &R::faceTestTimeStamp);
+        f.Field("renewTimeStamp", &R::renewTimeStamp);
+        f.Field("faceTestTimeStampIsCooling", &R::faceTestTimeStampIsCooling);
+        f.Field("renewTimeStampIsCooling", &R::renewTimeStampIsCooling);
+        f.Field("renewFirstTimeStamp", &R::renewFirstTimeStamp);
+        f.Field("firstRennewFree", &R::firstRennewFree);
+    }
+
+    std::vector<int> alreadyRecruitedPersonIDs;  // one look id (0-15) per staff member
+    int toBeInterviewedPersonCount = -1;         // -1: pool never filled
+    int remainingRenewCount = 0;
+    int64_t faceTestTimeStamp = -1;  // -1: no candidate pending
+    int64_t renewTimeStamp = -1;     // -1: no cooldown
+    bool faceTestTimeStampIsCooling = false;
+    bool renewTimeStampIsCooling = false;
+    int64_t renewFirstTimeStamp = -1;  // yyyyMMdd of today's grant; -1: none
+    bool firstRennewFree = true;
+};

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "data/BaseCFG.h"
+#include "engine/json/Fields.h"
+
+// One souvenir, the reward of one task. The four texts are rewritten from
+// the current language whenever it is set.
+class SouvenirCFG {
+public:
+    static void Describe(engine::Fields<SouvenirCFG>& f) {
+        f.Field("souvenirID", &SouvenirCFG::souvenirID);
+        f.Field("souvenirName", &SouvenirCFG::souvenirName);
+        f.Field("souvenirDescription", &SouvenirCFG::souvenirDescription);
+        f.Field("souvenirTips", &SouvenirCFG::souvenirTips);
+        f.Field("triggerInfo", &SouvenirCFG::triggerInfo);
+        f.Field("cityBelongSouvenir", &SouvenirCFG::cityBelongSouvenir);
+        f.Field("souvenirCost", &SouvenirCFG::souvenirCost);
+    }
+
+    int souvenirID = 0;  // absolute id: relative 0..14 + city id × 15
+    std::string souvenirName;
+    std::string souvenirDescription;
+    std::string souvenirTips;    // finish hint
+    std::string triggerInfo;     // trigger hint; "0": the task has no giver
+    int cityBelongSouvenir = 0;  // city id
+    int souvenirCost = 0;        // gold paid when taken
+};
+
+class SouvenirCFGDataAsset : public BaseCFG {
+public:
+    static void Describe(engine::Fields<SouvenirCFGDataAsset>& f) {
+        f.Field("_SouvenirCfgs", &SouvenirCFGDataAsset::_SouvenirCfgs);
+    }
+
+    std::vector<SouvenirCFG> _SouvenirCfgs;  // position = absolute id
+};

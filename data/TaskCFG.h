@@ -1,0 +1,60 @@
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "data/BaseCFG.h"
+#include "data/TaskHotDataAsset.h"
+#include "engine/json/Fields.h"
+
+// The reward of one column of a daily task: three parallel lists.
+class TaskRewardColdData {
+public:
+    static void Describe(engine::Fields<TaskRewardColdData>& f) {
+        f.Field("_taskRewardTypes", &TaskRewardColdData::_taskRewardTypes);
+        f.Field("_taskRewardCount", &TaskRewardColdData::_taskRewardCount);
+        f.Field("_taskRewardProbability", &TaskRewardColdData::_taskRewardProbability);
+    }
+
+    std::vector<TaskRewardType> _taskRewardTypes;
+    std::vector<int> _taskRewardCount;
+    std::vector<int> _taskRewardProbability;  // weights of the VIP draw
+};
+
+// One daily task. The description is rewritten from the current language
+// whenever it is set.
+class TaskCFG {
+public:
+    static void Describe(engine::Fields<TaskCFG>& f) {
+        f.Field("_taskID", &TaskCFG::_taskID);
+        f.Field("_taskTargetCount", &TaskCFG::_taskTargetCount);
+        f.Field("_taskType", &TaskCFG::_taskType);
+        f.Field("_taskDiscription", &TaskCFG::_taskDiscription);
+        f.Field("_taskGetTypes", &TaskCFG::_taskGetTypes);
+        f.Field("_taskRewardColdDatas", &TaskCFG::_taskRewardColdDatas);
+    }
+
+    const std::string& TaskDiscription() const { return _taskDiscription; }
+    void SetTaskDiscription(std::string text) { _taskDiscription = std::move(text); }
+
+    int _taskID = 0;  // unique
+    int _taskTargetCount = 0;
+    TaskType _taskType = TaskType::Other;
+    std::string _taskDiscription;
+    std::vector<TaskGetType> _taskGetTypes;
+    std::vector<TaskRewardColdData> _taskRewardColdDatas;  // parallel to _taskGetTypes
+};
+
+class TaskCFGDataAssset : public BaseCFG {
+public:
+    static void Describe(engine::Fields<TaskCFGDataAssset>& f) {
+        f.Field("_taskCfgs", &TaskCFGDataAssset::_taskCfgs);
+    }
+
+    int GetTaskCount() const { return static_cast<int>(_taskCfgs.size()); }
+    // The row at that position; nullptr, after an error log, when there is none.
+    TaskCFG* GetTaskCFG(int count);
+
+    std::vector<TaskCFG> _taskCfgs;  // table order
+};

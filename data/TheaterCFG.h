@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "data/BaseCFG.h"
+#include "engine/json/Fields.h"
+
+// One theater place; row i is theater scene id 100 + i. The name is
+// rewritten from the current language whenever it is set.
+class TheaterCFG {
+public:
+    static void Describe(engine::Fields<TheaterCFG>& f) {
+        f.Field("theaterID", &TheaterCFG::theaterID);
+        f.Field("theaterName", &TheaterCFG::theaterName);
+        f.Field("theaterUnLockSouvenirCount", &TheaterCFG::theaterUnLockSouvenirCount);
+        f.Field("theaterColdingTime", &TheaterCFG::theaterColdingTime);
+        f.Field("theaterPassRewardGold", &TheaterCFG::theaterPassRewardGold);
+        f.Field("theaterIsOpen", &TheaterCFG::theaterIsOpen);
+        f.Field("theaterIconName", &TheaterCFG::theaterIconName);
+    }
+
+    int theaterID = 0;
+    std::string theaterName;
+    int theaterUnLockSouvenirCount = 0;  // over all cities
+    int theaterColdingTime = 0;          // seconds of rest after each entry
+    int theaterPassRewardGold = 0;
+    bool theaterIsOpen = false;  // false: announced, not playable yet
+    std::string theaterIconName;
+};
+
+class TheaterCFGDataAsset : public BaseCFG {
+public:
+    static void Describe(engine::Fields<TheaterCFGDataAsset>& f) {
+        f.Field("theaterCFGs", &TheaterCFGDataAsset::theaterCFGs);
+    }
+
+    std::vector<TheaterCFG> theaterCFGs;
+};

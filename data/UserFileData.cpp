@@ -1,0 +1,378 @@
+#include "data/UserFileData.h"
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <system_error>
+
+#include "engine/core/Log.h"
+#include "engine/io/DataFolder.h"
+#include "engine/io/FileSystem.h"
+#include "engine/io/Md5.h"
+#include "engine/io/Preferences.h"
+
+using engine::FileSystem;
+using engine::Log;
+
+namespace {
+
+constexpr std::string_view kStartRecord = "start#startData";
+constexpr std::string_view kEndRecord = "end#endData";
+constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
+
+std::string Md5Upper(std::string_view bytes) {
+    std::string hex = engine::Md5Hex(bytes);
+    std::transform(hex.begin(), hex.end(), hex.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    return hex;
+}
+
+// The read-back check over the exact bytes. Without MD5 (a FIPS-only crypto
+// build) the bytes themselves are compared, so the check never passes by
+// comparing two empty digests.
+bool ReadsBackAsWritten(std::string_view written, std::string_view readBack) {
+    std::string a = Md5Upper(written);
+    std::string b = Md5Upper(readBack);
+    if (a.empty() || b.empty()) return written == readBack;
+    return a == b;
+}
+
+std::string_view Trim(std::string_view s) {
+    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front()))) s.remove_prefix(1);
+    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back()))) s.remove_suffix(1);
+    return s;
+}
+
+template <class N>
+std::optional<N> ParseNumber(std::string_view text) {
+    std::string_view s = Trim(text);
+    if (!s.empty() && s.front() == '+') s.remove_prefix(1);
+    N value{};
+    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
+    if (ec != std::errc() || end != s.data() + s.size() || s.empty()) return std::nullopt;
+    return value;
+}
+
+std::optional<bool> ParseBool(std::string_view text) {
+    std::string s(Trim(text));
+    std::transform(s.begin(), s.end(), s.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    if (s == "true") return true;
+    if (s == "false") return false;
+    return std::nullopt;
+}
+
+std::string FloatText(float value) {
+    char buf[32];
+    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value);
+    return ec == std::errc() ? std::string(buf, end) : std::string("0");
+}
+
+std::string_view BoolText(bool value) {
+    return value ? "True" : "False";
+}
+
+// Whether a record can be written so that it reads back as itself.
+bool Writable(std::string_view key, std::string_view value) {
+    if (key.empty() || key.find('#') != std::string_view::npos ||
+        key.find("\r\n") != std::string_view::npos ||
+        value.find("\r\n") != std::string_view::npos) {
+        Log::Error("UserFileData: key \"" + std::string(key) +
+                   "\" refused: keys must be non-empty without \"#\", and no key or value may "
+                   "hold a line break");
+        return false;
+    }
+    if (key == UserFileData::dataEndKey) {
+        Log::Error("UserFileData: \"end\" is the end record's key and cannot be stored");
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+UserFileData& UserFileData::GetInstance() {
+    if (!instance_) {
+        instance_.reset(new UserFileData());
+        instance_->Load();
+    }
+    return *instance_;
+}
+
+void UserFileData::ResetInstance() {
+    instance_.reset();
+}
+
+UserFileData::UserFileData()
+    : filePath(engine::DataFolder::Get() / kFileName),
+      filePathTmp(engine::DataFolder::Get() / kTempFileName) {}
+
+void UserFileData::Load() {
+    FileSystem& fs = FileSystem::Default();
+    allFileData_ = {{dataStartKey, dataStartKeyVal}};
+    if (!fs.Exists(filePath)) {
+        Log::Info("loadFileToStrinig : NO FIEL:" + filePath.string() + "--创建进入");
+        return;
+    }
+    std::optional<std::string> text = fs.ReadAll(filePath);
+    if (!text) {
+        Log::Error("UserFileData: the save file could not be read; starting from an empty store");
+        asidePending_ = true;
+        TryKeepAside("unreadable");
+        return;
+    }
+    std::string_view body = *text;
+    if (body.starts_with(kUtf8Bom)) body.remove_prefix(kUtf8Bom.size());
+    auto records = Parse(body);
+    if (!records) {
+        Log::Warning(
+            "UserFileData: the save file lacks its start or end record; starting from an empty "
+            "store");
+        asidePending_ = true;
+        TryKeepAside("damaged");
+        return;
+    }
+    for (auto& [key, value] : *records) PutLocked(key, std::move(value));
+}
+
+std::optional<std::vector<std::pair<std::string, std::string>>> UserFileData::Parse(
+    std::string_view text) {
+    if (text.find(kStartRecord) == std::string_view::npos ||
+        text.find(kEndRecord) == std::string_view::npos) {
+        return std::nullopt;
+    }
+    std::vector<std::pair<std::string, std::string>> out;
+    const std::string_view sep = endLine;
+    size_t pos = 0;
+    while (pos <= text.size()) {
+        size_t next = text.find(sep, pos);
+        if (next == std::string_view::npos) next = text.size();
+        std::string_view piece = text.substr(pos, next - pos);
+        pos = next + sep.size();
+        // Splitting at the first "#" keeps a value that holds one whole.
+        size_t hash = piece.find(splitStr);
+        if (hash == std::string_view::npos) continue;
+        std::string_view key = piece.substr(0, hash);
+        std::string_view value = piece.substr(hash + 1);
+        if (key.empty() || value.empty() || key == dataEndKey) continue;
+        auto same = std::find_if(out.begin(), out.end(), [&](auto& r) { return r.first == key; });
+        if (same != out.end()) {
+            // This store never writes a key twice; the later record wins.
+            Log::Warning("UserFileData: key \"" + std::string(key) +
+                         "\" repeated in the save file");
+            same->second = std::string(value);
+        } else {
+            out.emplace_back(key, value);
+        }
+    }
+    return out;
+}
+
+std::string UserFileData::Serialize(
+    const std::vector<std::pair<std::string, std::string>>& records) {
+    size_t size = kStartRecord.size() + kEndRecord.size() + 2;
+    for (const auto& [key, value] : records) size += key.size() + value.size() + 3;
+    std::string out;
+    out.reserve(size);
+    out += kStartRecord;
+    for (const auto& [key, value] : records) {
+        if (key == dataStartKey || key == dataEndKey) continue;
+        out += endLine;
+        out += key;
+        out += splitStr;
+        out += value;
+    }
+    out += endLine;
+    out += kEndRecord;
+    return out;
+}
+
+void UserFileData::PutLocked(std::string_view key, std::string value) {
+    for (auto& [k, v] : allFileData_) {
+        if (k == key) {
+            v = std::move(value);
+            return;
+        }
+    }
+    allFileData_.emplace_back(std::string(key), std::move(value));
+}
+
+const std::string* UserFileData::FindLocked(std::string_view key) const {
+    for (const auto& [k, v] : allFileData_)
+        if (k == key) return &v;
+    return nullptr;
+}
+
+std::optional<std::string> UserFileData::Lookup(std::string_view key) const {
+    std::lock_guard lock(saveLock);
+    if (const std::string* v = FindLocked(key)) return *v;
+    return std::nullopt;
+}
+
+void UserFileData::CopyInIfMissing(std::string_view key, const std::string& value) {
+    std::lock_guard lock(saveLock);
+    if (!FindLocked(key) && Writable(key, value)) PutLocked(key, value);
+}
+
+std::string UserFileData::GetStringForKey(std::string_view key, std::string_view defValue) {
+    if (auto v = Lookup(key)) return *v;
+    std::string result = engine::Preferences::Instance().GetString(key, defValue);
+    CopyInIfMissing(key, result);
+    return result;
+}
+
+void UserFileData::SetStringForKey(std::string_view key, std::optional<std::string_view> vaule) {
+    if (!vaule || !Writable(key, *vaule)) return;
+    std::lock_guard lock(saveLock);
+    PutLocked(key, std::string(*vaule));
+}
+
+bool UserFileData::SaveFile() {
+    std::vector<std::pair<std::string, std::string>> copy;
+    {
+        std::lock_guard lock(saveLock);
+        copy = allFileData_;
+    }
+    if (copy.empty()) return false;
+    const std::string text = Serialize(copy);
+
+    std::lock_guard lock(saveLock);
+    if (asidePending_ && !TryKeepAside("unreadable")) {
+        Log::Error("UserFileData: the unreadable save file could not be kept aside; replacing it");
+    }
+    for (int attempt = 1; attempt <= kSaveAttempts; ++attempt) {
+        if (WriteVerified(text, attempt)) {
+            asidePending_ = false;
+            return true;
+        }
+    }
+    Log::Error("UserFileData: the save file was not written; the previous save is kept");
+    return false;
+}
+
+bool UserFileData::WriteVerified(const std::string& text, int attempt) {
+    FileSystem& fs = FileSystem::Default();
+    const std::string of =
+        " (attempt " + std::to_string(attempt) + " of " + std::to_string(kSaveAttempts) + ")";
+    if (!fs.WriteAll(filePathTmp, text)) {
+        Log::Warning("UserFileData: writing the temporary save failed" + of);
+        return false;
+    }
+    std::optional<std::string> back = fs.ReadAll(filePathTmp);
+    if (!back || !ReadsBackAsWritten(text, *back)) {
+        Log::Warning("UserFileData: the temporary save did not read back as written" + of);
+        return false;
+    }
+    if (!fs.Replace(filePath, text)) {
+        Log::Warning("UserFileData: replacing the save file failed" + of);
+        return false;
+    }
+    // The save is in place; a temporary file left behind is never read and
+    // the next write replaces it.
+    fs.Delete(filePathTmp);
+    return true;
+}
+
+std::vector<std::string> UserFileData::GetAllKey() const {
+    std::vector<std::string> keys;
+    std::lock_guard lock(saveLock);
+    for (const auto& [key, value] : allFileData_) {
+        if (key == dataStartKey) continue;
+        Log::Info(key);
+        keys.push_back(key);
+    }
+    return keys;
+}
+
+void UserFileData::DeleteFile() {
+    {
+        std::lock_guard lock(saveLock);
+        FileSystem::Default().Delete(filePath);
+    }
+    // Ends this object: nothing may touch a member after the reset.
+    if (instance_.get() == this) instance_.reset();
+}
+
+void UserFileData::DeleteForKey(std::string_view key) {
+    engine::Preferences& prefs = engine::Preferences::Instance();
+    if (prefs.Has(key)) prefs.Delete(key);
+    std::lock_guard lock(saveLock);
+    std::erase_if(allFileData_, [&](const auto& r) { return r.first == key; });
+}
+
+int UserFileData::GetIntForKey(std::string_view key, int defValue) {
+    std::optional<std::string> text = Lookup(key);
+    if (text) {
+        if (auto n = ParseNumber<int>(*text)) return *n;
+    }
+    int value = engine::Preferences::Instance().GetInt(key, defValue);
+    if (!text) CopyInIfMissing(key, std::to_string(value));
+    return value;
+}
+
+float UserFileData::GetFloatForKey(std::string_view key, float defValue) {
+    std::optional<std::string> text = Lookup(key);
+    if (text) {
+        if (auto n = ParseNumber<float>(*text)) return *n;
+    }
+    float value = engine::Preferences::Instance().GetFloat(key, defValue);
+    if (!text) CopyInIfMissing(key, FloatText(value));
+    return value;
+}
+
+bool UserFileData::GetBoolForKey(std::string_view key, bool defValue) {
+    std::optional<std::string> text = Lookup(key);
+    if (text) {
+        if (auto b = ParseBool(*text)) return *b;
+    }
+    // A boolean preference is a whole number, non-zero meaning true.
+    bool value = engine::Preferences::Instance().GetInt(key, defValue ? 1 : 0) != 0;
+    if (!text) CopyInIfMissing(key, std::string(BoolText(value)));
+    return value;
+}
+
+void UserFileData::SetIntForKey(std::string_view key, int value) {
+    engine::Preferences::Instance().SetInt(key, value);
+    SetStringForKey(key, std::to_string(value));
+}
+
+void UserFileData::SetFloatForKey(std::string_view key, float value) {
+    engine::Preferences::Instance().SetFloat(key, value);
+    SetStringForKey(key, FloatText(value));
+}
+
+void UserFileData::SetBoolForKey(std::string_view key, bool value) {
+    engine::Preferences::Instance().SetInt(key, value ? 1 : 0);
+    SetStringForKey(key, BoolText(value));
+}
+
+bool UserFileData::KeepFileAside(std::string_view reason) {
+    std::lock_guard lock(saveLock);
+    asidePending_ = true;
+    return TryKeepAside(reason);
+}
+
+bool UserFileData::TryKeepAside(std::string_view reason) {
+    FileSystem& fs = FileSystem::Default();
+    if (!fs.Exists(filePath)) {
+        asidePending_ = false;
+        return true;
+    }
+    const std::filesystem::path folder = filePath.parent_path();
+    for (int n = 1; n <= 999; ++n) {
+        std::filesystem::path aside = folder / ("userdatar.damaged-" + std::to_string(n) + ".dat");
+        if (fs.Exists(aside)) continue;
+        if (!fs.Copy(filePath, aside)) {
+            Log::Error("UserFileData: the " + std::string(reason) +
+                       " save file could not be kept aside");
+            return false;
+        }
+        Log::Warning("UserFileData: the " + std::string(reason) + " save file was kept aside as " +
+                     aside.filename().string());
+        asidePending_ = false;
+        return true;
+    }
+    Log::Error("UserFileData: no free name to keep the " + std::string(reason) +
+               " save file aside");
+    return false;
+}
