@@ -18,6 +18,10 @@ const AnimationSet& EmptySet() {
 void ArmaturePlayer::SetAnimations(AnimationSet set) {
     set.Normalize();
     data_ = std::make_shared<const AnimationSet>(std::move(set));
+    DataReplaced();
+}
+
+void ArmaturePlayer::DataReplaced() {
     head_.Reset();
     current_.clear();
     ++playId_;

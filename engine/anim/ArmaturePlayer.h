@@ -8,8 +8,10 @@
 
 #include "engine/anim/AnimationData.h"
 #include "engine/anim/AnimationPlayhead.h"
+#include "engine/anim/AnimationSetField.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Callback.h"
+#include "engine/json/Fields.h"
 
 namespace engine {
 
@@ -18,6 +20,13 @@ namespace engine {
 // events and completion are real and follow scaled game time.
 class ArmaturePlayer : public Behaviour {
 public:
+    static void Describe(Fields<ArmaturePlayer>& f) {
+        f.Field("animations", &ArmaturePlayer::data_);
+        f.Field("startAnimation", &ArmaturePlayer::startAnimation_);
+    }
+    // Animations read from a file replace any, like SetAnimations.
+    void OnAfterDeserialize() { DataReplaced(); }
+
     // Replaces the animations; whatever plays stops without completing.
     void SetAnimations(AnimationSet set);
     const AnimationSet& Animations() const;
@@ -62,6 +71,7 @@ private:
         Callback<const std::string&> completed;
     };
     void StartDefault();
+    void DataReplaced();
 
     std::shared_ptr<Listeners> listeners_ = std::make_shared<Listeners>();
 

@@ -19,6 +19,10 @@ const AnimationSet& EmptySet() {
 void ClipPlayer::SetClips(AnimationSet clips) {
     clips.Normalize();
     data_ = std::make_shared<const AnimationSet>(std::move(clips));
+    DataReplaced();
+}
+
+void ClipPlayer::DataReplaced() {
     head_.Reset();
     ++playId_;
 }

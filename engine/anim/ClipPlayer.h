@@ -9,7 +9,9 @@
 
 #include "engine/anim/AnimationData.h"
 #include "engine/anim/AnimationPlayhead.h"
+#include "engine/anim/AnimationSetField.h"
 #include "engine/core/Behaviour.h"
+#include "engine/json/Fields.h"
 
 namespace engine {
 
@@ -20,6 +22,10 @@ namespace engine {
 // the timing and the events are real and follow scaled game time.
 class ClipPlayer : public Behaviour {
 public:
+    static void Describe(Fields<ClipPlayer>& f) { f.Field("clips", &ClipPlayer::data_); }
+    // Clips read from a file replace any, like SetClips.
+    void OnAfterDeserialize() { DataReplaced(); }
+
     // Replaces the clips; whatever plays stops.
     void SetClips(AnimationSet clips);
     const AnimationSet& Clips() const;
@@ -40,6 +46,7 @@ public:
 
 private:
     bool Start(const AnimationData* clip);
+    void DataReplaced();
 
     std::shared_ptr<const AnimationSet> data_;
     AnimationPlayhead head_;

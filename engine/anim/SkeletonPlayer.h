@@ -5,6 +5,9 @@
 namespace engine {
 
 // A skeleton among the scene's world objects.
-class SkeletonPlayer final : public SkeletonPlayerBase {};
+class SkeletonPlayer final : public SkeletonPlayerBase {
+public:
+    static void Describe(Fields<SkeletonPlayer>& f) { f.Base<SkeletonPlayerBase>(); }
+};
 
 }  // namespace engine

@@ -27,12 +27,21 @@ bool ValidTrack(int track) {
 void SkeletonPlayerBase::SetAnimations(AnimationSet set) {
     set.Normalize();
     data_ = std::make_shared<const AnimationSet>(std::move(set));
+    DataReplaced();
+}
+
+void SkeletonPlayerBase::DataReplaced() {
     for (Track& t : tracks_) {
         t.head.Reset();
         t.queue.clear();
         ++t.id;
     }
     StartDefault();
+}
+
+void SkeletonPlayerBase::OnAfterDeserialize() {
+    SetTimeScale(timeScale_);
+    DataReplaced();
 }
 
 const AnimationSet& SkeletonPlayerBase::Animations() const {

@@ -10,6 +10,8 @@
 
 #include "engine/anim/AnimationData.h"
 #include "engine/anim/AnimationPlayhead.h"
+#include "engine/anim/AnimationSetField.h"
+#include "engine/content/FieldKinds.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Callback.h"
 #include "engine/core/Math.h"
@@ -26,6 +28,16 @@ class SkeletonPlayerBase : public Behaviour {
 public:
     static constexpr int kTrackCount = 4;
     static constexpr const char* kDefaultAnimation = "animation";
+
+    static void Describe(Fields<SkeletonPlayerBase>& f) {
+        f.Field("animations", &SkeletonPlayerBase::data_);
+        f.Field("startAnimation", &SkeletonPlayerBase::startAnimation_);
+        f.Field("loop", &SkeletonPlayerBase::loop_);
+        f.Field("timeScale", &SkeletonPlayerBase::timeScale_);
+        f.Field("color", &SkeletonPlayerBase::color_);
+    }
+    // Animations read from a file replace any, like SetAnimations.
+    void OnAfterDeserialize();
 
     // Replaces the animations; every track is cleared without completing.
     void SetAnimations(AnimationSet set);
@@ -112,6 +124,7 @@ private:
     // False when this player was destroyed during a listener.
     bool AdvanceTrack(int index, double dt);
     void StartDefault();
+    void DataReplaced();
 
     std::shared_ptr<const AnimationSet> data_;
     std::shared_ptr<Listeners> listeners_ = std::make_shared<Listeners>();

@@ -5,6 +5,9 @@
 namespace engine {
 
 // A skeleton drawn as part of a UI canvas; the same timing as the world one.
-class UiSkeletonPlayer final : public SkeletonPlayerBase {};
+class UiSkeletonPlayer final : public SkeletonPlayerBase {
+public:
+    static void Describe(Fields<UiSkeletonPlayer>& f) { f.Base<SkeletonPlayerBase>(); }
+};
 
 }  // namespace engine

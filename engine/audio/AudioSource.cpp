@@ -52,6 +52,10 @@ void AudioSource::SetClipByKey(std::string_view key) {
     SetClip(AudioSystem::Get().Clips().Find(key));
 }
 
+void AudioSource::OnAfterDeserialize() {
+    volume_ = std::clamp(volume_, 0.0f, 1.0f);
+}
+
 void AudioSource::SetVolume(float volume) {
     const float before = AudibleVolume();
     volume_ = std::clamp(volume, 0.0f, 1.0f);

@@ -6,7 +6,9 @@
 
 #include "engine/audio/AudioBackend.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioClipField.h"
 #include "engine/core/Behaviour.h"
+#include "engine/json/Fields.h"
 
 namespace engine {
 
@@ -17,6 +19,15 @@ namespace engine {
 // backend; disabling the source stops it.
 class AudioSource : public Behaviour {
 public:
+    static void Describe(Fields<AudioSource>& f) {
+        f.Field("clip", &AudioSource::clip_);
+        f.Field("volume", &AudioSource::volume_);
+        f.Field("loop", &AudioSource::loop_);
+        f.Field("muted", &AudioSource::muted_);
+    }
+    // Nothing plays yet, so only the range needs holding.
+    void OnAfterDeserialize();
+
     const AudioClipPtr& Clip() const { return clip_; }
     // The clip the next Play starts; a sound already playing plays on.
     void SetClip(AudioClipPtr clip);

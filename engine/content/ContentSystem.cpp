@@ -11,6 +11,7 @@
 
 #include "engine/content/ContentFiles.h"
 #include "engine/content/ContentHash.h"
+#include "engine/content/EngineComponents.h"
 #include "engine/content/FieldKinds.h"
 #include "engine/content/SceneFile.h"
 #include "engine/core/Log.h"
@@ -316,6 +317,7 @@ ContentSystem::ContentSystem()
       shared_(std::make_shared<Shared>()),
       fetcher_(std::make_shared<ContentFetcher>()) {
     RegisterBuiltInAssetTypes(types_);
+    RegisterEngineComponents();
     // Scene files are read by the engine's scene file reader unless a test
     // or tool sets another.
     sceneBuilder_ = [](const JsonValue& doc, Scene& scene, std::string_view name) {

@@ -86,22 +86,22 @@ private:
 
     void ApplyPlacement(const JsonValue& entry, Node* n) {
         FieldIO io(&ctx);
+        io.PushKey(n->Name());
         if (const JsonValue* a = entry.Find("active"); a && a->IsBool() && !a->BoolOr(true))
             n->SetActive(false);
-        Vec3 v;
-        if (const JsonValue* p = entry.Find("position")) {
-            v = n->LocalPosition();
-            if (FieldCodec<Vec3>::Read(*p, v, io)) n->SetLocalPosition(v);
-        }
-        if (const JsonValue* r = entry.Find("rotation")) {
-            v = {};
-            if (FieldCodec<Vec3>::Read(*r, v, io)) n->SetLocalEulerAngles(v);
-        }
-        if (const JsonValue* s = entry.Find("scale")) {
-            v = n->LocalScale();
-            if (FieldCodec<Vec3>::Read(*s, v, io)) n->SetLocalScale(v);
-        }
-        io.ReportFailedValue();
+        auto read = [&](const char* key, Vec3 start, auto apply) {
+            const JsonValue* v = entry.Find(key);
+            if (!v) return;
+            io.PushKey(key);
+            if (FieldCodec<Vec3>::Read(*v, start, io))
+                apply(start);
+            else
+                io.ReportFailedValue();
+            io.Pop();
+        };
+        read("position", n->LocalPosition(), [n](Vec3 p) { n->SetLocalPosition(p); });
+        read("rotation", Vec3{}, [n](Vec3 r) { n->SetLocalEulerAngles(r); });
+        read("scale", n->LocalScale(), [n](Vec3 s) { n->SetLocalScale(s); });
     }
 
     void AddComponent(const JsonValue& entry, Node* n) {

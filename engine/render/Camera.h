@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/content/FieldKinds.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
 #include "engine/render/Sprite.h"
@@ -24,6 +25,13 @@ struct Plane {
 // follows the screen's aspect. Screen points are pixels from the bottom-left.
 class Camera : public Behaviour {
 public:
+    static void Describe(Fields<Camera>& f) {
+        f.Field("orthographicSize", &Camera::orthographicSize);
+        f.Field("depth", &Camera::depth);
+        f.Field("isMain", &Camera::isMain);
+        f.Field("background", &Camera::background);
+    }
+
     float orthographicSize = 5;
     float depth = 0;      // draw order among cameras: lower first
     bool isMain = false;  // the scene's main camera

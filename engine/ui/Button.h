@@ -11,6 +11,8 @@ namespace engine {
 // Raises Clicked on a click while interactable.
 class Button : public Control, public ClickHandler {
 public:
+    static void Describe(Fields<Button>& f) { f.Base<Control>(); }
+
     UiEvent<>& Clicked() { return clicked_; }
     // Removes the run-time click listeners and adds this one.
     void ReplaceClickListeners(std::function<void()> fn) { clicked_.Replace(std::move(fn)); }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/content/FieldKinds.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
@@ -26,6 +27,18 @@ enum class CanvasMode { ScreenOverlay, ScreenCamera, World };
 // draws as part of its parent canvas unless it overrides the sorting.
 class Canvas final : public Behaviour {
 public:
+    static void Describe(Fields<Canvas>& f) {
+        f.Field("mode", &Canvas::mode_);
+        f.Field("worldCamera", &Canvas::camera_);
+        f.Field("planeDistance", &Canvas::planeDistance_);
+        f.Field("sortingLayerName", &Canvas::sortingLayer_);
+        f.Field("sortingOrder", &Canvas::sortingOrder_);
+        f.Field("overrideSorting", &Canvas::overrideSorting_);
+        f.Field("receivesPointer", &Canvas::receivesPointer_);
+    }
+    // The camera reference resolves later; enabling places the canvas again.
+    void OnAfterDeserialize() { PlaceRoot(); }
+
     CanvasMode Mode() const { return mode_; }
     void SetMode(CanvasMode mode);
     Camera* WorldCamera() const { return camera_.Get(); }

@@ -8,6 +8,11 @@ namespace engine {
 // keeping its own size; the child alignment places the line in the rect.
 class ColumnLayout final : public LayoutGroup {
 public:
+    static void Describe(Fields<ColumnLayout>& f) {
+        f.Base<LayoutGroup>();
+        f.Field("spacing", &ColumnLayout::spacing_);
+    }
+
     float Spacing() const { return spacing_; }
     void SetSpacing(float s) { spacing_ = s; }
 

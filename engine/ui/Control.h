@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/content/FieldKinds.h"
 #include "engine/core/Behaviour.h"
 
 namespace engine {
@@ -10,6 +11,8 @@ class UiRect;
 // fields). A control adds a rect to its node when the node has none.
 class Control : public Behaviour {
 public:
+    static void Describe(Fields<Control>& f) { f.Field("interactable", &Control::interactable_); }
+
     bool Interactable() const { return interactable_; }
     void SetInteractable(bool on) { interactable_ = on; }
     // Its own flag, active and enabled, and every enclosing group interactable.

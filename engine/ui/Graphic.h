@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/content/FieldKinds.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
 
@@ -14,6 +15,11 @@ class UiRect;
 // hit area. A graphic adds a rect to its node when the node has none.
 class Graphic : public Behaviour {
 public:
+    static void Describe(Fields<Graphic>& f) {
+        f.Field("color", &Graphic::color_);
+        f.Field("raycastTarget", &Graphic::raycastTarget_);
+    }
+
     Color GetColor() const { return color_; }
     void SetColor(Color c) { color_ = c; }
     float Alpha() const { return color_.a; }

@@ -14,6 +14,14 @@ public:
         FixedRows      // constraint count rows
     };
 
+    static void Describe(Fields<GridLayout>& f) {
+        f.Base<LayoutGroup>();
+        f.Field("cellSize", &GridLayout::cellSize_);
+        f.Field("spacing", &GridLayout::spacing_);
+        f.Field("constraint", &GridLayout::constraint_);
+        f.Field("constraintCount", &GridLayout::constraintCount_);
+    }
+
     Vec2 CellSize() const { return cellSize_; }
     void SetCellSize(Vec2 s) { cellSize_ = s; }
     Vec2 Spacing() const { return spacing_; }

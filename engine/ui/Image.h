@@ -17,6 +17,18 @@ public:
     // A UI unit is one sprite pixel of a sprite made at this many pixels per unit.
     static constexpr float kReferencePixelsPerUnit = 100;
 
+    static void Describe(Fields<Image>& f) {
+        f.Base<Graphic>();
+        f.Field("sprite", &Image::sprite_);
+        f.Field("type", &Image::type_);
+        f.Field("fillMethod", &Image::fillMethod_);
+        f.Field("fillOrigin", &Image::fillOrigin_);
+        f.Field("fillAmount", &Image::fillAmount_);
+        f.Field("fillClockwise", &Image::fillClockwise_);
+        f.Field("material", &Image::material_);
+    }
+    void OnAfterDeserialize() { SetFillAmount(fillAmount_); }
+
     const SpritePtr& GetSprite() const { return sprite_; }
     void SetSprite(SpritePtr s) { sprite_ = std::move(s); }
     // Shown instead of the sprite while set (the sprite is kept).

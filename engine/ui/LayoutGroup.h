@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/content/FieldKinds.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
 #include "engine/ui/Align.h"
@@ -13,6 +14,13 @@ class UiRect;
 
 struct Padding {
     float left = 0, right = 0, top = 0, bottom = 0;
+
+    static void Describe(Fields<Padding>& f) {
+        f.Field("left", &Padding::left);
+        f.Field("right", &Padding::right);
+        f.Field("top", &Padding::top);
+        f.Field("bottom", &Padding::bottom);
+    }
 };
 
 // Base of the layout groups: places the node's active children (in sibling
@@ -20,6 +28,11 @@ struct Padding {
 // with LayoutNow. Placed children are anchored to the group's top-left.
 class LayoutGroup : public Behaviour, public LayoutSource {
 public:
+    static void Describe(Fields<LayoutGroup>& f) {
+        f.Field("padding", &LayoutGroup::padding_);
+        f.Field("childAlignment", &LayoutGroup::align_);
+    }
+
     Padding GetPadding() const { return padding_; }
     void SetPadding(Padding p) { padding_ = p; }
     Align ChildAlignment() const { return align_; }

@@ -8,6 +8,11 @@ namespace engine {
 // keeping its own size; the child alignment places the line in the rect.
 class RowLayout final : public LayoutGroup {
 public:
+    static void Describe(Fields<RowLayout>& f) {
+        f.Base<LayoutGroup>();
+        f.Field("spacing", &RowLayout::spacing_);
+    }
+
     float Spacing() const { return spacing_; }
     void SetSpacing(float s) { spacing_ = s; }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/content/FieldKinds.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
@@ -27,6 +28,18 @@ class ScrollView : public Behaviour,
                    public ScrollHandler {
 public:
     enum class Movement { Unrestricted, Elastic, Clamped };
+
+    static void Describe(Fields<ScrollView>& f) {
+        f.Field("content", &ScrollView::content_);
+        f.Field("viewport", &ScrollView::viewport_);
+        f.Field("horizontal", &ScrollView::horizontal_);
+        f.Field("vertical", &ScrollView::vertical_);
+        f.Field("movement", &ScrollView::movement_);
+        f.Field("elasticity", &ScrollView::elasticity_);
+        f.Field("inertia", &ScrollView::inertia_);
+        f.Field("decelerationRate", &ScrollView::deceleration_);
+        f.Field("scrollSensitivity", &ScrollView::sensitivity_);
+    }
 
     UiRect* Content() const { return content_.Get(); }
     void SetContent(UiRect* r) { content_ = r; }

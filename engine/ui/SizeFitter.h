@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/content/FieldKinds.h"
 #include "engine/core/Behaviour.h"
 
 namespace engine {
@@ -8,6 +9,11 @@ namespace engine {
 // text, a layout group) in the layout pass, per axis.
 class SizeFitter final : public Behaviour {
 public:
+    static void Describe(Fields<SizeFitter>& f) {
+        f.Field("fitWidth", &SizeFitter::fitWidth_);
+        f.Field("fitHeight", &SizeFitter::fitHeight_);
+    }
+
     bool FitsWidth() const { return fitWidth_; }
     bool FitsHeight() const { return fitHeight_; }
     void SetFit(bool width, bool height) {

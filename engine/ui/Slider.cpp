@@ -20,6 +20,11 @@ void Slider::SetWholeNumbers(bool on) {
     Set(value_, true);
 }
 
+void Slider::OnAfterDeserialize() {
+    if (max_ < min_) max_ = min_;
+    value_ = Fit(value_);
+}
+
 void Slider::SetValue(float v) {
     Set(v, true);
 }
@@ -28,10 +33,15 @@ void Slider::SetValueWithoutNotify(float v) {
     Set(v, false);
 }
 
-void Slider::Set(float v, bool notify) {
+float Slider::Fit(float v) const {
     if (std::isnan(v)) v = min_;
     v = std::clamp(v, min_, max_);
     if (whole_) v = std::round(v);
+    return v;
+}
+
+void Slider::Set(float v, bool notify) {
+    v = Fit(v);
     if (v == value_) return;
     value_ = v;
     UpdateVisuals();

@@ -15,6 +15,19 @@ class Slider : public Control, public PressHandler, public DragHandler {
 public:
     enum class Direction { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
 
+    static void Describe(Fields<Slider>& f) {
+        f.Base<Control>();
+        f.Field("minValue", &Slider::min_);
+        f.Field("maxValue", &Slider::max_);
+        f.Field("wholeNumbers", &Slider::whole_);
+        f.Field("value", &Slider::value_);
+        f.Field("direction", &Slider::direction_);
+        f.Field("fillRect", &Slider::fill_);
+        f.Field("handleRect", &Slider::handle_);
+    }
+    // Holds the value read inside the range, as the setters would.
+    void OnAfterDeserialize();
+
     float MinValue() const { return min_; }
     float MaxValue() const { return max_; }
     void SetRange(float min, float max);
@@ -36,8 +49,12 @@ public:
 
     void OnPress(PointerData& data) override;
     void OnDrag(PointerData& data) override;
+    // Places the fill and handle of a slider read from a file, whose
+    // references resolve after its fields.
+    void OnCreate() override { UpdateVisuals(); }
 
 private:
+    float Fit(float v) const;  // clamped (and rounded)
     void Set(float v, bool notify);
     void UpdateVisuals();
     void FollowPointer(const PointerData& data);

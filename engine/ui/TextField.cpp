@@ -23,6 +23,11 @@ void TextField::Set(std::string text, bool notify) {
     if (notify) changed_.Invoke(text_);
 }
 
+void TextField::OnAfterDeserialize() {
+    if (limit_ < 0) limit_ = 0;
+    if (limit_ > 0) utf8::Truncate(text_, limit_);
+}
+
 void TextField::SetCharacterLimit(int limit) {
     limit_ = limit < 0 ? 0 : limit;
     Set(text_, true);

@@ -17,6 +17,16 @@ namespace engine {
 // component, and the placeholder graphic is enabled while the text is empty.
 class TextField : public Control, public ClickHandler {
 public:
+    static void Describe(Fields<TextField>& f) {
+        f.Base<Control>();
+        f.Field("text", &TextField::text_);
+        f.Field("characterLimit", &TextField::limit_);
+        f.Field("textComponent", &TextField::textComponent_);
+        f.Field("placeholder", &TextField::placeholder_);
+    }
+    // Holds the text read to the limit, as the setters would.
+    void OnAfterDeserialize();
+
     const std::string& GetText() const { return text_; }
     void SetText(std::string text);  // cut to the limit; ValueChanged when it changes
     void SetTextWithoutNotify(std::string text);
@@ -37,6 +47,9 @@ public:
     UiEvent<const std::string&>& EditEnded() { return ended_; }
 
     void OnClick(PointerData& data) override;
+    // Shows the text of a field read from a file, whose references resolve
+    // after its fields.
+    void OnCreate() override { Show(); }
     void OnUpdate() override;
     void OnDisable() override;
 

@@ -44,6 +44,14 @@ void Toggle::OnClick(PointerData& data) {
     SetIsOn(!on_);
 }
 
+void Toggle::OnCreate() {
+    if (Graphic* g = check_.Get()) g->SetEnabled(on_);
+    if (ToggleGroup* g = group_.Get()) {
+        g->Add(this);
+        if (on_) g->TurnedOn(this);
+    }
+}
+
 void Toggle::OnDestroy() {
     if (ToggleGroup* g = group_.Get()) g->Remove(this);
 }

@@ -14,6 +14,13 @@ namespace engine {
 // none).
 class Toggle : public Control, public ClickHandler {
 public:
+    static void Describe(Fields<Toggle>& f) {
+        f.Base<Control>();
+        f.Field("isOn", &Toggle::on_);
+        f.Field("checkGraphic", &Toggle::check_);
+        f.Field("group", &Toggle::group_);
+    }
+
     bool IsOn() const { return on_; }
     void SetIsOn(bool on);  // raises ValueChanged when it changes
     void SetIsOnWithoutNotify(bool on);
@@ -25,6 +32,9 @@ public:
     void SetGroup(ToggleGroup* g);
 
     void OnClick(PointerData& data) override;
+    // Joins the group and shows the check of a toggle read from a file,
+    // whose references resolve after its fields.
+    void OnCreate() override;
     void OnDestroy() override;
 
 private:

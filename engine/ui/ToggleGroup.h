@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/content/FieldKinds.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
 
@@ -12,6 +13,10 @@ class Toggle;
 // Keeps at most one of its toggles on.
 class ToggleGroup final : public Behaviour {
 public:
+    static void Describe(Fields<ToggleGroup>& f) {
+        f.Field("allowSwitchOff", &ToggleGroup::allowSwitchOff_);
+    }
+
     // On: clicking the toggle that is on turns it off, leaving none on.
     bool AllowSwitchOff() const { return allowSwitchOff_; }
     void SetAllowSwitchOff(bool on) { allowSwitchOff_ = on; }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/content/FieldKinds.h"
 #include "engine/core/Behaviour.h"
 
 namespace engine {
@@ -9,6 +10,13 @@ namespace engine {
 // pointer hits, only when every enclosing group allows it.
 class UiGroup final : public Behaviour {
 public:
+    static void Describe(Fields<UiGroup>& f) {
+        f.Field("alpha", &UiGroup::alpha_);
+        f.Field("interactable", &UiGroup::interactable_);
+        f.Field("blocksRaycasts", &UiGroup::blocksRaycasts_);
+    }
+    void OnAfterDeserialize() { SetAlpha(alpha_); }
+
     float Alpha() const { return alpha_; }
     void SetAlpha(float a);
     bool Interactable() const { return interactable_; }

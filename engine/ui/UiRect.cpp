@@ -16,6 +16,17 @@ void UiRect::OnAttached() {
     lastParent_ = n->Parent();
 }
 
+void UiRect::OnAfterDeserialize() {
+    // The read wrote the members directly: take the node's place as ours so
+    // the sync below keeps the values read instead of re-deriving them.
+    Node* n = GetNode();
+    Vec3 lp = n->LocalPosition();
+    written_ = {lp.x, lp.y};
+    lastParentRect_ = ParentRectNow();
+    lastParent_ = n->Parent();
+    Changed();
+}
+
 bool UiRect::DrivenByCanvas() const {
     Canvas* c = driver_.Get();
     return c && c->DrivesRect();

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "engine/content/FieldKinds.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
@@ -29,6 +30,19 @@ class Canvas;
 class UiRect final : public Component {
 public:
     enum class Axis { Horizontal, Vertical };
+
+    // The anchored position is against the parent's rect, so a file sets
+    // the rect's place with it rather than with the node's position.
+    static void Describe(Fields<UiRect>& f) {
+        f.Field("anchorMin", &UiRect::anchorMin_);
+        f.Field("anchorMax", &UiRect::anchorMax_);
+        f.Field("pivot", &UiRect::pivot_);
+        f.Field("anchoredPosition", &UiRect::anchoredPos_);
+        f.Field("sizeDelta", &UiRect::sizeDelta_);
+    }
+    void OnBeforeSerialize() const { Sync(); }
+    // Places the node by the values read, as the setters would.
+    void OnAfterDeserialize();
 
     Vec2 AnchorMin() const { return anchorMin_; }
     Vec2 AnchorMax() const { return anchorMax_; }
