@@ -1,0 +1,91 @@
+#include "tools/devserver/ReplyScript.h"
+
+#include <nlohmann/json.hpp>
+
+#include "tools/devserver/DevFiles.h"
+
+namespace qvdev {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+constexpr int kMaxDelayMs = 60000;
+
+bool IntIn(const Json& v, long lo, long hi) {
+    return v.is_number_integer() && v.get<long>() >= lo && v.get<long>() <= hi;
+}
+
+}  // namespace
+
+ReplyScript::ReplyScript(std::filesystem::path file) : file_(std::move(file)) {}
+
+ReplyScript::Override ReplyScript::Take(std::string_view endpoint, std::string& warning) {
+    std::lock_guard lock(mutex_);
+    std::string text = ReadWholeFile(file_).value_or("");
+    if (text != text_) {
+        text_ = text;
+        used_.clear();
+        warned_ = false;
+    }
+    Override o;
+    if (text.empty()) return o;
+
+    std::string problems;
+    Json doc = Json::parse(text, nullptr, false);
+    auto entry = doc.is_object() ? doc.find(std::string(endpoint)) : doc.end();
+    if (!doc.is_object()) {
+        problems = "is not a JSON object";
+    } else if (entry != doc.end()) {
+        const Json& e = *entry;
+        if (!e.is_object()) {
+            problems = "\"" + std::string(endpoint) + "\" is not an object";
+        } else {
+            auto bad = [&](const char* member) {
+                problems += std::string(problems.empty() ? "" : ", ") + "\"" +
+                            std::string(endpoint) + "\"." + member;
+            };
+            int times = 0;  // 0: every request
+            if (e.contains("times")) {
+                if (IntIn(e["times"], 1, 1000000))
+                    times = e["times"].get<int>();
+                else
+                    bad("times");
+            }
+            int& used = used_[std::string(endpoint)];
+            if (times == 0 || used < times) {
+                ++used;
+                if (e.contains("status")) {
+                    if (IntIn(e["status"], 100, 599))
+                        o.status = e["status"].get<int>();
+                    else
+                        bad("status");
+                }
+                if (e.contains("delayMs")) {
+                    if (IntIn(e["delayMs"], 0, kMaxDelayMs))
+                        o.delayMs = e["delayMs"].get<int>();
+                    else
+                        bad("delayMs");
+                }
+                if (e.contains("body")) {
+                    if (e["body"].is_string())
+                        o.body = e["body"].get<std::string>();
+                    else
+                        bad("body");
+                }
+                if (e.contains("merge")) {
+                    if (e["merge"].is_object())
+                        o.merge = e["merge"].dump();
+                    else
+                        bad("merge");
+                }
+            }
+        }
+    }
+    if (!problems.empty() && !warned_) {
+        warned_ = true;
+        warning = "reply script " + file_.string() + ": " + problems + "; ignored";
+    }
+    return o;
+}
+
+}  // namespace qvdev
