@@ -1,10 +1,13 @@
 #include "app/GameEntry.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
 
+#include "data/DataComponentTypes.h"
+#include "data/DataManager.h"
 #include "engine/backend/headless/HeadlessDriver.h"
 #include "engine/backend/headless/ScreenLocator.h"
 #include "engine/backend/headless/ScriptRunner.h"
@@ -13,6 +16,7 @@
 #include "engine/io/DataFolder.h"
 #include "engine/io/Preferences.h"
 #include "engine/random/RandomGenerator.h"
+#include "foundation/FoundationComponentTypes.h"
 
 namespace {
 
@@ -29,6 +33,27 @@ void PrintUsage() {
     std::fprintf(stderr,
                  "usage: qorvadine [--headless] [--data-dir DIR] [--seed N] [--content DIR]\n"
                  "                 [--server URL] [--script FILE] [--exit-on-scene NAME]\n");
+}
+
+void RegisterGameComponentTypes() {
+    RegisterFoundationComponentTypes();
+    RegisterDataComponentTypes();
+}
+
+// "dump save": the whole save model as the server would receive it.
+bool DumpSave(const std::vector<std::string>&, engine::JsonValue& out) {
+    DataManager* dm = DataManager::Instance();
+    if (!dm) {
+        out.Set("error", "no save model is loaded");
+        return false;
+    }
+    auto parsed = engine::JsonValue::Parse(dm->GetAllDataJson());
+    if (!parsed) {
+        out.Set("error", "the save model did not write as JSON");
+        return false;
+    }
+    out.Set("save", std::move(parsed.value));
+    return true;
 }
 
 }  // namespace
@@ -71,8 +96,9 @@ bool ParseGameOptions(const std::vector<std::string>& a, GameOptions& o) {
 int RunGame(const GameOptions& options) {
     if (!options.headless)
         std::fprintf(stderr, "qorvadine: no window backend in this build; running headless\n");
+    // Relative folders are taken from where the game was started.
     if (!options.dataDir.empty()) {
-        engine::DataFolder::SetPath(options.dataDir);
+        engine::DataFolder::SetPath(std::filesystem::absolute(options.dataDir));
         engine::Preferences::ResetInstance();
     }
     if (options.seed) engine::Random::SetSeed(*options.seed);
@@ -90,10 +116,12 @@ int RunGame(const GameOptions& options) {
         script = ss.str();
     }
 
+    RegisterGameComponentTypes();
     engine::HeadlessDriver driver;
     engine::Engine& e = driver.GetEngine();
     engine::ContentSystem& content = engine::Content();
-    if (!options.contentDir.empty()) content.SetContentRoot(options.contentDir);
+    if (!options.contentDir.empty())
+        content.SetContentRoot(std::filesystem::absolute(options.contentDir));
     if (!options.serverUrl.empty() && !content.SetRemoteBase(options.serverUrl)) return 2;
     auto init = content.Initialise();
     for (int i = 0; i < 600 && !init->IsDone(); ++i) driver.Frames(1);
@@ -105,6 +133,7 @@ int RunGame(const GameOptions& options) {
 
     engine::ScriptRunner runner(std::cout);
     runner.SetPointLocator([](engine::Node* n) { return engine::LocateOnScreen(n); });
+    runner.AddCommand("dump save", DumpSave);
     bool scriptOk = runner.Load(script);
     if (e.Scenes().CanLoad(options.firstScene)) e.Scenes().LoadScene(options.firstScene);
 

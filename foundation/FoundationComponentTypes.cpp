@@ -1,0 +1,7 @@
+#include "foundation/FoundationComponentTypes.h"
+
+#include "foundation/AudioDataSource.h"
+
+void RegisterFoundationComponentTypes() {
+    AudioDataSource::RegisterComponentTypes();
+}

@@ -1,0 +1,4 @@
+#pragma once
+
+// Makes the foundation's scene components known to scene and template files.
+void RegisterFoundationComponentTypes();
