@@ -118,6 +118,8 @@ int RunGame(const GameOptions& options) {
 
     RegisterGameComponentTypes();
     engine::HeadlessDriver driver;
+    // Game time stands still while files and servers answer.
+    driver.SetWaitForOutstanding(0.05);
     engine::Engine& e = driver.GetEngine();
     engine::ContentSystem& content = engine::Content();
     if (!options.contentDir.empty())

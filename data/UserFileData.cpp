@@ -254,7 +254,10 @@ bool UserFileData::WriteVerified(const std::string& text, int attempt) {
     FileSystem& fs = FileSystem::Default();
     const std::string of =
         " (attempt " + std::to_string(attempt) + " of " + std::to_string(kSaveAttempts) + ")";
-    if (!fs.WriteAll(filePathTmp, text)) {
+    // The temporary file reaches the disk and is checked before it takes the
+    // save's name in one rename, so an interruption at any byte leaves the
+    // old save or the new one whole.
+    if (!fs.WriteAllSynced(filePathTmp, text)) {
         Log::Warning("UserFileData: writing the temporary save failed" + of);
         return false;
     }
@@ -263,13 +266,10 @@ bool UserFileData::WriteVerified(const std::string& text, int attempt) {
         Log::Warning("UserFileData: the temporary save did not read back as written" + of);
         return false;
     }
-    if (!fs.Replace(filePath, text)) {
+    if (!fs.Rename(filePathTmp, filePath)) {
         Log::Warning("UserFileData: replacing the save file failed" + of);
         return false;
     }
-    // The save is in place; a temporary file left behind is never read and
-    // the next write replaces it.
-    fs.Delete(filePathTmp);
     return true;
 }
 
@@ -362,7 +362,7 @@ bool UserFileData::TryKeepAside(std::string_view reason) {
     for (int n = 1; n <= 999; ++n) {
         std::filesystem::path aside = folder / ("userdatar.damaged-" + std::to_string(n) + ".dat");
         if (fs.Exists(aside)) continue;
-        if (!fs.Copy(filePath, aside)) {
+        if (!fs.Rename(filePath, aside)) {
             Log::Error("UserFileData: the " + std::string(reason) +
                        " save file could not be kept aside");
             return false;

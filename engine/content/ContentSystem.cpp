@@ -324,6 +324,8 @@ ContentSystem::ContentSystem()
         return SceneFile::BuildScene(doc, scene, name);
     };
     hook_ = engine_.AddPhaseHook(Engine::Phase::FrameStart, [this] { PollScenes(); });
+    files_.SetDispatcher(&engine_.MainThread());
+    net_.SetDispatcher(&engine_.MainThread());
     engine_.Scenes().SetResolver([this](const std::string& name) { return ResolveScene(name); });
     SceneFile::SetTemplateResolver([this](std::string_view key) { return FindTemplate(key); });
     SetSpriteResolver([this](std::string_view key) { return FindSprite(key); });

@@ -1,11 +1,22 @@
 #include "engine/content/ContentWorker.h"
 
+#include "engine/core/Dispatcher.h"
+
 namespace engine {
 
 void ContentWorker::Post(std::function<void()> job) {
     {
         std::lock_guard lock(mutex_);
         if (stopping_) return;
+        if (dispatcher_) {
+            // A job posts its result before it returns, so the count drops
+            // only once the main thread has something to run.
+            dispatcher_->BeginOutstanding();
+            job = [inner = std::move(job), d = dispatcher_] {
+                inner();
+                d->EndOutstanding();
+            };
+        }
         queue_.push_back(std::move(job));
         if (!thread_.joinable()) thread_ = std::thread([this] { Loop(); });
     }

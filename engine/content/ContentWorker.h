@@ -19,6 +19,8 @@ public:
     ContentWorker(const ContentWorker&) = delete;
     ContentWorker& operator=(const ContentWorker&) = delete;
 
+    // Where queued jobs are counted as outstanding main-thread work.
+    void SetDispatcher(class Dispatcher* d) { dispatcher_ = d; }
     // Starts the thread on first use. Ignored after Stop().
     void Post(std::function<void()> job);
     // Drops queued jobs, waits for the running one and joins the thread.
@@ -34,6 +36,7 @@ private:
     std::deque<std::function<void()>> queue_;
     std::atomic<bool> stopping_{false};
     std::thread thread_;
+    Dispatcher* dispatcher_ = nullptr;
 };
 
 }  // namespace engine

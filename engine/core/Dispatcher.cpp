@@ -8,8 +8,36 @@
 namespace engine {
 
 void Dispatcher::Post(std::function<void()> work) {
+    {
+        std::lock_guard lock(mutex_);
+        queue_.push_back(std::move(work));
+    }
+    posted_.notify_all();
+}
+
+void Dispatcher::BeginOutstanding() {
     std::lock_guard lock(mutex_);
-    queue_.push_back(std::move(work));
+    ++outstanding_;
+}
+
+void Dispatcher::EndOutstanding() {
+    {
+        std::lock_guard lock(mutex_);
+        if (outstanding_ > 0) --outstanding_;
+    }
+    posted_.notify_all();
+}
+
+int Dispatcher::Outstanding() const {
+    std::lock_guard lock(mutex_);
+    return outstanding_;
+}
+
+bool Dispatcher::WaitForPost(double seconds) {
+    std::unique_lock lock(mutex_);
+    posted_.wait_for(lock, std::chrono::duration<double>(seconds),
+                     [this] { return !queue_.empty() || outstanding_ == 0; });
+    return !queue_.empty();
 }
 
 size_t Dispatcher::Drain() {

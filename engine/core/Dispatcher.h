@@ -1,5 +1,6 @@
 #pragma once
 
+#include <condition_variable>
 #include <functional>
 #include <mutex>
 #include <vector>
@@ -17,9 +18,21 @@ public:
     size_t Drain();
     size_t Pending() const;
 
+    // Work running off the main thread that will post its result (a file
+    // read, a download, an HTTP request). The headless game waits for it
+    // rather than racing frames of game time past it.
+    void BeginOutstanding();
+    void EndOutstanding();
+    int Outstanding() const;
+    // Blocks until something is queued or nothing is outstanding, at most
+    // `seconds`. True when there is something to run.
+    bool WaitForPost(double seconds);
+
 private:
     mutable std::mutex mutex_;
+    std::condition_variable posted_;
     std::vector<std::function<void()>> queue_;
+    int outstanding_ = 0;
 };
 
 }  // namespace engine

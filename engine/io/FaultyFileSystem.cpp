@@ -42,6 +42,15 @@ bool FaultyFileSystem::WriteAll(const Path& path, std::string_view bytes) {
     return real_.WriteAll(path, bytes);
 }
 
+bool FaultyFileSystem::WriteAllSynced(const Path& path, std::string_view bytes) {
+    if (auto f = Take()) return Break(*f, path, bytes);
+    return real_.WriteAllSynced(path, bytes);
+}
+
+bool FaultyFileSystem::Rename(const Path& from, const Path& to) {
+    return real_.Rename(from, to);
+}
+
 bool FaultyFileSystem::Copy(const Path& from, const Path& to) {
     if (auto f = Take()) {
         if (!f->cutAfter) return Break(*f, to, {});

@@ -9,7 +9,8 @@ namespace engine {
 
 // A real file system that can be told to break one of its coming writes, so
 // tests can see what a crash or a full disk does to data written through it.
-// Writes are WriteAll, Copy (its destination) and Replace (its temporary).
+// Writes are WriteAll, WriteAllSynced, Copy (its destination) and Replace
+// (its temporary); a rename is one step and never breaks.
 class FaultyFileSystem final : public FileSystem {
 public:
     // The write after the next `skip` writes fails before touching any file.
@@ -28,6 +29,8 @@ public:
         return real_.ReadAll(path);
     }
     bool WriteAll(const Path& path, std::string_view bytes) override;
+    bool WriteAllSynced(const Path& path, std::string_view bytes) override;
+    bool Rename(const Path& from, const Path& to) override;
     bool Copy(const Path& from, const Path& to) override;
     bool Delete(const Path& path) override { return real_.Delete(path); }
     bool CreateDirectory(const Path& path) override { return real_.CreateDirectory(path); }

@@ -22,6 +22,12 @@ public:
     // Creates or truncates, then writes. Not atomic: a crash midway leaves a
     // partial file.
     virtual bool WriteAll(const Path& path, std::string_view bytes) = 0;
+    // WriteAll, then flushes the file to disk before returning.
+    virtual bool WriteAllSynced(const Path& path, std::string_view bytes) = 0;
+    // Renames `from` over `to` in one step: a reader sees the old `to` or the
+    // new one. The folder is not synced, so after a power cut the rename may
+    // be undone, which leaves the old file whole.
+    virtual bool Rename(const Path& from, const Path& to) = 0;
     // Copies a file, replacing the destination when it exists.
     virtual bool Copy(const Path& from, const Path& to) = 0;
     // Deletes a file; a missing file counts as deleted.

@@ -117,6 +117,22 @@ bool RealFileSystem::WriteAll(const Path& path, std::string_view bytes) {
     return true;
 }
 
+bool RealFileSystem::WriteAllSynced(const Path& path, std::string_view bytes) {
+    if (int err = WriteFile(path, bytes, true)) {
+        FailErrno("write", path, err);
+        return false;
+    }
+    return true;
+}
+
+bool RealFileSystem::Rename(const Path& from, const Path& to) {
+    if (::rename(from.c_str(), to.c_str()) != 0) {
+        FailErrno("rename to \"" + to.string() + "\" from", from, errno);
+        return false;
+    }
+    return true;
+}
+
 bool RealFileSystem::Copy(const Path& from, const Path& to) {
     std::error_code ec;
     std::filesystem::copy_file(from, to, std::filesystem::copy_options::overwrite_existing, ec);

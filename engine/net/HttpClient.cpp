@@ -141,6 +141,7 @@ struct HttpClient::Impl {
     void Deliver(Job& job, HttpRequest::Result result) {
         if (job.delivered.exchange(true)) return;
         Send(std::move(job.request), std::move(result));
+        dispatcher->EndOutstanding();
     }
 
     void Send(std::shared_ptr<HttpRequest> request, HttpRequest::Result result) {
@@ -356,6 +357,7 @@ std::shared_ptr<HttpRequest> HttpClient::Post(std::string url, std::string body,
     job->body = std::move(body);
     job->options = std::move(options);
     job->deadline = SteadyTime::now() + Micros(job->options.timeoutSeconds);
+    impl_->dispatcher->BeginOutstanding();
     {
         std::lock_guard lock(impl_->mutex);
         impl_->queue.push_back(std::move(job));

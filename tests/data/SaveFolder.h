@@ -88,30 +88,35 @@ public:
     bool Exists(const Path& p) const override { return real_.Exists(p); }
     std::optional<std::string> ReadAll(const Path& p) const override { return real_.ReadAll(p); }
     bool WriteAll(const Path& p, std::string_view bytes) override {
-        if (corruptTempWrites > 0 && p.filename() == UserFileData::kTempFileName &&
-            !bytes.empty()) {
-            --corruptTempWrites;
-            std::string bad(bytes);
-            bad[bad.size() / 2] ^= 0x20;
-            return real_.WriteAll(p, bad);
-        }
-        return real_.WriteAll(p, bytes);
+        return real_.WriteAll(p, Corrupt(p, bytes));
     }
+    bool WriteAllSynced(const Path& p, std::string_view bytes) override {
+        return real_.WriteAllSynced(p, Corrupt(p, bytes));
+    }
+    bool Rename(const Path& a, const Path& b) override { return real_.Rename(a, b); }
     bool Copy(const Path& a, const Path& b) override { return real_.Copy(a, b); }
     bool Delete(const Path& p) override { return real_.Delete(p); }
     bool CreateDirectory(const Path& p) override { return real_.CreateDirectory(p); }
     bool Replace(const Path& p, std::string_view bytes) override { return real_.Replace(p, bytes); }
 
 private:
+    std::string Corrupt(const Path& p, std::string_view bytes) {
+        std::string out(bytes);
+        if (corruptTempWrites > 0 && p.filename() == UserFileData::kTempFileName && !out.empty()) {
+            --corruptTempWrites;
+            out[out.size() / 2] ^= 0x20;
+        }
+        return out;
+    }
     engine::RealFileSystem real_;
 };
 
-// Real files, except that the next `failReads` reads and `failCopies` copies
+// Real files, except that the next `failReads` reads and `failAsides` renames
 // of the save file fail, as a passing device error would make them.
 class FlakySaveFileSystem final : public engine::FileSystem {
 public:
     mutable int failReads = 0;
-    int failCopies = 0;
+    int failAsides = 0;
 
     bool Exists(const Path& p) const override { return real_.Exists(p); }
     std::optional<std::string> ReadAll(const Path& p) const override {
@@ -124,13 +129,17 @@ public:
     bool WriteAll(const Path& p, std::string_view bytes) override {
         return real_.WriteAll(p, bytes);
     }
-    bool Copy(const Path& a, const Path& b) override {
-        if (IsSave(a) && failCopies > 0) {
-            --failCopies;
+    bool WriteAllSynced(const Path& p, std::string_view bytes) override {
+        return real_.WriteAllSynced(p, bytes);
+    }
+    bool Rename(const Path& a, const Path& b) override {
+        if (IsSave(a) && failAsides > 0) {
+            --failAsides;
             return false;
         }
-        return real_.Copy(a, b);
+        return real_.Rename(a, b);
     }
+    bool Copy(const Path& a, const Path& b) override { return real_.Copy(a, b); }
     bool Delete(const Path& p) override { return real_.Delete(p); }
     bool CreateDirectory(const Path& p) override { return real_.CreateDirectory(p); }
     bool Replace(const Path& p, std::string_view bytes) override { return real_.Replace(p, bytes); }
@@ -155,6 +164,12 @@ public:
     }
     bool WriteAll(const Path& p, std::string_view b) override {
         return Alive(!dead && inner_.WriteAll(p, b));
+    }
+    bool WriteAllSynced(const Path& p, std::string_view b) override {
+        return Alive(!dead && inner_.WriteAllSynced(p, b));
+    }
+    bool Rename(const Path& a, const Path& b) override {
+        return Alive(!dead && inner_.Rename(a, b));
     }
     bool Copy(const Path& a, const Path& b) override { return Alive(!dead && inner_.Copy(a, b)); }
     bool Delete(const Path& p) override { return Alive(!dead && inner_.Delete(p)); }

@@ -106,7 +106,7 @@ TEST_F(UserFileDataTest, SaveThatCouldNotBeReadIsKeptAsideBeforeItIsReplaced) {
     savetest::FlakySaveFileSystem fs;
     engine::FileSystem::SetDefault(&fs);
     fs.failReads = 1;
-    fs.failCopies = 1;  // the device error outlasts the load
+    fs.failAsides = 1;  // the device error outlasts the load
     SaveFolder::ResetStores();
     EXPECT_EQ(Store().GetStringForKey("LocalSaveStruct", ""), "");
     EXPECT_TRUE(folder_.AsideFiles().empty());
@@ -184,8 +184,8 @@ TEST_F(UserFileDataTest, WriteCutShortAtAnyByteLeavesAWholeSave) {
     const std::string newValue = R"({"gold":2,"name":"新的存档","levels":[1,2,3]})";
     const size_t fileSize =
         UserFileData::Serialize({{"start", "startData"}, {"LocalSaveStruct", newValue}}).size();
-    // Writes of one save: 0 the temporary file, 1 the replacing write.
-    for (int write : {0, 1}) {
+    // A save writes once, the temporary file; a rename then gives it the save's name.
+    for (int write : {0}) {
         for (size_t cut : {size_t{0}, size_t{1}, size_t{16}, fileSize / 3, fileSize / 2,
                            fileSize - 12, fileSize - 1, fileSize}) {
             SCOPED_TRACE("write " + std::to_string(write) + ", cut at " + std::to_string(cut));

@@ -15,6 +15,7 @@ HeadlessDriver::~HeadlessDriver() = default;
 void HeadlessDriver::Frame(double seconds) {
     clock_->Advance(seconds);
     engine_->RunFrame();
+    if (waitOutstanding_ > 0) engine_->MainThread().WaitForPost(waitOutstanding_);
 }
 
 void HeadlessDriver::Frames(int count) {

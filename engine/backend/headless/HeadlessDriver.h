@@ -19,6 +19,11 @@ public:
     double FrameStep() const { return step_; }
     void SetFrameStep(double s) { step_ = s; }
 
+    // After each frame, wait up to `seconds` of real time for outstanding
+    // off-thread work (file reads, downloads, HTTP) to post its result, so
+    // game time does not race past it. Off (0) by default: tests step exactly.
+    void SetWaitForOutstanding(double seconds) { waitOutstanding_ = seconds; }
+
     // One frame that took `seconds` of real time.
     void Frame(double seconds);
     void Frames(int count);
@@ -29,6 +34,7 @@ private:
     ManualClock* clock_;  // owned by the engine
     std::unique_ptr<Engine> engine_;
     double step_;
+    double waitOutstanding_ = 0;
 };
 
 }  // namespace engine

@@ -116,3 +116,26 @@ TEST_F(FileSystemTest, FaultsHitTheChosenWriteOnly) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(FileSystemTest, SyncedWriteThenRenameSwapsInOneStep) {
+    engine::RealFileSystem fs;
+    const Path save = dir_ / "save.dat", tmp = dir_ / "save.tmp";
+    ASSERT_TRUE(fs.WriteAll(save, "old"));
+    ASSERT_TRUE(fs.WriteAllSynced(tmp, "new"));
+    ASSERT_TRUE(fs.Rename(tmp, save));
+    EXPECT_EQ(fs.ReadAll(save), "new");
+    EXPECT_FALSE(fs.Exists(tmp));
+    EXPECT_FALSE(fs.Rename(dir_ / "missing", save));
+    EXPECT_EQ(fs.ReadAll(save), "new");
+
+    // A synced write is a write the fault layer can cut short.
+    engine::FaultyFileSystem faulty;
+    faulty.CutWrite(2);
+    EXPECT_FALSE(faulty.WriteAllSynced(tmp, "newer"));
+    EXPECT_EQ(fs.ReadAll(tmp), "ne");
+    EXPECT_EQ(fs.ReadAll(save), "new");
+}
+
+}  // namespace
