@@ -6,6 +6,11 @@
 
 namespace engine {
 
+const AnimationSet& AnimationSet::Empty() {
+    static const AnimationSet empty;
+    return empty;
+}
+
 void AnimationEventData::Describe(Fields<AnimationEventData>& f) {
     f.Field("time", &AnimationEventData::time);
     f.Field("name", &AnimationEventData::name);

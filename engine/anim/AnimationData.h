@@ -40,6 +40,9 @@ struct AnimationSet {
     std::vector<AnimationData> animations;
     std::string defaultAnimation;
 
+    // The set of a player that has no data yet.
+    static const AnimationSet& Empty();
+
     const AnimationData* Find(std::string_view name) const;
     const AnimationData* Default() const;
     std::vector<std::string> Names() const;

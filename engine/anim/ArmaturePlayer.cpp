@@ -6,15 +6,6 @@
 
 namespace engine {
 
-namespace {
-
-const AnimationSet& EmptySet() {
-    static const AnimationSet empty;
-    return empty;
-}
-
-}  // namespace
-
 void ArmaturePlayer::SetAnimations(AnimationSet set) {
     set.Normalize();
     data_ = std::make_shared<const AnimationSet>(std::move(set));
@@ -29,7 +20,7 @@ void ArmaturePlayer::DataReplaced() {
 }
 
 const AnimationSet& ArmaturePlayer::Animations() const {
-    return data_ ? *data_ : EmptySet();
+    return data_ ? *data_ : AnimationSet::Empty();
 }
 
 std::vector<std::string> ArmaturePlayer::AnimationNames() const {

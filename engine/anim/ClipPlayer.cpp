@@ -7,15 +7,6 @@
 
 namespace engine {
 
-namespace {
-
-const AnimationSet& EmptySet() {
-    static const AnimationSet empty;
-    return empty;
-}
-
-}  // namespace
-
 void ClipPlayer::SetClips(AnimationSet clips) {
     clips.Normalize();
     data_ = std::make_shared<const AnimationSet>(std::move(clips));
@@ -28,7 +19,7 @@ void ClipPlayer::DataReplaced() {
 }
 
 const AnimationSet& ClipPlayer::Clips() const {
-    return data_ ? *data_ : EmptySet();
+    return data_ ? *data_ : AnimationSet::Empty();
 }
 
 bool ClipPlayer::Play() {

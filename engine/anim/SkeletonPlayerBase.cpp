@@ -8,11 +8,6 @@ namespace engine {
 
 namespace {
 
-const AnimationSet& EmptySet() {
-    static const AnimationSet empty;
-    return empty;
-}
-
 const std::string& EmptyName() {
     static const std::string empty;
     return empty;
@@ -45,7 +40,7 @@ void SkeletonPlayerBase::OnAfterDeserialize() {
 }
 
 const AnimationSet& SkeletonPlayerBase::Animations() const {
-    return data_ ? *data_ : EmptySet();
+    return data_ ? *data_ : AnimationSet::Empty();
 }
 
 std::vector<std::string> SkeletonPlayerBase::AnimationNames() const {
