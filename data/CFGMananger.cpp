@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/ui/Text.h"
 #include "foundation/LevelNameDic.h"
+#include "foundation/LocalizationController.h"
 
 namespace {
 
@@ -120,6 +121,7 @@ void CFGMananger::ChangeLanguage(int index) {
     localLizationData->nowFont = currentFont;
     nowLanguage = localLizationData->nowLanguage;
     ChangeLanguage();
+    LocalizationController::Notificate();
 }
 
 void CFGMananger::ChangeLanguage() {

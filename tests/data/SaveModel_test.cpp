@@ -282,3 +282,15 @@ TEST_F(SaveModelTest, PlayerAndHallQueries) {
 }
 
 }  // namespace
+
+TEST(StatisticsDataAssetTest, CityPlayCountsGrowTheListAndReadMinusOneBeyondIt) {
+    StatisticsDataAsset s;
+    EXPECT_EQ(s.GetFingerCityPlayCount(0), -1);
+    s.AddPlayerJoinCityCount(3);
+    s.AddPlayerJoinCityCount(3);
+    s.AddPlayerJoinCityCount(-1);
+    EXPECT_EQ(s.alReadyCityPlayCount, (std::vector<int>{0, 0, 0, 2}));
+    EXPECT_EQ(s.GetFingerCityPlayCount(3), 2);
+    EXPECT_EQ(s.GetFingerCityPlayCount(1), 0);
+    EXPECT_EQ(s.GetFingerCityPlayCount(4), -1);
+}

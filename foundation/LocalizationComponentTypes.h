@@ -1,0 +1,4 @@
+#pragma once
+
+// Makes the localized components known to scene and template files.
+void RegisterLocalizationComponentTypes();
