@@ -1,0 +1,4 @@
+#pragma once
+
+// Makes the ad and analytics managers known to scene and template files.
+void RegisterAdComponentTypes();
