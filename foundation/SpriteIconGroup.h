@@ -1,0 +1,14 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/content/FieldKinds.h"
+#include "engine/render/Sprite.h"
+
+// An authored group of icon sprites (the hidden items of a level).
+struct SpriteIconGroup {
+    static void Describe(engine::Fields<SpriteIconGroup>& f) {
+        f.Field("sprites", &SpriteIconGroup::sprites);
+    }
+    std::vector<engine::SpritePtr> sprites;
+};
