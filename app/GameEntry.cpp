@@ -17,6 +17,10 @@
 #include "engine/io/Preferences.h"
 #include "engine/random/RandomGenerator.h"
 #include "foundation/FoundationComponentTypes.h"
+#include "foundation/StartupComponentTypes.h"
+#include "platform/AdComponentTypes.h"
+#include "platform/SDKMananger.h"
+#include "platform/SdkComponentTypes.h"
 
 namespace {
 
@@ -38,6 +42,9 @@ void PrintUsage() {
 void RegisterGameComponentTypes() {
     RegisterFoundationComponentTypes();
     RegisterDataComponentTypes();
+    RegisterStartupComponentTypes();
+    RegisterSdkComponentTypes();
+    RegisterAdComponentTypes();
 }
 
 // "dump save": the whole save model as the server would receive it.
@@ -124,7 +131,8 @@ int RunGame(const GameOptions& options) {
     engine::ContentSystem& content = engine::Content();
     if (!options.contentDir.empty())
         content.SetContentRoot(std::filesystem::absolute(options.contentDir));
-    if (!options.serverUrl.empty() && !content.SetRemoteBase(options.serverUrl)) return 2;
+    // The API server's origin; the content source comes from its version check.
+    if (!options.serverUrl.empty() && !SDKMananger::SetServerBase(options.serverUrl)) return 2;
     auto init = content.Initialise();
     for (int i = 0; i < 600 && !init->IsDone(); ++i) driver.Frames(1);
     if (!content.IsReady()) {

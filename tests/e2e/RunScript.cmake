@@ -3,14 +3,19 @@
 # fresh data folder). Directives in the script's comments:
 #   # content: DIR      content folder relative to the repository (default tests/e2e/content)
 #   # args: ...         more command-line options for the game
+#   # server: DIR       run against a fresh devserver serving DIR (relative to the
+#                       repository) as downloadable content; {SERVER} in args is its address
 set(content "tests/e2e/content")
 set(extra_args "")
-file(STRINGS "${SCRIPT}" directives REGEX "^# (content|args):")
+set(server_content "")
+file(STRINGS "${SCRIPT}" directives REGEX "^# (content|args|server):")
 foreach(d IN LISTS directives)
   if(d MATCHES "^# content: *(.*)$")
     set(content "${CMAKE_MATCH_1}")
   elseif(d MATCHES "^# args: *(.*)$")
     separate_arguments(extra_args UNIX_COMMAND "${CMAKE_MATCH_1}")
+  elseif(d MATCHES "^# server: *(.*)$")
+    set(server_content "${CMAKE_MATCH_1}")
   endif()
 endforeach()
 
@@ -20,11 +25,18 @@ if(NOT rc EQUAL 0)
 endif()
 file(REMOVE_RECURSE "${DATA}")
 file(MAKE_DIRECTORY "${DATA}")
+set(prefix "")
+if(server_content)
+  execute_process(COMMAND "${CATALOG}" "${ROOT}/${server_content}" RESULT_VARIABLE rc OUTPUT_QUIET)
+  set(prefix "${ROOT}/tests/e2e/with-devserver.sh" "${DEVSERVER}" "${DATA}/server"
+             "${ROOT}/${server_content}" --)
+endif()
 execute_process(
-  COMMAND "${GAME}" --headless --seed 1 --data-dir "${DATA}" --content "${ROOT}/${content}"
+  COMMAND ${prefix} "${GAME}" --headless --seed 1 --data-dir "${DATA}" --content "${ROOT}/${content}"
           --script "${SCRIPT}" ${extra_args}
   OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc TIMEOUT 120)
 file(WRITE "${DATA}/output.jsonl" "${out}")
+file(WRITE "${DATA}/game.log" "${err}")
 file(READ "${EXPECTED}" expected)
 if(NOT out STREQUAL expected)
   message(FATAL_ERROR "output differs from ${EXPECTED}\n--- got ---\n${out}\n--- log ---\n${err}")
