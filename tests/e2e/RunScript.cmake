@@ -3,8 +3,9 @@
 # fresh data folder). Directives in the script's comments:
 #   # content: DIR      content folder relative to the repository (default tests/e2e/content)
 #   # args: ...         more command-line options for the game
-#   # server: DIR       run against a fresh devserver serving DIR (relative to the
-#                       repository) as downloadable content; {SERVER} in args is its address
+#   # server: DIR [OVERLAY]  run against a fresh devserver serving DIR (relative to
+#                       the repository) as downloadable content, with OVERLAY's files laid
+#                       over it as a content update; {SERVER} in args is its address
 set(content "tests/e2e/content")
 set(extra_args "")
 set(server_content "")
@@ -27,9 +28,15 @@ file(REMOVE_RECURSE "${DATA}")
 file(MAKE_DIRECTORY "${DATA}")
 set(prefix "")
 if(server_content)
-  execute_process(COMMAND "${CATALOG}" "${ROOT}/${server_content}" RESULT_VARIABLE rc OUTPUT_QUIET)
-  set(prefix "${ROOT}/tests/e2e/with-devserver.sh" "${DEVSERVER}" "${DATA}/server"
-             "${ROOT}/${server_content}" --)
+  separate_arguments(server_args UNIX_COMMAND "${server_content}")
+  list(GET server_args 0 served)
+  set(prefix "${ROOT}/tests/e2e/with-devserver.sh" "${DEVSERVER}" "${DATA}/server" "${ROOT}/${served}")
+  list(LENGTH server_args n)
+  if(n GREATER 1)
+    list(GET server_args 1 overlay)
+    list(APPEND prefix "${ROOT}/${overlay}" "${CATALOG}")
+  endif()
+  list(APPEND prefix --)
 endif()
 execute_process(
   COMMAND ${prefix} "${GAME}" --headless --seed 1 --data-dir "${DATA}" --content "${ROOT}/${content}"

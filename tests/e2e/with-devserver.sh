@@ -1,15 +1,26 @@
 #!/usr/bin/env bash
 # Runs a command against a fresh qorvadine-devserver on a free loopback port:
-#   with-devserver.sh SERVER_EXE SERVER_ROOT CONTENT_DIR -- COMMAND...
-# The server serves CONTENT_DIR as its downloadable content; "{SERVER}" in
-# COMMAND becomes the server's address. The server is stopped afterwards.
+#   with-devserver.sh SERVER_EXE SERVER_ROOT CONTENT_DIR [OVERLAY_DIR CATALOG_EXE] -- COMMAND...
+# The server serves CONTENT_DIR as its downloadable content, with the files
+# of OVERLAY_DIR laid over it and its catalog rebuilt (a content update);
+# "{SERVER}" in COMMAND becomes the server's address. The server is stopped
+# afterwards.
 set -euo pipefail
 exe=$1 root=$2 content=$3
 shift 3
+overlay="" catalog=""
+if [[ $1 != -- ]]; then
+  overlay=$1 catalog=$2
+  shift 2
+fi
 [[ $1 == -- ]] && shift
 rm -rf "$root"
 mkdir -p "$root"
 cp -r "$content" "$root/content"
+if [[ -n $overlay ]]; then
+  cp -r "$overlay"/. "$root/content/"
+  "$catalog" "$root/content" >/dev/null
+fi
 fifo=$(mktemp -u)
 mkfifo "$fifo"
 "$exe" --root "$root" --port 0 >"$fifo" 2>"$root/server.log" &
