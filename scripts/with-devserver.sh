@@ -14,8 +14,8 @@ if [[ $1 != -- ]]; then
   shift 2
 fi
 [[ $1 == -- ]] && shift
-rm -rf "$root"
 mkdir -p "$root"
+rm -rf "$root/content"
 cp -r "$content" "$root/content"
 if [[ -n $overlay ]]; then
   cp -r "$overlay"/. "$root/content/"
