@@ -471,12 +471,23 @@ ContentSystem::FilePlan ContentSystem::PlanFile(const CatalogEntry& e) const {
     return f;
 }
 
+ContentSystem::FilePlan ContentSystem::PlanLoadFile(const CatalogEntry& e) const {
+    FilePlan f = PlanFile(e);
+    if (!f.cached) return f;
+    // A newer catalog is adopted before its files are downloaded; until they
+    // are, the game's own copy of a shipped key still serves, so declining an
+    // update never leaves a start unable to load its scenes.
+    const CatalogEntry* b = builtIn_ ? builtIn_->Find(e.key) : nullptr;
+    if (b && !b->remote && !IsCachedAndVerified(*shared_, f)) return PlanFile(*b);
+    return f;
+}
+
 ContentSystem::LoadPlan ContentSystem::PlanLoad(const CatalogEntry& e) const {
     LoadPlan plan;
     plan.entry = e;
-    plan.main = PlanFile(e);
+    plan.main = PlanLoadFile(e);
     for (const auto& d : e.deps)
-        if (const CatalogEntry* de = active_->Find(d)) plan.deps.push_back(PlanFile(*de));
+        if (const CatalogEntry* de = active_->Find(d)) plan.deps.push_back(PlanLoadFile(*de));
     return plan;
 }
 

@@ -132,6 +132,7 @@ private:
     void FinishInitNow();
 
     FilePlan PlanFile(const CatalogEntry& e) const;
+    FilePlan PlanLoadFile(const CatalogEntry& e) const;
     LoadPlan PlanLoad(const CatalogEntry& e) const;
     // Files of a label or key that live in the cache; empty when unknown.
     std::optional<std::vector<FilePlan>> PlanDownload(const std::string& labelOrKey) const;

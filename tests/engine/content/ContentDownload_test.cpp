@@ -295,6 +295,13 @@ TEST_F(ContentDownloadTest, NewerServerCatalogIsFoundUpdatedAndUsed) {
     EXPECT_EQ(Content().ActiveCatalog()->Version(), newer.Version());
     EXPECT_TRUE(fs::exists(tmp_ / "data/content-cache/catalog.json"));
 
+    // Until the update is downloaded, the shipped copy still loads.
+    auto before = Content().LoadAsync("DataConfig");
+    ASSERT_TRUE(StepUntilDone(*before));
+    ASSERT_TRUE(before->Is<JsonAsset>()) << "a declined update must not break loading";
+    EXPECT_EQ(before->As<JsonAsset>()->Value().Find("more"), nullptr);
+    before.reset();
+
     // The shipped file no longer matches: it comes from the server now.
     EXPECT_EQ(SizeOf("Local"), newer.Find("DataConfig")->size);
     EXPECT_TRUE(Download("Local")->Succeeded());
