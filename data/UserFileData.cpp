@@ -10,6 +10,7 @@
 #include "engine/io/FileSystem.h"
 #include "engine/io/Md5.h"
 #include "engine/io/Preferences.h"
+#include "engine/net/Url.h"
 
 using engine::FileSystem;
 using engine::Log;
@@ -54,9 +55,7 @@ std::optional<N> ParseNumber(std::string_view text) {
 }
 
 std::optional<bool> ParseBool(std::string_view text) {
-    std::string s(Trim(text));
-    std::transform(s.begin(), s.end(), s.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::string s = engine::LowerAscii(Trim(text));
     if (s == "true") return true;
     if (s == "false") return false;
     return std::nullopt;

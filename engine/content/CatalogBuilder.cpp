@@ -8,15 +8,10 @@
 #include "engine/content/ContentFiles.h"
 #include "engine/content/ContentHash.h"
 #include "engine/content/MediaInfo.h"
+#include "engine/net/Url.h"
 
 namespace engine {
 namespace {
-
-std::string Lower(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return s;
-}
 
 bool Skipped(const std::string& rel) {
     static const std::set<std::string> kTopFiles = {"catalog.json", "catalog.hash", "labels.json"};
@@ -146,7 +141,7 @@ void AddAtlasDeps(Catalog& catalog, const CatalogBuilder::Path& root, CatalogBui
 
 std::string CatalogBuilder::TypeFor(std::string_view path) {
     std::filesystem::path p(path);
-    std::string ext = Lower(p.extension().string());
+    std::string ext = LowerAscii(p.extension().string());
     if (ext == ".json") {
         std::string top(path.substr(0, path.find('/')));
         if (top == path) return "data";
@@ -208,7 +203,7 @@ CatalogBuildResult CatalogBuilder::Build(const Path& contentRoot) {
         e.type = type;
         e.size = static_cast<int64_t>(bytes->size());
         e.hash = Sha256Hex(*bytes);
-        if (Lower(std::filesystem::path(rel).extension().string()) == ".ogg") {
+        if (LowerAscii(std::filesystem::path(rel).extension().string()) == ".ogg") {
             if (auto ogg = ReadOggVorbisInfo(*bytes))
                 e.length = ogg->seconds;
             else

@@ -207,21 +207,22 @@ std::string Node::Path() const {
     return parent_->Path() + "/" + name_;
 }
 
-Node* Node::FindActive(std::string_view nameOrPath) {
+Node* Node::FindInScenes(std::string_view nameOrPath, bool includeInactive) {
     Engine* e = Engine::Current();
     if (!e || nameOrPath.empty()) return nullptr;
     bool anchored = nameOrPath.front() == '/';
     auto parts = SplitPath(nameOrPath);
     if (parts.empty()) return nullptr;
+    const bool activeOnly = !includeInactive;
     Node* found = nullptr;
     for (Scene* s : e->Scenes().AllScenes()) {
         for (Node* root : s->Roots()) {
-            if (!root->ActiveInHierarchy()) continue;
+            if (activeOnly && !root->ActiveInHierarchy()) continue;
             root->Visit([&](Node* n) {
-                if (!n->ActiveInHierarchy()) return true;
+                if (activeOnly && !n->ActiveInHierarchy()) return true;
                 if (anchored && n->parent_) return true;
                 if (n->name_ == parts[0]) {
-                    if (const Node* r = Descend(n, parts, 1, true)) {
+                    if (const Node* r = Descend(n, parts, 1, activeOnly)) {
                         found = const_cast<Node*>(r);
                         return false;
                     }

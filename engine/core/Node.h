@@ -58,7 +58,9 @@ public:
     // Global lookups across the loaded scenes. By name: the first active node
     // with that name in pre-order. A name with "/" is a hierarchy path; a
     // leading "/" anchors it at a root.
-    static Node* FindActive(std::string_view nameOrPath);
+    static Node* FindActive(std::string_view nameOrPath) { return FindInScenes(nameOrPath, false); }
+    // The same search, inactive nodes included when asked.
+    static Node* FindInScenes(std::string_view nameOrPath, bool includeInactive);
 
     // Transform. Rotation is kept as local Euler angles (degrees, applied z,
     // then x, then y); reads of the angles come back in [0, 360).

@@ -127,31 +127,7 @@ void ScriptRunner::Fail(JsonValue& out, std::string error) {
 }
 
 Node* ScriptRunner::FindAny(std::string_view path) {
-    Engine* e = Engine::Current();
-    if (!e || path.empty()) return nullptr;
-    bool anchored = path.front() == '/';
-    std::string_view rest = anchored ? path.substr(1) : path;
-    size_t slash = rest.find('/');
-    std::string_view first = rest.substr(0, slash);
-    std::string_view tail =
-        slash == std::string_view::npos ? std::string_view{} : rest.substr(slash + 1);
-    Node* found = nullptr;
-    for (Scene* s : e->Scenes().AllScenes()) {
-        for (Node* root : s->Roots()) {
-            root->Visit([&](Node* n) {
-                if (n->Name() == first) {
-                    Node* hit = tail.empty() ? n : n->Find(tail);
-                    if (hit) {
-                        found = hit;
-                        return false;
-                    }
-                }
-                return !anchored;
-            });
-            if (found) return found;
-        }
-    }
-    return nullptr;
+    return Node::FindInScenes(path, true);
 }
 
 std::optional<Vec2> ScriptRunner::PointOf(Node* n) const {
