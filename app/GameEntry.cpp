@@ -17,7 +17,9 @@
 #include "engine/io/Preferences.h"
 #include "engine/random/RandomGenerator.h"
 #include "foundation/FoundationComponentTypes.h"
+#include "foundation/PoolComponentTypes.h"
 #include "foundation/StartupComponentTypes.h"
+#include "level/LevelComponentTypes.h"
 #include "platform/AdComponentTypes.h"
 #include "platform/SDKMananger.h"
 #include "platform/SdkComponentTypes.h"
@@ -45,6 +47,8 @@ void RegisterGameComponentTypes() {
     RegisterStartupComponentTypes();
     RegisterSdkComponentTypes();
     RegisterAdComponentTypes();
+    RegisterLevelComponentTypes();
+    RegisterPoolComponentTypes();
 }
 
 // "dump save": the whole save model as the server would receive it.
@@ -143,6 +147,8 @@ int RunGame(const GameOptions& options) {
 
     engine::ScriptRunner runner(std::cout);
     runner.SetPointLocator([](engine::Node* n) { return engine::LocateOnScreen(n); });
+    // Scripts meet what runs beside the game (a test's stand-in server) here.
+    runner.SetSignalFolder(engine::DataFolder::Get() / "signals");
     runner.AddCommand("dump save", DumpSave);
     bool scriptOk = runner.Load(script);
     if (e.Scenes().CanLoad(options.firstScene)) e.Scenes().LoadScene(options.firstScene);

@@ -160,4 +160,46 @@ bool FieldCodec<SpritePtr>::Read(const JsonValue& in, SpritePtr& out, FieldIO& i
     return io.Mismatch(in, "sprite key");
 }
 
+JsonValue FieldCodec<AuthoredCalls>::Write(const AuthoredCalls& calls, FieldIO& io) {
+    JsonValue out = JsonValue::MakeArray();
+    for (const auto& c : calls.Calls()) {
+        JsonValue e = JsonValue::MakeObject();
+        e.Set("target", detail::WriteRef(c.target.Get(), io));
+        e.Set("method", c.method);
+        out.Push(std::move(e));
+    }
+    return out;
+}
+
+bool FieldCodec<AuthoredCalls>::Read(const JsonValue& in, AuthoredCalls& out, FieldIO& io) {
+    const JsonValue::Array* a = in.ArrayIf();
+    if (!a) return io.Mismatch(in, "[{\"target\": {\"ref\": id}, \"method\": name}]");
+    out.Clear();
+    for (size_t i = 0; i < a->size(); ++i) {
+        const JsonValue& e = (*a)[i];
+        io.PushIndex(i);
+        const JsonValue* target = e.IsObject() ? e.Find("target") : nullptr;
+        const JsonValue* method = e.IsObject() ? e.Find("method") : nullptr;
+        const std::string* name = method ? method->StringIf() : nullptr;
+        if (!target || !name || name->empty()) {
+            io.Warn("call needs a target and a method; skipped");
+            io.Pop();
+            continue;
+        }
+        if (!AuthoredMethods::Has(*name)) io.Warn("no type has the method \"" + *name + "\"");
+        out.Add(nullptr, *name);
+        AuthoredCalls* list = &out;
+        size_t index = out.Count() - 1;
+        detail::ReadRef(
+            *target,
+            [list, index](Object* o) {
+                list->Calls()[index].target = o;
+                return true;
+            },
+            io);
+        io.Pop();
+    }
+    return true;
+}
+
 }  // namespace engine

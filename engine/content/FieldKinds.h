@@ -11,6 +11,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/AuthoredCalls.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Node.h"
@@ -128,6 +129,14 @@ struct FieldCodec<Handle<T>> {
             },
             io);
     }
+};
+
+// [{"target": {"ref": id}, "method": "Z_Open"}, ...]: calls wired in the file;
+// the target is a node or a component of the same file.
+template <>
+struct FieldCodec<AuthoredCalls> {
+    static JsonValue Write(const AuthoredCalls& calls, FieldIO& io);
+    static bool Read(const JsonValue& in, AuthoredCalls& out, FieldIO& io);
 };
 
 template <>

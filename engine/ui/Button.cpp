@@ -4,7 +4,11 @@ namespace engine {
 
 void Button::OnClick(PointerData& data) {
     (void)data;
-    if (IsInteractable()) clicked_.Invoke();
+    if (!IsInteractable()) return;
+    // A wired call may destroy the button; its listeners then stay quiet.
+    Handle<Button> self(this);
+    onClick_.Invoke();
+    if (self) clicked_.Invoke();
 }
 
 }  // namespace engine

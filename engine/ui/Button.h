@@ -2,16 +2,21 @@
 
 #include <functional>
 
+#include "engine/content/FieldKinds.h"
 #include "engine/ui/Control.h"
 #include "engine/ui/PointerHandlers.h"
 #include "engine/ui/UiEvent.h"
 
 namespace engine {
 
-// Raises Clicked on a click while interactable.
+// Raises Clicked on a click while interactable; the calls a scene file wires
+// to "onClick" run first.
 class Button : public Control, public ClickHandler {
 public:
-    static void Describe(Fields<Button>& f) { f.Base<Control>(); }
+    static void Describe(Fields<Button>& f) {
+        f.Base<Control>();
+        f.Field("onClick", &Button::onClick_);
+    }
 
     UiEvent<>& Clicked() { return clicked_; }
     // Removes the run-time click listeners and adds this one.
@@ -20,6 +25,7 @@ public:
     void OnClick(PointerData& data) override;
 
 private:
+    AuthoredCalls onClick_;
     UiEvent<> clicked_;
 };
 

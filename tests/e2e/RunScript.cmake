@@ -6,10 +6,21 @@
 #   # server: DIR [OVERLAY]  run against a fresh devserver serving DIR (relative to
 #                       the repository) as downloadable content, with OVERLAY's files laid
 #                       over it as a content update; {SERVER} in args is its address
+#   # server-stopped: yes   the server is down until the script signals "start-server"
+#                       (it answers "server-started" once it listens)
+#   # server-corrupt: FILE  the served FILE no longer matches the served catalog
+#   # before: OTHER.qvs  runs OTHER (next to this script) first, on the same data folder
+#                       and server files, with these directives; it must succeed
+#   # requests: yes     the server's requests during this run follow the output as
+#                       "# server: ENDPOINT STATUS [FILE]" lines
 set(content "tests/e2e/content")
 set(extra_args "")
 set(server_content "")
-file(STRINGS "${SCRIPT}" directives REGEX "^# (content|args|server):")
+set(server_options "")
+set(before "")
+set(requests OFF)
+file(STRINGS "${SCRIPT}" directives
+     REGEX "^# (content|args|server|server-stopped|server-corrupt|before|requests):")
 foreach(d IN LISTS directives)
   if(d MATCHES "^# content: *(.*)$")
     set(content "${CMAKE_MATCH_1}")
@@ -17,6 +28,15 @@ foreach(d IN LISTS directives)
     separate_arguments(extra_args UNIX_COMMAND "${CMAKE_MATCH_1}")
   elseif(d MATCHES "^# server: *(.*)$")
     set(server_content "${CMAKE_MATCH_1}")
+  elseif(d MATCHES "^# server-stopped: *yes$")
+    list(APPEND server_options "--stopped-until-signal" "${DATA}/signals")
+  elseif(d MATCHES "^# server-corrupt: *(.*)$")
+    list(APPEND server_options "--corrupt" "${CMAKE_MATCH_1}")
+  elseif(d MATCHES "^# before: *(.*)$")
+    get_filename_component(dir "${SCRIPT}" DIRECTORY)
+    set(before "${dir}/${CMAKE_MATCH_1}")
+  elseif(d MATCHES "^# requests: *yes$")
+    set(requests ON)
   endif()
 endforeach()
 
@@ -30,7 +50,7 @@ set(prefix "")
 if(server_content)
   separate_arguments(server_args UNIX_COMMAND "${server_content}")
   list(GET server_args 0 served)
-  set(prefix "${ROOT}/scripts/with-devserver.sh" "${DEVSERVER}" "${DATA}/server" "${ROOT}/${served}")
+  set(prefix "${ROOT}/scripts/with-devserver.sh" ${server_options} "${DEVSERVER}" "${DATA}/server" "${ROOT}/${served}")
   list(LENGTH server_args n)
   if(n GREATER 1)
     list(GET server_args 1 overlay)
@@ -38,10 +58,39 @@ if(server_content)
   endif()
   list(APPEND prefix --)
 endif()
-execute_process(
-  COMMAND ${prefix} "${GAME}" --headless --seed 1 --data-dir "${DATA}" --content "${ROOT}/${content}"
-          --script "${SCRIPT}" ${extra_args}
-  OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc TIMEOUT 120)
+
+function(run_game script out_var err_var rc_var)
+  execute_process(
+    COMMAND ${prefix} "${GAME}" --headless --seed 1 --data-dir "${DATA}" --content "${ROOT}/${content}"
+            --script "${script}" ${extra_args}
+    OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc TIMEOUT 120)
+  set(${out_var} "${out}" PARENT_SCOPE)
+  set(${err_var} "${err}" PARENT_SCOPE)
+  set(${rc_var} "${rc}" PARENT_SCOPE)
+endfunction()
+
+if(before)
+  run_game("${before}" out err rc)
+  file(WRITE "${DATA}/before.jsonl" "${out}")
+  file(WRITE "${DATA}/before.log" "${err}")
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "the earlier run ${before} exited with ${rc}\n${out}\n${err}")
+  endif()
+  file(REMOVE "${DATA}/server/server.log")
+endif()
+
+run_game("${SCRIPT}" out err rc)
+if(requests AND EXISTS "${DATA}/server/server.log")
+  # One line per request: the endpoint, the status and, for content, the file.
+  file(STRINGS "${DATA}/server/server.log" lines REGEX "^devserver: [A-Za-z]+ [0-9]+ ")
+  foreach(l IN LISTS lines)
+    if(l MATCHES "^devserver: (content) ([0-9]+) ([^ ]+)")
+      string(APPEND out "# server: ${CMAKE_MATCH_1} ${CMAKE_MATCH_2} ${CMAKE_MATCH_3}\n")
+    elseif(l MATCHES "^devserver: ([A-Za-z]+) ([0-9]+) ")
+      string(APPEND out "# server: ${CMAKE_MATCH_1} ${CMAKE_MATCH_2}\n")
+    endif()
+  endforeach()
+endif()
 file(WRITE "${DATA}/output.jsonl" "${out}")
 file(WRITE "${DATA}/game.log" "${err}")
 file(READ "${EXPECTED}" expected)

@@ -1,8 +1,13 @@
 #include "engine/backend/headless/ScriptRunner.h"
 
+#include <cctype>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <ostream>
+#include <thread>
 
 #include "engine/android/AndroidBridge.h"
 #include "engine/android/DesktopSdk.h"
@@ -76,7 +81,8 @@ bool ScriptRunner::Load(std::string_view text) {
     static const std::map<std::string, std::pair<size_t, size_t>, std::less<>> kArity = {
         {"load", {1, 1}},   {"frames", {1, 1}}, {"seconds", {1, 1}}, {"tap", {1, 1}},
         {"tap-at", {2, 2}}, {"drag", {5, 5}},   {"pinch", {4, 4}},   {"type", {2, 2}},
-        {"wait", {3, 3}},   {"dump", {1, 2}},   {"sdk-ad", {1, 1}},  {"quit", {0, 0}}};
+        {"wait", {3, 3}},   {"dump", {1, 2}},   {"sdk-ad", {1, 1}},  {"quit", {0, 0}},
+        {"signal", {1, 1}}, {"wait-signal", {2, 2}}};
     bool ok = true;
     int number = 0;
     size_t start = 0;
@@ -330,6 +336,39 @@ bool ScriptRunner::Start(const Line& line) {
         Print(out, true);
         return false;
     }
+    if (cmd == "signal" || cmd == "wait-signal") {
+        out.Set("name", w[1]);
+        std::filesystem::path file;
+        if (!SignalFile(w[1], file)) {
+            Fail(out, signalFolder_.empty() ? "no signal folder" : "a signal name is letters, digits, - and _");
+            return false;
+        }
+        if (cmd == "signal") {
+            std::error_code ec;
+            std::filesystem::create_directories(file.parent_path(), ec);
+            std::ofstream(file).put('\n');
+            if (!std::filesystem::exists(file)) {
+                Fail(out, "the signal file could not be written");
+                return false;
+            }
+            Print(out, true);
+            return false;
+        }
+        double timeout;
+        if (!number(2, timeout)) return false;
+        auto cond = [file] { return std::filesystem::exists(file); };
+        if (cond()) {
+            Print(out, true);
+            return false;
+        }
+        Wait wait;
+        wait.condition = cond;
+        wait.wallDeadline = std::chrono::steady_clock::now() +
+                            std::chrono::milliseconds(static_cast<int64_t>(timeout * 1000));
+        wait_ = std::move(wait);
+        pendingOut_ = std::move(out);
+        return true;
+    }
     if (cmd == "quit") {
         // As the application does: pause, then quit.
         e.SendApplicationPause(true);
@@ -371,6 +410,16 @@ bool ScriptRunner::Tick() {
             }
             if (w.untilReal >= 0 && now < w.untilReal) return true;
             if (w.condition && !w.condition()) {
+                if (w.wallDeadline) {
+                    // The outside world keeps its own time: wait for it.
+                    if (std::chrono::steady_clock::now() < *w.wallDeadline) {
+                        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+                        return true;
+                    }
+                    wait_.reset();
+                    Fail(pendingOut_, "timed out");
+                    continue;
+                }
                 if (w.deadline >= 0 && now >= w.deadline) {
                     wait_.reset();
                     Fail(pendingOut_, "timed out");
@@ -398,6 +447,14 @@ bool ScriptRunner::Tick() {
         }
         if (finished_) return false;
     }
+}
+
+bool ScriptRunner::SignalFile(std::string_view name, std::filesystem::path& file) const {
+    if (signalFolder_.empty() || name.empty()) return false;
+    for (char c : name)
+        if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_')) return false;
+    file = signalFolder_ / std::string(name);
+    return true;
 }
 
 }  // namespace engine

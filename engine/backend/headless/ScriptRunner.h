@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+#include <filesystem>
 #include <functional>
 #include <iosfwd>
 #include <map>
@@ -19,7 +21,12 @@ namespace engine {
 //   load SCENE | frames N | seconds S | tap PATH | tap-at X Y
 //   drag X1 Y1 X2 Y2 SECONDS | pinch X Y FACTOR SECONDS | type PATH TEXT
 //   wait PATH active|inactive|gone TIMEOUT | dump object PATH | dump scene
-//   sdk-ad RESULT | quit           (blank lines and lines starting with # are skipped)
+//   sdk-ad RESULT | signal NAME | wait-signal NAME TIMEOUT | quit
+//   (blank lines and lines starting with # are skipped)
+//
+// Signals are files in a folder shared with whatever runs beside the game
+// (a test's stand-in server): `signal` creates one, `wait-signal` waits for
+// one to appear.
 //
 // plus the commands the game adds (e.g. "dump save"). It advances with the
 // frame loop: Tick() runs after every frame and executes commands until one
@@ -36,6 +43,7 @@ public:
     void AddCommand(std::string name, Command command);
     // Screen point at the centre of what a tap on this object should hit.
     void SetPointLocator(std::function<std::optional<Vec2>(Node*)> locator);
+    void SetSignalFolder(std::filesystem::path folder) { signalFolder_ = std::move(folder); }
 
     // After each frame. Returns false once the script has ended.
     bool Tick();
@@ -56,6 +64,9 @@ private:
         int framesLeft = 0;
         double untilReal = -1;
         double deadline = -1;             // real time; a condition times out here
+        // Set for waits on the outside world (signals), which the game's
+        // stepped clock knows nothing of.
+        std::optional<std::chrono::steady_clock::time_point> wallDeadline;
         std::function<bool()> condition;  // ends the wait when true
         std::function<void()> onTimeout;
         std::vector<std::function<void()>> steps;  // one per frame (input sequences)
@@ -65,6 +76,7 @@ private:
     void Print(JsonValue& out, bool ok);
     void Fail(JsonValue& out, std::string error);
     std::optional<Vec2> PointOf(Node* n) const;
+    bool SignalFile(std::string_view name, std::filesystem::path& file) const;
     void QueueStroke(std::vector<std::pair<int, Vec2>> from, std::vector<std::pair<int, Vec2>> to,
                      double seconds);
 
@@ -77,6 +89,7 @@ private:
     std::function<std::optional<Vec2>(Node*)> locator_;
     std::optional<Wait> wait_;
     JsonValue pendingOut_;
+    std::filesystem::path signalFolder_;
 };
 
 }  // namespace engine

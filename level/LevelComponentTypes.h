@@ -1,0 +1,4 @@
+#pragma once
+
+// Makes level play's scene components known to scene and template files.
+void RegisterLevelComponentTypes();
