@@ -18,6 +18,7 @@
 #include "engine/random/RandomGenerator.h"
 #include "foundation/FoundationComponentTypes.h"
 #include "foundation/PoolComponentTypes.h"
+#include "foundation/ScrollComponentTypes.h"
 #include "foundation/StartupComponentTypes.h"
 #include "level/LevelComponentTypes.h"
 #include "platform/AdComponentTypes.h"
@@ -49,6 +50,7 @@ void RegisterGameComponentTypes() {
     RegisterAdComponentTypes();
     RegisterLevelComponentTypes();
     RegisterPoolComponentTypes();
+    RegisterScrollComponentTypes();
 }
 
 // "dump save": the whole save model as the server would receive it.

@@ -1,0 +1,5 @@
+#include "economy/OrderWindowItemData.h"
+
+void OrderWindowItemData::ConstructOneself(int id) {
+    itemID_ = id;
+}

@@ -1,0 +1,4 @@
+#pragma once
+
+// Makes the recycling list's components known to scene and template files.
+void RegisterScrollComponentTypes();
