@@ -22,6 +22,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/PointerTrigger.h"
 #include "engine/ui/RowLayout.h"
+#include "engine/ui/RectClip.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/SizeFitter.h"
 #include "engine/ui/Slider.h"
@@ -51,6 +52,7 @@ void RegisterEngineComponents() {
         ComponentTypes::Register<ToggleGroup>("ToggleGroup");
         ComponentTypes::Register<Slider>("Slider");
         ComponentTypes::Register<ScrollView>("ScrollView");
+        ComponentTypes::Register<RectClip>("RectClip");
         ComponentTypes::Register<TextField>("TextField");
         ComponentTypes::Register<RowLayout>("RowLayout");
         ComponentTypes::Register<ColumnLayout>("ColumnLayout");

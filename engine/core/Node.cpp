@@ -41,14 +41,25 @@ void Node::SetActive(bool active) {
 }
 
 void Node::RefreshActivity() {
-    std::vector<Handle<Node>> order;
-    Visit([&](Node* n) {
-        order.emplace_back(n);
+    // Scratch lists, one per nesting depth (an enable hook may show or hide
+    // other nodes), kept so that showing and hiding allocate nothing once
+    // warm. A nested call may grow the outer list, so entries go by index.
+    static std::vector<std::vector<Handle<Node>>> scratch;
+    static size_t depth = 0;
+    const size_t d = depth;
+    if (scratch.size() <= d) scratch.resize(d + 1);
+    scratch[d].clear();
+    Visit([d](Node* n) {
+        scratch[d].emplace_back(n);
         return true;
     });
+    struct Depth {
+        Depth() { ++depth; }
+        ~Depth() { --depth; }
+    } nested;
     Engine* e = Engine::Current();
-    for (auto& h : order) {
-        Node* n = h.Get();
+    for (size_t i = 0; i < scratch[d].size(); ++i) {
+        Node* n = scratch[d][i].Get();
         if (!n || n->destroying_) continue;
         bool parentActive = n->parent_ ? n->parent_->activeInHierarchy_
                                        : (n->scene_ != nullptr && n->scene_->loaded_);

@@ -259,14 +259,18 @@ bool RoutineScheduler::Ready(const Entry& e, bool endOfFrame) const {
 }
 
 void RoutineScheduler::Pass(bool endOfFrame) {
-    ++passDepth_;
     // Routines started during the pass ran to their first wait already and
-    // are checked from the next pass on.
-    std::vector<uint64_t> ids;
-    ids.reserve(entries_.size());
+    // are checked from the next pass on. One id list per nesting depth, kept
+    // between frames so a pass allocates nothing once warm; a nested pass may
+    // grow passIds_, so the list is reached by index, never by reference.
+    const size_t depth = static_cast<size_t>(passDepth_);
+    if (passIds_.size() <= depth) passIds_.resize(depth + 1);
+    passIds_[depth].clear();
     for (auto& e : entries_)
-        if (!e->finished) ids.push_back(e->id);
-    for (uint64_t id : ids) {
+        if (!e->finished) passIds_[depth].push_back(e->id);
+    ++passDepth_;
+    for (size_t i = 0; i < passIds_[depth].size(); ++i) {
+        uint64_t id = passIds_[depth][i];
         Entry* e = Find(id);
         if (!e || e->finished || e->running) continue;
         Behaviour* owner = e->owner.Get();

@@ -62,6 +62,7 @@ private:
     std::unordered_map<uint64_t, Entry*> byId_;
     uint64_t nextId_ = 1;
     int passDepth_ = 0;
+    std::vector<std::vector<uint64_t>> passIds_;
 };
 
 }  // namespace engine

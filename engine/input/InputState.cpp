@@ -113,6 +113,43 @@ void InputState::BeginFrame() {
     touches_.clear();
     for (const Slot& s : slots_) touches_.push_back(s.touch);
     mouseDelta_ = mousePos_ - mouseBefore;
+    UpdateFingers();
+}
+
+void InputState::UpdateFingers() {
+    fingers_.clear();
+    for (const Touch& t : touches_)
+        if (t.IsDown()) fingers_.push_back(t);
+    // The mouse only stands in while no finger touches, and a press that
+    // began under a finger does not become one when the finger lifts.
+    bool held = mouseAsFinger_ && held_[0];
+    if (!fingers_.empty() || !held) {
+        mouseFingerDown_ = false;
+        return;
+    }
+    Touch m;
+    m.fingerId = 0;
+    m.position = mousePos_;
+    if (!mouseFingerDown_) {
+        if (!pressed_[0]) return;
+        mouseFingerDown_ = true;
+        mouseFingerStart_ = mousePos_;
+        m.phase = TouchPhase::Began;
+    } else {
+        m.deltaPosition = mouseDelta_;
+        m.phase = mouseDelta_ == Vec2{} ? TouchPhase::Stationary : TouchPhase::Moved;
+    }
+    m.startPosition = mouseFingerStart_;
+    fingers_.push_back(m);
+}
+
+float InputState::Axis(std::string_view name) const {
+    if (name == "Mouse ScrollWheel") return scroll_.y * kWheelAxisPerStep;
+    if (std::find(unknownAxes_.begin(), unknownAxes_.end(), name) == unknownAxes_.end()) {
+        unknownAxes_.emplace_back(name);
+        Log::Warning("input axis \"" + std::string(name) + "\" is not known");
+    }
+    return 0;
 }
 
 InputState::Slot* InputState::FindSlot(int64_t source) {

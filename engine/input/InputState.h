@@ -58,6 +58,15 @@ public:
     bool MultiTouchEnabled() const { return multiTouch_; }
     void SetMultiTouchEnabled(bool on) { multiTouch_ = on; }
 
+    // Fingers touching in this frame, in the order they came down: the
+    // touches without the ended and cancelled ones. While no finger touches,
+    // the mouse's held left button stands in as one finger (id 0, phases
+    // like a touch), so gesture code runs the same on a desktop; on by
+    // default, and a device that never sees a mouse is unaffected.
+    const std::vector<Touch>& Fingers() const { return fingers_; }
+    bool MouseAsFinger() const { return mouseAsFinger_; }
+    void SetMouseAsFinger(bool on) { mouseAsFinger_ = on; }
+
     // ---- mouse -----------------------------------------------------------
     bool MousePressed(int button) const;   // went down this frame
     bool MouseHeld(int button) const;      // down in this frame
@@ -69,6 +78,11 @@ public:
     }  // wheel steps this frame; +y is away from the user
     // A mouse has been fed at least once (touch-only devices never have one).
     bool MouseSeen() const { return mouseSeen_; }
+
+    // A named input axis of this frame; 0 (logged once per name) for a name
+    // it does not know. "Mouse ScrollWheel": the vertical wheel, 0.1 a step.
+    float Axis(std::string_view name) const;
+    static constexpr float kWheelAxisPerStep = 0.1f;
 
     // ---- keys and text ---------------------------------------------------
     bool KeyPressed(Key key) const;
@@ -106,6 +120,7 @@ private:
     // False when the event must wait for the next frame.
     bool Apply(const Event& e);
     Slot* FindSlot(int64_t source);
+    void UpdateFingers();
     int FreeFingerId() const;
 
     int hook_ = 0;
@@ -115,6 +130,11 @@ private:
     std::vector<Touch> touches_;
     std::vector<int64_t> ignored_;  // sources dropped while multi-touch is off
     bool multiTouch_ = true;
+    std::vector<Touch> fingers_;
+    bool mouseAsFinger_ = true;
+    mutable std::vector<std::string> unknownAxes_;  // logged once each
+    bool mouseFingerDown_ = false;
+    Vec2 mouseFingerStart_;
 
     Vec2 mousePos_, mouseDelta_, scroll_;
     bool mouseSeen_ = false;

@@ -8,6 +8,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutGroup.h"
+#include "engine/ui/RectClip.h"
 #include "engine/ui/SizeFitter.h"
 #include "engine/ui/UiGeometry.h"
 #include "engine/ui/UiGroup.h"
@@ -142,6 +143,7 @@ std::vector<UiHit> UiSystem::RaycastAll(Vec2 screen) {
         if (!WorldToLocalOnPlane(*n, world, local) || !r->GetRect().Contains(local)) continue;
         if (!UiGroup::Combined(n).blocksRaycasts) continue;
         if (!g->IsRaycastLocationValid(screen, it->camera)) continue;
+        if (!RectClip::Allows(n, screen, it->camera)) continue;
         UiHit h;
         h.node = n;
         h.graphic = g;

@@ -6,6 +6,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PointerDispatcher.h"
+#include "engine/ui/RectClip.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiGroup.h"
 #include "engine/ui/UiSystem.h"
@@ -181,6 +182,19 @@ TEST_F(UiRaycastTest, PointerOverUiFollowsEachFinger) {
     EXPECT_TRUE(events.IsPointerOverUi(0));
     ASSERT_NE(events.Pointer(0), nullptr);
     EXPECT_EQ(events.Pointer(0)->Current()->Name(), "panel");
+}
+
+TEST_F(UiRaycastTest, ARectClipHidesWhatLiesOutsideItFromHits) {
+    Canvas* c = Overlay("Canvas");
+    // A 200 x 200 viewport whose cell sticks out 150 above it.
+    Image* view = MakeImage("view", c->GetNode(), {}, {200, 200});
+    MakeImage("cell", view->GetNode(), {0, 150}, {200, 200});
+    auto* clip = view->GetNode()->AddComponent<RectClip>();
+
+    EXPECT_EQ(HitNames({360, 640 + 75}), (Names{"cell", "view"})) << "inside: hit";
+    EXPECT_TRUE(HitNames({360, 640 + 175}).empty()) << "outside the clip: not hit";
+    clip->SetEnabled(false);
+    EXPECT_EQ(HitNames({360, 640 + 175}), (Names{"cell"})) << "a disabled clip clips nothing";
 }
 
 }  // namespace
