@@ -6,7 +6,7 @@
 #include <iostream>
 #include <sstream>
 
-#include "data/DataComponentTypes.h"
+#include "app/GameComponentTypes.h"
 #include "data/DataManager.h"
 #include "engine/backend/headless/HeadlessDriver.h"
 #include "engine/backend/headless/ScreenLocator.h"
@@ -16,14 +16,7 @@
 #include "engine/io/DataFolder.h"
 #include "engine/io/Preferences.h"
 #include "engine/random/RandomGenerator.h"
-#include "foundation/FoundationComponentTypes.h"
-#include "foundation/PoolComponentTypes.h"
-#include "foundation/ScrollComponentTypes.h"
-#include "foundation/StartupComponentTypes.h"
-#include "level/LevelComponentTypes.h"
-#include "platform/AdComponentTypes.h"
 #include "platform/SDKMananger.h"
-#include "platform/SdkComponentTypes.h"
 
 namespace {
 
@@ -42,16 +35,6 @@ void PrintUsage() {
                  "                 [--server URL] [--script FILE] [--exit-on-scene NAME]\n");
 }
 
-void RegisterGameComponentTypes() {
-    RegisterFoundationComponentTypes();
-    RegisterDataComponentTypes();
-    RegisterStartupComponentTypes();
-    RegisterSdkComponentTypes();
-    RegisterAdComponentTypes();
-    RegisterLevelComponentTypes();
-    RegisterPoolComponentTypes();
-    RegisterScrollComponentTypes();
-}
 
 // "dump save": the whole save model as the server would receive it.
 bool DumpSave(const std::vector<std::string>&, engine::JsonValue& out) {

@@ -364,6 +364,16 @@ engine::Node* PXUtils::Hide(engine::Node* obj) {
     return obj;
 }
 
+std::shared_ptr<engine::Texture> PXUtils::Screenshot(const engine::Camera* camera,
+                                                     const engine::Rect& rect,
+                                                     std::string_view fileName) {
+    (void)camera;
+    (void)rect;
+    engine::Log::Warning("Screenshot: no screen capture in this build; " + std::string(fileName) +
+                         " is not written");
+    return nullptr;
+}
+
 engine::Tween PXUtils::TimeTween(float duration, std::function<void()> onStart,
                                  std::function<void()> onComplete) {
     if (!(duration > 0.01f)) duration = 0.01f;

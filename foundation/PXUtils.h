@@ -6,6 +6,7 @@
 #include <functional>
 #include <iterator>
 #include <map>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -24,9 +25,12 @@
 #include "engine/tween/Tween.h"
 
 namespace engine {
+class Camera;
 class Graphic;
 class SpriteRenderer;
 class UiRect;
+struct Rect;
+struct Texture;
 }  // namespace engine
 
 namespace pxdetail {
@@ -297,6 +301,14 @@ public:
                                                float ang);
     static float GetLengthForTwoPosition(engine::Vec3 bv, engine::Vec3 ev);
     static float GetTimeFromTwoPosBaseSpeed(engine::Vec3 bv, engine::Vec3 ev, float speed);
+
+    // ---- screen capture ----------------------------------------------------------
+    // Renders the camera, reads `rect` of the screen and writes it as PNG to
+    // fileName (a full path). Without a window backend nothing is captured:
+    // a log line, no file and null.
+    static std::shared_ptr<engine::Texture> Screenshot(const engine::Camera* camera,
+                                                       const engine::Rect& rect,
+                                                       std::string_view fileName);
 
     // ---- number, date and text formatting -----------------------------------
     static std::string ConventUnits_K(int value);

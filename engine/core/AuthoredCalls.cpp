@@ -7,14 +7,24 @@
 namespace engine {
 
 namespace {
-std::map<std::string, std::vector<std::function<bool(Component&)>>, std::less<>>& Table() {
-    static std::map<std::string, std::vector<std::function<bool(Component&)>>, std::less<>> t;
+struct Typed {
+    std::type_index type;
+    std::function<bool(Component&)> call;
+};
+std::map<std::string, std::vector<Typed>, std::less<>>& Table() {
+    static std::map<std::string, std::vector<Typed>, std::less<>> t;
     return t;
 }
 }  // namespace
 
-void AuthoredMethods::AddEntry(std::string name, Entry entry) {
-    Table()[std::move(name)].push_back(std::move(entry));
+void AuthoredMethods::AddEntry(std::string name, std::type_index type, Entry entry) {
+    auto& list = Table()[std::move(name)];
+    for (auto& e : list)
+        if (e.type == type) {
+            e.call = std::move(entry);
+            return;
+        }
+    list.push_back({type, std::move(entry)});
 }
 
 bool AuthoredMethods::Has(std::string_view name) {
@@ -25,7 +35,7 @@ bool AuthoredMethods::CallOn(Component& target, std::string_view name) {
     auto it = Table().find(name);
     if (it == Table().end()) return false;
     for (const auto& e : it->second)
-        if (e(target)) return true;
+        if (e.call(target)) return true;
     return false;
 }
 

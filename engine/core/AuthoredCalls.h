@@ -3,6 +3,8 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <typeindex>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -15,12 +17,13 @@ namespace engine {
 //
 //   AuthoredMethods::Add<OpenWin>("Z_Open", &OpenWin::Z_Open);
 //
-// A method added on a base class is found for every subclass.
+// A method added on a base class is found for every subclass. Adding the
+// same name for the same type again replaces the earlier entry.
 class AuthoredMethods {
 public:
     template <class T>
     static void Add(std::string name, void (T::*method)()) {
-        AddEntry(std::move(name), [method](Component& c) {
+        AddEntry(std::move(name), typeid(T), [method](Component& c) {
             T* t = dynamic_cast<T*>(&c);
             if (!t) return false;
             (t->*method)();
@@ -35,7 +38,7 @@ public:
 
 private:
     using Entry = std::function<bool(Component&)>;
-    static void AddEntry(std::string name, Entry entry);
+    static void AddEntry(std::string name, std::type_index type, Entry entry);
 };
 
 // An event list wired in a scene file: each call names an object of the

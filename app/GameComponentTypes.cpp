@@ -1,0 +1,30 @@
+#include "app/GameComponentTypes.h"
+
+#include "data/DataComponentTypes.h"
+#include "engine/content/EngineComponents.h"
+#include "foundation/FoundationComponentTypes.h"
+#include "foundation/PoolComponentTypes.h"
+#include "foundation/SceneBehaviourComponentTypes.h"
+#include "foundation/ScrollComponentTypes.h"
+#include "foundation/StartupComponentTypes.h"
+#include "foundation/TouchComponentTypes.h"
+#include "level/LevelComponentTypes.h"
+#include "platform/AdComponentTypes.h"
+#include "platform/SdkComponentTypes.h"
+
+void RegisterGameComponentTypes() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    engine::RegisterEngineComponents();
+    RegisterFoundationComponentTypes();
+    RegisterDataComponentTypes();
+    RegisterStartupComponentTypes();
+    RegisterSdkComponentTypes();
+    RegisterAdComponentTypes();
+    RegisterLevelComponentTypes();
+    RegisterPoolComponentTypes();
+    RegisterScrollComponentTypes();
+    RegisterTouchComponentTypes();
+    RegisterSceneBehaviourComponentTypes();
+}

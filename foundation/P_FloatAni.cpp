@@ -1,0 +1,13 @@
+#include "foundation/P_FloatAni.h"
+
+#include "engine/tween/NodeTweens.h"
+#include "engine/tween/TweenManager.h"
+
+void P_FloatAni::OnStart() {
+    engine::tween::NewSequence()
+        .Append(engine::tween::MoveTo(GetNode(), {0, _yOffset, 0}, kHalfPeriod)
+                    .SetRelative()
+                    .SetEase(engine::Ease::Linear))
+        .SetLoops(-1, engine::LoopMode::Yoyo)
+        .SetTarget(this);
+}

@@ -1,0 +1,31 @@
+#include "foundation/PersonMove.h"
+
+#include "engine/core/Log.h"
+#include "engine/random/RandomGenerator.h"
+#include "engine/tween/NodeTweens.h"
+
+void PersonMove::OnStart() {
+    std::vector<engine::Vec3> points;
+    points.reserve(paths.size());
+    for (const auto& p : paths)
+        if (engine::Node* n = p.Get()) points.push_back(n->LocalPosition());
+    if (points.size() != paths.size())
+        engine::Log::Warning("PersonMove: \"" + Name() +
+                             "\" has missing waypoints; they are skipped");
+    if (points.empty()) {
+        engine::Log::Warning("PersonMove: \"" + Name() +
+                             "\" has no waypoints and stays where it is");
+        return;
+    }
+    engine::tween::PathOptions options;
+    options.shape = engine::tween::PathShape::Linear;
+    options.resolution = kPathResolution;
+    options.faceAlongPath = true;
+    options.forwardAxis = dirction;
+    // The waypoints are the nodes' local positions, followed in world space:
+    // the path nodes are authored as siblings under a scene root.
+    tween = engine::tween::PathMove(GetNode(), std::move(points), kPathTime, options)
+                .SetEase(engine::Ease::Linear)
+                .SetDelay(static_cast<float>(engine::Random::Int(1, 4)))
+                .SetLoops(-1, engine::LoopMode::Restart);
+}

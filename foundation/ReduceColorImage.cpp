@@ -1,0 +1,6 @@
+#include "foundation/ReduceColorImage.h"
+
+void ReduceColorImage::OnCreate() {
+    engine::Image::OnCreate();
+    if (HasDefaultMaterial()) SetMaterialName(kMaterialName);
+}

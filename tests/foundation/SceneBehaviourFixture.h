@@ -1,0 +1,51 @@
+#pragma once
+
+#include <string>
+
+#include "engine/content/EngineComponents.h"
+#include "engine/content/SceneFile.h"
+#include "engine/core/Engine.h"
+#include "engine/json/JsonValue.h"
+#include "foundation/SceneBehaviourComponentTypes.h"
+#include "level/LevelComponentTypes.h"
+#include "tests/support/TestEngine.h"
+
+namespace scenebehaviourtest {
+
+// A headless engine with the scene components registered; Load builds a
+// scene file text as scene "T" and runs its first frame (creation hooks
+// when it loads, first-frame hooks in the frame after).
+class SceneTest : public qvtest::EngineTest {
+protected:
+    void SetUp() override {
+        engine::RegisterEngineComponents();
+        RegisterLevelComponentTypes();
+        RegisterSceneBehaviourComponentTypes();
+    }
+
+    void Load(const std::string& text, const std::string& name = "T") {
+        auto parsed = engine::JsonValue::Parse(text);
+        ASSERT_TRUE(parsed.ok) << parsed.error;
+        engine::JsonValue doc = parsed.value;
+        E().Scenes().Register(name, [doc, name](engine::Scene& s) {
+            return engine::SceneFile::BuildScene(doc, s, name);
+        });
+        E().Scenes().LoadScene(name);
+        StepFrames(2);
+    }
+
+    template <class T>
+    T* Get(const char* path) {
+        engine::Node* n = Find(path);
+        EXPECT_NE(n, nullptr) << path;
+        return n ? n->GetComponent<T>() : nullptr;
+    }
+
+    // Steps whole frames until `seconds` have passed since `since` (game time).
+    void StepTo(double since, double seconds) {
+        while (engine::Engine::Get().TimeData().time < since + seconds) StepFrames(1);
+    }
+    double Now() { return engine::Engine::Get().TimeData().time; }
+};
+
+}  // namespace scenebehaviourtest

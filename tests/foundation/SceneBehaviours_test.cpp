@@ -1,0 +1,481 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/core/AuthoredCalls.h"
+#include "engine/core/Screen.h"
+#include "engine/core/Time.h"
+#include "engine/input/ScriptedInput.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "foundation/AutoDoor.h"
+#include "foundation/CaiDaiAniModule.h"
+#include "foundation/ClickOpenWindow.h"
+#include "foundation/ClickToMove.h"
+#include "foundation/ClickXue.h"
+#include "foundation/ElmentMoveAni.h"
+#include "foundation/JumpController.h"
+#include "foundation/MoveAds.h"
+#include "foundation/MoveZhangAi.h"
+#include "foundation/OpenHandBook.h"
+#include "foundation/OpenWin.h"
+#include "foundation/PXUtils.h"
+#include "foundation/P_FloatAni.h"
+#include "foundation/PaperCreater.h"
+#include "foundation/PersonMove.h"
+#include "level/ElementContent.h"
+#include "level/HandBookTC_Level.h"
+#include "level/LevelCommonEffectMgr.h"
+#include "level/LevelSceneMananger.h"
+#include "tests/foundation/SceneBehaviourFixture.h"
+#include "tests/platform/PlatformTestRig.h"
+
+namespace {
+
+using engine::Node;
+using engine::Vec3;
+using scenebehaviourtest::SceneTest;
+
+constexpr float kEps = 1e-4f;
+
+// ---- JumpController ------------------------------------------------------------
+
+constexpr const char* kHopper = R"({"objects": [
+  {"name": "Hopper", "components": [{"type": "JumpController", "fields": {
+     "mainObj": {"ref": 1}, "shadow": {"ref": 2}, "dialog": {"ref": 3},
+     "sprite_shadow": {"ref": 2}, "delayTime": 0.5}}],
+   "children": [
+     {"id": 1, "name": "body"},
+     {"id": 2, "name": "shadow", "position": [0.1, -0.5, 0], "components": [{"type": "SpriteRenderer"}]},
+     {"id": 3, "name": "dialog", "position": [0.2, 0.8, 0]}]}]})";
+
+class JumpControllerTest : public SceneTest {};
+
+TEST_F(JumpControllerTest, HopsLeftLandsAtMinus036AndComesBackWithBubbleAndShadow) {
+    const double t0 = Now();
+    Load(kHopper);
+    Node* body = Find("Hopper/body");
+    Node* shadow = Find("Hopper/shadow");
+    Node* dialog = Find("Hopper/dialog");
+    auto* shadowSprite = shadow->GetComponent<engine::SpriteRenderer>();
+
+    // Delay 0.5 + lead 1: the first hop runs from 1.5 to 2.1; the shadow
+    // shrinks and fades to its smallest at the top of the arc.
+    StepTo(t0, 1.45);
+    EXPECT_NEAR(body->LocalPosition().x, 0, kEps) << "still waiting";
+    float minScale = 1, minAlpha = 1;
+    while (Now() < t0 + 2.1) {
+        StepFrames(1);
+        minScale = std::min(minScale, shadow->LocalScale().x);
+        minAlpha = std::min(minAlpha, shadowSprite->color.a);
+    }
+    EXPECT_NEAR(minScale, 0.6f, 0.02f);
+    EXPECT_NEAR(minAlpha, 0.4f, 0.02f);
+
+    StepTo(t0, 3.0);  // landed, waiting 2 s
+    EXPECT_NEAR(body->LocalPosition().x, -0.36f, kEps);
+    EXPECT_NEAR(body->LocalPosition().y, 0, kEps);
+    EXPECT_NEAR(dialog->LocalPosition().x, 0.2f - 0.36f, kEps);
+    EXPECT_NEAR(dialog->LocalPosition().y, 0.8f, kEps);
+    EXPECT_NEAR(shadow->LocalPosition().x, 0.1f - 0.36f, kEps);
+    EXPECT_NEAR(shadow->LocalPosition().y, -0.5f, kEps);
+    EXPECT_NEAR(shadow->LocalScale().x, 1, kEps);
+    EXPECT_NEAR(shadowSprite->color.a, 1, kEps);
+
+    StepTo(t0, 4.4);  // hopping back, turned round
+    EXPECT_NEAR(body->LocalEulerAngles().y, 180, 0.01f);
+    EXPECT_NEAR(dialog->LocalEulerAngles().y, 180, 0.01f);
+
+    StepTo(t0, 5.5);  // home, facing forward again
+    EXPECT_NEAR(body->LocalPosition().x, 0, kEps);
+    EXPECT_NEAR(body->LocalEulerAngles().y, 0, 0.01f);
+    EXPECT_NEAR(dialog->LocalPosition().x, 0.2f, kEps);
+    EXPECT_NEAR(shadow->LocalPosition().x, 0.1f, kEps);
+
+    // One loop lasts 1 + 4T + 2B = 6.2 s; endless loops restart the hop.
+    StepTo(t0, 0.5 + 6.2 + 1.15);
+    EXPECT_LT(body->LocalPosition().x, -0.01f);
+    EXPECT_GT(body->LocalPosition().y, 0.01f);
+}
+
+TEST_F(JumpControllerTest, WithoutAJumperNothingPlays) {
+    Load(R"({"objects": [
+      {"name": "Hopper", "components": [{"type": "JumpController", "fields": {
+         "shadow": {"ref": 2}, "dialog": {"ref": 3}, "delayTime": 0.1}}],
+       "children": [{"id": 2, "name": "shadow", "position": [0.1, -0.5, 0]},
+                    {"id": 3, "name": "dialog", "position": [0.2, 0.8, 0]}]}]})");
+    auto* jc = Get<JumpController>("Hopper");
+    StepSeconds(3);
+    EXPECT_FALSE(jc->sequenceMain.IsActive());
+    EXPECT_FALSE(jc->sequenceDialog.IsActive());
+    EXPECT_FALSE(jc->sequenceShadow.IsActive());
+    EXPECT_EQ(Find("Hopper/shadow")->LocalPosition(), Vec3(0.1f, -0.5f, 0));
+    EXPECT_EQ(Find("Hopper/dialog")->LocalPosition(), Vec3(0.2f, 0.8f, 0));
+}
+
+TEST_F(JumpControllerTest, ZeroDelayIsRandomOtherDelaysAreKeptAndDestroyStopsTheHops) {
+    struct Case {
+        const char* delay;
+        float lo, hi;
+    };
+    for (const Case& c : {Case{"0", 0.2f, 3.5f}, Case{"1.25", 1.25f, 1.25f}}) {
+        std::string scene = R"({"objects": [{"name": "H", "components": [{"type": "JumpController",
+            "fields": {"mainObj": {"ref": 1}, "delayTime": )" +
+                            std::string(c.delay) +
+                            R"(}}], "children": [{"id": 1, "name": "body"}]}]})";
+        Load(scene, std::string("J") + c.delay);
+        auto* jc = Get<JumpController>("H");
+        EXPECT_GE(jc->delayTime, c.lo) << c.delay;
+        EXPECT_LE(jc->delayTime, c.hi) << c.delay;
+        EXPECT_TRUE(jc->sequenceMain.IsActive());
+        engine::Sequence main = jc->sequenceMain;
+        engine::DestroyImmediate(jc);
+        EXPECT_FALSE(main.IsActive()) << "killed with the component";
+    }
+}
+
+// ---- AutoDoor ----------------------------------------------------------------------
+
+class AutoDoorTest : public SceneTest {};
+
+TEST_F(AutoDoorTest, ObjectsTakeTurnsEveryFiveSecondsWhileTheDoorToggles) {
+    Load(R"({"objects": [
+      {"id": 1, "name": "o0"}, {"id": 2, "name": "o1", "active": false}, {"id": 3, "name": "o2", "active": false},
+      {"id": 4, "name": "open"}, {"id": 5, "name": "closed", "active": false},
+      {"name": "Door", "components": [{"type": "AutoDoor", "fields": {
+         "objs": [{"ref": 1}, {"ref": 2}, {"ref": 3}], "OpenDoor": {"ref": 4}, "CloseDoor": {"ref": 5}}}]}]})");
+    Node* objs[3] = {Node::FindInScenes("o0", true), Node::FindInScenes("o1", true),
+                     Node::FindInScenes("o2", true)};
+    Node* open = Node::FindInScenes("open", true);
+    auto shown = [&] {
+        return std::vector<bool>{objs[0]->ActiveSelf(), objs[1]->ActiveSelf(),
+                                 objs[2]->ActiveSelf()};
+    };
+    using V = std::vector<bool>;
+    // Calls 1..6: hide 0, show 1, hide 1, show 2, hide 2, show 0.
+    const std::vector<V> expected = {V{false, false, false}, V{false, true, false},
+                                     V{false, false, false}, V{false, false, true},
+                                     V{false, false, false}, V{true, false, false}};
+    const double t0 = Now();
+    for (size_t call = 0; call < expected.size(); ++call) {
+        if (call > 0) StepTo(t0, 5.0 * static_cast<double>(call) + 0.05);
+        EXPECT_EQ(shown(), expected[call]) << "after call " << call + 1;
+        EXPECT_EQ(open->ActiveSelf(), call % 2 == 1) << "the door toggles on every call";
+    }
+    StepTo(t0, 5.0 * 6 - 0.1);
+    EXPECT_EQ(shown(), expected.back()) << "nothing between calls";
+}
+
+TEST_F(AutoDoorTest, WithNoObjectsTheDoorStillTogglesAndOneLineIsLogged) {
+    Load(R"({"objects": [{"id": 4, "name": "open"},
+      {"name": "Door", "components": [{"type": "AutoDoor", "fields": {"OpenDoor": {"ref": 4}}}]}]})");
+    Node* open = Node::FindInScenes("open", true);
+    EXPECT_FALSE(open->ActiveSelf());
+    StepSeconds(10.1);
+    EXPECT_FALSE(open->ActiveSelf()) << "three calls";
+    EXPECT_EQ(log_.Count("has no objects to change"), 1u);
+    EXPECT_EQ(Get<AutoDoor>("Door")->count, 3);
+}
+
+// ---- MoveAds -----------------------------------------------------------------------
+
+class MoveAdsTest : public SceneTest {
+protected:
+    // `boards` boards and `frames` frames, period 1 s, fades of 0.5 s.
+    MoveAds* Build(int boards, int frames, int showIndex) {
+        std::string objs, boardRefs, frameRefs;
+        for (int i = 0; i < boards; ++i) {
+            objs += R"({"id": )" + std::to_string(10 + i) + R"(, "name": "b)" + std::to_string(i) +
+                    R"(", "components": [{"type": "SpriteRenderer"}]},)";
+            boardRefs += (i ? "," : "") + std::string(R"({"ref": )") + std::to_string(10 + i) + "}";
+        }
+        for (int i = 0; i < frames; ++i) {
+            objs += R"({"id": )" + std::to_string(20 + i) + R"(, "name": "f)" + std::to_string(i) +
+                    R"(", "components": [{"type": "SpriteRenderer"}]},)";
+            frameRefs += (i ? "," : "") + std::string(R"({"ref": )") + std::to_string(20 + i) + "}";
+        }
+        Load(R"({"objects": [)" + objs +
+             R"({"name": "Ads", "components": [{"type": "MoveAds", "fields": {
+            "ads": [)" +
+             boardRefs + R"(], "twoBamboo": [)" + frameRefs +
+             R"(], "timer_CD": 1, "dofadeTimer": 0.5}}]}]})");
+        auto* ads = Get<MoveAds>("Ads");
+        ads->showIndex = showIndex;
+        return ads;
+    }
+    engine::SpriteRenderer* Sprite(const std::string& name) {
+        Node* n = Node::FindInScenes(name, true);
+        return n ? n->GetComponent<engine::SpriteRenderer>() : nullptr;
+    }
+};
+
+TEST_F(MoveAdsTest, BoardTwoHidesBoardAndFrameOneFadesAloneAndHandsOverToBoardZero) {
+    MoveAds* ads = Build(3, 2, 2);
+    const double t0 = Now();
+    StepTo(t0, 1.25);  // the countdown ran out; the fade is half way
+    EXPECT_FALSE(Sprite("b1")->GetNode()->ActiveSelf());
+    EXPECT_FALSE(Sprite("f1")->GetNode()->ActiveSelf());
+    EXPECT_TRUE(Sprite("b0")->GetNode()->ActiveSelf());
+    EXPECT_TRUE(Sprite("b2")->GetNode()->ActiveSelf());
+    EXPECT_TRUE(Sprite("f0")->GetNode()->ActiveSelf());
+    EXPECT_LT(Sprite("b2")->color.a, 1);
+    EXPECT_GT(Sprite("b2")->color.a, 0);
+    EXPECT_EQ(Sprite("f0")->color.a, 1) << "board 2 has no frame to fade";
+    EXPECT_EQ(Sprite("f1")->color.a, 1);
+
+    StepTo(t0, 1.6);  // the fade is done
+    EXPECT_EQ(ads->showIndex, 0);
+    EXPECT_EQ(ads->hideIndex, 1);
+    EXPECT_EQ(Sprite("b2")->color, engine::Color::White());
+    EXPECT_EQ(Sprite("b2")->sortingOrder, 13);
+    EXPECT_EQ(Sprite("b2")->GetNode()->LocalPosition().z, 0);
+    EXPECT_EQ(Sprite("b0")->sortingOrder, 15);
+    EXPECT_EQ(Sprite("b0")->GetNode()->LocalPosition().z, -5);
+    EXPECT_EQ(Sprite("f0")->sortingOrder, 16);
+}
+
+TEST_F(MoveAdsTest, ShortListsKeepTurningWithoutTheMissingBoards) {
+    MoveAds* ads = Build(2, 1, 0);
+    EXPECT_EQ(log_.Count("MoveAds"), 1u);
+    std::vector<int> seen;
+    for (int cycle = 0; cycle < 6; ++cycle) {
+        StepSeconds(1.6);
+        seen.push_back(ads->showIndex);
+    }
+    // 0 -> 1 -> 2 (missing: handed on at once) -> 0 ...
+    EXPECT_TRUE(std::find(seen.begin(), seen.end(), 1) != seen.end());
+    EXPECT_TRUE(std::find(seen.begin(), seen.end(), 0) != seen.end());
+    EXPECT_EQ(log_.Count("MoveAds"), 1u) << "logged once";
+}
+
+// ---- tap reactions ----------------------------------------------------------------
+
+class TapReactionsTest : public SceneTest {};
+
+TEST_F(TapReactionsTest, ClickToMoveIsOutAfterMoveTimeBackAtFourSecondsThenTappable) {
+    Load(R"({"objects": [{"id": 1, "name": "cloud"},
+      {"name": "sky", "components": [{"type": "BoxCollider2D"}, {"type": "ElementContent"},
+        {"type": "ClickToMove", "fields": {"cloud": {"ref": 1}, "moveTime": 1, "moveDistance": 2}}]}]})");
+    auto* content = Get<ElementContent>("sky");
+    Node* cloud = Find("cloud");
+    const double t0 = Now();
+    content->Click(false);
+    EXPECT_FALSE(content->Box2D()->Enabled());
+
+    StepTo(t0, 1.05);
+    EXPECT_NEAR(cloud->LocalPosition().x, 2, kEps);
+    StepTo(t0, 2.95);
+    EXPECT_NEAR(cloud->LocalPosition().x, 2, kEps) << "waits until 3 s";
+    StepTo(t0, 3.5);
+    EXPECT_LT(cloud->LocalPosition().x, 2);
+    EXPECT_GT(cloud->LocalPosition().x, 0);
+    StepTo(t0, 3.95);
+    EXPECT_FALSE(content->Box2D()->Enabled());
+    StepTo(t0, 4.05);
+    EXPECT_NEAR(cloud->LocalPosition().x, 0, kEps);
+    EXPECT_TRUE(content->Box2D()->Enabled());
+}
+
+TEST_F(TapReactionsTest, WindowSnowAndObstacleCloseTheirElementForGood) {
+    Load(R"({"objects": [
+      {"name": "win", "components": [{"type": "BoxCollider2D"}, {"type": "ElementContent"}, {"type": "ClickOpenWindow"}],
+       "children": [{"name": "first"}, {"name": "window"}]},
+      {"name": "snow", "components": [{"type": "SpriteRenderer"}, {"type": "BoxCollider2D"}, {"type": "ElementContent"},
+        {"type": "ClickXue"}],
+       "children": [{"name": "xuehua", "components": [{"type": "ParticleSystem", "fields": {"playOnAwake": false}}]}]},
+      {"name": "rock", "position": [1, 2, 0], "components": [{"type": "BoxCollider2D"}, {"type": "ElementContent",
+        "fields": {"clickEvent": [{"target": {"ref": 9}, "method": "Z_Move"}]}},
+        {"type": "MoveZhangAi", "id": 9}]}]})");
+    auto* win = Get<ElementContent>("win");
+    auto* snow = Get<ElementContent>("snow");
+    auto* rock = Get<ElementContent>("rock");
+    auto* particles = Find("snow/xuehua")->GetComponent<engine::ParticleSystem>();
+    ASSERT_FALSE(particles->IsPlaying());
+
+    win->Click(false);
+    snow->Click(false);
+    rock->Click(false);
+    EXPECT_FALSE(Node::FindInScenes("win/window", true)->ActiveSelf()) << "the second child";
+    EXPECT_TRUE(Find("win/first")->ActiveSelf());
+    EXPECT_TRUE(particles->IsPlaying());
+    StepSeconds(0.55);
+    EXPECT_EQ(snow->SprteR()->color.a, 0);
+    EXPECT_NEAR(Find("rock")->LocalPosition().x, 6.5f, kEps);
+    EXPECT_EQ(Find("rock")->LocalPosition().y, 2);
+    StepSeconds(5);
+    for (ElementContent* c : {win, snow, rock}) EXPECT_FALSE(c->Box2D()->Enabled()) << c->Name();
+}
+
+// ---- OpenWin -------------------------------------------------------------------------
+
+TEST_F(TapReactionsTest, OpenWinWiredToASceneButtonRunsOnATapAndRepeatsChangeNothing) {
+    engine::Screen::SetSize(720, 1280);
+    Load(R"({"objects": [
+      {"id": 1, "name": "Bag"}, {"id": 2, "name": "Closed"},
+      {"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
+        {"name": "Btn", "components": [
+          {"type": "UiRect", "fields": {"sizeDelta": [200, 100]}}, {"type": "Image"},
+          {"type": "Button", "fields": {"onClick": [{"target": {"ref": 3}, "method": "Z_Open"}]}}]}]},
+      {"id": 3, "name": "Switch", "components": [{"type": "OpenWin", "fields": {"openWin": {"ref": 1}, "closeWin": {"ref": 2}}}]}]})");
+    Node* bag = Node::FindInScenes("Bag", true);
+    Node* closed = Node::FindInScenes("Closed", true);
+    PXUtils::Hide(bag);
+
+    engine::ScriptedInput in;
+    in.Press(0, {360, 640});
+    StepFrames(1);
+    in.Release(0);
+    StepFrames(1);
+    EXPECT_TRUE(bag->ActiveSelf());
+    EXPECT_FALSE(closed->ActiveSelf());
+
+    auto* sw = Get<OpenWin>("Switch");
+    sw->Z_Open();
+    EXPECT_TRUE(bag->ActiveSelf());
+    EXPECT_FALSE(closed->ActiveSelf());
+    sw->Z_Close();
+    sw->Z_Close();
+    EXPECT_FALSE(bag->ActiveSelf());
+    EXPECT_TRUE(closed->ActiveSelf());
+}
+
+// ---- PersonMove, PaperCreater ----------------------------------------------------------
+
+TEST_F(TapReactionsTest, PersonMoveWalksItsPathAndStandsStillWithoutOne) {
+    Load(R"({"objects": [
+      {"id": 1, "name": "p1", "position": [4, 0, 0]}, {"id": 2, "name": "p2", "position": [4, 4, 0]},
+      {"name": "walker", "components": [{"type": "PersonMove", "fields": {"paths": [{"ref": 1}, {"ref": 2}]}}]},
+      {"name": "idle", "position": [1, 1, 0], "components": [{"type": "PersonMove"}]}]})");
+    EXPECT_TRUE(Get<PersonMove>("walker")->tween.IsActive());
+    EXPECT_FALSE(Get<PersonMove>("idle")->tween.IsActive());
+    EXPECT_TRUE(log_.Contains("has no waypoints"));
+    StepSeconds(20);
+    Vec3 p = Find("walker")->Position();
+    EXPECT_GT(p.x, 0.5f) << "on its way";
+    EXPECT_EQ(Find("idle")->Position(), Vec3(1, 1, 0));
+}
+
+TEST_F(TapReactionsTest, PaperCreaterDealsOnRightClickAndLeavesExtraPositionsEmpty) {
+    Load(R"({"objects": [
+      {"id": 1, "name": "s1", "position": [1, 0, 0]}, {"id": 2, "name": "s2", "position": [2, 0, 0]},
+      {"id": 3, "name": "s3", "position": [3, 0, 0]},
+      {"id": 4, "name": "a", "position": [9, 9, 0]}, {"id": 5, "name": "b", "position": [9, 9, 0]},
+      {"name": "Papers", "components": [{"type": "PaperCreater", "fields": {
+         "_postions": [{"ref": 1}, {"ref": 2}, {"ref": 3}], "_objPapers": [{"ref": 4}, {"ref": 5}]}}]}]})");
+    engine::ScriptedInput in;
+    in.MouseDown(0);
+    StepFrames(1);
+    in.MouseUp(0);
+    StepFrames(1);
+    EXPECT_EQ(Find("a")->Position(), Vec3(9, 9, 0)) << "only the secondary button deals";
+
+    in.MouseDown(1);
+    StepFrames(1);
+    in.MouseUp(1);
+    StepFrames(1);
+    std::set<float> xs = {Find("a")->Position().x, Find("b")->Position().x};
+    EXPECT_EQ(xs, (std::set<float>{1, 2}));
+    EXPECT_EQ(log_.Count("extra positions stay empty"), 1u);
+    Get<PaperCreater>("Papers")->Random();
+    EXPECT_EQ(log_.Count("extra positions stay empty"), 1u) << "logged once";
+}
+
+// ---- ambient motion -------------------------------------------------------------------
+
+TEST_F(TapReactionsTest, ElmentMoveAniDipsOutOfReachAndRisesOnA135SecondLoop) {
+    Load(
+        R"({"objects": [{"name": "E", "position": [0, -5.8, 0], "components": [{"type": "IElmement"},
+        {"type": "ElmentMoveAni"}],
+       "children": [{"name": "main", "children": [{"name": "content", "components": [{"type": "ElementContent"}]}]}]}]})");
+    Node* e = Find("E");
+    auto* content = Find("E/main/content")->GetComponent<ElementContent>();
+    const double t0 = Now();
+    StepTo(t0, 1.0);
+    EXPECT_FALSE(content->Enabled());
+    StepTo(t0, 6.4);
+    EXPECT_NEAR(e->LocalPosition().y, -6.2f, kEps) << "held down";
+    StepTo(t0, 8.45);
+    EXPECT_FALSE(content->Enabled());
+    StepTo(t0, 8.6);
+    EXPECT_TRUE(content->Enabled());
+    StepTo(t0, 13.45);
+    EXPECT_GT(e->LocalPosition().y, -5.85f) << "nearly back up";
+    StepTo(t0, 14.0);
+    EXPECT_FALSE(content->Enabled()) << "the next loop began";
+}
+
+TEST_F(TapReactionsTest, FloatBobsAndRibbonPieceFliesOutFading) {
+    Load(R"({"objects": [
+      {"name": "float", "position": [0, 1, 0], "components": [{"type": "P_FloatAni", "fields": {"_yOffset": 0.5}}]},
+      {"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
+        {"name": "piece", "components": [{"type": "UiRect", "fields": {"anchoredPosition": [10, -20]}},
+          {"type": "Image"}, {"type": "CaiDaiAniModule"}]}]}]})");
+    Node* f = Find("float");
+    Node* piece = Find("Canvas/piece");
+    const double t0 = Now();
+    StepTo(t0, 0.3);
+    EXPECT_NEAR(piece->LocalPosition().x, 30, kEps);
+    EXPECT_NEAR(piece->LocalPosition().y, -60, kEps);
+    EXPECT_EQ(piece->GetComponent<engine::Image>()->Alpha(), 0);
+    // Up and down in 0.8 s each way (a frame of slack: it started a frame ago).
+    StepTo(t0, 0.8);
+    EXPECT_NEAR(f->Position().y, 1.5f, 0.03f);
+    StepTo(t0, 1.6);
+    EXPECT_NEAR(f->Position().y, 1.0f, 0.03f);
+    StepTo(t0, 2.4);
+    EXPECT_NEAR(f->Position().y, 1.5f, 0.03f);
+}
+
+// ---- OpenHandBook ---------------------------------------------------------------------
+
+class OpenHandBookTest : public platformtest::PlatformTest {
+protected:
+    void SetUp() override {
+        platformtest::PlatformTest::SetUp();
+        RegisterSceneBehaviourComponentTypes();
+    }
+    std::vector<std::string> Sent() const {
+        std::vector<std::string> out;
+        for (const auto& call : engine::AndroidBridge::Get().StandIn()->Calls())
+            if (call.method == "send_maidian") out.push_back(call.args.empty() ? "" : call.args[0]);
+        return out;
+    }
+};
+
+TEST_F(OpenHandBookTest, ReportsTheCityAndOpensTheHandbook) {
+    Node* level = Node::Create("Level");
+    level->AddComponent<LevelSceneMananger>()->levelID = 7;
+    auto* popups = level->AddComponent<LevelCommonEffectMgr>();
+    Node* book = Node::Create("HandBook", level);
+    auto* hb = book->AddComponent<HandBookTC_Level>();
+    Node* window = Node::Create("main", book);
+    Node* mask = Node::Create("zhezhao", book);
+    window->SetActive(false);
+    mask->SetActive(false);
+    window->SetLocalScale({0, 0, 0});
+    hb->main = window;
+    hb->zhezhao = mask;
+    popups->handBookTC_Level_Obj = book;
+    popups->handBookTC_Level_Service = hb;
+    auto* button = Node::Create("Btn")->AddComponent<OpenHandBook>();
+
+    ASSERT_TRUE(engine::AuthoredMethods::CallOn(*button, "Z_BtnCick_OpenHandBook"));
+    ASSERT_EQ(Sent().size(), 1u);
+    EXPECT_NE(Sent()[0].find(R"("eventID":"tujian_dj","countInfo":"7")"), std::string::npos)
+        << Sent()[0];
+    EXPECT_TRUE(window->ActiveSelf());
+    EXPECT_TRUE(mask->ActiveSelf());
+    EXPECT_EQ(window->LocalScale(), Vec3(1, 1, 1));
+
+    // Outside a level there is no city to report, and no handbook: lines, no crash.
+    engine::DestroyImmediate(level);
+    button->Z_BtnCick_OpenHandBook();
+    EXPECT_EQ(Sent().size(), 1u);
+    EXPECT_TRUE(log_.Contains("no level handbook to open"));
+}
+
+}  // namespace
