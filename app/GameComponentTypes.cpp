@@ -8,7 +8,10 @@
 #include "foundation/ScrollComponentTypes.h"
 #include "foundation/StartupComponentTypes.h"
 #include "foundation/TouchComponentTypes.h"
+#include "level/LevelBarComponentTypes.h"
+#include "level/LevelChatComponentTypes.h"
 #include "level/LevelComponentTypes.h"
+#include "level/LevelTaskComponentTypes.h"
 #include "platform/AdComponentTypes.h"
 #include "platform/SdkComponentTypes.h"
 
@@ -23,6 +26,9 @@ void RegisterGameComponentTypes() {
     RegisterSdkComponentTypes();
     RegisterAdComponentTypes();
     RegisterLevelComponentTypes();
+    RegisterLevelChatComponentTypes();
+    RegisterLevelTaskComponentTypes();
+    RegisterLevelBarComponentTypes();
     RegisterPoolComponentTypes();
     RegisterScrollComponentTypes();
     RegisterTouchComponentTypes();

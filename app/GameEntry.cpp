@@ -35,7 +35,6 @@ void PrintUsage() {
                  "                 [--server URL] [--script FILE] [--exit-on-scene NAME]\n");
 }
 
-
 // "dump save": the whole save model as the server would receive it.
 bool DumpSave(const std::vector<std::string>&, engine::JsonValue& out) {
     DataManager* dm = DataManager::Instance();

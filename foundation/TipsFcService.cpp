@@ -6,6 +6,7 @@
 #include "engine/tween/TweenManager.h"
 #include "engine/tween/Typewriter.h"
 #include "engine/tween/ValueTween.h"
+#include "engine/ui/UiTweens.h"
 
 using engine::Log;
 
@@ -64,9 +65,7 @@ engine::Tween TipsFcService::LeaveTweens(float y0) {
             r.SetAnchoredPosition({r.AnchoredPosition().x, y});
         },
         y0 + kRise, kLeaveSeconds));
-    leave.Join(engine::tween::To(
-        mainCG.Get(), [](engine::UiGroup& g) { return g.Alpha(); },
-        [](engine::UiGroup& g, float a) { g.SetAlpha(a); }, 0.0f, kLeaveSeconds));
+    leave.Join(engine::tween::FadeGroup(mainCG.Get(), 0.0f, kLeaveSeconds));
     return leave;
 }
 

@@ -1,0 +1,64 @@
+#include "level/ATCountShowChatModel.h"
+
+#include <utility>
+
+#include "engine/core/Log.h"
+#include "engine/tween/NodeTweens.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/tween/ValueTween.h"
+#include "engine/ui/UiTweens.h"
+#include "level/NormalChatModel.h"
+
+using engine::Node;
+
+void ATCountShowChatModel::OnCreate() {
+    FindParts();
+}
+
+void ATCountShowChatModel::FindParts() {
+    Node* main = GetNode()->Find("main");
+    mainTran = main;
+    if (!main) {
+        engine::Log::Error("ATCountShowChatModel \"" + Name() + "\" has no child \"main\"");
+        return;
+    }
+    group = main->GetComponent<engine::UiGroup>();
+    if (Node* text = main->Find("img_di/txt_content"))
+        txt_Content = text->GetComponent<engine::Text>();
+}
+
+std::string ATCountShowChatModel::StrCutLine(const std::string& str) const {
+    return NormalChatModel::CutLines(str, oneLineMaxStrCount);
+}
+
+void ATCountShowChatModel::ShowChat(engine::Vec3 showPos, const std::string& chatStr,
+                                    std::function<void()> callback) {
+    chatSeq.Kill();
+    if (!group || !txt_Content) FindParts();
+    GetNode()->SetAsLastSibling();
+    GetNode()->SetPosition(showPos + chatPosOffset);
+    engine::UiGroup* g = group.Get();
+    if (g) g->SetAlpha(0);
+    Node* main = mainTran.Get();
+    if (main) main->SetLocalScale({0.5f, 0.5f, 0.5f});
+    if (engine::Text* txt = txt_Content.Get()) {
+        NormalChatModel::ApplyLanguageFont(txt);
+        txt->SetText(StrCutLine(chatStr));
+    }
+
+    chatSeq = engine::tween::NewSequence();
+    if (main)
+        chatSeq.Insert(0, engine::tween::ScaleTo(main, 1.0f, 0.1f).SetEase(engine::Ease::Linear));
+    if (g) {
+        chatSeq.Insert(0, engine::tween::FadeGroup(g, 1, 0.25f).SetEase(engine::Ease::Linear));
+        chatSeq.Insert(chatStrDuringTime + 0.25f,
+                       engine::tween::FadeGroup(g, 0, 0.15f).SetEase(engine::Ease::Linear));
+    } else {
+        chatSeq.AppendInterval(chatStrDuringTime + 0.4f);
+    }
+    chatSeq
+        .OnComplete([callback = std::move(callback)] {
+            if (callback) callback();
+        })
+        .SetTarget(this);
+}

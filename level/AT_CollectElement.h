@@ -1,0 +1,43 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/content/FieldKinds.h"
+#include "engine/core/Math.h"
+#include "engine/core/Node.h"
+#include "engine/core/Object.h"
+#include "engine/render/Sprite.h"
+#include "engine/tween/Tween.h"
+#include "level/IElmement.h"
+
+// The souvenir of a task: it pops in with a rotating glow behind it and is
+// tapped to be collected (the task binds the tap).
+class AT_CollectElement : public IElmement {
+public:
+    static void Describe(engine::Fields<AT_CollectElement>& f) {
+        f.Base<IElmement>();
+        f.Field("sprites_guang", &AT_CollectElement::sprites_guang);
+        f.Field("size_guang", &AT_CollectElement::size_guang);
+        f.Field("color_Guang", &AT_CollectElement::color_Guang);
+        f.Field("color_bg", &AT_CollectElement::color_bg);
+        f.Field("isInit", &AT_CollectElement::isInit);
+    }
+
+    virtual void Hide();
+    // Does nothing until the task's InitTask set isInit.
+    virtual void Show();
+    void KillTween();
+
+    // [0] the rotating glow, [1] its background; may be empty.
+    std::vector<engine::SpritePtr> sprites_guang;
+    float size_guang = 0.8f;
+    engine::Color color_Guang{1, 140.0f / 255.0f, 0, 1};
+    engine::Color color_bg{1, 213.0f / 255.0f, 81.0f / 255.0f, 1};
+    bool isInit = false;
+    engine::Tween tween;  // the glow's endless rotation
+
+private:
+    // The glow pair of the last Show; a later Show replaces it.
+    engine::Handle<engine::Node> glow_;
+    engine::Handle<engine::Node> glowBg_;
+};

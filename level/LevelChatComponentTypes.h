@@ -1,0 +1,5 @@
+#pragma once
+
+// Makes the chat elements, bubbles and task effects known to scene and
+// template files.
+void RegisterLevelChatComponentTypes();

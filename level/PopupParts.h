@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/core/Node.h"
+#include "engine/core/Object.h"
+
+// Small steps shared by the level's pop-ups.
+namespace popup {
+
+// A part left unset in the template is found by its path below `root`.
+template <class T>
+T* Part(engine::Handle<T>& field, engine::Node* root, std::string_view path) {
+    if (!field && root) {
+        engine::Node* n = root->Find(path);
+        if constexpr (std::is_same_v<T, engine::Node>)
+            field = n;
+        else if (n)
+            field = n->GetComponent<T>();
+    }
+    return field.Get();
+}
+
+inline void SetShown(const engine::Handle<engine::Node>& node, bool shown) {
+    if (engine::Node* n = node.Get()) n->SetActive(shown);
+}
+
+inline bool IsShown(const engine::Handle<engine::Node>& node) {
+    engine::Node* n = node.Get();
+    return n && n->ActiveSelf();
+}
+
+// Pauses or resumes the countdown of the bar slot holding task `souID`;
+// -1 concerns no slot.
+void PauseSlot(int souID, bool isPause);
+
+}  // namespace popup

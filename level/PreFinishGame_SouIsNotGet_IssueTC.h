@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/content/FieldKinds.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Node.h"
+#include "engine/core/Object.h"
+#include "engine/ui/UiGroup.h"
+
+// The end button's warning that a started task's souvenir is not taken.
+// Least form for now: show and hide without the entrance; ending anyway ends
+// the level early.
+//
+// Template: <root> PreFinishGame_SouIsNotGet_IssueTC; children "main" (with
+// its UiGroup) and "zhezhao".
+class PreFinishGame_SouIsNotGet_IssueTC : public engine::Behaviour {
+public:
+    static void Describe(engine::Fields<PreFinishGame_SouIsNotGet_IssueTC>& f) {
+        f.Field("main", &PreFinishGame_SouIsNotGet_IssueTC::main);
+        f.Field("zhezhao", &PreFinishGame_SouIsNotGet_IssueTC::zhezhao);
+        f.Field("group", &PreFinishGame_SouIsNotGet_IssueTC::group);
+    }
+
+    void OnCreate() override;
+
+    void OpenWindow();
+    void Z_BtnClick_CloseWindow();
+    void Z_BtnCLick_ShouHuo();
+    bool IsOpen() const;
+
+    engine::Handle<engine::Node> main;
+    engine::Handle<engine::Node> zhezhao;
+    engine::Handle<engine::UiGroup> group;
+};

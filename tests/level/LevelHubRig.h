@@ -1,0 +1,120 @@
+#pragma once
+
+// A city level's surroundings for the level hub's tests: the run's managers
+// as the "App" scene holds them (save, tips, analytics, SDK stand-in, ads,
+// configuration), a temporary content folder with the common-resource
+// templates, and city scenes built from small JSON documents.
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <system_error>
+
+#include "data/CFGMananger.h"
+#include "data/DataComponentTypes.h"
+#include "data/SouvenirCFG.h"
+#include "data/WCFGDataAsset.h"
+#include "data/WLocalLizationAsset.h"
+#include "engine/content/ContentSystem.h"
+#include "engine/content/EngineComponents.h"
+#include "engine/content/SceneFile.h"
+#include "engine/io/DataFolder.h"
+#include "foundation/FoundationComponentTypes.h"
+#include "foundation/PoolComponentTypes.h"
+#include "level/LevelBarComponentTypes.h"
+#include "level/LevelChatComponentTypes.h"
+#include "level/LevelComponentTypes.h"
+#include "level/LevelSceneMananger.h"
+#include "level/LevelTaskComponentTypes.h"
+#include "tests/engine/content/ContentTestFiles.h"
+#include "tests/platform/PlatformTestRig.h"
+
+namespace levelhub {
+
+// The common resources: two UI canvases first, as the level gives them the
+// scene camera.
+inline constexpr const char* kCommonRes = R"({"root": {"name": "LevelCommonRes", "children": [
+  {"name": "Canvas_Level_UI", "components": [{"type": "Canvas"}]},
+  {"name": "Canvas_Level_TC", "components": [{"type": "Canvas"}]}]}})";
+
+class LevelHubTest : public platformtest::PlatformTest {
+protected:
+    void SetUp() override {
+        PlatformTest::SetUp();
+        engine::RegisterEngineComponents();
+        RegisterFoundationComponentTypes();
+        RegisterDataComponentTypes();
+        RegisterPoolComponentTypes();
+        RegisterLevelComponentTypes();
+        RegisterLevelBarComponentTypes();
+        RegisterLevelChatComponentTypes();
+        RegisterLevelTaskComponentTypes();
+        std::string tmpl = (std::filesystem::temp_directory_path() / "qv-level-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
+        tmp_ = tmpl;
+        contentRoot_ = tmp_ / "content";
+        qvtest::WriteFile(contentRoot_ / "labels.json", R"({"labels": {}, "remote": []})");
+        WriteContent();
+        qvtest::BuildCatalog(contentRoot_);
+        engine::ContentSystem& c = E().Service<engine::ContentSystem>();
+        c.SetContentRoot(contentRoot_);
+        auto init = c.Initialise();
+        for (int i = 0; i < 3000 && !init->IsDone(); ++i) StepFrames(1);
+        ASSERT_TRUE(init->Succeeded());
+        SetConfig();
+    }
+    void TearDown() override {
+        PlatformTest::TearDown();
+        std::error_code ec;
+        std::filesystem::remove_all(tmp_, ec);
+    }
+
+    // The content folder; a fixture may add or leave out files.
+    virtual void WriteContent() { Put("templates/LevelCommonRes.json", kCommonRes); }
+    void Put(const std::string& rel, const std::string& bytes) {
+        qvtest::WriteFile(contentRoot_ / rel, bytes);
+    }
+
+    // Souvenir rows costing 100 + absolute id, for the first three cities.
+    void SetConfig() {
+        CFGMananger* cfg = root_->AddComponent<CFGMananger>();
+        cfg->SetWLocalizationDataAsset(std::make_shared<WLocalLizationAsset>());
+        auto asset = std::make_shared<WCFGDataAsset>();
+        for (int id = 0; id < 45; ++id) {
+            SouvenirCFG row;
+            row.souvenirID = id;
+            row.cityBelongSouvenir = id / 15;
+            row.souvenirCost = 100 + id;
+            asset->souvenirCfgDataAsset._SouvenirCfgs.push_back(row);
+        }
+        cfg->SetWCFGDataAsset(asset);
+    }
+
+    // A city scene named `name` from a scene document; two frames later its
+    // creation and first-frame hooks have run.
+    void LoadCity(const std::string& name, const std::string& doc) {
+        auto parsed = engine::JsonValue::Parse(doc);
+        ASSERT_TRUE(parsed) << parsed.error;
+        engine::JsonValue d = parsed.value;
+        E().Scenes().Register(name, [d, name](engine::Scene& s) {
+            return engine::SceneFile::BuildScene(d, s, name);
+        });
+        E().Scenes().LoadScene(name);
+        StepFrames(2);
+    }
+    // A city scene holding only the level manager.
+    static std::string ManagerOnly(const std::string& fields = "{}") {
+        return R"({"objects": [{"name": "LevelMgr", "components": [
+          {"type": "LevelSceneMananger", "fields": )" +
+               fields + "}]}]}";
+    }
+    LevelSceneMananger* Level() { return LevelSceneMananger::Instance(); }
+
+    std::filesystem::path tmp_;
+    std::filesystem::path contentRoot_;
+};
+
+}  // namespace levelhub
