@@ -29,7 +29,6 @@
 #include "foundation/ReduceColorImage.h"
 #include "foundation/RomRecordService.h"
 #include "foundation/Test_Time.h"
-#include "level/ChatElement.h"
 
 namespace {
 
@@ -64,10 +63,6 @@ void RegisterAll() {
     ComponentTypes::Register<FrameRecordService>("FrameRecordService");
     ComponentTypes::Register<RomRecordService>("RomRecordService");
     ComponentTypes::Register<Test_Time>("Test_Time");
-
-    // The exports list chat elements; registering twice is harmless, so a
-    // scene file (or the export tool) that registers only these finds them.
-    ComponentTypes::Register<ChatElement>("ChatElement");
 
     // Wired in scenes to element clicks and buttons; no code calls them.
     AuthoredMethods::Add<MoveZhangAi>("Z_Move", &MoveZhangAi::Z_Move);

@@ -191,36 +191,43 @@ ScrollViewItemBase* ScrollViewResue::PoolCell(int index) const {
     return _scrollViewItems[index].Get();
 }
 
-float ScrollViewResue::CellsHeadEdge() const {
-    ScrollViewItemBase* c = FirstCell();
-    if (!c) return 0;
+// A cell's leading and trailing edges as distances from the content's start.
+float ScrollViewResue::StartEdge(ScrollViewItemBase& c) const {
     switch (ScrollDirection) {
         case SvrollViewDirection::Vertical_Start_Up:
-            return -c->Top();
+            return -c.Top();
         case SvrollViewDirection::Vertical_Start_Bottom:
-            return c->Bottom();
+            return c.Bottom();
         case SvrollViewDirection::Horizontal_Starty_Left:
-            return c->Left();
+            return c.Left();
         case SvrollViewDirection::Horizontal_Start_Right:
-            return -c->Right();
+            return -c.Right();
     }
     return 0;
 }
 
-float ScrollViewResue::CellsTailEdge() const {
-    ScrollViewItemBase* c = LastCell();
-    if (!c) return 0;
+float ScrollViewResue::EndEdge(ScrollViewItemBase& c) const {
     switch (ScrollDirection) {
         case SvrollViewDirection::Vertical_Start_Up:
-            return -c->Bottom();
+            return -c.Bottom();
         case SvrollViewDirection::Vertical_Start_Bottom:
-            return c->Top();
+            return c.Top();
         case SvrollViewDirection::Horizontal_Starty_Left:
-            return c->Right();
+            return c.Right();
         case SvrollViewDirection::Horizontal_Start_Right:
-            return -c->Left();
+            return -c.Left();
     }
     return 0;
+}
+
+float ScrollViewResue::CellsHeadEdge() const {
+    ScrollViewItemBase* c = FirstCell();
+    return c ? StartEdge(*c) : 0;
+}
+
+float ScrollViewResue::CellsTailEdge() const {
+    ScrollViewItemBase* c = LastCell();
+    return c ? EndEdge(*c) : 0;
 }
 
 float ScrollViewResue::ActiveHeadEdge() const {

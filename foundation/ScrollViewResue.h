@@ -143,6 +143,8 @@ private:
     ScrollViewItemBase* FirstCell() const;
     ScrollViewItemBase* LastCell() const;
     ScrollViewItemBase* PoolCell(int index) const;
+    float StartEdge(ScrollViewItemBase& cell) const;
+    float EndEdge(ScrollViewItemBase& cell) const;
     bool IsLinked(const ScrollViewItemBase* cell) const;
     // A cell cloned from the template under `parent`, its Init run and added
     // to the pool; null (logged) without a usable template.

@@ -16,15 +16,11 @@ void ATCountShowChatModel::OnCreate() {
 }
 
 void ATCountShowChatModel::FindParts() {
-    Node* main = GetNode()->Find("main");
-    mainTran = main;
-    if (!main) {
-        engine::Log::Error("ATCountShowChatModel \"" + Name() + "\" has no child \"main\"");
-        return;
-    }
-    group = main->GetComponent<engine::UiGroup>();
-    if (Node* text = main->Find("img_di/txt_content"))
-        txt_Content = text->GetComponent<engine::Text>();
+    NormalChatModel::Layout l = NormalChatModel::FindLayout(*this, "ATCountShowChatModel");
+    mainTran = l.main;
+    if (!l.main) return;
+    group = l.group;
+    if (l.text) txt_Content = l.text->GetComponent<engine::Text>();
 }
 
 std::string ATCountShowChatModel::StrCutLine(const std::string& str) const {

@@ -25,18 +25,14 @@ void ATTriggerChatModel::OnCreate() {
 }
 
 void ATTriggerChatModel::FindParts() {
-    Node* main = GetNode()->Find("main");
-    mainTran = main;
-    if (!main) {
-        engine::Log::Error("ATTriggerChatModel \"" + Name() + "\" has no child \"main\"");
-        return;
-    }
-    group = main->GetComponent<engine::UiGroup>();
-    if (Node* arrow = main->Find("img_jiantou"))
-        rect_Jiantou = arrow->GetComponent<engine::UiRect>();
-    if (Node* text = main->Find("img_di/txt_content")) {
-        rect_Di = text->GetComponent<engine::UiRect>();
-        txt_Content = text->GetComponent<engine::Text>();
+    NormalChatModel::Layout l = NormalChatModel::FindLayout(*this, "ATTriggerChatModel");
+    mainTran = l.main;
+    if (!l.main) return;
+    group = l.group;
+    if (l.arrow) rect_Jiantou = l.arrow->GetComponent<engine::UiRect>();
+    if (l.text) {
+        rect_Di = l.text->GetComponent<engine::UiRect>();
+        txt_Content = l.text->GetComponent<engine::Text>();
     }
 }
 

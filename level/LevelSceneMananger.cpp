@@ -307,7 +307,12 @@ void LevelSceneMananger::ShowNormalChat_AutoRecycle(std::string chatStr, engine:
                                                     engine::Node* target, int strLimit,
                                                     int colorType, ChatOffset offset) {
     ChatMananger* chats = ChatMgr();
-    if (!chats) return;
+    if (!chats) {
+        // The opener waits for the end step; without bubbles it ends at once.
+        engine::Log::Error("LevelSceneMananger: 没有ChatMananger，无法显示对话");
+        if (chatEnd) chatEnd();
+        return;
+    }
     if (isTop)
         chats->ShowNormalChat_AutoRecycle_Top(chatStr, chatPos, ChatModelTopTran(),
                                               std::move(chatEnd), strLimit, colorType, offset);

@@ -48,24 +48,36 @@ void NormalChatModel::OnCreate() {
     FindParts();
 }
 
-void NormalChatModel::FindParts() {
-    Node* main = GetNode()->Find("main");
-    mainTran = main;
-    if (!main) {
-        engine::Log::Error("NormalChatModel \"" + Name() + "\" has no child \"main\"");
-        return;
+NormalChatModel::Layout NormalChatModel::FindLayout(const engine::Component& bubble,
+                                                    const char* type) {
+    Layout l;
+    l.main = bubble.GetNode()->Find("main");
+    if (!l.main) {
+        engine::Log::Error(std::string(type) + " \"" + bubble.Name() + "\" has no child \"main\"");
+        return l;
     }
-    group = main->GetComponent<engine::UiGroup>();
-    if (Node* arrow = main->Find("img_jiantou")) {
-        rect_Jiantou = arrow->GetComponent<engine::UiRect>();
+    l.group = l.main->GetComponent<engine::UiGroup>();
+    l.arrow = l.main->Find("img_jiantou");
+    l.di = l.main->Find("img_di");
+    l.text = l.main->Find("img_di/txt_content");
+    return l;
+}
+
+void NormalChatModel::FindParts() {
+    Layout l = FindLayout(*this, "NormalChatModel");
+    mainTran = l.main;
+    if (!l.main) return;
+    group = l.group;
+    if (l.arrow) {
+        rect_Jiantou = l.arrow->GetComponent<engine::UiRect>();
         // The two images are authored; a layout that leaves them out still
         // gets its colour variants on the images of the fixed children.
-        if (!img_jiantou) img_jiantou = arrow->GetComponent<engine::Image>();
+        if (!img_jiantou) img_jiantou = l.arrow->GetComponent<engine::Image>();
     }
-    if (Node* di = main->Find("img_di"); di && !img_di) img_di = di->GetComponent<engine::Image>();
-    if (Node* text = main->Find("img_di/txt_content")) {
-        rect_Di = text->GetComponent<engine::UiRect>();
-        txt_Content = text->GetComponent<engine::Text>();
+    if (l.di && !img_di) img_di = l.di->GetComponent<engine::Image>();
+    if (l.text) {
+        rect_Di = l.text->GetComponent<engine::UiRect>();
+        txt_Content = l.text->GetComponent<engine::Text>();
     }
 }
 

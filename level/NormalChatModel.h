@@ -66,6 +66,17 @@ public:
     // (characters, not bytes, from 0) a "\n" when i >= 1, i is a multiple of
     // n and i is not the last index. n <= 0 adds no breaks.
     static std::string CutLines(const std::string& str, int n);
+    // The fixed layout the chat bubbles share: "main" (with the canvas group
+    // that fades), "main/img_jiantou" (the arrow) and "main/img_di" holding
+    // "txt_content". A missing "main" is logged with the bubble's type.
+    struct Layout {
+        engine::Node* main = nullptr;
+        engine::UiGroup* group = nullptr;
+        engine::Node* arrow = nullptr;
+        engine::Node* di = nullptr;
+        engine::Node* text = nullptr;
+    };
+    static Layout FindLayout(const engine::Component& bubble, const char* type);
     // The current language's font on a bubble text; unchanged without texts.
     static void ApplyLanguageFont(engine::Text* text);
 
@@ -91,8 +102,7 @@ public:
 
 private:
     void FindParts();
-    void LayOutAndPlay(engine::Vec3 showPos, engine::Node* target, int colorType,
-                       bool isAutoHide);
+    void LayOutAndPlay(engine::Vec3 showPos, engine::Node* target, int colorType, bool isAutoHide);
     void RunEndStep();
     void KillAnimation();
 

@@ -7,6 +7,7 @@
 #include "engine/core/Engine.h"
 #include "engine/json/JsonValue.h"
 #include "foundation/SceneBehaviourComponentTypes.h"
+#include "level/LevelChatComponentTypes.h"
 #include "level/LevelComponentTypes.h"
 #include "tests/support/TestEngine.h"
 
@@ -20,6 +21,7 @@ protected:
     void SetUp() override {
         engine::RegisterEngineComponents();
         RegisterLevelComponentTypes();
+        RegisterLevelChatComponentTypes();
         RegisterSceneBehaviourComponentTypes();
     }
 

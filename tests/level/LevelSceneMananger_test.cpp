@@ -188,6 +188,15 @@ TEST_F(LevelSceneManangerTest, SouvenirFlagsAreTheSavedListAndAnUnknownSlotIsNot
     }
 }
 
+TEST_F(LevelSceneManangerTest, WithoutAChatManagerABubbleEndsAtOnce) {
+    LoadCity("EMS", ManagerOnly());
+    bool ended = false;
+    Level()->ShowNormalChat_AutoRecycle("你好", {}, false, [&] { ended = true; }, nullptr, 8, 0,
+                                        ChatOffset::mid);
+    EXPECT_TRUE(ended) << "the element that asked is not left waiting";
+    EXPECT_TRUE(log_.Contains("没有ChatMananger"));
+}
+
 TEST_F(LevelSceneManangerTest, SouvenirIdsAndCostsFollowTheCity) {
     LoadCity("EMS", ManagerOnly());
     EXPECT_EQ(Level()->GetSouAbsoulteID(4), 34);
