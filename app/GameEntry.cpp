@@ -1,12 +1,14 @@
 #include "app/GameEntry.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
 
 #include "app/GameComponentTypes.h"
+#include "app/LevelDump.h"
 #include "data/DataManager.h"
 #include "engine/backend/headless/HeadlessDriver.h"
 #include "engine/backend/headless/ScreenLocator.h"
@@ -35,8 +37,10 @@ void PrintUsage() {
                  "                 [--server URL] [--script FILE] [--exit-on-scene NAME]\n");
 }
 
-// "dump save": the whole save model as the server would receive it.
-bool DumpSave(const std::vector<std::string>&, engine::JsonValue& out) {
+// "dump save [PATH]": the whole save model as the server would receive it,
+// or the one member at PATH (names and list indices split by "/", e.g.
+// "PlayerDataAsset/goldCount"), so a script checks what it changed.
+bool DumpSave(const std::vector<std::string>& args, engine::JsonValue& out) {
     DataManager* dm = DataManager::Instance();
     if (!dm) {
         out.Set("error", "no save model is loaded");
@@ -47,7 +51,31 @@ bool DumpSave(const std::vector<std::string>&, engine::JsonValue& out) {
         out.Set("error", "the save model did not write as JSON");
         return false;
     }
-    out.Set("save", std::move(parsed.value));
+    if (args.empty()) {
+        out.Set("save", std::move(parsed.value));
+        return true;
+    }
+    const engine::JsonValue* at = &parsed.value;
+    const std::string& path = args[0];
+    for (size_t start = 0; at && start <= path.size();) {
+        size_t end = path.find('/', start);
+        if (end == std::string::npos) end = path.size();
+        std::string key = path.substr(start, end - start);
+        start = end + 1;
+        if (const auto* list = at->ArrayIf()) {
+            char* stop = nullptr;
+            unsigned long i = std::strtoul(key.c_str(), &stop, 10);
+            at = (!key.empty() && *stop == 0 && i < list->size()) ? &(*list)[i] : nullptr;
+        } else {
+            at = at->Find(key);
+        }
+    }
+    out.Set("path", path);
+    if (!at) {
+        out.Set("error", "no save member at this path");
+        return false;
+    }
+    out.Set("value", *at);
     return true;
 }
 
@@ -134,6 +162,7 @@ int RunGame(const GameOptions& options) {
     // Scripts meet what runs beside the game (a test's stand-in server) here.
     runner.SetSignalFolder(engine::DataFolder::Get() / "signals");
     runner.AddCommand("dump save", DumpSave);
+    runner.AddCommand("dump level", DumpLevel);
     bool scriptOk = runner.Load(script);
     if (e.Scenes().CanLoad(options.firstScene)) e.Scenes().LoadScene(options.firstScene);
 

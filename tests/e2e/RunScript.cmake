@@ -13,14 +13,19 @@
 #                       and server files, with these directives; it must succeed
 #   # requests: yes     the server's requests during this run follow the output as
 #                       "# server: ENDPOINT STATUS [FILE]" lines
+#   # overlay: DIR...   the content folder with these folders' files laid over it, in
+#                       order (a test city over the game's content); a server serving
+#                       the content folder serves the same merged files
+#   # game: test        the game built with the test-only component types (TESTGAME)
 set(content "tests/e2e/content")
 set(extra_args "")
 set(server_content "")
 set(server_options "")
 set(before "")
 set(requests OFF)
+set(overlays "")
 file(STRINGS "${SCRIPT}" directives
-     REGEX "^# (content|args|server|server-stopped|server-corrupt|before|requests):")
+     REGEX "^# (content|args|server|server-stopped|server-corrupt|before|requests|overlay|game):")
 foreach(d IN LISTS directives)
   if(d MATCHES "^# content: *(.*)$")
     set(content "${CMAKE_MATCH_1}")
@@ -37,10 +42,35 @@ foreach(d IN LISTS directives)
     set(before "${dir}/${CMAKE_MATCH_1}")
   elseif(d MATCHES "^# requests: *yes$")
     set(requests ON)
+  elseif(d MATCHES "^# overlay: *(.*)$")
+    separate_arguments(overlays UNIX_COMMAND "${CMAKE_MATCH_1}")
+  elseif(d MATCHES "^# game: *test$")
+    if(NOT TESTGAME)
+      message(FATAL_ERROR "this script needs the test game, which this build lacks")
+    endif()
+    set(GAME "${TESTGAME}")
   endif()
 endforeach()
 
-execute_process(COMMAND "${CATALOG}" "${ROOT}/${content}" RESULT_VARIABLE rc OUTPUT_QUIET)
+set(content_dir "${ROOT}/${content}")
+if(overlays)
+  # Kept beside the data folder so a failed run can be looked at.
+  set(content_dir "${DATA}.content")
+  file(REMOVE_RECURSE "${content_dir}")
+  file(COPY "${ROOT}/${content}/" DESTINATION "${content_dir}")
+  # Each file copied outright: file(COPY) would skip one whose time stamp
+  # matches the file it replaces, as files of one checkout often do.
+  foreach(o IN LISTS overlays)
+    file(GLOB_RECURSE files RELATIVE "${ROOT}/${o}" "${ROOT}/${o}/*")
+    foreach(f IN LISTS files)
+      get_filename_component(dir "${content_dir}/${f}" DIRECTORY)
+      file(MAKE_DIRECTORY "${dir}")
+      file(COPY_FILE "${ROOT}/${o}/${f}" "${content_dir}/${f}")
+    endforeach()
+  endforeach()
+endif()
+
+execute_process(COMMAND "${CATALOG}" "${content_dir}" RESULT_VARIABLE rc OUTPUT_QUIET)
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "the catalog of ${content} could not be built")
 endif()
@@ -50,7 +80,11 @@ set(prefix "")
 if(server_content)
   separate_arguments(server_args UNIX_COMMAND "${server_content}")
   list(GET server_args 0 served)
-  set(prefix "${ROOT}/scripts/with-devserver.sh" ${server_options} "${DEVSERVER}" "${DATA}/server" "${ROOT}/${served}")
+  set(served_dir "${ROOT}/${served}")
+  if(served STREQUAL content)
+    set(served_dir "${content_dir}")
+  endif()
+  set(prefix "${ROOT}/scripts/with-devserver.sh" ${server_options} "${DEVSERVER}" "${DATA}/server" "${served_dir}")
   list(LENGTH server_args n)
   if(n GREATER 1)
     list(GET server_args 1 overlay)
@@ -61,7 +95,7 @@ endif()
 
 function(run_game script out_var err_var rc_var)
   execute_process(
-    COMMAND ${prefix} "${GAME}" --headless --seed 1 --data-dir "${DATA}" --content "${ROOT}/${content}"
+    COMMAND ${prefix} "${GAME}" --headless --seed 1 --data-dir "${DATA}" --content "${content_dir}"
             --script "${script}" ${extra_args}
     OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc TIMEOUT 120)
   set(${out_var} "${out}" PARENT_SCOPE)

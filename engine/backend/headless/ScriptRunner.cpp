@@ -16,6 +16,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/input/ScriptedInput.h"
+#include "engine/ui/Text.h"
 
 namespace engine {
 namespace {
@@ -321,7 +322,21 @@ bool ScriptRunner::Start(const Line& line) {
             Print(out, true);
             return false;
         }
-        Fail(out, "dump what? (scene, object PATH, or a game dump)");
+        if (what == "text" && w.size() == 3) {
+            // The visible string of the object's text, or of the first text
+            // below it (a bubble or a button keeps its text on a child).
+            out.Set("path", w[2]);
+            Node* n = FindAny(w[2]);
+            Text* t = n ? n->GetComponentInChildren<Text>(true) : nullptr;
+            if (!t) {
+                Fail(out, n ? "no text at or below this object" : "no object at this path");
+                return false;
+            }
+            out.Set("text", t->GetText());
+            Print(out, true);
+            return false;
+        }
+        Fail(out, "dump what? (scene, object PATH, text PATH, or a game dump)");
         return false;
     }
     if (cmd == "sdk-ad") {

@@ -9,6 +9,7 @@
 #include "engine/backend/headless/ScreenLocator.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "tests/engine/ui/UiFixture.h"
 
 namespace {
@@ -79,6 +80,20 @@ TEST_F(ScriptRunnerTest, UnknownCommandsAndWrongArityAreRefusedAtLoad) {
     ASSERT_EQ(lines.size(), 3u);
     EXPECT_NE(lines[0].find("unknown command"), std::string::npos);
     EXPECT_NE(lines[1].find("wrong number of arguments"), std::string::npos);
+}
+
+TEST_F(ScriptRunnerTest, DumpTextReadsTheTextAtOrBelowAnObject) {
+    Node* bubble = Node::Create("Bubble");
+    Node* label = Node::Create("label");
+    label->SetParent(bubble);
+    label->AddComponent<Text>()->SetText("0/2");
+    Node::Create("Plain");
+    auto lines = Run("dump text Bubble\ndump text Bubble/label\ndump text Plain\n");
+    EXPECT_EQ(failures_, 1);
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_NE(lines[0].find(R"("text":"0/2","ok":true)"), std::string::npos) << lines[0];
+    EXPECT_NE(lines[1].find(R"("text":"0/2","ok":true)"), std::string::npos) << lines[1];
+    EXPECT_NE(lines[2].find("no text at or below this object"), std::string::npos) << lines[2];
 }
 
 TEST_F(ScriptRunnerTest, DragMovesAFingerAcrossFrames) {
