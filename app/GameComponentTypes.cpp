@@ -8,9 +8,11 @@
 #include "foundation/ScrollComponentTypes.h"
 #include "foundation/StartupComponentTypes.h"
 #include "foundation/TouchComponentTypes.h"
+#include "hall/HallComponentTypes.h"
 #include "level/LevelBarComponentTypes.h"
 #include "level/LevelChatComponentTypes.h"
 #include "level/LevelComponentTypes.h"
+#include "level/LevelPanelComponentTypes.h"
 #include "level/LevelTaskComponentTypes.h"
 #include "platform/AdComponentTypes.h"
 #include "platform/SdkComponentTypes.h"
@@ -29,6 +31,8 @@ void RegisterGameComponentTypes() {
     RegisterLevelChatComponentTypes();
     RegisterLevelTaskComponentTypes();
     RegisterLevelBarComponentTypes();
+    RegisterLevelPanelComponentTypes();
+    RegisterHallComponentTypes();
     RegisterPoolComponentTypes();
     RegisterScrollComponentTypes();
     RegisterTouchComponentTypes();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "data/BaseLocalData.h"
@@ -28,6 +29,11 @@ public:
         f.Field("firstDoubleGoldFree", &O::firstDoubleGoldFree);
         f.Field("_sameOrderIDs", &O::_sameOrderIDs);
     }
+
+    // The goods of that city which the orders on the board need and the saved
+    // warehouse cannot cover yet: (absolute ids in order of first appearance,
+    // units missing). Amounts of one good are summed over all orders first.
+    std::pair<std::vector<int>, std::vector<int>> OrderNeedCityWoods(int _cityid) const;
 
     std::vector<int> ordersIDs{1, 0, 2, 3, 4, 5, 4, 3, 2, 0};
     std::vector<int> ordersHeadIDs{0, 2, 3, 4, 1, 5, 6, 2, 1, 2};

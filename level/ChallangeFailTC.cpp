@@ -1,21 +1,22 @@
 #include "level/ChallangeFailTC.h"
 
 #include "data/CFGMananger.h"
+#include "engine/ui/UiTweens.h"
 #include "foundation/PXUtils.h"
 #include "level/PopupParts.h"
 
 void ChallangeFailTC::OnCreate() {
     popup::Part(mainObj, GetNode(), "mainObj");
     popup::Part(group, GetNode(), "mainObj/show/shibai");
+    if (engine::UiGroup* g = group.Get()) g->SetAlpha(0);
     for (auto& h : obj_Feng) popup::SetShown(h, false);
     popup::SetShown(obj_ClickClose, false);
     popup::SetShown(mainObj, false);
 }
 
 void ChallangeFailTC::OpenWindow(std::function<void()> cb, int infoIndex, int souID) {
-    CFGMananger* cfg = CFGMananger::Instance();
     if (engine::Text* t = txt_reason.Get()) {
-        if (cfg)
+        if (CFGMananger* cfg = CFGMananger::Instance())
             cfg->SetDynamicText(t, infoIndex);
         else
             t->SetText({});
@@ -34,21 +35,65 @@ void ChallangeFailTC::Open(std::function<void()> cb, int souID) {
     popup::SetShown(mainObj, true);
     callback = std::move(cb);
     index = 0;
+    // A second opening restarts the banner: its fade, frames and 2 s.
+    fade_.Kill();
     closeTimer_.Kill();
-    closeTimer_ = PXUtils::TimeTween(kCloseAfter, {}, [this] {
-                      isCanClose = true;
-                      popup::SetShown(obj_ClickClose, true);
+    StopFrames();
+    engine::Handle<ChallangeFailTC> self(this);
+    auto faded = [self] {
+        if (ChallangeFailTC* me = self.Get()) me->PlayFrame();
+    };
+    if (engine::UiGroup* g = group.Get()) {
+        g->SetAlpha(0);
+        fade_ = engine::tween::FadeGroup(g, 1.0f, kFadeInSeconds).OnComplete(faded);
+    } else {
+        fade_ = PXUtils::TimeTween(kFadeInSeconds, {}, faded).SetTarget(this);
+    }
+    // The close control stays shown from the first time on; only the flag
+    // decides whether a tap closes.
+    closeTimer_ = PXUtils::TimeTween(kCloseAfter, {}, [self] {
+                      ChallangeFailTC* me = self.Get();
+                      if (!me) return;
+                      me->isCanClose = true;
+                      popup::SetShown(me->obj_ClickClose, true);
                   }).SetTarget(this);
+}
+
+// Frame `index` for its time, then the next, until past the last frame.
+void ChallangeFailTC::PlayFrame() {
+    if (index < 0 || index >= static_cast<int>(obj_Feng.size())) return;
+    popup::SetShown(obj_Feng[static_cast<size_t>(index)], true);
+    frame_ = PXUtils::TimeTween(BaseIndexRetrunTime(), {}, [this] {
+                 if (index >= 0 && index < static_cast<int>(obj_Feng.size()))
+                     popup::SetShown(obj_Feng[static_cast<size_t>(index)], false);
+                 ++index;
+                 PlayFrame();
+             }).SetTarget(this);
+}
+
+void ChallangeFailTC::StopFrames() {
+    frame_.Kill();
+    for (auto& h : obj_Feng) popup::SetShown(h, false);
 }
 
 void ChallangeFailTC::CloseWindw() {
     if (!isCanClose) return;
     isCanClose = false;
-    popup::SetShown(mainObj, false);
-    if (callback) {
-        auto cb = callback;
-        cb();
-    }
+    fade_.Kill();
+    engine::Handle<ChallangeFailTC> self(this);
+    auto closed = [self] {
+        ChallangeFailTC* me = self.Get();
+        if (!me) return;
+        popup::SetShown(me->mainObj, false);
+        if (me->callback) {
+            auto cb = me->callback;
+            cb();
+        }
+    };
+    if (engine::UiGroup* g = group.Get())
+        fade_ = engine::tween::FadeGroup(g, 0.0f, kFadeOutSeconds).OnComplete(closed);
+    else
+        fade_ = PXUtils::TimeTween(kFadeOutSeconds, {}, closed).SetTarget(this);
 }
 
 float ChallangeFailTC::BaseIndexRetrunTime() const {

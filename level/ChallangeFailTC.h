@@ -12,13 +12,15 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiGroup.h"
 
-// The failure banner of a mini-game. Least form for now: it pauses the
-// task's slot countdown (souID -1: none), shows the reason, allows closing
-// 2 s after opening, and on close hides and runs the callback; the fades and
-// the seal-stamp flip-book come with the full pop-up.
+// The failure banner of a mini-game: fades in (0.3 s) with the reason, then
+// plays its seal-stamp flip-book; from 2 s after opening the player may close
+// it (fade-out 0.1 s), which hides it and runs the callback. While it
+// concerns a task (souID other than -1) that task's slot countdown is paused.
+// Opening it again while it shows replaces the callback and restarts the 2 s.
 //
 // Template: <root> ChallangeFailTC; child "mainObj" with "mainObj/show/shibai"
-// (the fade group); txt_reason and obj_ClickClose authored.
+// (the fade group); obj_Feng (the frames), txt_reason and obj_ClickClose
+// authored.
 class ChallangeFailTC : public engine::Behaviour {
 public:
     static void Describe(engine::Fields<ChallangeFailTC>& f) {
@@ -28,11 +30,14 @@ public:
     }
 
     static constexpr float kCloseAfter = 2.0f;
+    static constexpr float kFadeInSeconds = 0.3f;
+    static constexpr float kFadeOutSeconds = 0.1f;
 
     void OnCreate() override;
 
-    // The reason is dynamic text `infoIndex`.
+    // The reason is dynamic text `infoIndex`, in that text's font.
     void OpenWindow(std::function<void()> callback, int infoIndex, int souID);
+    // A literal reason; the font is left as it is.
     void OpenWindow(std::function<void()> callback, std::string info, int souID);
     // The close control's action; ignored until closing is allowed.
     void CloseWindw();
@@ -51,5 +56,10 @@ public:
 
 private:
     void Open(std::function<void()> cb, int souID);
+    void PlayFrame();
+    void StopFrames();
+
+    engine::Tween fade_;
     engine::Tween closeTimer_;
+    engine::Tween frame_;
 };

@@ -1,5 +1,6 @@
 #include "level/ChallangeSucTC.h"
 
+#include "engine/ui/UiTweens.h"
 #include "foundation/PXUtils.h"
 #include "level/PopupParts.h"
 
@@ -11,11 +12,35 @@ void ChallangeSucTC::OnCreate() {
 
 void ChallangeSucTC::OpenWindow(std::function<void()> callback, int souID) {
     popup::PauseSlot(souID, true);
-    popup::SetShown(mainObj, true);
+    fade_.Kill();
     closeTimer_.Kill();
-    closeTimer_ = PXUtils::TimeTween(kShowSeconds, {}, [this, callback = std::move(callback)] {
-                      popup::SetShown(mainObj, false);
-                      if (callback) callback();
+    engine::UiGroup* g = group.Get();
+    if (g) g->SetAlpha(0);
+    popup::SetShown(mainObj, true);
+    engine::Handle<ChallangeSucTC> self(this);
+    auto ribbons = [self] {
+        ChallangeSucTC* me = self.Get();
+        if (!me) return;
+        if (engine::ParticleSystem* p = me->caidai1.Get()) p->Play();
+        if (engine::ParticleSystem* p = me->caidai2.Get()) p->Play();
+    };
+    if (g)
+        fade_ = engine::tween::FadeGroup(g, 1.0f, kFadeSeconds).OnComplete(ribbons);
+    else
+        ribbons();
+    closeTimer_ = PXUtils::TimeTween(kShowSeconds, {}, [self, callback = std::move(callback)] {
+                      ChallangeSucTC* me = self.Get();
+                      if (!me) return;
+                      auto closed = [self, callback] {
+                          if (ChallangeSucTC* m = self.Get()) popup::SetShown(m->mainObj, false);
+                          if (callback) callback();
+                      };
+                      me->fade_.Kill();
+                      if (engine::UiGroup* grp = me->group.Get())
+                          me->fade_ =
+                              engine::tween::FadeGroup(grp, 0.0f, kFadeSeconds).OnComplete(closed);
+                      else
+                          me->fade_ = PXUtils::TimeTween(kFadeSeconds, {}, closed).SetTarget(me);
                   }).SetTarget(this);
 }
 

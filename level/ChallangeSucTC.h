@@ -10,13 +10,14 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/UiGroup.h"
 
-// The success banner of a mini-game. Least form for now: it pauses the
-// task's slot countdown (souID -1: none), shows "mainObj" and 3 s later hides
-// it and runs the callback; the fades and ribbons come with the full pop-up.
-// The countdown is never resumed here: the task's completion ends it.
+// The success banner of a mini-game: fades in (0.2 s) and starts its two
+// ribbon effects, fades out 3 s after opening (0.2 s), then hides and runs
+// the caller's callback. While it concerns a task (souID other than -1) that
+// task's slot countdown is paused; it is never resumed here: the task's
+// completion ends it.
 //
 // Template: <root> ChallangeSucTC; child "mainObj" with "mainObj/show/zis"
-// (the fade group).
+// (the fade group); the ribbons caidai1 and caidai2 authored.
 class ChallangeSucTC : public engine::Behaviour {
 public:
     static void Describe(engine::Fields<ChallangeSucTC>& f) {
@@ -25,6 +26,7 @@ public:
     }
 
     static constexpr float kShowSeconds = 3.0f;
+    static constexpr float kFadeSeconds = 0.2f;
 
     void OnCreate() override;
 
@@ -37,5 +39,6 @@ public:
     engine::Handle<engine::UiGroup> group;
 
 private:
+    engine::Tween fade_;
     engine::Tween closeTimer_;
 };

@@ -10,6 +10,7 @@
 #include "engine/tween/NodeTweens.h"
 #include "engine/tween/ValueTween.h"
 #include "foundation/AudioSourceManager.h"
+#include "level/FindEffectMgr.h"
 #include "level/FindItemsBarManager.h"
 #include "level/LevelSceneMananger.h"
 
@@ -31,11 +32,11 @@ engine::Tween AlphaTo(SpriteRenderer* sr, float to, float duration) {
         [](SpriteRenderer& r, float a) { r.color.a = a; }, to, duration);
 }
 
-// The find effects' pictures: 0 a disc, 1 a ring. They belong to the find
-// mode's effect holder, which this build does not have: the effects run
-// their timing without a picture.
-engine::SpritePtr FindEffectSprite(int) {
-    return nullptr;
+// The find effects' pictures: 0 a disc, 1 a ring, held by the find mode's
+// effect holder. Without it the effects run their timing without a picture.
+engine::SpritePtr FindEffectSprite(int index) {
+    FindEffectMgr* effects = FindEffectMgr::Instance();
+    return effects ? effects->GetSprite(index) : nullptr;
 }
 
 }  // namespace

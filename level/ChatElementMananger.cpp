@@ -48,6 +48,7 @@ void ChatElementMananger::InitFindElememt() {
     FindItemsBarManager* bar = level ? level->_FindItemsBarManager() : nullptr;
     if (!bar) engine::Log::Error("ChatElementMananger: find mode without a find bar, no targets");
     int wanted = bar ? bar->allClickFindCount : 0;
+    const bool hard = bar && bar->GetGrade();
 
     const int n = static_cast<int>(candidates.size());
     int eligible = 0;
@@ -69,11 +70,16 @@ void ChatElementMananger::InitFindElememt() {
         chosen[static_cast<size_t>(index)] = true;
         _randomFinds.push_back(index);
         c->_findItemIndex = i;
-        // The find bar of this build has no tiles to fill; it keeps the
-        // targets in the order drawn, which is the tile order.
         bar->GetRandomChatEle(c);
+        if (FindGridItem* tile = bar->GridAt(i))
+            tile->InitGrid(c, hard);
+        else
+            engine::Log::Error("ChatElementMananger: find bar has no tile " + std::to_string(i));
         ++i;
     }
+    // The run ends when every target is found: with fewer targets than
+    // authored, the bar counts the ones it got.
+    if (bar) bar->allClickFindCount = wanted;
 
     for (int k = 0; k < n; ++k) {
         ChatElement* c = candidates[static_cast<size_t>(k)];

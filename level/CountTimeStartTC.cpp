@@ -1,7 +1,25 @@
 #include "level/CountTimeStartTC.h"
 
+#include "engine/tween/NodeTweens.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/tween/ValueTween.h"
 #include "foundation/PXUtils.h"
 #include "level/PopupParts.h"
+
+namespace {
+
+engine::Tween FadeImage(engine::Image* img, float to, float duration) {
+    return engine::tween::To(
+        img, [](engine::Image& i) { return i.GetColor().a; },
+        [](engine::Image& i, float a) {
+            engine::Color c = i.GetColor();
+            c.a = a;
+            i.SetColor(c);
+        },
+        to, duration);
+}
+
+}  // namespace
 
 void CountTimeStartTC::OnCreate() {
     popup::Part(mainObj, GetNode(), "mainObj");
@@ -11,18 +29,26 @@ void CountTimeStartTC::OnCreate() {
 void CountTimeStartTC::OpenWindow(float waitTime, std::function<void()> cb) {
     popup::SetShown(mainObj, true);
     timeCount = 4;
-    for (auto& h : trans_Count)
-        if (engine::Image* img = h.Get()) img->GetNode()->SetActive(false);
-    callBcak = std::move(cb);
+    wait_.Kill();
     sequence.Kill();
-    sequence = PXUtils::TimeTween(waitTime, {}, [this] { NextCount(); }).SetTarget(this);
+    for (auto& h : trans_Count) {
+        engine::Image* img = h.Get();
+        if (!img) continue;
+        engine::Node* n = img->GetNode();
+        n->SetActive(false);
+        engine::Vec3 p = n->LocalPosition();
+        p.y = kStartY;
+        n->SetLocalPosition(p);
+        n->SetLocalScale({kStartScale, kStartScale, kStartScale});
+        img->SetColor(engine::Color::White());
+    }
+    callBcak = std::move(cb);
+    wait_ = PXUtils::TimeTween(waitTime, {}, [this] { NextCount(); }).SetTarget(this);
 }
 
-// One picture per second, the last first; past the first the callback runs.
+// The next picture, the last first; past the first the callback runs.
 void CountTimeStartTC::NextCount() {
     sequence.Kill();
-    for (auto& h : trans_Count)
-        if (engine::Image* img = h.Get()) img->GetNode()->SetActive(false);
     --timeCount;
     engine::Image* pic = timeCount >= 0 && timeCount < static_cast<int>(trans_Count.size())
                              ? trans_Count[static_cast<size_t>(timeCount)].Get()
@@ -35,8 +61,15 @@ void CountTimeStartTC::NextCount() {
         CloseWindw();
         return;
     }
-    pic->GetNode()->SetActive(true);
-    sequence = PXUtils::TimeTween(1.0f, {}, [this] { NextCount(); }).SetTarget(this);
+    engine::Node* n = pic->GetNode();
+    n->SetActive(true);
+    sequence = engine::tween::NewSequence()
+                   .Insert(0.0f, engine::tween::LocalMoveY(n, 0.0f, 0.4f))
+                   .Insert(0.0f, engine::tween::ScaleTo(n, 1.5f, 0.4f))
+                   .Insert(0.3f, FadeImage(pic, 0.8f, 0.5f))
+                   .Insert(0.8f, FadeImage(pic, 0.0f, 0.2f))
+                   .InsertCallback(1.0f, [this] { NextCount(); })
+                   .SetTarget(this);
 }
 
 void CountTimeStartTC::CloseWindw() {

@@ -10,19 +10,23 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
 
-// The 3-2-1 countdown in front of a timed mini-game. Least form for now: it
-// shows its body and, one second per count picture after `waitTime`, runs
-// the callback and hides; the pictures' drop-and-fade comes with the full
-// pop-up.
+// The countdown in front of a timed mini-game: `waitTime` seconds after it
+// opens it shows its count pictures one second each, the last first, each
+// dropping into place and growing while it fades; past the first picture it
+// runs the callback and hides. With four pictures the callback runs
+// waitTime + 4 s after the call.
 //
 // Template: <root> CountTimeStartTC; child "mainObj" holding the count
-// pictures (trans_Count, shown from the last to the first).
+// pictures (trans_Count, authored).
 class CountTimeStartTC : public engine::Behaviour {
 public:
     static void Describe(engine::Fields<CountTimeStartTC>& f) {
         f.Field("trans_Count", &CountTimeStartTC::trans_Count);
         f.Field("mainObj", &CountTimeStartTC::mainObj);
     }
+
+    static constexpr float kStartY = 15.0f;
+    static constexpr float kStartScale = 3.0f;
 
     void OnCreate() override;
 
@@ -32,9 +36,11 @@ public:
     std::vector<engine::Handle<engine::Image>> trans_Count;
     engine::Handle<engine::Node> mainObj;
     std::function<void()> callBcak;
-    engine::Tween sequence;
-    int timeCount = 4;
+    engine::Sequence sequence;
+    int timeCount = 4;  // index of the next picture plus one
 
 private:
     void NextCount();
+
+    engine::Tween wait_;
 };

@@ -7,12 +7,13 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Node.h"
 #include "engine/core/Object.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
 
-// A task's countdown ran out: offers more time for a rewarded ad (type 9) or
-// accepts the failure; tasks that run out meanwhile wait in a queue, each
-// answered on its own. Least form for now: show and hide without the scale
-// animations and sounds.
+// A task's countdown ran out: offers more time for a rewarded ad (type 9,
+// the absolute souvenir id as ad id) or accepts the failure. Tasks that run
+// out while an offer shows wait in a queue and are offered one after another,
+// each answered on its own.
 //
 // Template: <root> FailIsAddTimeTC; children "main" (with obj_Suc, obj_Fail,
 // img_HeadIcon and the two buttons) and "zhezhao".
@@ -28,9 +29,13 @@ public:
         f.Field("img_HeadIcon", &FailIsAddTimeTC::img_HeadIcon);
     }
 
+    static constexpr int kAdType = 9;
+    static constexpr float kScaleSeconds = 0.2f;
+
     void OnCreate() override;
 
-    // `endAC` gets true when time was added, false when the task failed.
+    // Offers time for the task of slot `souID`; `endAC` gets true when time
+    // was added, false when the task failed.
     void OpenFallWindow(EndFn endAC, int souID);
     void ClickSeeAdv();
     void Z_BtnClick_CloseWindow();
@@ -47,6 +52,11 @@ public:
     bool isOpen = false;
 
 private:
+    // Answers the task on show and moves on to the next one, or closes.
     void CloseWindow();
     void ShowHead();
+
+    engine::Tween scale_;
+    // Bumped by every offer shown, so an ad answer for an earlier offer is dropped.
+    int offerCount_ = 0;
 };

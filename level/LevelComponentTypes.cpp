@@ -4,12 +4,11 @@
 #include "engine/content/ComponentTypes.h"
 #include "engine/core/AuthoredCalls.h"
 #include "level/ElementContent.h"
-#include "level/FindItemsBarManager.h"
-#include "level/HelpFind.h"
 #include "level/IElmement.h"
 #include "level/LevelCommonEffectMgr.h"
+#include "level/LevelCardComponentTypes.h"
+#include "level/LevelEndComponentTypes.h"
 #include "level/LevelSceneMananger.h"
-#include "level/RecommendBox.h"
 #include "level/TriggerDoor.h"
 #include "level/minigames/SceneGamePanelMananger.h"
 
@@ -24,31 +23,25 @@ void RegisterLevelComponentTypes() {
     AuthoredMethods::Add<TriggerDoor>("Z_Door", &TriggerDoor::Z_Door);
     ComponentTypes::Register<LevelCommonEffectMgr>("LevelCommonEffectMgr");
     ComponentTypes::Register<SceneGamePanelMananger>("SceneGamePanelMananger");
-    ComponentTypes::Register<HelpFind>("HelpFind");
-    ComponentTypes::Register<RecommendBox>("RecommendBox");
-    ComponentTypes::Register<FindItemsBarManager>("FindItemsBarManager");
     // The delegation state a city scene reads; the economy has no scene types
     // of its own yet.
     ComponentTypes::Register<DeleationFindMgr>("DeleationFindMgr");
 
     // The level's pop-ups and the handlers their buttons are wired to.
-    ComponentTypes::Register<SouvenirGotTC>("SouvenirGotTC");
-    AuthoredMethods::Add<SouvenirGotTC>("CloseWindw", &SouvenirGotTC::CloseWindw);
     ComponentTypes::Register<CountTimeStartTC>("CountTimeStartTC");
     ComponentTypes::Register<ChallangeSucTC>("ChallangeSucTC");
     ComponentTypes::Register<ChallangeFailTC>("ChallangeFailTC");
     AuthoredMethods::Add<ChallangeFailTC>("CloseWindw", &ChallangeFailTC::CloseWindw);
-    ComponentTypes::Register<SignInWareHouseTC>("SignInWareHouseTC");
-    AuthoredMethods::Add<SignInWareHouseTC>("Z_BtnClick_Back", &SignInWareHouseTC::Z_BtnClick_Back);
-    ComponentTypes::Register<SettlementResultTC>("SettlementResultTC");
-    AuthoredMethods::Add<SettlementResultTC>("Z_BtnClick_Get", &SettlementResultTC::Z_BtnClick_Get);
+    // The settlement, the overflow window and the find mode's end, and the
+    // cards, the handbook and the recommend box: scenes that hold the level's
+    // pop-ups hold these too.
+    RegisterLevelEndComponentTypes();
+    RegisterLevelCardComponentTypes();
     ComponentTypes::Register<PreFinishGameISSureTC>("PreFinishGameISSureTC");
     AuthoredMethods::Add<PreFinishGameISSureTC>("Z_BtnCLick_ShouHuo",
                                                 &PreFinishGameISSureTC::Z_BtnCLick_ShouHuo);
     AuthoredMethods::Add<PreFinishGameISSureTC>("Z_BtnClick_CloseWindow",
                                                 &PreFinishGameISSureTC::Z_BtnClick_CloseWindow);
-    AuthoredMethods::Add<PreFinishGameISSureTC>("Z_BtnClick_Sure",
-                                                &PreFinishGameISSureTC::Z_BtnClick_Sure);
     ComponentTypes::Register<PreFinishGame_SouIsNotGet_IssueTC>(
         "PreFinishGame_SouIsNotGet_IssueTC");
     AuthoredMethods::Add<PreFinishGame_SouIsNotGet_IssueTC>(
@@ -65,13 +58,6 @@ void RegisterLevelComponentTypes() {
     AuthoredMethods::Add<GameAgainTC>("Z_Btnclick_ClickAD", &GameAgainTC::Z_Btnclick_ClickAD);
     AuthoredMethods::Add<GameAgainTC>("Z_BtnClick_CLoseWindow",
                                       &GameAgainTC::Z_BtnClick_CLoseWindow);
-    ComponentTypes::Register<HandBookTC_Level>("HandBookTC_Level");
-    ComponentTypes::Register<CollectInfoTC_Level>("CollectInfoTC_Level");
-    AuthoredMethods::Add<CollectInfoTC_Level>("Z_BtnClick_CLoseWindow",
-                                              &CollectInfoTC_Level::Z_BtnClick_CLoseWindow);
-    ComponentTypes::Register<SouInfoTC_Level>("SouInfoTC_Level");
-    AuthoredMethods::Add<SouInfoTC_Level>("Z_BtnClick_CLoseWindow",
-                                          &SouInfoTC_Level::Z_BtnClick_CLoseWindow);
     ComponentTypes::Register<RecommCountIsAddTC>("RecommCountIsAddTC");
     AuthoredMethods::Add<RecommCountIsAddTC>("Z_BtnClick_SeeAdv",
                                              &RecommCountIsAddTC::Z_BtnClick_SeeAdv);

@@ -24,6 +24,7 @@
 #include "foundation/PoolManager.h"
 #include "foundation/SceneTranslation.h"
 #include "foundation/TouchElementContentController.h"
+#include "hall/TaskProxy.h"
 #include "level/ATBaseMananger.h"
 #include "level/ATEffect.h"
 #include "level/ATShowEffectMgr.h"
@@ -174,8 +175,16 @@ void LevelSceneMananger::InitAllGameData() {
 
 void LevelSceneMananger::Click_OpenGamePanel(int gameID) {
     if (IsFindMode()) return;
-    if (SceneGamePanelMananger* panels = GamePanelMgr()) panels->OpenGame(gameID);
-    // Bubbles may then sit above the panel.
+    SceneGamePanelMananger* panels = GamePanelMgr();
+    if (!panels) {
+        Log::Error("LevelSceneMananger: 没有SceneGamePanelMananger，无法打开GameID:" +
+                   std::to_string(gameID));
+        return;
+    }
+    panels->OpenGame(gameID);
+    // Bubbles may then sit above the panel; an id that opened nothing leaves
+    // the top layer hidden.
+    if (!panels->GetIsHaveTcOpen()) return;
     if (engine::Node* top = ChatModelTopTran()) top->SetActive(true);
 }
 
@@ -546,9 +555,5 @@ void LevelSceneMananger::OnCLickChat(int ElementID) {
     if (std::find(onClickElemnt.begin(), onClickElemnt.end(), ElementID) != onClickElemnt.end())
         return;
     onClickElemnt.push_back(ElementID);
-    if (mapNpcInteractReporter_) mapNpcInteractReporter_();
-}
-
-void LevelSceneMananger::SetMapNpcInteractReporter(std::function<void()> reporter) {
-    mapNpcInteractReporter_ = std::move(reporter);
+    TaskProxy::TriggerTask(TaskType::MapNpcInteract, 1);
 }

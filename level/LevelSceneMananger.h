@@ -150,10 +150,6 @@ public:
     void StartSeeVedioGuide();
     // The first chat with an element in this visit reports daily-task progress.
     void OnCLickChat(int ElementID);
-    // Where OnCLickChat reports a map-character interaction (the daily tasks'
-    // MapNpcInteract, 1). The daily tasks live in the hall, above this layer,
-    // so the hall installs it; until then nothing is reported.
-    static void SetMapNpcInteractReporter(std::function<void()> reporter);
 
     // ---- fields, in declaration order --------------------------------------------
     int levelID = 0;
@@ -192,5 +188,4 @@ private:
     // Set-up steps registered before the common resources were ready.
     std::vector<std::function<void()>> pendingCommonRes_;
     std::vector<bool> noSouvenirFlags_;
-    static inline std::function<void()> mapNpcInteractReporter_;
 };

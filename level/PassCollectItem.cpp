@@ -509,6 +509,12 @@ void PassCollectItem::OnUpdate() {
 }
 
 void PassCollectItem::IsAddTime(bool isAdd) {
+    // The task may have finished while the offer was open (a panel's late
+    // win): its slot keeps what it has, neither more time nor a failure.
+    if (AT_TaskBase* task = itemBase.Get(); task && task->IsTaskOver()) {
+        Log::Info("任务已结束，忽略加时/超时:" + std::to_string(GetItemBaseID()));
+        return;
+    }
     if (isAdd) {
         AddTime();
         return;

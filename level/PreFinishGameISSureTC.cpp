@@ -1,7 +1,11 @@
 #include "level/PreFinishGameISSureTC.h"
 
 #include "data/CFGMananger.h"
+#include "engine/core/Log.h"
+#include "engine/tween/NodeTweens.h"
+#include "engine/ui/Button.h"
 #include "foundation/AudioSourceManager.h"
+#include "foundation/PXUtils.h"
 #include "level/LevelSceneMananger.h"
 #include "level/PopupParts.h"
 
@@ -13,13 +17,16 @@ void PreFinishGameISSureTC::OnCreate() {
 }
 
 void PreFinishGameISSureTC::OpenWindow(int) {
-    if (engine::Text* t = txt_Get.Get())
-        if (CFGMananger* cfg = CFGMananger::Instance()) cfg->SetDynamicText(t, 20028);
+    if (engine::Text* t = txt_Get.Get()) {
+        if (CFGMananger* cfg = CFGMananger::Instance())
+            cfg->SetDynamicText(t, kQuestionTextID);
+        else
+            t->SetText({});
+    }
     popup::SetShown(obj_Get, true);
     popup::SetShown(obj_Sure, false);
     popup::SetShown(obj_Back, false);
-    popup::SetShown(zhezhao, true);
-    popup::SetShown(main, true);
+    Show();
 }
 
 void PreFinishGameISSureTC::OpenWindow(std::function<void()> action, std::string str) {
@@ -27,37 +34,77 @@ void PreFinishGameISSureTC::OpenWindow(std::function<void()> action, std::string
     popup::SetShown(obj_Get, false);
     popup::SetShown(obj_Sure, true);
     popup::SetShown(obj_Back, true);
+    Show();
+    engine::Node* sureObj = obj_Sure.Get();
+    engine::Button* sure = sureObj ? sureObj->GetComponent<engine::Button>() : nullptr;
+    if (!sure) {
+        engine::Log::Error("PreFinishGameISSureTC: 确认按钮没有Button");
+        return;
+    }
+    engine::Handle<PreFinishGameISSureTC> self(this);
+    sure->ReplaceClickListeners([self, action = std::move(action)] {
+        PreFinishGameISSureTC* me = self.Get();
+        if (!me || !me->IsOpen()) return;
+        me->closeAction = action;
+        me->CloseWindow();
+    });
+}
+
+void PreFinishGameISSureTC::Show() {
+    isClosing_ = false;
+    scale_.Kill();
     popup::SetShown(zhezhao, true);
     popup::SetShown(main, true);
-    pendingClose_ = std::move(action);
+    if (engine::Node* body = main.Get()) {
+        body->SetLocalScale({0, 0, 0});
+        scale_ = engine::tween::ScaleTo(body, 1.0f, kOpenSeconds);
+    }
+}
+
+void PreFinishGameISSureTC::Close(float seconds, std::function<void()> after) {
+    isClosing_ = true;
+    scale_.Kill();
+    engine::Handle<PreFinishGameISSureTC> self(this);
+    auto closed = [self, after = std::move(after)] {
+        PreFinishGameISSureTC* me = self.Get();
+        if (!me) return;
+        popup::SetShown(me->zhezhao, false);
+        popup::SetShown(me->main, false);
+        me->isClosing_ = false;
+        if (after) after();
+    };
+    if (engine::Node* body = main.Get())
+        scale_ = engine::tween::ScaleTo(body, 0.0f, seconds).OnComplete(closed);
+    else
+        scale_ = PXUtils::TimeTween(seconds, {}, closed).SetTarget(this);
 }
 
 void PreFinishGameISSureTC::Z_BtnCLick_ShouHuo() {
-    popup::SetShown(main, false);
-    popup::SetShown(zhezhao, false);
+    if (!IsOpen()) return;
+    Close(kHarvestCloseSeconds, {});
     AudioSourceManager::Instance()->PlaClickAudioClip();
     if (LevelSceneMananger* level = LevelSceneMananger::Instance()) level->PreFinishGame();
 }
 
 void PreFinishGameISSureTC::Z_BtnClick_CloseWindow() {
+    if (!IsOpen()) return;
     AudioSourceManager::Instance()->PlaClickAudioClip();
-    popup::SetShown(main, false);
-    popup::SetShown(zhezhao, false);
-}
-
-void PreFinishGameISSureTC::Z_BtnClick_Sure() {
-    closeAction = pendingClose_;
-    CloseWindow();
+    Close(kOpenSeconds, {});
 }
 
 void PreFinishGameISSureTC::CloseWindow() {
-    Z_BtnClick_CloseWindow();
-    if (closeAction) {
-        auto cb = closeAction;
-        cb();
-    }
+    if (!IsOpen()) return;
+    AudioSourceManager::Instance()->PlaClickAudioClip();
+    engine::Handle<PreFinishGameISSureTC> self(this);
+    Close(kOpenSeconds, [self] {
+        PreFinishGameISSureTC* me = self.Get();
+        if (me && me->closeAction) {
+            auto ac = me->closeAction;
+            ac();
+        }
+    });
 }
 
 bool PreFinishGameISSureTC::IsOpen() const {
-    return popup::IsShown(main);
+    return popup::IsShown(main) && !isClosing_;
 }

@@ -7,13 +7,16 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Node.h"
 #include "engine/core/Object.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/Text.h"
 
-// The end button's confirmation. Least form for now: show and hide without
-// the scale animations; the harvest button ends the level early.
+// The end button's confirmation: end now and harvest what is complete. In
+// delegation find mode it confirms an early return instead, and its confirm
+// button runs the caller's action once the pop-up has closed.
 //
 // Template: <root> PreFinishGameISSureTC; children "main" (with txt_Get and
-// the buttons obj_Get, obj_Sure, obj_Back) and "zhezhao".
+// the buttons obj_Get, obj_Sure, obj_Back) and "zhezhao". obj_Sure's Button
+// gets its handler when the find-mode form opens.
 class PreFinishGameISSureTC : public engine::Behaviour {
 public:
     static void Describe(engine::Fields<PreFinishGameISSureTC>& f) {
@@ -25,17 +28,24 @@ public:
         f.Field("obj_Back", &PreFinishGameISSureTC::obj_Back);
     }
 
+    static constexpr int kQuestionTextID = 20028;
+    static constexpr float kOpenSeconds = 0.2f;
+    static constexpr float kHarvestCloseSeconds = 0.1f;
+
     void OnCreate() override;
 
-    // Type 0: the harvest question (dynamic text 20028).
+    // The bar's end button, always type 0: the harvest question (dynamic
+    // text 20028) with the harvest button.
     void OpenWindow(int type);
-    // Find mode's early return: the confirm button stores closeAction and
-    // closes.
+    // Find mode's early return: the question `str` with confirm and back.
     void OpenWindow(std::function<void()> closeAction, std::string str);
+    // Harvest: closes and ends the level early at once.
     void Z_BtnCLick_ShouHuo();
+    // Back: closes.
     void Z_BtnClick_CloseWindow();
-    void Z_BtnClick_Sure();
+    // Confirm (find mode): closes, then runs closeAction.
     void CloseWindow();
+    // Shown and not closing: the buttons answer.
     bool IsOpen() const;
 
     engine::Handle<engine::Node> main;
@@ -47,5 +57,10 @@ public:
     std::function<void()> closeAction;
 
 private:
-    std::function<void()> pendingClose_;
+    void Show();
+    // Scales the panel out, then hides it and runs `after`.
+    void Close(float seconds, std::function<void()> after);
+
+    engine::Tween scale_;
+    bool isClosing_ = false;
 };

@@ -4,11 +4,12 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Node.h"
 #include "engine/core/Object.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/UiGroup.h"
 
-// The end button's warning that a started task's souvenir is not taken.
-// Least form for now: show and hide without the entrance; ending anyway ends
-// the level early.
+// The end button's warning that a started task's souvenir is not taken yet.
+// Its panel takes no taps during the 0.35 s entrance; ending anyway ends the
+// level early.
 //
 // Template: <root> PreFinishGame_SouIsNotGet_IssueTC; children "main" (with
 // its UiGroup) and "zhezhao".
@@ -20,6 +21,9 @@ public:
         f.Field("group", &PreFinishGame_SouIsNotGet_IssueTC::group);
     }
 
+    static constexpr float kEnterSeconds = 0.35f;
+    static constexpr float kEnterScale = 0.8f;
+
     void OnCreate() override;
 
     void OpenWindow();
@@ -30,4 +34,10 @@ public:
     engine::Handle<engine::Node> main;
     engine::Handle<engine::Node> zhezhao;
     engine::Handle<engine::UiGroup> group;
+
+private:
+    void Hide();
+
+    engine::Tween fade_;
+    engine::Tween scale_;
 };

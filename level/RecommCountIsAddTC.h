@@ -4,19 +4,29 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Node.h"
 #include "engine/core/Object.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/UiGroup.h"
 
 class RecommendBox;
 
-// The offer of more recommend-box hints for a rewarded ad (type 12). Least
-// form for now: show and hide; the ad answers the box that asked.
+// The offer of more recommend-box hints for a rewarded ad (type 12, the city
+// id as ad id); the ad's answer goes to the box that asked. It closes once
+// the ad request is accepted; a refused request leaves it open.
 //
-// Template: <root> RecommCountIsAddTC; children "main" and "zhezhao".
+// Template: <root> RecommCountIsAddTC; children "main" (with its UiGroup
+// canvansGroup and the close button obj_Close) and "zhezhao".
 class RecommCountIsAddTC : public engine::Behaviour {
 public:
     static void Describe(engine::Fields<RecommCountIsAddTC>& f) {
         f.Field("main", &RecommCountIsAddTC::main);
         f.Field("zhezhao", &RecommCountIsAddTC::zhezhao);
+        f.Field("canvansGroup", &RecommCountIsAddTC::canvansGroup);
+        f.Field("obj_Close", &RecommCountIsAddTC::obj_Close);
     }
+
+    static constexpr int kAdType = 12;
+    static constexpr float kEnterSeconds = 0.3f;
+    static constexpr float kEnterScale = 0.85f;
 
     void OnCreate() override;
 
@@ -27,5 +37,11 @@ public:
 
     engine::Handle<engine::Node> main;
     engine::Handle<engine::Node> zhezhao;
+    engine::Handle<engine::UiGroup> canvansGroup;
+    engine::Handle<engine::Node> obj_Close;
     engine::Handle<RecommendBox> box;
+
+private:
+    engine::Tween fade_;
+    engine::Tween scale_;
 };

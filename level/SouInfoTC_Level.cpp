@@ -1,23 +1,237 @@
 #include "level/SouInfoTC_Level.h"
 
+#include <algorithm>
+#include <string>
+
+#include "data/CFGMananger.h"
+#include "data/DataManager.h"
+#include "data/SouvenirCFG.h"
+#include "engine/core/Log.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/ui/UiTweens.h"
+#include "engine/tween/ValueTween.h"
 #include "foundation/AudioSourceManager.h"
+#include "foundation/TipsMgr.h"
+#include "level/AT_IssueTask.h"
+#include "level/AT_TaskBase.h"
+#include "level/ElementContent.h"
+#include "level/InfoCardAnim.h"
 #include "level/LevelSceneMananger.h"
 #include "level/PopupParts.h"
+#include "platform/ADMgr.h"
+
+namespace {
+
+namespace tw = engine::tween;
+
+constexpr float kHintFadeSeconds = 0.2f;
+constexpr float kHeadFadeSeconds = 0.3f;
+constexpr float kBrightenSeconds = 0.6f;
+const engine::Color kDim{0.2f, 0.2f, 0.2f, 0.2f};
+const engine::Color kFull{1, 1, 1, 1};
+const engine::Color kFinishTipsBrown{120 / 255.0f, 86 / 255.0f, 60 / 255.0f, 1};
+
+template <class C>
+void Shown(const engine::Handle<C>& part, bool shown) {
+    if (C* c = part.Get()) c->GetNode()->SetActive(shown);
+}
+void Shown(const engine::Handle<engine::Node>& part, bool shown) {
+    popup::SetShown(part, shown);
+}
+
+void SetAlpha(engine::Graphic* g, float a) {
+    if (g) g->SetAlpha(a);
+}
+
+engine::Tween FadeGraphic(engine::Graphic* g, float to, float duration) {
+    return tw::To(
+        g, [](engine::Graphic& x) { return x.Alpha(); },
+        [](engine::Graphic& x, float a) { x.SetAlpha(a); }, to, duration);
+}
+
+std::string WithoutLineBreaks(std::string s) {
+    s.erase(std::remove_if(s.begin(), s.end(), [](char c) { return c == '\r' || c == '\n'; }),
+            s.end());
+    return s;
+}
+
+PersistenceDataAsset* Hints() {
+    DataManager* data = DataManager::Instance();
+    return data ? &data->localSaveStruct.PersistenceDataAsset : nullptr;
+}
+
+bool GuideSkipped() {
+    DataManager* data = DataManager::Instance();
+    return !data || data->localSaveStruct.NewGuideDataAsset.isSkipedNewGuide;
+}
+
+}  // namespace
 
 void SouInfoTC_Level::OnCreate() {
-    popup::Part(main, GetNode(), "main");
-    popup::Part(zhezhao, GetNode(), "zhezhao");
+    engine::Node* root = GetNode();
+    popup::Part(main, root, "main");
+    popup::Part(zhezhao, root, "zhezhao");
+    popup::Part(img_HeadQuestion, root, "main/img_HeadQuestion");
+    popup::Part(img_Head, root, "main/img_Head");
+    popup::Part(txt_triggerChat, root, "main/txt_triggerChat");
+    popup::Part(obj_Tasking, root, "main/obj_Tasking");
+    popup::Part(btn_HuiGet, root, "main/btn_HuiGet");
+    popup::Part(btn_LiangGet, root, "main/btn_LiangGet");
+    popup::Part(canvansGroup, root, "main");
+    popup::Part(obj_Close, root, "main/btn_Close");
+    popup::Part(txt_Des, root, "main/txt_Des");
+    popup::Part(img_Sou, root, "main/img_Sou");
+    popup::Part(txt_SouName, root, "main/txt_SouName");
+    popup::Part(txt_State, root, "main/txt_State");
+    popup::Part(txt_GoldCount, root, "main/txt_GoldCount");
+    popup::Part(obj_Get, root, "main/obj_Get");
+    popup::Part(group_GoTriggers, root, "main/btn_GoTriggers");
+    popup::Part(group_TriggerTipsBtn, root, "main/btn_TriggerTips");
+    popup::Part(txt_TriggerTips, root, "main/txt_TriggerTips");
+    popup::Part(group_TipsBtn, root, "main/btn_Tips");
+    popup::Part(txt_Tips, root, "main/txt_Tips");
     popup::SetShown(main, false);
     popup::SetShown(zhezhao, false);
 }
 
 void SouInfoTC_Level::OpenWindow(int souID, std::function<void()> cb) {
     LevelSceneMananger* level = LevelSceneMananger::Instance();
+    CFGMananger* cfgs = CFGMananger::Instance();
+    const std::string font = cfgs ? cfgs->GetCurrentLanguageFont() : std::string();
+    if (!isInit) {
+        isInit = true;
+        for (engine::Text* t : {txt_triggerChat.Get(), txt_Des.Get(), txt_SouName.Get(),
+                                txt_State.Get(), txt_GoldCount.Get(), txt_TriggerTips.Get(),
+                                txt_Tips.Get()})
+            if (t) t->SetFontName(font);
+        if (cfgs) {
+            LocalizedTexts texts = cfgs->GetDynamicTextFT(20057, 20060);
+            // A text missing from the language keeps its built-in default.
+            for (size_t i = 0; i < info.size() && i < texts.texts.size(); ++i)
+                if (!texts.texts[i].empty()) info[i] = texts.texts[i];
+        }
+    }
+
+    openSeq_.Kill();
+    engine::tween::KillTweens(this);
+    isCanClose = false;
     callBack = std::move(cb);
     nowSouID = level ? level->GetSouAbsoulteID(souID) : souID;
-    popup::SetShown(zhezhao, true);
-    popup::SetShown(main, true);
-    isCanClose = true;
+    cfg = nullptr;
+    auto* table = cfgs ? cfgs->GetGameCFG<SouvenirCFGDataAsset>() : nullptr;
+    if (table && nowSouID >= 0 && nowSouID < static_cast<int>(table->_SouvenirCfgs.size()))
+        cfg = &table->_SouvenirCfgs[static_cast<size_t>(nowSouID)];
+    else
+        engine::Log::Error("SouInfoTC_Level: 未找到纪念品配置！id:" + std::to_string(nowSouID));
+    if (engine::Text* t = txt_GoldCount.Get())
+        t->SetText(info[0] + std::to_string(cfg ? cfg->souvenirCost : 0));
+
+    Shown(txt_TriggerTips, false);
+    Shown(txt_Tips, false);
+    Shown(group_TriggerTipsBtn, false);
+    Shown(group_TipsBtn, false);
+    Shown(img_Head, false);
+    Shown(img_HeadQuestion, false);
+    Shown(txt_triggerChat, false);
+    Shown(obj_Tasking, false);
+    Shown(btn_HuiGet, false);
+    Shown(btn_LiangGet, false);
+    Shown(group_GoTriggers, false);
+    Shown(obj_Get, false);
+    triggerEle = nullptr;
+
+    PersistenceDataAsset* hints = Hints();
+    if (hints && hints->GetSouIsSeeAdv(nowSouID)) {
+        Shown(txt_Tips, true);
+        if (engine::Text* t = txt_Tips.Get()) t->SetAlpha(1);
+    } else {
+        infocard::EnableGroup(group_TipsBtn.Get());
+    }
+
+    if (engine::Text* t = txt_Des.Get()) t->SetText(cfg ? cfg->souvenirDescription : "");
+    if (engine::Text* t = txt_Tips.Get()) t->SetText(cfg ? cfg->souvenirTips : "");
+    if (engine::Text* t = txt_SouName.Get()) t->SetText(cfg ? cfg->souvenirName : "");
+    if (engine::Text* t = txt_TriggerTips.Get()) {
+        t->SetAlpha(1);
+        t->SetText(cfg ? cfg->triggerInfo : "");
+    }
+    if (cfg && cfg->triggerInfo == "0") {
+        // No giver: nothing to unlock.
+        if (hints) hints->SetSouIsSeeTriggerAdv(nowSouID);
+        if (engine::Text* t = txt_TriggerTips.Get()) t->SetText(info[1]);
+    }
+
+    if (engine::Image* img = img_Sou.Get())
+        img->SetSprite(level ? level->BaseIDGetAchieveSprite(souID) : nullptr);
+    if (engine::Image* img = img_Head.Get())
+        img->SetSprite(level ? level->BaseIDGetIssueHead(souID) : nullptr);
+
+    ShowTaskState();
+
+    engine::Handle<SouInfoTC_Level> self(this);
+    openSeq_ = infocard::PlayOpen(this, main.Get(), zhezhao.Get(), canvansGroup.Get(),
+                                  obj_Close.Get(), nullptr, infocard::kSouvenirFrom, [self] {
+                                      if (SouInfoTC_Level* c = self.Get()) c->isCanClose = true;
+                                  });
+}
+
+void SouInfoTC_Level::ShowTaskState() {
+    LevelSceneMananger* level = LevelSceneMananger::Instance();
+    const int relative = level ? level->GetSouRelativeID(nowSouID) : nowSouID;
+    if (level && level->BaseIDGetAchieveIsComplete(relative)) {
+        if (engine::Text* t = txt_State.Get()) t->SetText(info[2]);
+        if (engine::Image* img = img_Sou.Get()) img->SetColor(kFull);
+        SetAlpha(img_Head.Get(), 1);
+        Shown(img_Head, true);
+        Shown(txt_TriggerTips, true);
+        return;
+    }
+    if (engine::Text* t = txt_State.Get()) t->SetText(info[3]);
+    if (engine::Image* img = img_Sou.Get()) img->SetColor(kDim);
+    Shown(btn_HuiGet, true);
+    SetAlpha(img_Head.Get(), 1);
+
+    AT_TaskBase* task = level ? level->BaseIDGetAT(relative) : nullptr;
+    if (level && level->GetAchieveIsAchieving(relative)) {
+        Shown(img_Head, true);
+        auto* issue = dynamic_cast<AT_IssueTask*>(task);
+        const bool waiting = std::find(achieveWaitToGetList.begin(), achieveWaitToGetList.end(),
+                                       relative) != achieveWaitToGetList.end();
+        if (!waiting) {
+            const std::string line = issue ? WithoutLineBreaks(issue->GetTriggerChatStr()) : "";
+            if (line.empty()) {
+                Shown(obj_Tasking, true);
+            } else {
+                if (engine::Text* t = txt_triggerChat.Get()) t->SetText(line);
+                Shown(txt_triggerChat, true);
+            }
+        } else {
+            Shown(btn_HuiGet, false);
+            Shown(btn_LiangGet, true);
+            Shown(obj_Get, true);
+            if (engine::Text* t = txt_triggerChat.Get())
+                t->SetText(issue ? issue->rewardTankWord : std::string());
+            Shown(txt_triggerChat, true);
+        }
+        return;
+    }
+    PersistenceDataAsset* hints = Hints();
+    if (hints && hints->GetSouIsSeeTriggerAdv(nowSouID)) {
+        Shown(txt_TriggerTips, true);
+        Shown(img_Head, true);
+        LookUpTrigger();
+    } else {
+        SetAlpha(img_HeadQuestion.Get(), 1);
+        Shown(img_HeadQuestion, true);
+        infocard::EnableGroup(group_TriggerTipsBtn.Get());
+    }
+}
+
+void SouInfoTC_Level::LookUpTrigger() {
+    LevelSceneMananger* level = LevelSceneMananger::Instance();
+    AT_TaskBase* task = level ? level->BaseIDGetAT(level->GetSouRelativeID(nowSouID)) : nullptr;
+    triggerEle = task ? task->GetTriggerPosInfo() : nullptr;
+    if (triggerEle) infocard::EnableGroup(group_GoTriggers.Get());
 }
 
 void SouInfoTC_Level::AddAchieveFinishInfo(int index) {
@@ -35,16 +249,171 @@ void SouInfoTC_Level::JuadeIsOpenTips() {
     if (level && nowSouID >= 0) level->OpenFindEffect(level->GetSouRelativeID(nowSouID));
 }
 
-void SouInfoTC_Level::Z_BtnClick_CLoseWindow() {
-    AudioSourceManager::Instance()->PlayButtonAudioClip();
+void SouInfoTC_Level::CloseCard() {
+    openSeq_.Kill();
     popup::SetShown(main, false);
     popup::SetShown(zhezhao, false);
     JuadeIsOpenTips();
     nowSouID = -1;
-    isCanClose = false;
     if (callBack) {
         auto cb = callBack;
         cb();
+    }
+}
+
+void SouInfoTC_Level::Z_BtnClick_CLoseWindow() {
+    AudioSourceManager::Instance()->PlayButtonAudioClip();
+    isCanClose = false;
+    CloseCard();
+}
+
+void SouInfoTC_Level::Z_CLoseWinowWhite() {
+    if (!isCanClose) return;
+    isCanClose = false;
+    CloseCard();
+}
+
+void SouInfoTC_Level::Z_GoToTriggers() {
+    LevelSceneMananger* level = LevelSceneMananger::Instance();
+    if (!level) return;
+    if (level->GetIsHaveTcOpen()) {
+        if (TipsMgr* tips = TipsMgr::Instance())
+            if (TipsFcService* toast = tips->GetTipsFc()) toast->OpenWindow(kCloseTcFirstTips, false);
+        return;
+    }
+    if (engine::UiGroup* g = group_GoTriggers.Get()) {
+        g->SetInteractable(false);
+        g->SetBlocksRaycasts(false);
+    }
+    openSeq_.Kill();
+    isCanClose = false;
+    popup::SetShown(main, false);
+    popup::SetShown(zhezhao, false);
+    nowSouID = -1;
+    ElementContent* target = triggerEle.Get();
+    if (callBack) {
+        auto cb = callBack;
+        cb();
+    }
+    if (target) level->HelpFind(target);
+}
+
+void SouInfoTC_Level::Z_BtnClick_GetSou() {
+    LevelSceneMananger* level = LevelSceneMananger::Instance();
+    if (!level || nowSouID < 0) return;
+    const int relative = level->GetSouRelativeID(nowSouID);
+    // Only a finished task whose souvenir waits can be taken here.
+    if (level->BaseIDGetAchieveIsComplete(relative) ||
+        std::find(achieveWaitToGetList.begin(), achieveWaitToGetList.end(), relative) ==
+            achieveWaitToGetList.end())
+        return;
+    Shown(btn_HuiGet, false);
+    Shown(btn_LiangGet, false);
+    Shown(obj_Get, false);
+    if (engine::Text* t = txt_State.Get()) t->SetText(info[2]);
+    if (engine::Image* img = img_Sou.Get()) {
+        img->SetColor(kDim);
+        tw::To(
+            img, [](engine::Image& x) { return x.GetColor(); },
+            [](engine::Image& x, engine::Color c) { x.SetColor(c); }, kFull, kBrightenSeconds)
+            .SetEase(engine::Ease::Linear)
+            .SetTarget(this);
+    }
+    Shown(txt_triggerChat, false);
+    Shown(obj_Tasking, false);
+    Shown(txt_TriggerTips, true);
+    if (AT_TaskBase* task = level->BaseIDGetAT(relative)) task->AchieveTaskFinish();
+}
+
+void SouInfoTC_Level::Z_BtnCLick_SeeTriggerTips() {
+    const int souID = nowSouID;
+    if (souID < 0) return;
+    engine::Handle<SouInfoTC_Level> self(this);
+    auto granted = [self, souID](bool ok) {
+        if (!ok) return;
+        // The flag is the souvenir's, even when the card moved on meanwhile.
+        if (PersistenceDataAsset* hints = Hints()) hints->SetSouIsSeeTriggerAdv(souID);
+        SouInfoTC_Level* card = self.Get();
+        if (card && card->nowSouID == souID) card->TriggerTipsGranted();
+    };
+    if (souID == kFreeTriggerSouID && !GuideSkipped()) {
+        granted(true);
+        return;
+    }
+    if (ADMgr* ads = ADMgr::Instance())
+        ads->PlayAD(granted, kTriggerAdType, souID);
+    else
+        engine::Log::Error("SouInfoTC_Level: 没有广告管理器");
+}
+
+void SouInfoTC_Level::Z_BtnCLick_SeeFinishTips() {
+    const int souID = nowSouID;
+    if (souID < 0) return;
+    engine::Handle<SouInfoTC_Level> self(this);
+    auto granted = [self, souID](bool ok) {
+        if (!ok) return;
+        if (PersistenceDataAsset* hints = Hints()) hints->SetSouIsSeeAdv(souID);
+        SouInfoTC_Level* card = self.Get();
+        if (card && card->nowSouID == souID) card->FinishTipsGranted();
+    };
+    if (souID == kFreeFinishSouID && !GuideSkipped()) {
+        granted(true);
+        return;
+    }
+    if (ADMgr* ads = ADMgr::Instance())
+        ads->PlayAD(granted, kFinishAdType, souID);
+    else
+        engine::Log::Error("SouInfoTC_Level: 没有广告管理器");
+}
+
+void SouInfoTC_Level::TriggerTipsGranted() {
+    engine::Handle<SouInfoTC_Level> self(this);
+    if (engine::UiGroup* g = group_TriggerTipsBtn.Get()) {
+        g->SetInteractable(false);
+        g->SetBlocksRaycasts(false);
+        tw::FadeGroup(g, 0, kHintFadeSeconds).SetTarget(this).OnComplete([self] {
+            SouInfoTC_Level* c = self.Get();
+            if (!c) return;
+            Shown(c->group_TriggerTipsBtn, false);
+            if (engine::Text* t = c->txt_TriggerTips.Get()) {
+                t->SetAlpha(0);
+                t->GetNode()->SetActive(true);
+                FadeGraphic(t, 1, kHintFadeSeconds).SetTarget(c);
+            }
+        });
+    } else if (engine::Text* t = txt_TriggerTips.Get()) {
+        t->SetAlpha(1);
+        t->GetNode()->SetActive(true);
+    }
+    if (engine::Image* q = img_HeadQuestion.Get()) FadeGraphic(q, 0, kHintFadeSeconds).SetTarget(this);
+    if (engine::Image* head = img_Head.Get()) {
+        head->SetAlpha(0);
+        head->GetNode()->SetActive(true);
+        FadeGraphic(head, 1, kHeadFadeSeconds).SetTarget(this);
+    }
+    LookUpTrigger();
+}
+
+void SouInfoTC_Level::FinishTipsGranted() {
+    engine::Handle<SouInfoTC_Level> self(this);
+    auto showText = [self] {
+        SouInfoTC_Level* c = self.Get();
+        if (!c) return;
+        Shown(c->group_TipsBtn, false);
+        if (engine::Text* t = c->txt_Tips.Get()) {
+            engine::Color brown = kFinishTipsBrown;
+            brown.a = 0;
+            t->SetColor(brown);
+            t->GetNode()->SetActive(true);
+            FadeGraphic(t, 1, kHintFadeSeconds).SetTarget(c);
+        }
+    };
+    if (engine::UiGroup* g = group_TipsBtn.Get()) {
+        g->SetInteractable(false);
+        g->SetBlocksRaycasts(false);
+        tw::FadeGroup(g, 0, kHintFadeSeconds).SetTarget(this).OnComplete(showText);
+    } else {
+        showText();
     }
 }
 

@@ -1,5 +1,6 @@
 #include "level/SucTellTC.h"
 
+#include "engine/tween/NodeTweens.h"
 #include "foundation/AudioSourceManager.h"
 #include "level/AT_IssueTask.h"
 #include "level/LevelSceneMananger.h"
@@ -13,6 +14,7 @@ void SucTellTC::OnCreate() {
 }
 
 void SucTellTC::OpenSucWindow(int souID) {
+    AudioSourceManager::Instance()->PlayAudioLevelATSuc();
     souIDList.push_back(souID);
     LevelSceneMananger* level = LevelSceneMananger::Instance();
     if (engine::Image* head = img_HeadIcon.Get(); head && level)
@@ -21,17 +23,25 @@ void SucTellTC::OpenSucWindow(int souID) {
 }
 
 void SucTellTC::OpenSucWindow(engine::SpritePtr headIcon) {
+    AudioSourceManager::Instance()->PlayAudioLevelATSuc();
     if (engine::Image* head = img_HeadIcon.Get()) head->SetSprite(std::move(headIcon));
     Open();
 }
 
 void SucTellTC::Open() {
-    AudioSourceManager::Instance()->PlayAudioLevelATSuc();
+    isClosing_ = false;
+    scale_.Kill();
     popup::SetShown(zhezhao, true);
     popup::SetShown(main, true);
+    if (engine::Node* body = main.Get()) {
+        body->SetLocalScale({0, 0, 0});
+        scale_ = engine::tween::ScaleTo(body, 1.0f, kScaleSeconds);
+    }
 }
 
 void SucTellTC::CloseWindow() {
+    // A second tap during the scale-out has nothing more to tell.
+    if (isClosing_) return;
     // Every task told since the last close lets its giver offer the souvenir.
     std::vector<int> told;
     told.swap(souIDList);
@@ -40,10 +50,22 @@ void SucTellTC::CloseWindow() {
             if (auto* issue = dynamic_cast<AT_IssueTask*>(level->BaseIDGetAT(id)))
                 issue->AfterTellFinishShowRewardPanel();
     AudioSourceManager::Instance()->PlaClickAudioClip();
-    popup::SetShown(main, false);
-    popup::SetShown(zhezhao, false);
+    isClosing_ = true;
+    scale_.Kill();
+    engine::Handle<SucTellTC> self(this);
+    auto closed = [self] {
+        SucTellTC* me = self.Get();
+        if (!me) return;
+        popup::SetShown(me->zhezhao, false);
+        popup::SetShown(me->main, false);
+        me->isClosing_ = false;
+    };
+    if (engine::Node* body = main.Get())
+        scale_ = engine::tween::ScaleTo(body, 0.0f, kScaleSeconds).OnComplete(closed);
+    else
+        closed();
 }
 
 bool SucTellTC::IsOpen() const {
-    return popup::IsShown(main);
+    return popup::IsShown(main) && !isClosing_;
 }

@@ -7,11 +7,12 @@
 #include "engine/core/Node.h"
 #include "engine/core/Object.h"
 #include "engine/render/Sprite.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
 
-// The tell that a task is finished. Closing it lets each told task's giver
-// offer its souvenir. Least form for now: show and hide without the scale
-// animation.
+// The tell that a task is finished. Several tasks finished while it shows
+// are handled by one close: each told task's giver then offers its souvenir.
+// The head shows the last one.
 //
 // Template: <root> SucTellTC; children "main" (with img_HeadIcon and a
 // Button bound to CloseWindow) and "zhezhao".
@@ -23,11 +24,16 @@ public:
         f.Field("img_HeadIcon", &SucTellTC::img_HeadIcon);
     }
 
+    static constexpr float kScaleSeconds = 0.2f;
+
     void OnCreate() override;
 
+    // Records the task of slot `souID` and shows its giver's head.
     void OpenSucWindow(int souID);
+    // Shows `headIcon`; no task is recorded.
     void OpenSucWindow(engine::SpritePtr headIcon);
     void CloseWindow();
+    // Shown and not closing.
     bool IsOpen() const;
 
     engine::Handle<engine::Node> main;
@@ -37,4 +43,7 @@ public:
 
 private:
     void Open();
+
+    engine::Tween scale_;
+    bool isClosing_ = false;
 };

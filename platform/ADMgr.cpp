@@ -136,7 +136,7 @@ void ADMgr::OnAdPlayEnd(bool isSuc) {
         if (data) {
             LocalSaveStruct& save = data->localSaveStruct;
             save.PersistenceDataAsset.AddTodaySeeAdCount();
-            ++save.vipDataAsset.alreadySeeAdsCount;
+            save.vipDataAsset.AddAlreadySeeAdsCount();
             const CFGMananger* cfgs = CFGMananger::Instance();
             const DelegetCFGDataAsset* cfg =
                 cfgs ? cfgs->GetGameCFG<DelegetCFGDataAsset>() : nullptr;
@@ -144,7 +144,7 @@ void ADMgr::OnAdPlayEnd(bool isSuc) {
                 Log::Warning(
                     "ADMgr: no configuration; the ad counts towards neither VIP nor cards");
             if (cfg && save.vipDataAsset.alreadySeeAdsCount >= cfg->seeAdToUnlockVIPCount)
-                save.vipDataAsset.becameVIP = true;
+                save.vipDataAsset.SetBecameVIP(true);
             actionEndADs.Invoke();
             // A listener may have ended the run's save or configuration.
             data = DataManager::Instance();
@@ -152,8 +152,8 @@ void ADMgr::OnAdPlayEnd(bool isSuc) {
                       ? CFGMananger::Instance()->GetGameCFG<DelegetCFGDataAsset>()
                       : nullptr;
             if (data && cfg &&
-                IsSendFreeAdCard(data->localSaveStruct.vipDataAsset,
-                                 cfg->sendFreeAdCardNeedSeeAdCount)) {
+                data->localSaveStruct.vipDataAsset.IsSendFreeAdCard(
+                    cfg->sendFreeAdCardNeedSeeAdCount)) {
                 data->localSaveStruct.PlayerBasicDataAsset.freeAdvertising +=
                     cfg->onceGiveFreeAdCount;
                 ShowTips("恭喜您获得" + std::to_string(cfg->onceGiveFreeAdCount) + "张免广告卡！",
@@ -166,19 +166,6 @@ void ADMgr::OnAdPlayEnd(bool isSuc) {
     }
     AudioSourceManager::Instance()->ContinueAduio();
     ChangeLevelAdState(false);
-}
-
-bool ADMgr::IsSendFreeAdCard(VipDataAsset& vip, int needSeeCount) {
-    if (!vip.becameVIP) return false;
-    if (needSeeCount < 1) {
-        // An authored 0 would hand out cards for every ad.
-        Log::Warning("ADMgr: sendFreeAdCardNeedSeeAdCount is " + std::to_string(needSeeCount) +
-                     "; no free-ad cards are granted");
-        return false;
-    }
-    const int c = vip.seeAdToSendFreeCount + 1;
-    vip.seeAdToSendFreeCount = c < needSeeCount ? c : 0;
-    return c >= needSeeCount;
 }
 
 void ADMgr::ChangeLevelAdState(bool isSeeAdv) {

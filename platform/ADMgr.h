@@ -10,7 +10,6 @@
 #include "foundation/MonoSingleton.h"
 
 class SDKMananger;
-class VipDataAsset;
 
 // The one entry point for rewarded ads: spends a free-ad card when the player
 // has one, else asks the SDK bridge to show an ad. Around every ad it mutes
@@ -56,9 +55,6 @@ private:
     void Unsubscribe();
     void ShowTips(const std::string& text, bool blockInput);
     void ChangeLevelAdState(bool isSeeAdv);
-    // One more ad towards a VIP's next cards: the counter runs 0..need-1 and
-    // wraps; true when the cards are due. Not a VIP: false, nothing changes.
-    static bool IsSendFreeAdCard(VipDataAsset& vip, int needSeeCount);
 
     bool adShowing_ = false;  // between the bridge's ad start and its end
     // The bridge subscribed to, and the ids of the handlers added there.

@@ -48,6 +48,8 @@
 #include "level/LevelChatComponentTypes.h"
 #include "level/LevelCommonEffectMgr.h"
 #include "level/LevelComponentTypes.h"
+#include "level/LevelCardComponentTypes.h"
+#include "level/LevelPanelComponentTypes.h"
 #include "level/LevelSceneMananger.h"
 #include "level/LevelTaskComponentTypes.h"
 #include "level/PassCollectBox.h"
@@ -57,6 +59,8 @@
 #include "platform/SdkComponentTypes.h"
 #include "platform/StatisticsMgr.h"
 #include "tests/engine/content/ContentTestFiles.h"
+#include "tests/level/support/TestGameComponentTypes.h"
+#include "tests/level/support/TestGamePanel.h"
 #include "tests/support/TestEngine.h"
 
 namespace {
@@ -106,6 +110,9 @@ protected:
         RegisterLevelBarComponentTypes();
         RegisterLevelChatComponentTypes();
         RegisterLevelTaskComponentTypes();
+        RegisterLevelPanelComponentTypes();
+        RegisterLevelCardComponentTypes();
+        RegisterTestGameComponentTypes();
 
         engine::ContentSystem& c = E().Service<engine::ContentSystem>();
         c.SetContentRoot(content);
@@ -169,6 +176,17 @@ protected:
     }
     Node* At(const std::string& path) { return Node::FindInScenes(path, true); }
     Node* Content(const std::string& element) { return At(element + "/main/content"); }
+
+    // The test city, entered and set up.
+    LevelSceneMananger* EnterTestCity() {
+        E().Scenes().LoadScene("DH");
+        EXPECT_TRUE(StepUntil([&] {
+            LevelSceneMananger* l = LevelSceneMananger::Instance();
+            return l && At("/LevelCommonRes") && l->CollectBox();
+        }));
+        StepFrames(2);
+        return LevelSceneMananger::Instance();
+    }
 
     fs::path tmp_;
     DataManager* data_ = nullptr;
@@ -271,6 +289,115 @@ TEST_F(LevelPlayTest, TheTestCityPlaysFromHiddenItemsAndATaskToTheSettlement) {
         engine::Scene* s = E().Scenes().ActiveScene();
         return s && s->Name() == "HallRoom";
     }));
+}
+
+// The test city's mini-game, opened by its giver, reports through the
+// shared pop-ups as a city panel does.
+class TestGamePlayTest : public LevelPlayTest {
+protected:
+    void SetUp() override {
+        LevelPlayTest::SetUp();
+        level_ = EnterTestCity();
+        ASSERT_TRUE(level_);
+        Node* panel = At("/Canvas_Panels/SceneGamePanelMananger/TestGamePanel");
+        panel_ = panel ? panel->GetComponent<TestGamePanel>() : nullptr;
+        task_ = dynamic_cast<TestGameTask*>(level_->BaseIDGetAT(4));
+        ASSERT_TRUE(panel_ && task_);
+        popups_ = LevelCommonEffectMgr::Instance();
+    }
+    // The giver opens the panel; its first round starts after the countdown.
+    void StartGame() {
+        Tap(Content("/Giver_4"));
+        EXPECT_TRUE(level_->GetAchieveIsAchieving(4));
+        EXPECT_TRUE(level_->GetIsHaveTcOpen());
+        EXPECT_TRUE(level_->ChatModelTopTran()->ActiveSelf());
+        EXPECT_FALSE(panel_->isPlaying) << "the countdown runs first";
+        StepSeconds(4.5);
+        EXPECT_TRUE(panel_->isPlaying);
+    }
+    Node* Button(const std::string& name) { return panel_->main->Find(name); }
+    Node* Popup(const std::string& path) { return At("/LevelCommonRes/Canvas_Level_TC/" + path); }
+    PassCollectItem* Slot() {
+        PassCollectBox::SlotSearch info;
+        level_->CollectBox()->isTriggerATElement(4, info);
+        return info.item.Get();
+    }
+    // Lost: the failure banner, closed after its 2 s, then the retry question.
+    void Lose() {
+        Tap(Button("btn_Lose"));
+        EXPECT_TRUE(popups_->GetChallangeFailTC_YJTc()->IsOpen());
+        EXPECT_TRUE(Slot()->isPauseTime);
+        StepSeconds(2);
+        Tap(Popup("ChallangeFailTC/mainObj/close"));
+        EXPECT_FALSE(popups_->GetChallangeFailTC_YJTc()->IsOpen());
+        EXPECT_TRUE(popups_->GetGameAgainTC_YJTc()->IsOpen());
+        EXPECT_TRUE(Slot()->isPauseTime);
+    }
+
+    LevelSceneMananger* level_ = nullptr;
+    TestGamePanel* panel_ = nullptr;
+    TestGameTask* task_ = nullptr;
+    LevelCommonEffectMgr* popups_ = nullptr;
+};
+
+TEST_F(TestGamePlayTest, AWinShowsTheSuccessBannerThenClosesThePanelAndCompletesTheTask) {
+    StartGame();
+    Tap(Button("btn_Win"));
+    EXPECT_TRUE(popups_->GetChallangeSucTC_YJTc()->IsOpen());
+    EXPECT_TRUE(Slot()->isPauseTime);
+    StepSeconds(3.5);  // the banner's 3.2 s, then the panel's 0.35 s pop-out
+    EXPECT_TRUE(task_->isTaskEnd);
+    EXPECT_FALSE(level_->GetIsHaveTcOpen());
+    EXPECT_FALSE(level_->ChatModelTopTran()->ActiveSelf());
+    EXPECT_TRUE(popups_->GetSucTellTC()->IsOpen());
+
+    // The giver then holds the souvenir, taken for its gold.
+    const int gold = data_->localSaveStruct.PlayerDataAsset.goldCount;
+    Tap(Popup("SucTellTC/main/btn"));
+    Tap(Content("/Giver_4"));
+    StepSeconds(0.5);
+    Tap(task_->finishElement->ElementContent()->GetNode());
+    EXPECT_TRUE(task_->isTaskGet);
+    EXPECT_GT(data_->localSaveStruct.PlayerDataAsset.goldCount, gold);
+    EXPECT_TRUE(data_->BaseIDGetLevelData(0)->souvenirIsGet[4]);
+}
+
+TEST_F(TestGamePlayTest, ARetryAfterAnAdRestartsTheGameAndASkippedRoundCountsAsAWin) {
+    StartGame();
+    Lose();
+    data_->localSaveStruct.PlayerBasicDataAsset.freeAdvertising = 1;
+    Tap(Popup("GameAgainTC/main/obj_Ad"));
+    EXPECT_FALSE(popups_->GetGameAgainTC_YJTc()->IsOpen());
+    EXPECT_FALSE(Slot()->isPauseTime) << "the retry resumes the countdown";
+    EXPECT_TRUE(level_->GetIsHaveTcOpen()) << "the panel stays open";
+    StepSeconds(4.5);
+    EXPECT_TRUE(panel_->isPlaying);
+    EXPECT_EQ(panel_->rounds, 2);
+
+    data_->localSaveStruct.PlayerBasicDataAsset.freeAdvertising = 1;
+    Tap(Button("btn_Skip"));
+    EXPECT_TRUE(popups_->GetChallangeSucTC_YJTc()->IsOpen());
+    StepSeconds(3.5);
+    EXPECT_TRUE(task_->isTaskEnd);
+    EXPECT_FALSE(task_->isTaskGet);
+    EXPECT_FALSE(level_->GetIsHaveTcOpen());
+    EXPECT_TRUE(popups_->GetSucTellTC()->IsOpen());
+}
+
+TEST_F(TestGamePlayTest, GivingUpClosesThePanelFailsTheTaskAndFreesItsSlot) {
+    StartGame();
+    Lose();
+    PassCollectItem* slot = Slot();
+    Tap(Popup("GameAgainTC/main/obj_Close"));
+    StepSeconds(1);
+    EXPECT_FALSE(level_->GetIsHaveTcOpen());
+    EXPECT_TRUE(task_->isTaskEnd);
+    EXPECT_FALSE(level_->GetAchieveIsAchieving(4));
+    EXPECT_EQ(slot->itemType, CollectType::None);
+    EXPECT_FALSE(data_->BaseIDGetLevelData(0)->souvenirIsGet[4]);
+    // A failed giver starts nothing more in this visit.
+    Tap(Content("/Giver_4"));
+    EXPECT_FALSE(level_->GetIsHaveTcOpen());
 }
 
 }  // namespace

@@ -62,7 +62,7 @@ TEST_F(LevelPopupsTest, SuccessRunsItsCallbackThreeSecondsLaterAndHides) {
     EXPECT_TRUE(suc->IsOpen());
     StepSeconds(2.9);
     EXPECT_EQ(ran, 0);
-    StepSeconds(0.2);
+    StepSeconds(0.35);  // the fade-out after 3 s
     EXPECT_EQ(ran, 1);
     EXPECT_FALSE(suc->IsOpen());
 }
@@ -77,6 +77,7 @@ TEST_F(LevelPopupsTest, FailureClosesOnlyFromTwoSecondsAfterOpening) {
     EXPECT_EQ(ran, 0);
     StepSeconds(0.2);
     fail->CloseWindw();
+    StepSeconds(0.15);  // the fade-out
     EXPECT_EQ(ran, 1);
     EXPECT_FALSE(fail->IsOpen());
     // Flip-book frame times.
@@ -105,6 +106,7 @@ TEST_F(LevelPopupsTest, TimeUpOffersAreAnsweredOneAfterAnotherEachToItsOwnTask) 
     offer->Z_BtnClick_CloseWindow();
     offer->Z_BtnClick_CloseWindow();
     EXPECT_FALSE(offer->isOpen);
+    StepSeconds(0.25);  // the scale-out
     EXPECT_FALSE(offer->main->ActiveSelf());
     offer->Z_BtnClick_CloseWindow();  // closed: nothing more is answered
     EXPECT_EQ(answers, (std::vector<std::string>{"3-", "7-", "1-"}));
@@ -143,11 +145,12 @@ TEST_F(LevelPopupsTest, TheSouvenirPopupPaysAVipShareAndClosesOnlyAfterItsLines)
     int closed = 0;
     got->OpenWindow(nullptr, "月牙泉", 100, [&] { ++closed; });
     EXPECT_EQ(data_->localSaveStruct.PlayerDataAsset.goldCount, 1050);
-    EXPECT_EQ(got->goldText->GetText(), "金币奖励：100");
-    EXPECT_EQ(got->ewaiVIPText->GetText(), "VIP额外奖励：50");
+    EXPECT_EQ(got->goldText->GetText(), "") << "the lines type in from 1 s";
     got->CloseWindw();
     EXPECT_EQ(closed, 0);
     StepSeconds(1.85);
+    EXPECT_EQ(got->goldText->GetText(), "金币奖励：100");
+    EXPECT_EQ(got->ewaiVIPText->GetText(), "VIP额外奖励：50");
     got->CloseWindw();
     EXPECT_EQ(closed, 1);
     EXPECT_FALSE(got->IsOpen());

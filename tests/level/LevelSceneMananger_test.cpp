@@ -11,6 +11,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "foundation/TouchElementContentController.h"
+#include "level/LevelPanelComponentTypes.h"
 #include "level/PassCollectBox.h"
 #include "level/TriggerDoor.h"
 #include "tests/level/LevelHubRig.h"
@@ -36,13 +37,13 @@ protected:
     void SetUp() override {
         LevelHubTest::SetUp();
         engine::ComponentTypes::Register<RecordingLevel>("RecordingLevel");
-        LevelSceneMananger::SetMapNpcInteractReporter([this] { ++npcReports_; });
+        // Chats report to the daily tasks; a far target lets the progress count them.
+        data_->localSaveStruct._taskHotDataAsset.AddTask(
+            1, TaskHotState::Uncomplete, TaskHotState::Uncomplete, TaskType::MapNpcInteract, 0, 100);
     }
-    void TearDown() override {
-        LevelSceneMananger::SetMapNpcInteractReporter({});
-        LevelHubTest::TearDown();
+    int NpcReports() {
+        return data_->localSaveStruct._taskHotDataAsset._taskRuntimeDataItems[0]._taskCurrentProcess;
     }
-    int npcReports_ = 0;
 };
 
 TEST_F(LevelSceneManangerTest, TheCityIdComesFromTheSceneNameUnlessTheSceneIsIncomplete) {
@@ -155,19 +156,19 @@ TEST_F(FindModeTest, FindModeLoadsItsOwnResourcesOpensNoPanelAndCountsNoChat) {
     EXPECT_FALSE(engine::Node::FindInScenes("/Canvas_Game_World_400", true)->ActiveSelf());
     EXPECT_FALSE(log_.Contains("未找到GameID"));
     Level()->OnCLickChat(5);
-    EXPECT_EQ(npcReports_, 0);
+    EXPECT_EQ(NpcReports(), 0);
     EXPECT_TRUE(Level()->onClickElemnt.empty());
 }
 
 TEST_F(LevelSceneManangerTest, EachElementCountsOnceAVisitAndMinusOneNever) {
     LoadCity("SY", ManagerOnly());
     for (int id : {4, 4, -1, 7, 4}) Level()->OnCLickChat(id);
-    EXPECT_EQ(npcReports_, 2);
+    EXPECT_EQ(NpcReports(), 2);
     EXPECT_EQ(Level()->onClickElemnt, (std::vector<int>{4, 7}));
     // A new visit starts with an empty list.
     LoadCity("SY", ManagerOnly());
     Level()->OnCLickChat(4);
-    EXPECT_EQ(npcReports_, 3);
+    EXPECT_EQ(NpcReports(), 3);
 }
 
 TEST_F(LevelSceneManangerTest, SouvenirFlagsAreTheSavedListAndAnUnknownSlotIsNotComplete) {
@@ -229,12 +230,14 @@ TEST_F(LevelSceneManangerTest, TheGameIsOverOnceTheBarHasSettled) {
 }
 
 TEST_F(LevelSceneManangerTest, PanelsOpenThroughTheRegistryAndTheTopLayerFollowsThem) {
+    RegisterLevelPanelComponentTypes();
     LoadCity("SY", R"({"objects": [
       {"name": "LevelMgr", "components": [{"type": "LevelSceneMananger"}]},
       {"name": "Canvas_Game_World_400", "active": false},
       {"name": "Canvas_Game_World_200"},
       {"name": "Panels", "components": [{"type": "SceneGamePanelMananger"}],
-       "children": [{"name": "mask"}]},
+       "children": [{"name": "mask"}, {"name": "Panel", "components": [{"type": "BaseGamePanel",
+         "fields": {"gameID": 7}}]}]},
       {"id": 1, "name": "Door", "components": [{"type": "TriggerDoor", "fields": {"sceneindex": 7}}]}]})");
     StepFrames(2);
     engine::Node* top = engine::Node::FindInScenes("/Canvas_Game_World_400", true);
@@ -244,7 +247,7 @@ TEST_F(LevelSceneManangerTest, PanelsOpenThroughTheRegistryAndTheTopLayerFollows
     EXPECT_FALSE(Level()->GetIsHaveTcOpen());
 
     engine::Node::FindInScenes("/Door", true)->GetComponent<TriggerDoor>()->Z_Door();
-    EXPECT_TRUE(log_.Contains("SceneGamePanelMananger: 未找到GameID:7"));
+    EXPECT_TRUE(Level()->GetIsHaveTcOpen());
     EXPECT_TRUE(top->ActiveSelf());
     Level()->CloseGamePanel();
     EXPECT_FALSE(top->ActiveSelf());

@@ -1,0 +1,67 @@
+#include "data/OrderDataAsset.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+#include <string>
+
+#include "data/CFGMananger.h"
+#include "data/DataManager.h"
+#include "data/OrderCFG.h"
+#include "data/SpecialtyCFG.h"
+#include "engine/core/Log.h"
+
+std::pair<std::vector<int>, std::vector<int>> OrderDataAsset::OrderNeedCityWoods(
+    int _cityid) const {
+    std::pair<std::vector<int>, std::vector<int>> result;
+    const DataManager* data = DataManager::Instance();
+    const CFGMananger* cfgs = CFGMananger::Instance();
+    const OrderCFGDataAsset* orders = cfgs ? cfgs->GetGameCFG<OrderCFGDataAsset>() : nullptr;
+    const SpecialtyCFGDataAsset* goods = cfgs ? cfgs->GetGameCFG<SpecialtyCFGDataAsset>() : nullptr;
+    if (!data || !orders || !goods) {
+        engine::Log::Error("OrderDataAsset: no save or tables; no goods needed");
+        return result;
+    }
+
+    // Totals per good of that city, in order of first appearance.
+    std::vector<int> ids;
+    std::vector<int64_t> totals;
+    for (int orderID : ordersIDs) {
+        if (orderID < 0 || static_cast<size_t>(orderID) >= orders->_allOrderCfgs.size()) {
+            engine::Log::Error("OrderDataAsset: no order row " + std::to_string(orderID) +
+                               "; skipped");
+            continue;
+        }
+        for (const OrderCFGItem& item : orders->_allOrderCfgs[orderID]._orderItems) {
+            const int good = item._orderItemID;
+            if (good < 0 || static_cast<size_t>(good) >= goods->_SpecialtyCfgs.size()) {
+                engine::Log::Error("OrderDataAsset: no special product " + std::to_string(good) +
+                                   "; skipped");
+                continue;
+            }
+            if (goods->_SpecialtyCfgs[good].cityBelongSpecialty != _cityid) continue;
+            auto it = std::find(ids.begin(), ids.end(), good);
+            if (it == ids.end()) {
+                ids.push_back(good);
+                totals.push_back(item._orderItemCoutn);
+            } else {
+                totals[static_cast<size_t>(it - ids.begin())] += item._orderItemCoutn;
+            }
+        }
+    }
+    if (ids.size() != totals.size()) {
+        engine::Log::Error("计算出错，请检查！");
+        return result;
+    }
+
+    const WareHourseDataAsset& store = data->localSaveStruct.WareHourseDataAsset;
+    for (size_t i = 0; i < ids.size(); ++i) {
+        const int total = static_cast<int>(std::min<int64_t>(totals[i], INT_MAX));
+        int diff = 0;
+        if (!store.IsareEnoughItems(ids[i], total, diff) && diff > 0) {
+            result.first.push_back(ids[i]);
+            result.second.push_back(diff);
+        }
+    }
+    return result;
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/content/FieldKinds.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Node.h"
+#include "engine/core/Object.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+// A collectible cell of a city's collection (the map's level choice, the
+// level handbook): picture, taken badge, button and title, each found by
+// name on first use and cached while it lives.
+//
+// Children: "target" (Image), "AlreadyGot", "btn" (Button), "txt_title" (Text).
+class LevelChoose_BaseItem : public engine::Behaviour {
+public:
+    static void Describe(engine::Fields<LevelChoose_BaseItem>& f) {
+        f.Field("img_Target", &LevelChoose_BaseItem::img_Target);
+        f.Field("btn_Item", &LevelChoose_BaseItem::btn_Item);
+        f.Field("txt_Title", &LevelChoose_BaseItem::txt_Title);
+        f.Field("alreadyGot_Img", &LevelChoose_BaseItem::alreadyGot_Img);
+    }
+
+    // Sets the target picture's sprite; subclasses fill the rest.
+    virtual void Init(engine::SpritePtr sprite, bool isLock, int id);
+    // The picture, activated when it is not active and enabled.
+    virtual engine::Image* Img_Target();
+    virtual engine::Node* AlreadyGot_Img();
+    virtual engine::Button* Btn_Item();
+    virtual engine::Text* Txt_Title();
+
+    engine::Handle<engine::Image> img_Target;
+    engine::Handle<engine::Button> btn_Item;
+    engine::Handle<engine::Text> txt_Title;
+    engine::Handle<engine::Node> alreadyGot_Img;
+
+protected:
+    // The picture at a child path, found once and activated.
+    engine::Image* TargetAt(const char* path);
+};

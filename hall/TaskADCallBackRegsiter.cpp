@@ -1,0 +1,22 @@
+#include "hall/TaskADCallBackRegsiter.h"
+
+#include "hall/TaskProxy.h"
+#include "platform/ADMgr.h"
+
+void TaskADCallBackRegsiter::OnStart() {
+    ADMgr* ads = ADMgr::Instance();
+    if (!ads) return;
+    adMgr_ = ads;
+    handlerId_ = ads->actionEndADs.Add([h = engine::Handle<TaskADCallBackRegsiter>(this)] {
+        if (h) h->TaskADTrigger();
+    });
+}
+
+void TaskADCallBackRegsiter::OnDestroy() {
+    if (ADMgr* ads = adMgr_.Get()) ads->actionEndADs.Remove(handlerId_);
+    adMgr_.Reset();
+}
+
+void TaskADCallBackRegsiter::TaskADTrigger() {
+    TaskProxy::TriggerTask(TaskType::ViewAD, 1);
+}

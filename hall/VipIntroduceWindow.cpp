@@ -1,0 +1,34 @@
+#include "hall/VipIntroduceWindow.h"
+
+#include "foundation/AudioSourceManager.h"
+
+void VipIntroduceWindow::OnCreate() {
+    engine::Node* n = GetNode();
+    if (!panel) panel = n->Find("main");
+    if (!mask) mask = n->Find("zhezhao");
+    if (!btn_Back)
+        if (engine::Node* b = n->Find("main/btn_Back"))
+            btn_Back = b->GetComponent<engine::Button>();
+}
+
+void VipIntroduceWindow::OpenWindow() {
+    if (AudioSourceManager* audio = AudioSourceManager::Instance()) audio->PlayButtonAudioClip();
+    if (mask) mask->SetActive(true);
+    if (panel) panel->SetActive(true);
+    if (btn_Back)
+        btn_Back->ReplaceClickListeners([h = engine::Handle<VipIntroduceWindow>(this)] {
+            if (AudioSourceManager* audio = AudioSourceManager::Instance())
+                audio->PlayButtonAudioClip();
+            if (h) h->CloseWindow();
+        });
+}
+
+void VipIntroduceWindow::CloseWindow() {
+    if (panel) panel->SetActive(false);
+    if (mask) mask->SetActive(false);
+    if (btn_Back) btn_Back->Clicked().RemoveAll();
+}
+
+bool VipIntroduceWindow::IsOpen() const {
+    return panel && panel->ActiveSelf();
+}

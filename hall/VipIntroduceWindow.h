@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/content/FieldKinds.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Node.h"
+#include "engine/core/Object.h"
+#include "engine/ui/Button.h"
+
+// Explains what being VIP gives. An overlay on the tips canvas
+// (TipsMgr::GetVipIntroduceWindow), shown and hidden by activation.
+class VipIntroduceWindow : public engine::Behaviour {
+public:
+    static void Describe(engine::Fields<VipIntroduceWindow>& f) {
+        f.Field("panel", &VipIntroduceWindow::panel);
+        f.Field("mask", &VipIntroduceWindow::mask);
+        f.Field("btn_Back", &VipIntroduceWindow::btn_Back);
+    }
+
+    // Parts not set in the layout are found by name: "main", "zhezhao",
+    // "main/btn_Back".
+    void OnCreate() override;
+    void OpenWindow();
+    void CloseWindow();
+    bool IsOpen() const;
+
+    engine::Handle<engine::Node> panel;
+    engine::Handle<engine::Node> mask;
+    engine::Handle<engine::Button> btn_Back;
+};

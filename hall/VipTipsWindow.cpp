@@ -1,0 +1,35 @@
+#include "hall/VipTipsWindow.h"
+
+#include "foundation/AudioSourceManager.h"
+
+void VipTipsWindow::OnCreate() {
+    engine::Node* n = GetNode();
+    if (!panel) panel = n->Find("main");
+    if (!mask) mask = n->Find("zhezhao");
+    if (!btn_Sure)
+        if (engine::Node* b = n->Find("main/btn_Sure"))
+            btn_Sure = b->GetComponent<engine::Button>();
+    if (!glow) glow = n->Find("main/img_Glow");
+}
+
+void VipTipsWindow::OpenWindow() {
+    if (AudioSourceManager* audio = AudioSourceManager::Instance()) audio->PlayAudioBecameVip();
+    if (mask) mask->SetActive(true);
+    if (panel) panel->SetActive(true);
+    if (btn_Sure)
+        btn_Sure->ReplaceClickListeners([h = engine::Handle<VipTipsWindow>(this)] {
+            if (AudioSourceManager* audio = AudioSourceManager::Instance())
+                audio->PlayButtonAudioClip();
+            if (h) h->CloseWindow();
+        });
+}
+
+void VipTipsWindow::CloseWindow() {
+    if (panel) panel->SetActive(false);
+    if (mask) mask->SetActive(false);
+    if (btn_Sure) btn_Sure->Clicked().RemoveAll();
+}
+
+bool VipTipsWindow::IsOpen() const {
+    return panel && panel->ActiveSelf();
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/content/FieldKinds.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Node.h"
+#include "engine/core/Object.h"
+#include "engine/ui/Button.h"
+
+// Congratulates the player at the moment they become VIP. An overlay on the
+// tips canvas (TipsMgr::GetVipTipsWindow), shown and hidden by activation.
+// Least form: it opens and closes; the rotating glow comes with the hall.
+class VipTipsWindow : public engine::Behaviour {
+public:
+    static void Describe(engine::Fields<VipTipsWindow>& f) {
+        f.Field("panel", &VipTipsWindow::panel);
+        f.Field("mask", &VipTipsWindow::mask);
+        f.Field("btn_Sure", &VipTipsWindow::btn_Sure);
+        f.Field("glow", &VipTipsWindow::glow);
+    }
+
+    // Parts not set in the layout are found by name: "main", "zhezhao",
+    // "main/btn_Sure" and "main/img_Glow".
+    void OnCreate() override;
+    void OpenWindow();
+    void CloseWindow();
+    bool IsOpen() const;
+
+    engine::Handle<engine::Node> panel;
+    engine::Handle<engine::Node> mask;
+    engine::Handle<engine::Button> btn_Sure;
+    engine::Handle<engine::Node> glow;
+};

@@ -1,0 +1,16 @@
+#include "level/minigames/TC_ChatControl.h"
+
+#include "level/ChatElement.h"
+
+void TC_ChatControl::OnCreate() {
+    for (const auto& h : chatEle)
+        if (auto* chat = dynamic_cast<ChatElement*>(h.Get())) chat->Init_Chat(false, "");
+}
+
+void TC_ChatControl::SetChatBoxState(bool f) {
+    for (const auto& h : chatEle)
+        if (IElmement* e = h.Get())
+            if (::ElementContent* content = e->ElementContent()) content->SetBoxState(f);
+    for (const auto& h : ele)
+        if (::ElementContent* content = h.Get()) content->SetBoxState(f);
+}

@@ -1,0 +1,136 @@
+#include "tests/level/support/TestGamePanel.h"
+
+#include "engine/core/Log.h"
+#include "foundation/PXUtils.h"
+#include "level/LevelCommonEffectMgr.h"
+#include "level/LevelSceneMananger.h"
+#include "level/PassCollectBox.h"
+#include "platform/ADMgr.h"
+
+namespace {
+
+LevelCommonEffectMgr* Popups() {
+    LevelCommonEffectMgr* popups = LevelCommonEffectMgr::Instance();
+    if (!popups) engine::Log::Error("TestGamePanel: 没有LevelCommonEffectMgr");
+    return popups;
+}
+
+}  // namespace
+
+void TestGamePanel::InitPanel() {
+    BaseGamePanel::InitPanel();
+    StartRound();
+}
+
+int TestGamePanel::SlotID() const {
+    const AT_TaskBase* t = task.Get();
+    return t ? t->achievementID : -1;
+}
+
+void TestGamePanel::StartRound() {
+    isPlaying = false;
+    LevelCommonEffectMgr* popups = Popups();
+    CountTimeStartTC* count = popups ? popups->GetCountTimeStartTC_YJTc() : nullptr;
+    engine::Handle<TestGamePanel> self(this);
+    auto go = [self] {
+        if (TestGamePanel* me = self.Get()) {
+            me->isPlaying = true;
+            ++me->rounds;
+        }
+    };
+    if (count)
+        count->OpenWindow(kCountdownWait, go);
+    else
+        go();
+}
+
+void TestGamePanel::Z_BtnClick_Win() {
+    if (!isPlaying) return;
+    isPlaying = false;
+    Win();
+}
+
+void TestGamePanel::Win() {
+    LevelCommonEffectMgr* popups = Popups();
+    ChallangeSucTC* suc = popups ? popups->GetChallangeSucTC_YJTc() : nullptr;
+    if (!suc) return;
+    engine::Handle<TestGamePanel> self(this);
+    suc->OpenWindow(
+        [self] {
+            TestGamePanel* me = self.Get();
+            if (!me) return;
+            me->CloseWindow();
+            if (AT_TaskBase* t = me->task.Get()) t->CompleteTask({0, 0, 0});
+        },
+        SlotID());
+}
+
+void TestGamePanel::Z_BtnClick_Lose() {
+    if (!isPlaying) return;
+    isPlaying = false;
+    LevelCommonEffectMgr* popups = Popups();
+    ChallangeFailTC* fail = popups ? popups->GetChallangeFailTC_YJTc() : nullptr;
+    if (!fail) return;
+    engine::Handle<TestGamePanel> self(this);
+    fail->OpenWindow(
+        [self] {
+            TestGamePanel* me = self.Get();
+            LevelCommonEffectMgr* p = Popups();
+            GameAgainTC* again = p ? p->GetGameAgainTC_YJTc() : nullptr;
+            if (!me || !again) return;
+            again->OpenWindow(
+                [self] {
+                    if (TestGamePanel* m = self.Get()) m->GameAgain();
+                },
+                [self] {
+                    if (TestGamePanel* m = self.Get()) m->CloseGame();
+                },
+                me->againTextID, me->SlotID());
+        },
+        failTextID, SlotID());
+}
+
+void TestGamePanel::GameAgain() {
+    StartRound();
+}
+
+void TestGamePanel::CloseGame() {
+    CloseWindow();
+    if (AT_TaskBase* t = task.Get()) t->TaskManualFail();
+}
+
+void TestGamePanel::Z_BtnClick_Skip() {
+    if (!isPlaying) return;
+    ADMgr* ads = ADMgr::Instance();
+    LevelSceneMananger* level = LevelSceneMananger::Instance();
+    if (!ads || !level) return;
+    engine::Handle<TestGamePanel> self(this);
+    ads->PlayAD(
+        [self](bool ok) {
+            TestGamePanel* me = self.Get();
+            if (!me) return;
+            if (!ok) {
+                PXUtils::DLog("看广告失败，无法跳过");
+                return;
+            }
+            if (!me->isPlaying) return;
+            PXUtils::DLog("看广告成功，跳过玩法");
+            me->isPlaying = false;
+            me->Win();
+        },
+        kSkipAdType, PXUtils::ConvertToAbsoluteID(SlotID(), level->levelID, true));
+}
+
+void TestGameTask::ClickTriggerEle() {
+    if (isChatAni || isTaskTrigger) return;
+    LevelSceneMananger* level = LevelSceneMananger::Instance();
+    PassCollectBox* bar = level ? level->CollectBox() : nullptr;
+    if (!bar || !bar->ClickATTask(this, GetTaskCountInfo(false))) {
+        isChatAni = true;
+        FailToCLick();
+        return;
+    }
+    TriggerTask();
+    if (AT_TriggerElement* giver = triggerEle.Get()) giver->TriggerGame();
+    level->Click_OpenGamePanel(gameID);
+}
