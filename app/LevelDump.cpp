@@ -48,15 +48,16 @@ engine::JsonValue Slot(const PassCollectItem& s) {
     return o;
 }
 
-engine::JsonValue Task(const AT_TaskBase& t) {
+engine::JsonValue Task(LevelSceneMananger& level, const AT_TaskBase& t) {
     engine::JsonValue o = engine::JsonValue::MakeObject();
     o.Set("id", t.achievementID);
     o.Set("found", std::to_string(t.nowCount) + "/" + std::to_string(t.setCount));
-    // An ended task with items left to find failed (ran out, given up).
-    const char* state = t.isTaskGet                   ? "taken"
-                        : !t.isTaskEnd                ? (t.isTaskTrigger ? "running" : "waiting")
-                        : t.nowCount >= t.setCount    ? "finished"
-                                                      : "failed";
+    // An ended task still in its slot waits for its souvenir; one that lost
+    // its slot failed (ran out, given up).
+    const char* state = t.isTaskGet    ? "taken"
+                        : !t.isTaskEnd ? (t.isTaskTrigger ? "running" : "waiting")
+                        : level.GetAchieveIsAchieving(t.achievementID) ? "finished"
+                                                                      : "failed";
     o.Set("state", state);
     return o;
 }
@@ -88,7 +89,7 @@ bool DumpLevel(const std::vector<std::string>&, engine::JsonValue& out) {
     engine::JsonValue tasks = engine::JsonValue::MakeArray();
     if (ATBaseMananger* at = level->AtMgr())
         for (const auto& t : at->baseItems)
-            if (t) tasks.Push(Task(*t));
+            if (t) tasks.Push(Task(*level, *t));
     out.Set("tasks", std::move(tasks));
 
     // The settlement window's entries while it is shown: [is item, id, count].

@@ -7,59 +7,15 @@
 #include "data/SouvenirCFG.h"
 #include "engine/core/Log.h"
 #include "engine/tween/TweenManager.h"
-#include "engine/ui/UiTweens.h"
-#include "engine/tween/ValueTween.h"
 #include "foundation/AudioSourceManager.h"
 #include "foundation/SrpiteLoadAsyncExtension.h"
-#include "level/InfoCardAnim.h"
-#include "level/PopupParts.h"
-#include "platform/ADMgr.h"
+#include "level/InfoCardParts.h"
 
-namespace {
-
-namespace tw = engine::tween;
-
-constexpr float kHintFadeSeconds = 0.2f;
-constexpr float kHeadFadeSeconds = 0.3f;
-const engine::Color kFinishTipsBrown{120 / 255.0f, 86 / 255.0f, 60 / 255.0f, 1};
-
-template <class C>
-void Shown(const engine::Handle<C>& part, bool shown) {
-    if (C* c = part.Get()) c->GetNode()->SetActive(shown);
-}
-
-engine::Tween FadeGraphic(engine::Graphic* g, float to, float duration) {
-    return tw::To(
-        g, [](engine::Graphic& x) { return x.Alpha(); },
-        [](engine::Graphic& x, float a) { x.SetAlpha(a); }, to, duration);
-}
-
-PersistenceDataAsset* Hints() {
-    DataManager* data = DataManager::Instance();
-    return data ? &data->localSaveStruct.PersistenceDataAsset : nullptr;
-}
-
-}  // namespace
+using infocard::Hints;
+using infocard::Shown;
 
 void SouInfoTC_Hall::OnCreate() {
-    engine::Node* root = GetNode();
-    popup::Part(main, root, "main");
-    popup::Part(zhezhao, root, "zhezhao");
-    popup::Part(img_HeadQuestion, root, "main/img_HeadQuestion");
-    popup::Part(img_Head, root, "main/img_Head");
-    popup::Part(canvansGroup, root, "main");
-    popup::Part(obj_Close, root, "main/btn_Close");
-    popup::Part(txt_Des, root, "main/txt_Des");
-    popup::Part(img_Sou, root, "main/img_Sou");
-    popup::Part(txt_SouName, root, "main/txt_SouName");
-    popup::Part(txt_State, root, "main/txt_State");
-    popup::Part(group_TriggerTipsBtn, root, "main/btn_TriggerTips");
-    popup::Part(txt_TriggerTips, root, "main/txt_TriggerTips");
-    popup::Part(group_TipsBtn, root, "main/btn_Tips");
-    popup::Part(txt_Tips, root, "main/txt_Tips");
-    popup::Part(txt_GoldCount, root, "main/txt_GoldCount");
-    popup::SetShown(main, false);
-    popup::SetShown(zhezhao, false);
+    infocard::FindSouvenirParts(*this);
 }
 
 void SouInfoTC_Hall::OpenWindow(int souID, bool isSouLock, const SouvenirCFG* row) {
@@ -86,12 +42,7 @@ void SouInfoTC_Hall::OpenWindow(int souID, bool isSouLock, const SouvenirCFG* ro
         t->SetText(goldPrefix + std::to_string(cfg ? cfg->souvenirCost : 0));
     }
 
-    Shown(txt_TriggerTips, false);
-    Shown(txt_Tips, false);
-    Shown(group_TriggerTipsBtn, false);
-    Shown(group_TipsBtn, false);
-    Shown(img_Head, false);
-    Shown(img_HeadQuestion, false);
+    infocard::HideHints(*this);
 
     const std::string langFont = cfgs ? cfgs->GetCurrentLanguageFont() : std::string();
     auto setText = [&](const engine::Handle<engine::Text>& h, const std::string& text) {
@@ -122,12 +73,8 @@ void SouInfoTC_Hall::OpenWindow(int souID, bool isSouLock, const SouvenirCFG* ro
         img->SetAlpha(1);
     }
 
-    if (hints && hints->GetSouIsSeeAdv(souID)) {
-        if (engine::Text* t = txt_Tips.Get()) t->SetAlpha(1);
-        Shown(txt_Tips, true);
-    } else {
-        infocard::EnableGroup(group_TipsBtn.Get());
-    }
+    infocard::ShowFinishTipsState(txt_Tips.Get(), group_TipsBtn.Get(),
+                                  hints && hints->GetSouIsSeeAdv(souID));
     if (hints && hints->GetSouIsSeeTriggerAdv(souID)) {
         if (engine::Text* t = txt_TriggerTips.Get()) t->SetAlpha(1);
         Shown(txt_TriggerTips, true);
@@ -138,17 +85,12 @@ void SouInfoTC_Hall::OpenWindow(int souID, bool isSouLock, const SouvenirCFG* ro
         infocard::EnableGroup(group_TriggerTipsBtn.Get());
     }
 
-    engine::Handle<SouInfoTC_Hall> self(this);
-    openSeq_ = infocard::PlayOpen(this, main.Get(), zhezhao.Get(), canvansGroup.Get(),
-                                  obj_Close.Get(), nullptr, infocard::kSouvenirFrom, [self] {
-                                      if (SouInfoTC_Hall* c = self.Get()) c->isCanClose = true;
-                                  });
+    openSeq_ = infocard::PlayCardOpen(this, nullptr, infocard::kSouvenirFrom);
 }
 
 void SouInfoTC_Hall::Close() {
     openSeq_.Kill();
-    popup::SetShown(main, false);
-    popup::SetShown(zhezhao, false);
+    infocard::HideCard(*this);
     nowSouID = -1;
 }
 
@@ -165,91 +107,27 @@ void SouInfoTC_Hall::Z_CLoseWinowWhite() {
 }
 
 void SouInfoTC_Hall::Z_BtnCLick_SeeTriggerTips() {
-    const int souID = nowSouID;
-    if (souID < 0) return;
-    engine::Handle<SouInfoTC_Hall> self(this);
-    ADMgr* ads = ADMgr::Instance();
-    if (!ads) {
-        engine::Log::Error("SouInfoTC_Hall: 没有广告管理器");
-        return;
-    }
-    ads->PlayAD(
-        [self, souID](bool ok) {
-            if (!ok) return;
-            if (PersistenceDataAsset* hints = Hints()) hints->SetSouIsSeeTriggerAdv(souID);
-            SouInfoTC_Hall* card = self.Get();
-            if (card && card->nowSouID == souID) card->TriggerTipsGranted();
-        },
-        kTriggerAdType, souID);
+    if (nowSouID < 0) return;
+    infocard::PlayHintAd(
+        "SouInfoTC_Hall",
+        infocard::HintAdDone(this, nowSouID, false, &SouInfoTC_Hall::TriggerTipsGranted),
+        kTriggerAdType, nowSouID);
 }
 
 void SouInfoTC_Hall::Z_BtnCLick_SeeFinishTips() {
-    const int souID = nowSouID;
-    if (souID < 0) return;
-    engine::Handle<SouInfoTC_Hall> self(this);
-    ADMgr* ads = ADMgr::Instance();
-    if (!ads) {
-        engine::Log::Error("SouInfoTC_Hall: 没有广告管理器");
-        return;
-    }
-    ads->PlayAD(
-        [self, souID](bool ok) {
-            if (!ok) return;
-            if (PersistenceDataAsset* hints = Hints()) hints->SetSouIsSeeAdv(souID);
-            SouInfoTC_Hall* card = self.Get();
-            if (card && card->nowSouID == souID) card->FinishTipsGranted();
-        },
-        kFinishAdType, souID);
+    if (nowSouID < 0) return;
+    infocard::PlayHintAd(
+        "SouInfoTC_Hall",
+        infocard::HintAdDone(this, nowSouID, true, &SouInfoTC_Hall::FinishTipsGranted),
+        kFinishAdType, nowSouID);
 }
 
 void SouInfoTC_Hall::TriggerTipsGranted() {
-    engine::Handle<SouInfoTC_Hall> self(this);
-    auto showText = [self] {
-        SouInfoTC_Hall* c = self.Get();
-        if (!c) return;
-        Shown(c->group_TriggerTipsBtn, false);
-        if (engine::Text* t = c->txt_TriggerTips.Get()) {
-            t->SetAlpha(0);
-            t->GetNode()->SetActive(true);
-            FadeGraphic(t, 1, kHintFadeSeconds).SetTarget(c);
-        }
-    };
-    if (engine::UiGroup* g = group_TriggerTipsBtn.Get()) {
-        g->SetInteractable(false);
-        g->SetBlocksRaycasts(false);
-        tw::FadeGroup(g, 0, kHintFadeSeconds).SetTarget(this).OnComplete(showText);
-    } else {
-        showText();
-    }
-    if (engine::Image* q = img_HeadQuestion.Get()) FadeGraphic(q, 0, kHintFadeSeconds).SetTarget(this);
-    if (engine::Image* head = img_Head.Get()) {
-        head->SetAlpha(0);
-        head->GetNode()->SetActive(true);
-        FadeGraphic(head, 1, kHeadFadeSeconds).SetTarget(this);
-    }
+    infocard::RevealTriggerTips(this, true);
 }
 
 void SouInfoTC_Hall::FinishTipsGranted() {
-    engine::Handle<SouInfoTC_Hall> self(this);
-    auto showText = [self] {
-        SouInfoTC_Hall* c = self.Get();
-        if (!c) return;
-        Shown(c->group_TipsBtn, false);
-        if (engine::Text* t = c->txt_Tips.Get()) {
-            engine::Color brown = kFinishTipsBrown;
-            brown.a = 0;
-            t->SetColor(brown);
-            t->GetNode()->SetActive(true);
-            FadeGraphic(t, 1, kHintFadeSeconds).SetTarget(c);
-        }
-    };
-    if (engine::UiGroup* g = group_TipsBtn.Get()) {
-        g->SetInteractable(false);
-        g->SetBlocksRaycasts(false);
-        tw::FadeGroup(g, 0, kHintFadeSeconds).SetTarget(this).OnComplete(showText);
-    } else {
-        showText();
-    }
+    infocard::RevealFinishTips(this);
 }
 
 bool SouInfoTC_Hall::IsOpen() const {

@@ -6,24 +6,13 @@
 #include "data/SpecialtyCFG.h"
 #include "engine/core/Log.h"
 #include "foundation/AudioSourceManager.h"
-#include "level/InfoCardAnim.h"
+#include "level/InfoCardParts.h"
 #include "level/LevelSceneMananger.h"
 #include "level/PopupParts.h"
 #include "platform/StatisticsMgr.h"
 
 void CollectInfoTC_Level::OnCreate() {
-    engine::Node* root = GetNode();
-    popup::Part(main, root, "main");
-    popup::Part(zhezhao, root, "zhezhao");
-    popup::Part(canvansGroup, root, "main");
-    popup::Part(obj_Close, root, "main/btn_Close");
-    popup::Part(trans_ImgContent, root, "main/img");
-    popup::Part(img_Sou_Normal, root, "main/img/img_Sou");
-    popup::Part(txt_Title, root, "main/txt_Title");
-    popup::Part(txt_SpeDes, root, "main/scroll/content/txt_SpeDes");
-    popup::Part(scroll_SpecialDes, root, "main/scroll");
-    popup::SetShown(main, false);
-    popup::SetShown(zhezhao, false);
+    infocard::FindProductParts(*this, img_Sou_Normal);
 }
 
 void CollectInfoTC_Level::OpenWindow(int specialID, std::function<void()> cb) {
@@ -46,29 +35,15 @@ void CollectInfoTC_Level::OpenWindow(int specialID, std::function<void()> cb) {
 
     if (engine::Image* img = img_Sou_Normal.Get())
         img->SetSprite(level ? level->BaseIdGetCollectSprite(specialID) : nullptr);
-    const std::string font = cfgs ? cfgs->GetCurrentLanguageFont() : std::string();
-    if (engine::Text* t = txt_Title.Get()) {
-        t->SetFontName(font);
-        t->SetText(row ? row->specialtyName : std::string());
-    }
-    if (engine::Text* t = txt_SpeDes.Get()) {
-        t->SetFontName(font);
-        t->SetText(row ? row->specialtyDescription : std::string());
-    }
+    infocard::SetProductTexts(txt_Title.Get(), txt_SpeDes.Get(), row);
 
     openSeq_.Kill();
-    engine::Handle<CollectInfoTC_Level> self(this);
-    openSeq_ = infocard::PlayOpen(this, main.Get(), zhezhao.Get(), canvansGroup.Get(),
-                                  obj_Close.Get(), trans_ImgContent.Get(), infocard::kProductFrom,
-                                  [self] {
-                                      if (CollectInfoTC_Level* c = self.Get()) c->isCanClose = true;
-                                  });
+    openSeq_ = infocard::PlayCardOpen(this, trans_ImgContent.Get(), infocard::kProductFrom);
 }
 
 void CollectInfoTC_Level::Close() {
     openSeq_.Kill();
-    popup::SetShown(main, false);
-    popup::SetShown(zhezhao, false);
+    infocard::HideCard(*this);
     nowSpecialID = -1;
     if (callBack) {
         auto cb = callBack;
@@ -88,7 +63,7 @@ void CollectInfoTC_Level::Z_CLoseWinowWhite() {
 }
 
 void CollectInfoTC_Level::SetScrollPos(float value) {
-    if (engine::ScrollView* scroll = scroll_SpecialDes.Get()) scroll->SetVerticalNormalized(value);
+    infocard::SetScrollPos(scroll_SpecialDes.Get(), value);
 }
 
 bool CollectInfoTC_Level::IsOpen() const {

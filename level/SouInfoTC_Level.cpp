@@ -8,56 +8,34 @@
 #include "data/SouvenirCFG.h"
 #include "engine/core/Log.h"
 #include "engine/tween/TweenManager.h"
-#include "engine/ui/UiTweens.h"
 #include "engine/tween/ValueTween.h"
 #include "foundation/AudioSourceManager.h"
 #include "foundation/TipsMgr.h"
 #include "level/AT_IssueTask.h"
 #include "level/AT_TaskBase.h"
 #include "level/ElementContent.h"
-#include "level/InfoCardAnim.h"
+#include "level/InfoCardParts.h"
 #include "level/LevelSceneMananger.h"
 #include "level/PopupParts.h"
-#include "platform/ADMgr.h"
+
+using infocard::Hints;
+using infocard::Shown;
 
 namespace {
 
 namespace tw = engine::tween;
 
-constexpr float kHintFadeSeconds = 0.2f;
-constexpr float kHeadFadeSeconds = 0.3f;
 constexpr float kBrightenSeconds = 0.6f;
 const engine::Color kDim{0.2f, 0.2f, 0.2f, 0.2f};
 const engine::Color kFull{1, 1, 1, 1};
-const engine::Color kFinishTipsBrown{120 / 255.0f, 86 / 255.0f, 60 / 255.0f, 1};
-
-template <class C>
-void Shown(const engine::Handle<C>& part, bool shown) {
-    if (C* c = part.Get()) c->GetNode()->SetActive(shown);
-}
-void Shown(const engine::Handle<engine::Node>& part, bool shown) {
-    popup::SetShown(part, shown);
-}
-
 void SetAlpha(engine::Graphic* g, float a) {
     if (g) g->SetAlpha(a);
-}
-
-engine::Tween FadeGraphic(engine::Graphic* g, float to, float duration) {
-    return tw::To(
-        g, [](engine::Graphic& x) { return x.Alpha(); },
-        [](engine::Graphic& x, float a) { x.SetAlpha(a); }, to, duration);
 }
 
 std::string WithoutLineBreaks(std::string s) {
     s.erase(std::remove_if(s.begin(), s.end(), [](char c) { return c == '\r' || c == '\n'; }),
             s.end());
     return s;
-}
-
-PersistenceDataAsset* Hints() {
-    DataManager* data = DataManager::Instance();
-    return data ? &data->localSaveStruct.PersistenceDataAsset : nullptr;
 }
 
 bool GuideSkipped() {
@@ -69,29 +47,13 @@ bool GuideSkipped() {
 
 void SouInfoTC_Level::OnCreate() {
     engine::Node* root = GetNode();
-    popup::Part(main, root, "main");
-    popup::Part(zhezhao, root, "zhezhao");
-    popup::Part(img_HeadQuestion, root, "main/img_HeadQuestion");
-    popup::Part(img_Head, root, "main/img_Head");
     popup::Part(txt_triggerChat, root, "main/txt_triggerChat");
     popup::Part(obj_Tasking, root, "main/obj_Tasking");
     popup::Part(btn_HuiGet, root, "main/btn_HuiGet");
     popup::Part(btn_LiangGet, root, "main/btn_LiangGet");
-    popup::Part(canvansGroup, root, "main");
-    popup::Part(obj_Close, root, "main/btn_Close");
-    popup::Part(txt_Des, root, "main/txt_Des");
-    popup::Part(img_Sou, root, "main/img_Sou");
-    popup::Part(txt_SouName, root, "main/txt_SouName");
-    popup::Part(txt_State, root, "main/txt_State");
-    popup::Part(txt_GoldCount, root, "main/txt_GoldCount");
     popup::Part(obj_Get, root, "main/obj_Get");
     popup::Part(group_GoTriggers, root, "main/btn_GoTriggers");
-    popup::Part(group_TriggerTipsBtn, root, "main/btn_TriggerTips");
-    popup::Part(txt_TriggerTips, root, "main/txt_TriggerTips");
-    popup::Part(group_TipsBtn, root, "main/btn_Tips");
-    popup::Part(txt_Tips, root, "main/txt_Tips");
-    popup::SetShown(main, false);
-    popup::SetShown(zhezhao, false);
+    infocard::FindSouvenirParts(*this);
 }
 
 void SouInfoTC_Level::OpenWindow(int souID, std::function<void()> cb) {
@@ -126,12 +88,7 @@ void SouInfoTC_Level::OpenWindow(int souID, std::function<void()> cb) {
     if (engine::Text* t = txt_GoldCount.Get())
         t->SetText(info[0] + std::to_string(cfg ? cfg->souvenirCost : 0));
 
-    Shown(txt_TriggerTips, false);
-    Shown(txt_Tips, false);
-    Shown(group_TriggerTipsBtn, false);
-    Shown(group_TipsBtn, false);
-    Shown(img_Head, false);
-    Shown(img_HeadQuestion, false);
+    infocard::HideHints(*this);
     Shown(txt_triggerChat, false);
     Shown(obj_Tasking, false);
     Shown(btn_HuiGet, false);
@@ -141,12 +98,8 @@ void SouInfoTC_Level::OpenWindow(int souID, std::function<void()> cb) {
     triggerEle = nullptr;
 
     PersistenceDataAsset* hints = Hints();
-    if (hints && hints->GetSouIsSeeAdv(nowSouID)) {
-        Shown(txt_Tips, true);
-        if (engine::Text* t = txt_Tips.Get()) t->SetAlpha(1);
-    } else {
-        infocard::EnableGroup(group_TipsBtn.Get());
-    }
+    infocard::ShowFinishTipsState(txt_Tips.Get(), group_TipsBtn.Get(),
+                                  hints && hints->GetSouIsSeeAdv(nowSouID));
 
     if (engine::Text* t = txt_Des.Get()) t->SetText(cfg ? cfg->souvenirDescription : "");
     if (engine::Text* t = txt_Tips.Get()) t->SetText(cfg ? cfg->souvenirTips : "");
@@ -168,11 +121,7 @@ void SouInfoTC_Level::OpenWindow(int souID, std::function<void()> cb) {
 
     ShowTaskState();
 
-    engine::Handle<SouInfoTC_Level> self(this);
-    openSeq_ = infocard::PlayOpen(this, main.Get(), zhezhao.Get(), canvansGroup.Get(),
-                                  obj_Close.Get(), nullptr, infocard::kSouvenirFrom, [self] {
-                                      if (SouInfoTC_Level* c = self.Get()) c->isCanClose = true;
-                                  });
+    openSeq_ = infocard::PlayCardOpen(this, nullptr, infocard::kSouvenirFrom);
 }
 
 void SouInfoTC_Level::ShowTaskState() {
@@ -251,8 +200,7 @@ void SouInfoTC_Level::JuadeIsOpenTips() {
 
 void SouInfoTC_Level::CloseCard() {
     openSeq_.Kill();
-    popup::SetShown(main, false);
-    popup::SetShown(zhezhao, false);
+    infocard::HideCard(*this);
     JuadeIsOpenTips();
     nowSouID = -1;
     if (callBack) {
@@ -287,8 +235,7 @@ void SouInfoTC_Level::Z_GoToTriggers() {
     }
     openSeq_.Kill();
     isCanClose = false;
-    popup::SetShown(main, false);
-    popup::SetShown(zhezhao, false);
+    infocard::HideCard(*this);
     nowSouID = -1;
     ElementContent* target = triggerEle.Get();
     if (callBack) {
@@ -328,93 +275,32 @@ void SouInfoTC_Level::Z_BtnClick_GetSou() {
 void SouInfoTC_Level::Z_BtnCLick_SeeTriggerTips() {
     const int souID = nowSouID;
     if (souID < 0) return;
-    engine::Handle<SouInfoTC_Level> self(this);
-    auto granted = [self, souID](bool ok) {
-        if (!ok) return;
-        // The flag is the souvenir's, even when the card moved on meanwhile.
-        if (PersistenceDataAsset* hints = Hints()) hints->SetSouIsSeeTriggerAdv(souID);
-        SouInfoTC_Level* card = self.Get();
-        if (card && card->nowSouID == souID) card->TriggerTipsGranted();
-    };
-    if (souID == kFreeTriggerSouID && !GuideSkipped()) {
+    auto granted =
+        infocard::HintAdDone(this, souID, false, &SouInfoTC_Level::TriggerTipsGranted);
+    if (souID == kFreeTriggerSouID && !GuideSkipped())
         granted(true);
-        return;
-    }
-    if (ADMgr* ads = ADMgr::Instance())
-        ads->PlayAD(granted, kTriggerAdType, souID);
     else
-        engine::Log::Error("SouInfoTC_Level: 没有广告管理器");
+        infocard::PlayHintAd("SouInfoTC_Level", std::move(granted), kTriggerAdType, souID);
 }
 
 void SouInfoTC_Level::Z_BtnCLick_SeeFinishTips() {
     const int souID = nowSouID;
     if (souID < 0) return;
-    engine::Handle<SouInfoTC_Level> self(this);
-    auto granted = [self, souID](bool ok) {
-        if (!ok) return;
-        if (PersistenceDataAsset* hints = Hints()) hints->SetSouIsSeeAdv(souID);
-        SouInfoTC_Level* card = self.Get();
-        if (card && card->nowSouID == souID) card->FinishTipsGranted();
-    };
-    if (souID == kFreeFinishSouID && !GuideSkipped()) {
+    auto granted = infocard::HintAdDone(this, souID, true, &SouInfoTC_Level::FinishTipsGranted);
+    if (souID == kFreeFinishSouID && !GuideSkipped())
         granted(true);
-        return;
-    }
-    if (ADMgr* ads = ADMgr::Instance())
-        ads->PlayAD(granted, kFinishAdType, souID);
     else
-        engine::Log::Error("SouInfoTC_Level: 没有广告管理器");
+        infocard::PlayHintAd("SouInfoTC_Level", std::move(granted), kFinishAdType, souID);
 }
 
 void SouInfoTC_Level::TriggerTipsGranted() {
-    engine::Handle<SouInfoTC_Level> self(this);
-    if (engine::UiGroup* g = group_TriggerTipsBtn.Get()) {
-        g->SetInteractable(false);
-        g->SetBlocksRaycasts(false);
-        tw::FadeGroup(g, 0, kHintFadeSeconds).SetTarget(this).OnComplete([self] {
-            SouInfoTC_Level* c = self.Get();
-            if (!c) return;
-            Shown(c->group_TriggerTipsBtn, false);
-            if (engine::Text* t = c->txt_TriggerTips.Get()) {
-                t->SetAlpha(0);
-                t->GetNode()->SetActive(true);
-                FadeGraphic(t, 1, kHintFadeSeconds).SetTarget(c);
-            }
-        });
-    } else if (engine::Text* t = txt_TriggerTips.Get()) {
-        t->SetAlpha(1);
-        t->GetNode()->SetActive(true);
-    }
-    if (engine::Image* q = img_HeadQuestion.Get()) FadeGraphic(q, 0, kHintFadeSeconds).SetTarget(this);
-    if (engine::Image* head = img_Head.Get()) {
-        head->SetAlpha(0);
-        head->GetNode()->SetActive(true);
-        FadeGraphic(head, 1, kHeadFadeSeconds).SetTarget(this);
-    }
+    // Without a button the level shows the giver's hint at once.
+    infocard::RevealTriggerTips(this, false);
     LookUpTrigger();
 }
 
 void SouInfoTC_Level::FinishTipsGranted() {
-    engine::Handle<SouInfoTC_Level> self(this);
-    auto showText = [self] {
-        SouInfoTC_Level* c = self.Get();
-        if (!c) return;
-        Shown(c->group_TipsBtn, false);
-        if (engine::Text* t = c->txt_Tips.Get()) {
-            engine::Color brown = kFinishTipsBrown;
-            brown.a = 0;
-            t->SetColor(brown);
-            t->GetNode()->SetActive(true);
-            FadeGraphic(t, 1, kHintFadeSeconds).SetTarget(c);
-        }
-    };
-    if (engine::UiGroup* g = group_TipsBtn.Get()) {
-        g->SetInteractable(false);
-        g->SetBlocksRaycasts(false);
-        tw::FadeGroup(g, 0, kHintFadeSeconds).SetTarget(this).OnComplete(showText);
-    } else {
-        showText();
-    }
+    infocard::RevealFinishTips(this);
 }
 
 bool SouInfoTC_Level::IsOpen() const {
