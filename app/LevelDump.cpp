@@ -8,7 +8,9 @@
 #include "engine/ui/Text.h"
 #include "level/ATBaseMananger.h"
 #include "level/AT_TaskBase.h"
+#include "level/ChatElement.h"
 #include "level/CollectElement.h"
+#include "level/FindItemsBarManager.h"
 #include "level/LevelSceneMananger.h"
 #include "level/PassCollectBox.h"
 #include "level/PassCollectItem.h"
@@ -91,6 +93,21 @@ bool DumpLevel(const std::vector<std::string>&, engine::JsonValue& out) {
         for (const auto& t : at->baseItems)
             if (t) tasks.Push(Task(*level, *t));
     out.Set("tasks", std::move(tasks));
+
+    // Find mode: the targets in tile order, how many are found, the bar's text.
+    if (level->IsFindMode()) {
+        engine::JsonValue find = engine::JsonValue::MakeObject();
+        if (FindItemsBarManager* bar = level->_FindItemsBarManager()) {
+            engine::JsonValue targets = engine::JsonValue::MakeArray();
+            for (const auto& t : bar->_randomChatEles)
+                if (t) targets.Push(t->GetNode()->Name());
+            find.Set("targets", std::move(targets));
+            find.Set("found", bar->nowClickFindCount);
+            find.Set("of", bar->allClickFindCount);
+            find.Set("progress", Shown(bar->progressText));
+        }
+        out.Set("find", std::move(find));
+    }
 
     // The settlement window's entries while it is shown: [is item, id, count].
     LevelCommonEffectMgr* popups = LevelCommonEffectMgr::Instance();

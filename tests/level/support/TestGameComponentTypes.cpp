@@ -2,6 +2,7 @@
 
 #include "engine/content/ComponentTypes.h"
 #include "engine/core/AuthoredCalls.h"
+#include "tests/level/support/TestDelegationDesk.h"
 #include "tests/level/support/TestGamePanel.h"
 
 void RegisterTestGameComponentTypes() {
@@ -12,4 +13,7 @@ void RegisterTestGameComponentTypes() {
     AuthoredMethods::Add<TestGamePanel>("Z_BtnClick_Lose", &TestGamePanel::Z_BtnClick_Lose);
     AuthoredMethods::Add<TestGamePanel>("Z_BtnClick_Skip", &TestGamePanel::Z_BtnClick_Skip);
     ComponentTypes::Register<TestGameTask>("TestGameTask");
+    ComponentTypes::Register<TestDelegationDesk>("TestDelegationDesk");
+    AuthoredMethods::Add<TestDelegationDesk>("Z_StartEasy", &TestDelegationDesk::Z_StartEasy);
+    AuthoredMethods::Add<TestDelegationDesk>("Z_StartHard", &TestDelegationDesk::Z_StartHard);
 }

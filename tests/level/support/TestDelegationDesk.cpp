@@ -1,0 +1,17 @@
+#include "tests/level/support/TestDelegationDesk.h"
+
+#include "economy/DeleationFindMgr.h"
+#include "engine/core/Log.h"
+#include "foundation/LevelNameDic.h"
+#include "foundation/SceneTranslation.h"
+
+void TestDelegationDesk::Start(int grade) {
+    DeleationFindMgr* find = DeleationFindMgr::Instance();
+    if (!find) {
+        engine::Log::Error("TestDelegationDesk: no delegation state in the game root");
+        return;
+    }
+    find->InitPrice();
+    find->SetNowUnitPrice(grade);
+    SceneTranslation::LoadScene(LevelNameDic::GetCityShortName4ID(0));
+}
