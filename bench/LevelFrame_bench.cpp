@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "app/GameComponentTypes.h"
+#include "tests/support/GameRoot.h"
 #include "data/CFGMananger.h"
 #include "data/DataManager.h"
 #include "data/UserFileData.h"
@@ -346,21 +347,7 @@ public:
         if (!StepUntil([&] { return init->IsDone(); }) || !init->Succeeded())
             return "content system did not start";
 
-        // The game root as the "App" scene holds it.
-        Node* root = Node::Create("GameConfig");
-        for (int i = 0; i < 3; ++i) root->AddComponent<engine::AudioSource>();
-        AudioSourceManager::RegisterGameRoot(root);
-        root->AddComponent<DataManager>();
-        CFGMananger* cfg = root->AddComponent<CFGMananger>();
-        auto* tips = root->AddComponent<TipsMgr>();
-        tips->tipsCanvasPref = "TipsCanvas/TipsCanvas";
-        tips->tipsFcPref = "TipsFc/TipsFc";
-        root->AddComponent<ADMgr>();
-        root->AddComponent<StatisticsMgr>();
-        engine::MarkPersistent(root);
-        Node* sdk = Node::Create("SDKMananger");
-        sdk->AddComponent<SDKMananger>();
-        engine::MarkPersistent(sdk);
+        CFGMananger* cfg = qvtest::MakeGameRoot().cfg;
         cfg->SetWLocalizationDataAsset(std::make_shared<WLocalLizationAsset>());
         auto tables = std::make_shared<WCFGDataAsset>();
         engine::JsonStatus st = engine::FromJson(CityConfig(), *tables);

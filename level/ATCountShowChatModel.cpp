@@ -35,23 +35,12 @@ void ATCountShowChatModel::ShowChat(engine::Vec3 showPos, const std::string& cha
     GetNode()->SetPosition(showPos + chatPosOffset);
     engine::UiGroup* g = group.Get();
     if (g) g->SetAlpha(0);
-    Node* main = mainTran.Get();
-    if (main) main->SetLocalScale({0.5f, 0.5f, 0.5f});
     if (engine::Text* txt = txt_Content.Get()) {
         NormalChatModel::ApplyLanguageFont(txt);
         txt->SetText(StrCutLine(chatStr));
     }
 
-    chatSeq = engine::tween::NewSequence();
-    if (main)
-        chatSeq.Insert(0, engine::tween::ScaleTo(main, 1.0f, 0.1f).SetEase(engine::Ease::Linear));
-    if (g) {
-        chatSeq.Insert(0, engine::tween::FadeGroup(g, 1, 0.25f).SetEase(engine::Ease::Linear));
-        chatSeq.Insert(chatStrDuringTime + 0.25f,
-                       engine::tween::FadeGroup(g, 0, 0.15f).SetEase(engine::Ease::Linear));
-    } else {
-        chatSeq.AppendInterval(chatStrDuringTime + 0.4f);
-    }
+    chatSeq = NormalChatModel::PopInSequence(mainTran.Get(), g, chatStrDuringTime, true);
     chatSeq
         .OnComplete([callback = std::move(callback)] {
             if (callback) callback();

@@ -79,18 +79,7 @@ Vec3 ATTriggerChatModel::PlaceArrow(Vec3 showPos) {
 }
 
 void ATTriggerChatModel::Play(std::function<void()> callback) {
-    Node* main = mainTran.Get();
-    if (main) main->SetLocalScale({0.5f, 0.5f, 0.5f});
-    chatSeq = engine::tween::NewSequence();
-    if (main)
-        chatSeq.Insert(0, engine::tween::ScaleTo(main, 1.0f, 0.1f).SetEase(engine::Ease::Linear));
-    if (engine::UiGroup* g = group.Get()) {
-        chatSeq.Insert(0, engine::tween::FadeGroup(g, 1, 0.25f).SetEase(engine::Ease::Linear));
-        chatSeq.Insert(chatStrDuringTime + 0.25f,
-                       engine::tween::FadeGroup(g, 0, 0.15f).SetEase(engine::Ease::Linear));
-    } else {
-        chatSeq.AppendInterval(chatStrDuringTime + 0.4f);
-    }
+    chatSeq = NormalChatModel::PopInSequence(mainTran.Get(), group.Get(), chatStrDuringTime, true);
     chatSeq
         .OnComplete([callback = std::move(callback)] {
             if (callback) callback();

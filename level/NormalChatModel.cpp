@@ -149,21 +149,26 @@ void NormalChatModel::LayOutAndPlay(Vec3 showPos, Node* target, int colorType, b
     GetNode()->SetAsLastSibling();
     GetNode()->SetPosition(showPos + chatPosOffset);
 
-    Node* main = mainTran.Get();
+    chatSeq = PopInSequence(mainTran.Get(), group.Get(), chatStrDuringTime, isAutoHide);
+    chatSeq.OnComplete([this] { RunEndStep(); }).SetTarget(this);
+}
+
+engine::Sequence NormalChatModel::PopInSequence(Node* main, engine::UiGroup* g,
+                                                float holdSeconds, bool autoHide) {
     if (main) main->SetLocalScale({0.5f, 0.5f, 0.5f});
-    chatSeq = engine::tween::NewSequence();
+    engine::Sequence seq = engine::tween::NewSequence();
     if (main)
-        chatSeq.Insert(0, engine::tween::ScaleTo(main, 1.0f, 0.1f).SetEase(engine::Ease::Linear));
-    if (engine::UiGroup* g = group.Get()) {
-        chatSeq.Insert(0, engine::tween::FadeGroup(g, 1, 0.25f).SetEase(engine::Ease::Linear));
-        if (isAutoHide)
-            chatSeq.Insert(chatStrDuringTime + 0.25f,
-                           engine::tween::FadeGroup(g, 0, 0.15f).SetEase(engine::Ease::Linear));
+        seq.Insert(0, engine::tween::ScaleTo(main, 1.0f, 0.1f).SetEase(engine::Ease::Linear));
+    if (g) {
+        seq.Insert(0, engine::tween::FadeGroup(g, 1, 0.25f).SetEase(engine::Ease::Linear));
+        if (autoHide)
+            seq.Insert(holdSeconds + 0.25f,
+                       engine::tween::FadeGroup(g, 0, 0.15f).SetEase(engine::Ease::Linear));
     } else {
         // Without a fade group the hold still has to pass.
-        chatSeq.AppendInterval(isAutoHide ? chatStrDuringTime + 0.4f : 0.25f);
+        seq.AppendInterval(autoHide ? holdSeconds + 0.4f : 0.25f);
     }
-    chatSeq.OnComplete([this] { RunEndStep(); }).SetTarget(this);
+    return seq;
 }
 
 void NormalChatModel::ShowChat(Vec3, const std::string& chatStr) {

@@ -79,6 +79,11 @@ public:
     static Layout FindLayout(const engine::Component& bubble, const char* type);
     // The current language's font on a bubble text; unchanged without texts.
     static void ApplyLanguageFont(engine::Text* text);
+    // The bubbles' showing: "main" pops from half size in 0.1 s while the
+    // group fades in over 0.25 s; with autoHide it fades out over 0.15 s after
+    // holding holdSeconds. Callers add their end step and target.
+    static engine::Sequence PopInSequence(engine::Node* main, engine::UiGroup* group,
+                                          float holdSeconds, bool autoHide);
 
     // ---- fields, in declaration order -------------------------------------------
     ChatOffset chatOffset = ChatOffset::mid;

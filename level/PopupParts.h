@@ -30,6 +30,10 @@ inline bool IsShown(const engine::Handle<engine::Node>& node) {
     return n && n->ActiveSelf();
 }
 
+// Shows a panel popping from nothing to full size over `seconds` (linear),
+// replacing a pop still running on it.
+void PopIn(const engine::Handle<engine::Node>& panel, float seconds = 0.2f);
+
 // Pauses or resumes the countdown of the bar slot holding task `souID`;
 // -1 concerns no slot.
 void PauseSlot(int souID, bool isPause);

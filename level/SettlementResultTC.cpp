@@ -50,12 +50,7 @@ void SettlementResultTC::OpenSucWindow(std::vector<SettlementEntry> entries,
     resultList = std::move(entries);
     newList = std::move(isNew);
     newList.resize(resultList.size(), false);
-    if (engine::Node* panel = obj_Show.Get()) {
-        panel->SetActive(true);
-        tw::KillTweens(panel);
-        panel->SetLocalScale({0, 0, 0});
-        tw::ScaleTo(panel, 1.0f, 0.2f);
-    }
+    popup::PopIn(obj_Show);
 
     const size_t tiles = itemList.size();
     if (tiles < resultList.size())

@@ -1,11 +1,7 @@
 #include "level/SignInSucTC.h"
 
-#include "engine/tween/NodeTweens.h"
-#include "engine/tween/TweenManager.h"
 #include "level/LevelSceneMananger.h"
 #include "level/PopupParts.h"
-
-namespace tw = engine::tween;
 
 void SignInSucTC::OnCreate() {
     popup::Part(main, GetNode(), "main");
@@ -17,12 +13,7 @@ void SignInSucTC::OnCreate() {
 void SignInSucTC::Z_BtnClick_OpenWindow() {
     isCanClick = true;
     popup::SetShown(zhezhao, true);
-    if (engine::Node* panel = main.Get()) {
-        panel->SetActive(true);
-        tw::KillTweens(panel);
-        panel->SetLocalScale({0, 0, 0});
-        tw::ScaleTo(panel, 1.0f, 0.2f);
-    }
+    popup::PopIn(main);
 }
 
 void SignInSucTC::Z_BtnClick_BackHome() {

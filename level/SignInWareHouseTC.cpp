@@ -5,16 +5,12 @@
 #include "data/DataManager.h"
 #include "engine/content/SceneFile.h"
 #include "engine/core/Log.h"
-#include "engine/tween/NodeTweens.h"
-#include "engine/tween/TweenManager.h"
 #include "foundation/AudioSourceManager.h"
 #include "foundation/PXUtils.h"
 #include "level/LevelSceneMananger.h"
 #include "level/PopupParts.h"
 #include "platform/ADMgr.h"
 #include "platform/StatisticsMgr.h"
-
-namespace tw = engine::tween;
 
 void SignInWareHouseTC::OnCreate() {
     popup::Part(main, GetNode(), "main");
@@ -61,12 +57,7 @@ void SignInWareHouseTC::OpenWindow(std::vector<int> ids, std::vector<int> counts
         tile->Show(level ? level->BaseIdGetCollectSprite(resultID[i]) : nullptr, resultCount[i]);
     }
     popup::SetShown(zhezhao, true);
-    if (engine::Node* panel = main.Get()) {
-        panel->SetActive(true);
-        tw::KillTweens(panel);
-        panel->SetLocalScale({0, 0, 0});
-        tw::ScaleTo(panel, 1.0f, 0.2f);
-    }
+    popup::PopIn(main);
     PXUtils::ConvertToAbsoluteID(resultID, levelID, false);
 }
 

@@ -16,12 +16,7 @@ void SingIn_SureBackTC::OnCreate() {
 
 void SingIn_SureBackTC::OpenWindow() {
     popup::SetShown(zhezhao, true);
-    if (engine::Node* panel = main.Get()) {
-        panel->SetActive(true);
-        tw::KillTweens(panel);
-        panel->SetLocalScale({0, 0, 0});
-        tw::ScaleTo(panel, 1.0f, 0.2f);
-    }
+    popup::PopIn(main);
 }
 
 void SingIn_SureBackTC::Z_BtnClick_CloseWindow() {

@@ -61,6 +61,7 @@
 #include "tests/engine/content/ContentTestFiles.h"
 #include "tests/level/support/TestGameComponentTypes.h"
 #include "tests/level/support/TestGamePanel.h"
+#include "tests/support/GameRoot.h"
 #include "tests/support/TestEngine.h"
 
 namespace {
@@ -121,21 +122,9 @@ protected:
         ASSERT_TRUE(init->Succeeded());
         RegisterStartupAssetTypes();
 
-        // The game root as the "App" scene holds it.
-        Node* root = Node::Create("GameConfig");
-        for (int i = 0; i < 3; ++i) root->AddComponent<engine::AudioSource>();
-        AudioSourceManager::RegisterGameRoot(root);
-        data_ = root->AddComponent<DataManager>();
-        CFGMananger* cfg = root->AddComponent<CFGMananger>();
-        auto* tips = root->AddComponent<TipsMgr>();
-        tips->tipsCanvasPref = "TipsCanvas/TipsCanvas";
-        tips->tipsFcPref = "TipsFc/TipsFc";
-        root->AddComponent<ADMgr>();
-        root->AddComponent<StatisticsMgr>();
-        engine::MarkPersistent(root);
-        Node* sdk = Node::Create("SDKMananger");
-        sdk->AddComponent<SDKMananger>();
-        engine::MarkPersistent(sdk);
+        const qvtest::GameRoot game = qvtest::MakeGameRoot();
+        data_ = game.data;
+        CFGMananger* cfg = game.cfg;
         auto texts = c.Load("LocalLizationData");
         auto tables = c.Load("DataConfig");
         ASSERT_TRUE(texts->Succeeded() && tables->Succeeded());
