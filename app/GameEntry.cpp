@@ -13,11 +13,14 @@
 #include "engine/backend/headless/HeadlessDriver.h"
 #include "engine/backend/headless/ScreenLocator.h"
 #include "engine/backend/headless/ScriptRunner.h"
+#include "engine/backend/sdl/WindowDriver.h"
 #include "engine/content/ContentSystem.h"
 #include "engine/core/Log.h"
+#include "engine/core/Screen.h"
 #include "engine/io/DataFolder.h"
 #include "engine/io/Preferences.h"
 #include "engine/random/RandomGenerator.h"
+#include "engine/render/Renderer.h"
 #include "platform/SDKMananger.h"
 
 namespace {
@@ -34,7 +37,10 @@ bool NeedsValue(const std::vector<std::string>& a, size_t i) {
 void PrintUsage() {
     std::fprintf(stderr,
                  "usage: qorvadine [--headless] [--data-dir DIR] [--seed N] [--content DIR]\n"
-                 "                 [--server URL] [--script FILE] [--exit-on-scene NAME]\n");
+                 "                 [--server URL] [--script FILE] [--exit-on-scene NAME]\n"
+                 "                 [--font FILE]\n"
+                 "Without --headless the game opens a window (SDL; SDL_VIDEODRIVER=offscreen\n"
+                 "draws without a display).\n");
 }
 
 // "dump save [PATH]": the whole save model as the server would receive it,
@@ -79,6 +85,24 @@ bool DumpSave(const std::vector<std::string>& args, engine::JsonValue& out) {
     return true;
 }
 
+// "screenshot FILE": the last frame drawn, written as PNG (a window run only).
+bool Screenshot(const std::vector<std::string>& args, engine::JsonValue& out) {
+    if (args.size() != 1) {
+        out.Set("error", "screenshot takes one file name");
+        return false;
+    }
+    out.Set("file", args[0]);
+    if (!engine::Renderer::Get().Backend()) {
+        out.Set("error", "no window backend in this run (started with --headless)");
+        return false;
+    }
+    if (!engine::Renderer::Get().Capture({}, std::filesystem::absolute(args[0]))) {
+        out.Set("error", "the frame could not be written (see the log)");
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 bool ParseGameOptions(const std::vector<std::string>& a, GameOptions& o) {
@@ -87,7 +111,7 @@ bool ParseGameOptions(const std::vector<std::string>& a, GameOptions& o) {
         if (s == "--headless") {
             o.headless = true;
         } else if (s == "--data-dir" || s == "--content" || s == "--server" || s == "--script" ||
-                   s == "--exit-on-scene" || s == "--seed") {
+                   s == "--exit-on-scene" || s == "--seed" || s == "--font") {
             if (!NeedsValue(a, i)) return false;
             const std::string& v = a[++i];
             if (s == "--data-dir") o.dataDir = v;
@@ -95,6 +119,7 @@ bool ParseGameOptions(const std::vector<std::string>& a, GameOptions& o) {
             if (s == "--server") o.serverUrl = v;
             if (s == "--script") o.scriptFile = v;
             if (s == "--exit-on-scene") o.exitOnScene = v;
+            if (s == "--font") o.fontFile = v;
             if (s == "--seed") {
                 char* end = nullptr;
                 unsigned long long n = std::strtoull(v.c_str(), &end, 10);
@@ -117,8 +142,6 @@ bool ParseGameOptions(const std::vector<std::string>& a, GameOptions& o) {
 }
 
 int RunGame(const GameOptions& options) {
-    if (!options.headless)
-        std::fprintf(stderr, "qorvadine: no window backend in this build; running headless\n");
     // Relative folders are taken from where the game was started.
     if (!options.dataDir.empty()) {
         engine::DataFolder::SetPath(std::filesystem::absolute(options.dataDir));
@@ -140,17 +163,42 @@ int RunGame(const GameOptions& options) {
     }
 
     RegisterGameComponentTypes();
-    engine::HeadlessDriver driver;
-    // Game time stands still while files and servers answer.
-    driver.SetWaitForOutstanding(0.05);
-    engine::Engine& e = driver.GetEngine();
+    // One of the two frame loops: a window on real time, or headless on a
+    // stepped clock whose game time stands still while files and servers answer.
+    std::unique_ptr<engine::WindowDriver> window;
+    std::unique_ptr<engine::HeadlessDriver> headless;
+    if (!options.headless) {
+        window = std::make_unique<engine::WindowDriver>();
+        engine::SdlWindow::Options wo;
+        wo.screenWidth = engine::Screen::Width();
+        wo.screenHeight = engine::Screen::Height();
+        wo.font = options.fontFile;
+        std::string error;
+        if (!window->Open(wo, error)) {
+            std::fprintf(stderr, "qorvadine: no window (%s); running headless\n", error.c_str());
+            window.reset();
+        }
+    }
+    if (!window) {
+        headless = std::make_unique<engine::HeadlessDriver>();
+        headless->SetWaitForOutstanding(0.05);
+    }
+    engine::Engine& e = window ? window->GetEngine() : headless->GetEngine();
+    // False once the window was closed.
+    auto frame = [&] {
+        if (window) return window->Frame();
+        headless->Frames(1);
+        return true;
+    };
+
     engine::ContentSystem& content = engine::Content();
     if (!options.contentDir.empty())
         content.SetContentRoot(std::filesystem::absolute(options.contentDir));
     // The API server's origin; the content source comes from its version check.
     if (!options.serverUrl.empty() && !SDKMananger::SetServerBase(options.serverUrl)) return 2;
     auto init = content.Initialise();
-    for (int i = 0; i < 600 && !init->IsDone(); ++i) driver.Frames(1);
+    for (int i = 0; i < 600 && !init->IsDone(); ++i)
+        if (!frame()) return 0;
     if (!content.IsReady()) {
         std::fprintf(stderr, "qorvadine: the content at %s cannot be read\n",
                      content.ContentRoot().string().c_str());
@@ -163,12 +211,13 @@ int RunGame(const GameOptions& options) {
     runner.SetSignalFolder(engine::DataFolder::Get() / "signals");
     runner.AddCommand("dump save", DumpSave);
     runner.AddCommand("dump level", DumpLevel);
+    runner.AddCommand("screenshot", Screenshot);
     bool scriptOk = runner.Load(script);
     if (e.Scenes().CanLoad(options.firstScene)) e.Scenes().LoadScene(options.firstScene);
 
     int exitCode = 0;
-    for (int frame = 0;; ++frame) {
-        driver.Frames(1);
+    for (int frameNo = 0;; ++frameNo) {
+        if (!frame()) break;  // the window was closed
         if (e.QuitRequested()) break;
         if (!options.exitOnScene.empty()) {
             engine::Scene* s = e.Scenes().ActiveScene();
@@ -176,12 +225,12 @@ int RunGame(const GameOptions& options) {
         }
         if (!options.scriptFile.empty()) {
             if (!runner.Tick()) break;
-            if (frame > kMaxScriptFrames) {
+            if (frameNo > kMaxScriptFrames) {
                 std::fprintf(stderr, "qorvadine: the script ran too long\n");
                 exitCode = 1;
                 break;
             }
-        } else if (options.exitOnScene.empty() && frame >= kFramesWithoutScript) {
+        } else if (!window && options.exitOnScene.empty() && frameNo >= kFramesWithoutScript) {
             break;
         }
     }

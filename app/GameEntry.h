@@ -14,6 +14,7 @@ struct GameOptions {
     std::string serverUrl;         // --server
     std::string scriptFile;        // --script
     std::string exitOnScene;       // --exit-on-scene
+    std::string fontFile;          // --font: the texts' font (default: the system's CJK font)
     std::string firstScene = "App";
 };
 

@@ -2,10 +2,12 @@
 
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <limits>
 #include <memory>
 #include <regex>
 
+#include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/ValueTween.h"
 #include "engine/ui/Graphic.h"
@@ -367,11 +369,13 @@ engine::Node* PXUtils::Hide(engine::Node* obj) {
 std::shared_ptr<engine::Texture> PXUtils::Screenshot(const engine::Camera* camera,
                                                      const engine::Rect& rect,
                                                      std::string_view fileName) {
+    // Every camera is drawn into the one frame, so the capture is of the frame.
     (void)camera;
-    (void)rect;
-    engine::Log::Warning("Screenshot: no screen capture in this build; " + std::string(fileName) +
-                         " is not written");
-    return nullptr;
+    if (!engine::Renderer::Get().Capture(rect, std::filesystem::path(std::string(fileName))))
+        return nullptr;
+    return std::make_shared<engine::Texture>(
+        engine::Texture{std::string(fileName), static_cast<int>(rect.width),
+                        static_cast<int>(rect.height)});
 }
 
 engine::Tween PXUtils::TimeTween(float duration, std::function<void()> onStart,

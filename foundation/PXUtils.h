@@ -303,7 +303,7 @@ public:
     static float GetTimeFromTwoPosBaseSpeed(engine::Vec3 bv, engine::Vec3 ev, float speed);
 
     // ---- screen capture ----------------------------------------------------------
-    // Renders the camera, reads `rect` of the screen and writes it as PNG to
+    // Reads `rect` of the screen as last drawn and writes it as PNG to
     // fileName (a full path). Without a window backend nothing is captured:
     // a log line, no file and null.
     static std::shared_ptr<engine::Texture> Screenshot(const engine::Camera* camera,

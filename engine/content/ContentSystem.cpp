@@ -919,6 +919,21 @@ SpritePtr ContentSystem::FindSprite(std::string_view key) {
     return nullptr;
 }
 
+bool ContentSystem::ReadFileNow(std::string_view key, std::string& bytes, std::string& error) {
+    FinishInitNow();
+    const CatalogEntry* e = active_ ? active_->Find(key) : nullptr;
+    if (!e) {
+        error = "no such key in the content catalog";
+        return false;
+    }
+    LoadOutput out;
+    if (!ReadChecked(PlanLoadFile(*e), bytes, out)) {
+        error = out.error;
+        return false;
+    }
+    return true;
+}
+
 std::shared_ptr<SceneLoadHandle> ContentSystem::LoadSceneAsync(std::string key, LoadMode mode,
                                                                bool activateOnLoad, int priority) {
     auto h = std::make_shared<SceneLoadHandle>(std::move(key), mode, activateOnLoad, priority);

@@ -109,6 +109,9 @@ public:
     const JsonValue* FindTemplate(std::string_view key);
     // A sprite for scene files: "atlasKey:spriteName" or a sprite key.
     SpritePtr FindSprite(std::string_view key);
+    // The checked bytes of one key's file, read now: what the window backend
+    // decodes textures from. False with `error` set when it cannot be read.
+    bool ReadFileNow(std::string_view key, std::string& bytes, std::string& error);
 
     void SetSceneDocumentBuilder(SceneDocumentBuilder builder) {
         sceneBuilder_ = std::move(builder);

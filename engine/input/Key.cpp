@@ -3,6 +3,8 @@
 #include <array>
 #include <cctype>
 
+#include "engine/core/AsciiCase.h"
+
 namespace engine {
 namespace {
 
@@ -10,15 +12,6 @@ constexpr std::array<std::string_view, kKeyCount> kNames = {
     "LeftCtrl", "RightCtrl", "LeftAlt", "RightAlt", "KeypadPlus", "KeypadMinus", "0",
     "1",        "2",         "3",       "4",        "5",          "6",           "7",
     "8",        "9",         "Escape",  "Return",   "Backspace"};
-
-bool SameIgnoringCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(a[i])) !=
-            std::tolower(static_cast<unsigned char>(b[i])))
-            return false;
-    return true;
-}
 
 }  // namespace
 
@@ -30,7 +23,7 @@ std::string_view KeyName(Key key) {
 
 std::optional<Key> KeyFromName(std::string_view name) {
     for (int i = 0; i < kKeyCount; ++i)
-        if (SameIgnoringCase(kNames[i], name)) return static_cast<Key>(i);
+        if (EqualsIgnoringAsciiCase(kNames[i], name)) return static_cast<Key>(i);
     return std::nullopt;
 }
 

@@ -4,9 +4,10 @@
 
 namespace engine {
 
-// The layers the scenes name, bottom to top: the scene itself, guide
-// overlays above it, toasts above everything.
-SortingLayers::SortingLayers() : names_{"Default", "Game", "NewGuide", "Tips"} {}
+// The layers the scenes name, bottom to top: the scene itself, the level's
+// own interface over it (bar, bubbles, panels, pop-ups), guide overlays
+// above that, toasts above everything.
+SortingLayers::SortingLayers() : names_{"Default", "Game", "UI", "NewGuide", "Tips"} {}
 
 int SortingLayers::Find(std::string_view name) const {
     for (size_t i = 0; i < names_.size(); ++i)

@@ -6,21 +6,10 @@
 #include <memory>
 
 #include "engine/tween/TweenManager.h"
+#include "engine/ui/RichText.h"
 
 namespace engine::tween {
 namespace {
-
-// Length of the tag starting at text[i], or 0 when text[i] is not a tag.
-size_t TagLength(std::string_view text, size_t i) {
-    if (text[i] != '<' || i + 1 >= text.size()) return 0;
-    const unsigned char first = static_cast<unsigned char>(text[i + 1]);
-    if (!std::isalpha(first) && first != '/' && first != '#') return 0;
-    for (size_t j = i + 1; j < text.size(); ++j) {
-        if (text[j] == '>') return j - i + 1;
-        if (text[j] == '<' || text[j] == '\n') return 0;
-    }
-    return 0;
-}
 
 // Bytes of the UTF-8 sequence starting at text[i]; continuation bytes that
 // stand alone count as one so damaged text still makes progress.
@@ -66,7 +55,7 @@ private:
 int CountVisibleCharacters(std::string_view text) {
     int n = 0;
     for (size_t i = 0; i < text.size();) {
-        if (size_t tag = TagLength(text, i)) {
+        if (size_t tag = RichText::TagLength(text, i)) {
             i += tag;
             continue;
         }
@@ -80,7 +69,7 @@ void VisiblePrefix(std::string_view text, int visible, std::string& out) {
     out.clear();
     int n = 0;
     for (size_t i = 0; i < text.size();) {
-        if (size_t tag = TagLength(text, i)) {
+        if (size_t tag = RichText::TagLength(text, i)) {
             out.append(text.substr(i, tag));
             i += tag;
             continue;

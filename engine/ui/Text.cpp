@@ -1,39 +1,15 @@
 #include "engine/ui/Text.h"
 
 #include <algorithm>
-#include <cctype>
 
+#include "engine/ui/RichText.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/Utf8.h"
 
 namespace engine {
-namespace {
-
-// Length of the tag starting at s[i], or 0 when the '<' there is visible.
-size_t TagLength(std::string_view s, size_t i) {
-    if (s[i] != '<' || i + 1 >= s.size()) return 0;
-    unsigned char first = static_cast<unsigned char>(s[i + 1]);
-    if (!std::isalpha(first) && first != '/' && first != '#') return 0;
-    for (size_t k = i + 1; k < s.size(); ++k) {
-        if (s[k] == '>') return k - i + 1;
-        if (s[k] == '<' || s[k] == '\n') return 0;
-    }
-    return 0;
-}
-
-}  // namespace
 
 std::string Text::StripTags(std::string_view rich) {
-    std::string out;
-    out.reserve(rich.size());
-    for (size_t i = 0; i < rich.size();) {
-        if (size_t n = TagLength(rich, i)) {
-            i += n;
-            continue;
-        }
-        out.push_back(rich[i++]);
-    }
-    return out;
+    return RichText::StripTags(rich);
 }
 
 std::string Text::PlainText() const {

@@ -69,42 +69,60 @@ void UiSystem::RemoveLayout(LayoutGroup* g) {
     RemoveItem(layouts_, g);
 }
 
+UiSystem::SortKey UiSystem::SortKeyOf(Canvas* c) {
+    SortKey k;
+    CanvasMode mode = c->EffectiveMode();
+    Camera* cam = c->EventCamera();
+    k.band = mode == CanvasMode::ScreenOverlay ? 1 : 0;
+    k.depth = k.band == 0 && cam ? cam->depth : 0;
+    if (mode == CanvasMode::ScreenCamera) {
+        k.distance = c->RootCanvas()->PlaneDistance();
+    } else if (mode == CanvasMode::World && cam) {
+        Node* cn = cam->GetNode();
+        k.distance = Vec3::Dot(c->GetNode()->Position() - cn->Position(), cn->Forward());
+    }
+    k.layerRank = SortingLayers::Get().Rank(c->SortingLayerName());
+    k.sortingOrder = c->SortingOrder();
+    return k;
+}
+
+bool UiSystem::DrawsBefore(const SortKey& a, const SortKey& b) {
+    return std::tie(a.band, a.depth, a.layerRank, a.sortingOrder, b.distance) <
+           std::tie(b.band, b.depth, b.layerRank, b.sortingOrder, a.distance);
+}
+
 std::vector<Canvas*> UiSystem::SortedCanvases() {
-    struct Entry {
-        std::tuple<int, float, int, int, float, int> key;
-        Canvas* canvas;
-    };
-    std::vector<Entry> entries;
-    SortingLayers& layers = SortingLayers::Get();
+    std::vector<Canvas*> out;
+    SortedCanvases(out);
+    return out;
+}
+
+void UiSystem::SortedCanvases(std::vector<Canvas*>& out) {
+    sortScratch_.clear();
     for (size_t i = 0; i < canvases_.size(); ++i) {
         Canvas* c = canvases_[i].Get();
         if (!c || !c->IsActiveAndEnabled() || c->SortingCanvas() != c) continue;
-        CanvasMode mode = c->EffectiveMode();
-        Camera* cam = c->EventCamera();
-        int band = mode == CanvasMode::ScreenOverlay ? 1 : 0;
-        float depth = band == 0 && cam ? cam->depth : 0;
-        float distance = 0;
-        if (mode == CanvasMode::ScreenCamera) {
-            distance = c->RootCanvas()->PlaneDistance();
-        } else if (mode == CanvasMode::World && cam) {
-            Node* cn = cam->GetNode();
-            distance = Vec3::Dot(c->GetNode()->Position() - cn->Position(), cn->Forward());
-        }
-        entries.push_back({{band, depth, layers.Rank(c->SortingLayerName()), c->SortingOrder(),
-                            -distance, static_cast<int>(i)},
-                           c});
+        sortScratch_.push_back({SortKeyOf(c), static_cast<int>(i), c});
     }
-    std::sort(entries.begin(), entries.end(),
-              [](const Entry& a, const Entry& b) { return a.key < b.key; });
-    std::vector<Canvas*> out;
-    out.reserve(entries.size());
-    for (auto& e : entries) out.push_back(e.canvas);
-    return out;
+    std::sort(sortScratch_.begin(), sortScratch_.end(), [](const SortEntry& a, const SortEntry& b) {
+        if (DrawsBefore(a.key, b.key)) return true;
+        if (DrawsBefore(b.key, a.key)) return false;
+        return a.index < b.index;
+    });
+    out.clear();
+    for (auto& e : sortScratch_) out.push_back(e.canvas);
 }
 
 std::vector<UiSystem::DrawItem> UiSystem::DrawList() {
     std::vector<DrawItem> out;
-    for (Canvas* c : SortedCanvases()) {
+    DrawList(out);
+    return out;
+}
+
+void UiSystem::DrawList(std::vector<DrawItem>& out) {
+    out.clear();
+    SortedCanvases(canvasScratch_);
+    for (Canvas* c : canvasScratch_) {
         Camera* cam = c->EventCamera();
         auto walk = [&](auto& self, Node* n) -> void {
             if (!n->ActiveInHierarchy()) return;
@@ -121,7 +139,6 @@ std::vector<UiSystem::DrawItem> UiSystem::DrawList() {
         };
         walk(walk, c->GetNode());
     }
-    return out;
 }
 
 std::vector<UiHit> UiSystem::RaycastAll(Vec2 screen) {

@@ -41,9 +41,24 @@ public:
     void AddLayout(LayoutGroup* g);
     void RemoveLayout(LayoutGroup* g);
 
+    // Where a canvas that sorts on its own draws among the others; a lower
+    // key draws first. Drawing shares it with hit-testing so the two agree.
+    struct SortKey {
+        int band = 0;     // 0: in front of a camera or in the world; 1: overlay
+        float depth = 0;  // its camera's
+        int layerRank = 0;
+        int sortingOrder = 0;
+        float distance = 0;  // along its camera's view; the farther draws first
+    };
+    static SortKey SortKeyOf(Canvas* c);
+    // Compares keys; false for ties (enable order decides those).
+    static bool DrawsBefore(const SortKey& a, const SortKey& b);
+
     // Canvases that sort on their own (roots, and nested ones that override
     // the sorting), bottom first.
     std::vector<Canvas*> SortedCanvases();
+    // The same into the caller's storage, which is reused (no allocation once grown).
+    void SortedCanvases(std::vector<Canvas*>& out);
 
     struct DrawItem {
         Graphic* graphic;
@@ -52,6 +67,7 @@ public:
     };
     // Every active, enabled graphic, bottom first.
     std::vector<DrawItem> DrawList();
+    void DrawList(std::vector<DrawItem>& out);  // into the caller's storage
 
     // Every graphic under the screen point that takes pointer hits, the
     // top-most first. Skipped: graphics that are not raycast targets, in a
@@ -69,6 +85,13 @@ private:
     std::vector<Handle<Canvas>> canvases_;
     std::vector<Handle<SizeFitter>> fitters_;
     std::vector<Handle<LayoutGroup>> layouts_;
+    struct SortEntry {
+        SortKey key;
+        int index;  // enable order breaks ties
+        Canvas* canvas;
+    };
+    std::vector<SortEntry> sortScratch_;
+    std::vector<Canvas*> canvasScratch_;
 };
 
 }  // namespace engine

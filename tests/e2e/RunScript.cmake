@@ -18,6 +18,10 @@
 #                       the content folder serves the same merged files
 #   # game: test        the game built with the test-only component types (TESTGAME)
 #   # data: DIR         the data folder starts with DIR's files (a returning player's save)
+#   # window: yes       the game runs in its window (SDL's offscreen driver, no display
+#                       needed) from the data folder, so `screenshot FILE` lands there
+#   # png: FILE ARGS... after the run, the screenshot FILE is checked by PNGCHECK with
+#                       ARGS (--colours N, --ink X Y W H RRGGBB); one line per check
 set(content "tests/e2e/content")
 set(extra_args "")
 set(server_content "")
@@ -26,8 +30,10 @@ set(before "")
 set(requests OFF)
 set(overlays "")
 set(data_seed "")
+set(window OFF)
+set(png_checks "")
 file(STRINGS "${SCRIPT}" directives
-     REGEX "^# (content|args|server|server-stopped|server-corrupt|before|requests|overlay|game|data):")
+     REGEX "^# (content|args|server|server-stopped|server-corrupt|before|requests|overlay|game|data|window|png):")
 foreach(d IN LISTS directives)
   if(d MATCHES "^# content: *(.*)$")
     set(content "${CMAKE_MATCH_1}")
@@ -48,6 +54,11 @@ foreach(d IN LISTS directives)
     separate_arguments(overlays UNIX_COMMAND "${CMAKE_MATCH_1}")
   elseif(d MATCHES "^# data: *(.*)$")
     set(data_seed "${CMAKE_MATCH_1}")
+  elseif(d MATCHES "^# window: *yes$")
+    set(window ON)
+  elseif(d MATCHES "^# png: *(.*)$")
+    string(REPLACE ";" " " check "${CMAKE_MATCH_1}")
+    list(APPEND png_checks "${check}")
   elseif(d MATCHES "^# game: *test$")
     if(NOT TESTGAME)
       message(FATAL_ERROR "this script needs the test game, which this build lacks")
@@ -100,10 +111,26 @@ if(server_content)
   list(APPEND prefix --)
 endif()
 
+set(mode --headless)
+set(run_dir "${CMAKE_CURRENT_BINARY_DIR}")
+if(window)
+  # The software renderer draws the same pixels on every machine; without
+  # framebuffer acceleration no EGL driver is loaded (it leaks at exit).
+  set(mode "${CMAKE_COMMAND}" -E env SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
+           SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0)
+  set(run_dir "${DATA}")
+endif()
+
 function(run_game script out_var err_var rc_var)
+  if(window)
+    set(command ${prefix} ${mode} "${GAME}")
+  else()
+    set(command ${prefix} "${GAME}" ${mode})
+  endif()
   execute_process(
-    COMMAND ${prefix} "${GAME}" --headless --seed 1 --data-dir "${DATA}" --content "${content_dir}"
+    COMMAND ${command} --seed 1 --data-dir "${DATA}" --content "${content_dir}"
             --script "${script}" ${extra_args}
+    WORKING_DIRECTORY "${run_dir}"
     OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc TIMEOUT 120)
   set(${out_var} "${out}" PARENT_SCOPE)
   set(${err_var} "${err}" PARENT_SCOPE)
@@ -141,3 +168,13 @@ endif()
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "the game exited with ${rc}\n${err}")
 endif()
+foreach(check IN LISTS png_checks)
+  separate_arguments(args UNIX_COMMAND "${check}")
+  list(POP_FRONT args png)
+  execute_process(COMMAND "${PNGCHECK}" "${DATA}/${png}" ${args}
+    OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc)
+  file(APPEND "${DATA}/png-checks.txt" "${out}${err}")
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "the screenshot ${png} fails its check:\n${out}${err}")
+  endif()
+endforeach()

@@ -181,7 +181,7 @@ TEST_F(ChatExportTest, WithoutAWriterOrAScreenNothingIsWritten) {
     EXPECT_FALSE(std::filesystem::exists(folder_.Dir() / "4_Chat"));
 
     EXPECT_FALSE(Get<InitChatExcel>("Export")->CutPic());
-    EXPECT_TRUE(log_.Contains("no screen capture"));
+    EXPECT_TRUE(log_.Contains("no window backend"));
     const auto pictures = folder_.Dir() / "4_Chat" / "Picture";
     EXPECT_TRUE(std::filesystem::is_directory(pictures));
     EXPECT_TRUE(std::filesystem::is_empty(pictures));

@@ -1,0 +1,288 @@
+#include "engine/backend/sdl/SdlRenderer.h"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+
+#include "engine/backend/sdl/SdlText.h"
+#include "engine/content/ContentSystem.h"
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+
+// The list's vertices go to the GPU as they are.
+static_assert(sizeof(DrawVertex) == sizeof(SDL_Vertex));
+static_assert(offsetof(DrawVertex, x) == offsetof(SDL_Vertex, position));
+static_assert(offsetof(DrawVertex, r) == offsetof(SDL_Vertex, color));
+static_assert(offsetof(DrawVertex, u) == offsetof(SDL_Vertex, tex_coord));
+
+const SDL_Vertex* AsSdl(const DrawVertex* v) {
+    return reinterpret_cast<const SDL_Vertex*>(v);
+}
+
+uint8_t Byte(float v) {
+    return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+}
+
+// A stable, readable colour per name, so one placeholder looks the same in
+// every frame and run.
+SDL_Color ColourOf(const std::string& name) {
+    uint32_t h = 2166136261u;
+    for (unsigned char c : name) h = (h ^ c) * 16777619u;
+    float hue = static_cast<float>(h % 360) / 60.0f;
+    float x = 1 - std::fabs(std::fmod(hue, 2.0f) - 1);
+    float r = 0, g = 0, b = 0;
+    switch (static_cast<int>(hue)) {
+        case 0: r = 1, g = x; break;
+        case 1: r = x, g = 1; break;
+        case 2: g = 1, b = x; break;
+        case 3: g = x, b = 1; break;
+        case 4: r = x, b = 1; break;
+        default: r = 1, b = x; break;
+    }
+    // Muted so the white label reads on it.
+    auto mix = [](float c) { return Byte(0.25f + 0.5f * c); };
+    return {mix(r), mix(g), mix(b), 255};
+}
+
+SDL_Rect RoundOut(const Rect& r) {
+    int x0 = static_cast<int>(std::floor(r.x)), y0 = static_cast<int>(std::floor(r.y));
+    int x1 = static_cast<int>(std::ceil(r.x + r.width)),
+        y1 = static_cast<int>(std::ceil(r.y + r.height));
+    return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+
+}  // namespace
+
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : renderer_(renderer) {
+    text_ = std::make_unique<SdlText>(renderer_);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+SdlRenderer::~SdlRenderer() {
+    text_.reset();
+    for (auto& [key, t] : textures_)
+        if (t) SDL_DestroyTexture(t);
+    if (target_) SDL_DestroyTexture(target_);
+}
+
+SdlRenderer::TextureBytes SdlRenderer::FromContent() {
+    return [](const std::string& key, std::string& bytes, std::string& error) {
+        Engine* e = Engine::Current();
+        if (!e) {
+            error = "no running engine";
+            return false;
+        }
+        return e->Service<ContentSystem>().ReadFileNow(key, bytes, error);
+    };
+}
+
+bool SdlRenderer::OpenFont(const std::string& setting) {
+    std::string file = SdlText::FindFontFile(setting);
+    return !file.empty() && text_->Open(file);
+}
+
+bool SdlRenderer::EnsureTarget(int width, int height) {
+    if (target_ && width == targetW_ && height == targetH_) return true;
+    if (target_) SDL_DestroyTexture(target_);
+    target_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_TARGET,
+                                width, height);
+    if (!target_) {
+        Log::Error(std::string("window backend: no render target of the screen's size: ") +
+                   SDL_GetError());
+        targetW_ = targetH_ = 0;
+        return false;
+    }
+    targetW_ = width;
+    targetH_ = height;
+    drawn_ = false;
+    return true;
+}
+
+SDL_Texture* SdlRenderer::TextureFor(const Texture& texture) {
+    auto it = textures_.find(texture.key);
+    if (it != textures_.end()) return it->second;
+    SDL_Texture* made = nullptr;
+    std::string bytes, error;
+    if (!source_) {
+        error = "no texture source";
+    } else if (source_(texture.key, bytes, error)) {
+        SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+        made = rw ? IMG_LoadTexture_RW(renderer_, rw, 1) : nullptr;
+        if (!made) error = std::string("cannot decode it: ") + IMG_GetError();
+    }
+    if (made)
+        SDL_SetTextureBlendMode(made, SDL_BLENDMODE_BLEND);
+    else  // drawn as a placeholder from now on
+        Log::Error("texture \"" + texture.key + "\" is drawn as a placeholder: " + error);
+    textures_.emplace(texture.key, made);
+    return made;
+}
+
+void SdlRenderer::SetClip(const DrawList& list, int clip) {
+    if (clip == clip_) return;
+    clip_ = clip;
+    if (clip < 0 || clip >= static_cast<int>(list.clips.size())) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        return;
+    }
+    SDL_Rect r = RoundOut(list.clips[static_cast<size_t>(clip)]);
+    SDL_RenderSetClipRect(renderer_, &r);
+}
+
+void SdlRenderer::DrawMesh(const DrawList& list, const DrawCommand& c, SDL_Texture* texture) {
+    if (c.indexCount == 0 || c.firstIndex + c.indexCount > list.indices.size()) return;
+    SDL_RenderGeometry(renderer_, texture, AsSdl(list.vertices.data()),
+                       static_cast<int>(list.vertices.size()), list.indices.data() + c.firstIndex,
+                       static_cast<int>(c.indexCount));
+    ++stats_.meshes;
+}
+
+void SdlRenderer::DrawPlaceholder(const DrawList& list, const DrawCommand& c) {
+    ++stats_.placeholders;
+    std::string label = c.label >= 0 && c.label < static_cast<int>(list.labels.size())
+                            ? list.labels[static_cast<size_t>(c.label)]
+                            : std::string("?");
+    SDL_Color colour = ColourOf(label);
+    // The mesh's own shape in the placeholder's colour, keeping its alpha.
+    if (c.indexCount > 0 && c.firstIndex + c.indexCount <= list.indices.size()) {
+        scratch_.assign(reinterpret_cast<const uint8_t*>(list.vertices.data()),
+                        reinterpret_cast<const uint8_t*>(list.vertices.data() + list.vertices.size()));
+        auto* v = reinterpret_cast<SDL_Vertex*>(scratch_.data());
+        for (size_t i = 0; i < list.vertices.size(); ++i) {
+            uint8_t a = v[i].color.a;
+            v[i].color = colour;
+            v[i].color.a = a;
+        }
+        SDL_RenderGeometry(renderer_, nullptr, v, static_cast<int>(list.vertices.size()),
+                           list.indices.data() + c.firstIndex, static_cast<int>(c.indexCount));
+    }
+    SDL_Rect box = RoundOut(c.bounds);
+    SDL_SetRenderDrawColor(renderer_, 255, 255, 255, 200);
+    SDL_RenderDrawRect(renderer_, &box);
+    if (box.w < 8 || box.h < 8) return;
+    DrawText t;
+    t.text = label;
+    t.rich = false;
+    t.fontPixels = std::clamp(static_cast<float>(box.h) * 0.3f, 10.0f, 28.0f);
+    t.fontSize = t.fontPixels;
+    t.alignment = Align::MiddleCenter;
+    t.color = Color::White();
+    t.outline = true;
+    t.outlineColor = Color::Black();
+    t.box = c.bounds;
+    text_->Draw(t);
+}
+
+void SdlRenderer::Draw(const DrawList& list) {
+    stats_ = {};
+    if (list.width <= 0 || list.height <= 0 || !EnsureTarget(list.width, list.height)) return;
+    SDL_SetRenderTarget(renderer_, target_);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    clip_ = -1;
+    const Color& bg = list.clearColor;
+    SDL_SetRenderDrawColor(renderer_, Byte(bg.r), Byte(bg.g), Byte(bg.b), 255);
+    SDL_RenderClear(renderer_);
+    for (const DrawCommand& c : list.commands) {
+        SetClip(list, c.clip);
+        if (c.kind == DrawCommand::Kind::Text) {
+            if (c.text < list.texts.size()) {
+                text_->Draw(list.texts[c.text]);
+                ++stats_.texts;
+            }
+            continue;
+        }
+        if (c.placeholder) {
+            DrawPlaceholder(list, c);
+            continue;
+        }
+        SDL_Texture* texture = nullptr;
+        if (c.texture) {
+            texture = TextureFor(*c.texture);
+            if (!texture) {
+                DrawPlaceholder(list, c);
+                continue;
+            }
+        }
+        DrawMesh(list, c, texture);
+    }
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    text_->EndFrame();
+    drawn_ = true;
+    if (presenting_) Present();
+}
+
+void SdlRenderer::Present() {
+    SDL_SetRenderTarget(renderer_, nullptr);
+    int ow = 0, oh = 0;
+    SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+    // Letterboxed: the whole game visible, its aspect kept.
+    float scale = std::min(static_cast<float>(ow) / static_cast<float>(targetW_),
+                           static_cast<float>(oh) / static_cast<float>(targetH_));
+    int w = std::max(1, static_cast<int>(std::lround(static_cast<float>(targetW_) * scale)));
+    int h = std::max(1, static_cast<int>(std::lround(static_cast<float>(targetH_) * scale)));
+    shown_ = {(ow - w) / 2, (oh - h) / 2, w, h};
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    SDL_Rect dst{shown_.x, shown_.y, shown_.width, shown_.height};
+    SDL_RenderCopy(renderer_, target_, nullptr, &dst);
+    SDL_RenderPresent(renderer_);
+}
+
+std::vector<uint32_t> SdlRenderer::ReadTarget() const {
+    std::vector<uint32_t> pixels;
+    if (!drawn_ || !target_) return pixels;
+    pixels.resize(static_cast<size_t>(targetW_) * static_cast<size_t>(targetH_));
+    SDL_Texture* was = SDL_GetRenderTarget(renderer_);
+    SDL_SetRenderTarget(renderer_, target_);
+    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ABGR8888, pixels.data(),
+                             targetW_ * 4) != 0)
+        pixels.clear();
+    SDL_SetRenderTarget(renderer_, was);
+    return pixels;
+}
+
+bool SdlRenderer::CaptureToPng(const Rect& rect, const std::filesystem::path& file,
+                               std::string& error) {
+    if (!drawn_) {
+        error = "no frame has been drawn yet";
+        return false;
+    }
+    // Screen rects grow upwards from the bottom-left; the target's rows go down.
+    SDL_Rect area{0, 0, targetW_, targetH_};
+    if (rect.width > 0 && rect.height > 0) {
+        SDL_Rect want = RoundOut({rect.x, static_cast<float>(targetH_) - rect.y - rect.height,
+                                  rect.width, rect.height});
+        if (!SDL_IntersectRect(&want, &area, &area)) {
+            error = "the rect lies outside the screen";
+            return false;
+        }
+    }
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormat(0, area.w, area.h, 32, SDL_PIXELFORMAT_ABGR8888);
+    if (!surface) {
+        error = SDL_GetError();
+        return false;
+    }
+    SDL_Texture* was = SDL_GetRenderTarget(renderer_);
+    SDL_SetRenderTarget(renderer_, target_);
+    int read = SDL_RenderReadPixels(renderer_, &area, SDL_PIXELFORMAT_ABGR8888, surface->pixels,
+                                    surface->pitch);
+    SDL_SetRenderTarget(renderer_, was);
+    bool ok = read == 0;
+    if (!ok) error = SDL_GetError();
+    if (ok) {
+        std::error_code ec;
+        if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
+        ok = IMG_SavePNG(surface, file.string().c_str()) == 0;
+        if (!ok) error = IMG_GetError();
+    }
+    SDL_FreeSurface(surface);
+    return ok;
+}
+
+}  // namespace engine

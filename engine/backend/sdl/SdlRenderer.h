@@ -1,0 +1,88 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/render/Renderer.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace engine {
+
+class SdlText;
+
+// Draws the frame's list with an SDL renderer into a target texture of the
+// list's size, then shows that target in the window scaled to fit with its
+// aspect kept. Captures read the target, so a screenshot has the game's
+// own resolution whatever the window's size.
+class SdlRenderer final : public RenderBackend {
+public:
+    // The encoded file (PNG) of a texture by its content key.
+    using TextureBytes =
+        std::function<bool(const std::string& key, std::string& bytes, std::string& error)>;
+
+    explicit SdlRenderer(SDL_Renderer* renderer);
+    ~SdlRenderer() override;
+    SdlRenderer(const SdlRenderer&) = delete;
+    SdlRenderer& operator=(const SdlRenderer&) = delete;
+
+    void SetTextureSource(TextureBytes source) { source_ = std::move(source); }
+    // The content system's files.
+    static TextureBytes FromContent();
+    // Opens the font for texts (a file, or empty for the system's CJK font).
+    bool OpenFont(const std::string& setting);
+
+    // Off: frames are drawn into the target but not shown (tests).
+    void SetPresenting(bool on) { presenting_ = on; }
+
+    void Draw(const DrawList& list) override;
+    bool CaptureToPng(const Rect& rect, const std::filesystem::path& file,
+                      std::string& error) override;
+
+    // Where the target is shown in the renderer's output, in output pixels.
+    struct Shown {
+        int x = 0, y = 0, width = 0, height = 0;
+    };
+    Shown ShownArea() const { return shown_; }
+    int TargetWidth() const { return targetW_; }
+    int TargetHeight() const { return targetH_; }
+
+    // What the last frame did, for tests and logs.
+    struct Stats {
+        int meshes = 0;
+        int texts = 0;
+        int placeholders = 0;
+    };
+    Stats LastStats() const { return stats_; }
+    size_t CachedTextures() const { return textures_.size(); }
+    // The target's pixels as RGBA rows from the top; empty when not drawn yet.
+    std::vector<uint32_t> ReadTarget() const;
+
+private:
+    SDL_Texture* TextureFor(const Texture& texture);
+    bool EnsureTarget(int width, int height);
+    void DrawMesh(const DrawList& list, const DrawCommand& c, SDL_Texture* texture);
+    void DrawPlaceholder(const DrawList& list, const DrawCommand& c);
+    void SetClip(const DrawList& list, int clip);
+    void Present();
+
+    SDL_Renderer* renderer_;
+    SDL_Texture* target_ = nullptr;
+    int targetW_ = 0, targetH_ = 0;
+    bool presenting_ = true;
+    bool drawn_ = false;
+    Shown shown_;
+    Stats stats_;
+    TextureBytes source_;
+    std::unordered_map<std::string, SDL_Texture*> textures_;  // null: could not be decoded
+    std::unique_ptr<SdlText> text_;
+    std::vector<uint8_t> scratch_;  // placeholder vertices
+    int clip_ = -2;
+};
+
+}  // namespace engine
