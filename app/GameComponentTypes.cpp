@@ -1,5 +1,6 @@
 #include "app/GameComponentTypes.h"
 
+#include "cities/DH/DHComponentTypes.h"
 #include "data/DataComponentTypes.h"
 #include "engine/content/EngineComponents.h"
 #include "foundation/FoundationComponentTypes.h"
@@ -37,4 +38,5 @@ void RegisterGameComponentTypes() {
     RegisterScrollComponentTypes();
     RegisterTouchComponentTypes();
     RegisterSceneBehaviourComponentTypes();
+    RegisterDHComponentTypes();
 }

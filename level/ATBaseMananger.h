@@ -131,6 +131,8 @@ private:
     void LinkSavedFlags(int levelID);
     void ApplyLevelConfig();
     void ApplyTaskTexts(int levelID);
+
+protected:
     // Closes the offer mark of slot i's giver; logs when it has none.
     void CloseGiverMark(int i);
 };

@@ -30,7 +30,9 @@ void AT_CollectElement::Hide() {
     if (Node* main = MainObj()) main->SetActive(false);
 }
 
-void AT_CollectElement::Show() {
+void AT_CollectElement::Show() { ShowWith(0.6f, size_guang); }
+
+void AT_CollectElement::ShowWith(float contentStartScale, float glowSize) {
     if (!isInit) return;
     Node* main = MainObj();
     if (!main) {
@@ -39,7 +41,8 @@ void AT_CollectElement::Show() {
     }
     main->SetLocalScale({0, 0, 0});
     ::ElementContent* content = ElementContent();
-    if (content) content->GetNode()->SetLocalScale({0.6f, 0.6f, 0.6f});
+    const float s = contentStartScale;
+    if (content) content->GetNode()->SetLocalScale({s, s, s});
     main->SetActive(true);
     engine::tween::ScaleTo(main, 1.0f, 0.2f).SetEase(engine::Ease::OutBack);
 
@@ -54,7 +57,7 @@ void AT_CollectElement::Show() {
     SpriteRenderer* contentSr = contentNode ? contentNode->GetComponent<SpriteRenderer>() : nullptr;
     int order = contentSr ? contentSr->sortingOrder : 0;
 
-    Node* glow = MakeGlow(main, "guang", sprites_guang[0], size_guang, color_Guang, order, 1);
+    Node* glow = MakeGlow(main, "guang", sprites_guang[0], glowSize, color_Guang, order, 1);
     glow_ = glow;
     tween = engine::tween::LocalRotateTo(glow, {0, 0, 360}, 1.5f, engine::tween::AngleMode::Beyond360)
                 .SetEase(engine::Ease::Linear)
@@ -63,7 +66,7 @@ void AT_CollectElement::Show() {
         engine::Log::Info("不需要光背景");
         return;
     }
-    glowBg_ = MakeGlow(main, "guang_bg", sprites_guang[1], size_guang, color_bg, order, 2);
+    glowBg_ = MakeGlow(main, "guang_bg", sprites_guang[1], glowSize, color_bg, order, 2);
 }
 
 void AT_CollectElement::KillTween() {

@@ -36,6 +36,12 @@ public:
     bool isInit = false;
     engine::Tween tween;  // the glow's endless rotation
 
+protected:
+    // The pop-in with its glow: the picture starts at contentStartScale and
+    // both glows are glowSize large. Show() is ShowWith(0.6, size_guang);
+    // places whose souvenir art differs pick their own values.
+    void ShowWith(float contentStartScale, float glowSize);
+
 private:
     // The glow pair of the last Show; a later Show replaces it.
     engine::Handle<engine::Node> glow_;

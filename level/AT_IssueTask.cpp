@@ -96,7 +96,15 @@ void AT_IssueTask::ClickTriggerEle() {
         level && giver ? level->GetIssueTaskChat(giver->isTopElement) : nullptr;
     chatModel = bubble;
     if (bubble) {
-        bubble->ShowChat(AnchorOf(giver), triggerChatStr, GetChatStr(), unlock, true, chatOffset);
+        BeforeTriggerChat(*bubble);
+        engine::Handle<ATTriggerChatModel> bubbleH(bubble);
+        auto shown = [self, bubbleH] {
+            AT_IssueTask* task = self.Get();
+            if (!task) return;
+            task->isChatAni = false;
+            task->AfterTriggerChat(bubbleH.Get());
+        };
+        bubble->ShowChat(AnchorOf(giver), triggerChatStr, GetChatStr(), shown, true, chatOffset);
     } else {
         Log::Error("未找到任务气泡 成就ID:" + std::to_string(achievementID));
         isChatAni = false;

@@ -72,6 +72,12 @@ public:
     bool isChatAni = false;  // a bubble or a refusal is running; giver taps wait
 
 protected:
+    // Around the giver bubble's first showing (the accepted tap): before
+    // ShowChat, so a city task may set the bubble's hold time, and when that
+    // showing has ended (isChatAni is already clear then). An EndChat cuts
+    // the showing short without the second call.
+    virtual void BeforeTriggerChat(ATTriggerChatModel& bubble) { (void)bubble; }
+    virtual void AfterTriggerChat(ATTriggerChatModel* bubble) { (void)bubble; }
     // Clears isChatAni after `seconds` of game time, while this task lives.
     void UnlockChatAfter(float seconds);
 };

@@ -165,10 +165,13 @@ void RoutineScheduler::Finish(Entry& e) {
         e.h.destroy();
         e.h = {};
     }
-    if (e.child) Stop(e.child);
-    uint64_t parentId = e.parent;
-    uint64_t myId = e.id;
+    // Read before stopping the child: its finish may sweep this entry away.
+    const uint64_t child = e.child;
+    const uint64_t parentId = e.parent;
+    const uint64_t myId = e.id;
+    e.child = 0;
     e.parent = 0;
+    if (child) Stop(child);
     if (passDepth_ == 0) Sweep();
     // A finished child wakes its parent at once, as a call would return.
     if (parentId) {

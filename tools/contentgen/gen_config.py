@@ -18,6 +18,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from cities_a import CITIES_A  # noqa: E402
 from cities_b import CITIES_B  # noqa: E402
+import dh_city  # noqa: E402
 
 SPECIALTIES_PER_CITY = 8
 SOUVENIRS_PER_CITY = 15
@@ -162,6 +163,7 @@ def level_infos(cities):
             "speicalWeight": weights, "maxAtTriggerCount": 3, "NoLimitTriggerID": [],
             "AfterTriggerCloseID": [], "BeforeTriggerCloseID": [], "atConfig": [],
         })
+    dh_city.level_row(levels[0])
     return {"levels": levels}
 
 
@@ -375,7 +377,11 @@ def data_config(cities):
 def simplified_language(cfg, cities):
     spec = cfg["specialtyCfgDataAsset"]["_SpecialtyCfgs"]
     sou = cfg["souvenirCfgDataAsset"]["_SouvenirCfgs"]
-    return {
+    clash = DYNAMIC_TEXTS.keys() & dh_city.DYNAMIC_TEXTS.keys()
+    if clash:
+        sys.exit(f"dynamic text ids given twice: {sorted(clash)}")
+    texts = {**DYNAMIC_TEXTS, **dh_city.DYNAMIC_TEXTS}
+    language = {
         "languageName": "简体中文",
         "passLevelLanguage": [{
             "levelID": c["id"], "levelName": c["name"],
@@ -394,9 +400,11 @@ def simplified_language(cfg, cities):
             "theaterNameInfo": [r["theaterName"] for r in cfg["theaterDataAssset"]["theaterCFGs"]],
         },
         "strDic": {},
-        "dynamicTextDic": {str(k): v for k, v in sorted(DYNAMIC_TEXTS.items())},
+        "dynamicTextDic": {str(k): v for k, v in sorted(texts.items())},
         "newGuideInfo": {},
     }
+    dh_city.language_row(language["passLevelLanguage"][0])
+    return language
 
 
 def strings_of(value, out):

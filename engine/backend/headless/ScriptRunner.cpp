@@ -14,6 +14,7 @@
 #include "engine/content/SceneFile.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/ui/Text.h"
@@ -275,8 +276,16 @@ bool ScriptRunner::Start(const Line& line) {
             };
         } else if (state == "gone") {
             cond = [path] { return FindAny(path) == nullptr; };
+        } else if (state == "onscreen") {
+            // Active and where a tap can reach it (something moving into view).
+            cond = [this, path] {
+                Node* n = Node::FindActive(path);
+                std::optional<Vec2> p = n ? PointOf(n) : std::nullopt;
+                return p && p->x >= 0 && p->y >= 0 && p->x <= static_cast<float>(Screen::Width()) &&
+                       p->y <= static_cast<float>(Screen::Height());
+            };
         } else {
-            Fail(out, "state must be active, inactive or gone");
+            Fail(out, "state must be active, inactive, gone or onscreen");
             return false;
         }
         if (cond()) {

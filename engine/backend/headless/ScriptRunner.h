@@ -20,7 +20,7 @@ namespace engine {
 //
 //   load SCENE | frames N | seconds S | tap PATH | tap-at X Y
 //   drag X1 Y1 X2 Y2 SECONDS | pinch X Y FACTOR SECONDS | type PATH TEXT
-//   wait PATH active|inactive|gone TIMEOUT | dump object PATH | dump text PATH
+//   wait PATH active|inactive|gone|onscreen TIMEOUT | dump object PATH | dump text PATH
 //   dump scene
 //   sdk-ad RESULT | signal NAME | wait-signal NAME TIMEOUT | quit
 //   (blank lines and lines starting with # are skipped)

@@ -113,3 +113,24 @@ TEST_F(ScriptRunnerTest, DragMovesAFingerAcrossFrames) {
 }
 
 }  // namespace
+
+TEST_F(ScriptRunnerTest, WaitOnscreenHoldsUntilTheObjectCanBeTapped) {
+    Canvas* canvas = Overlay("Canvas");
+    // Starts left of the screen and slides in, as a flying item does.
+    Image* img = MakeImage("Bird", canvas->GetNode(), {-2000, 0}, {80, 80});
+    Node* bird = img->GetNode();
+    int frames = 0;
+    int hook = E().AddPhaseHook(Engine::Phase::AfterUpdate, [&] {
+        if (++frames == 30) bird->GetComponent<UiRect>()->SetAnchoredPosition({0, 0});
+    });
+    auto lines =
+        Run("wait Canvas/Bird onscreen 5\n"
+            "wait Canvas/Bird onscreen 0.1\n"
+            "wait Canvas/Missing onscreen 0.1\n");
+    E().RemovePhaseHook(hook);
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_GE(frames, 30);
+    EXPECT_NE(lines[0].find(R"("ok":true)"), std::string::npos) << lines[0];
+    EXPECT_NE(lines[1].find(R"("ok":true)"), std::string::npos) << lines[1];
+    EXPECT_NE(lines[2].find("timed out"), std::string::npos) << lines[2];
+}

@@ -117,6 +117,29 @@ TEST_F(RoutineTest, AwaitsAsyncOperationsAndChildRoutines) {
     EXPECT_FALSE(h.IsRunning());
 }
 
+TEST_F(RoutineTest, DestroyingTheOwnerWhileAParentAwaitsAChildStopsBoth) {
+    int parentTicks = 0, childTicks = 0;
+    auto child = [](int& ticks) -> Routine {
+        while (true) {
+            ++ticks;
+            co_await WaitFrame{};
+        }
+    };
+    auto parent = [&]() -> Routine {
+        ++parentTicks;
+        co_await child(childTicks);
+        ++parentTicks;
+    };
+    Host* h = Node::Create("nested")->AddComponent<Host>();
+    auto r = h->StartRoutine(parent());
+    StepFrames(2);
+    E().DestroyImmediate(h->GetNode());
+    StepFrames(2);
+    EXPECT_FALSE(r.IsRunning());
+    EXPECT_EQ(parentTicks, 1);
+    EXPECT_EQ(childTicks, 3);
+}
+
 Routine Forever(int& ticks) {
     while (true) {
         ++ticks;

@@ -1,0 +1,64 @@
+#include "cities/DH/ATMananger_DH.h"
+
+#include "data/DataManager.h"
+#include "guide/NewGuideMgr.h"
+#include "level/AT_TaskBase.h"
+
+namespace {
+
+NewGuideDataAsset* GuideFlags() {
+    DataManager* data = DataManager::Instance();
+    return data ? &data->localSaveStruct.NewGuideDataAsset : nullptr;
+}
+
+}  // namespace
+
+bool ATMananger_DH::InitSlot(int slot) {
+    AT_TaskBase* task = BaseItem(slot);
+    if (!task || isAcieveFinish.At(slot, false)) return false;
+    task->InitTask();
+    return true;
+}
+
+void ATMananger_DH::InitTask() {
+    NewGuideDataAsset* flags = GuideFlags();
+    if (!NewGuideMgr::Instance() || !flags) {
+        ATBaseMananger::InitTask();
+        return;
+    }
+    if (!flags->isEnterDHFirst) {
+        if (InitSlot(kFirstVisitSlot)) return;
+        // The first visit's task is done already: the first visit is over.
+        flags->isEnterDHFirst = true;
+        ATBaseMananger::InitTask();
+        return;
+    }
+    if (!flags->isEnterDHSecond) return;  // the second visit only collects hidden items
+    if (!flags->isEnterDHThird) {
+        if (InitSlot(kThirdVisitSlot)) return;
+        flags->isEnterDHThird = true;
+        ATBaseMananger::InitTask();
+        return;
+    }
+    ATBaseMananger::InitTask();
+}
+
+void ATMananger_DH::InitAllTaskSkipping(int skipSlot) {
+    const int count = static_cast<int>(isAcieveFinish.size());
+    for (int i = 0; i < count; ++i) {
+        if (i == skipSlot) continue;
+        AT_TaskBase* task = BaseItem(i);
+        if (!task || isAcieveFinish[i]) continue;
+        // The guide starts everything while its own task runs: a started
+        // task keeps its state (restarting it would show the offer again).
+        if (task->isTaskTrigger) continue;
+        task->InitTask();
+        if (hideMarkList.Contains(i)) CloseGiverMark(i);
+    }
+}
+
+void ATMananger_DH::InitAllTask() { InitAllTaskSkipping(-1); }
+
+void ATMananger_DH::InitAllTaskExceptTY() { InitAllTaskSkipping(kFirstVisitSlot); }
+
+void ATMananger_DH::InitSKTask() { InitSlot(kGrottoSlot); }

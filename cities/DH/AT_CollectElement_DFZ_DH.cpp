@@ -1,0 +1,3 @@
+#include "cities/DH/AT_CollectElement_DFZ_DH.h"
+
+void AT_CollectElement_DFZ_DH::Show() { ShowWith(1.0f, 0.8f); }

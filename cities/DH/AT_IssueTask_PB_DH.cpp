@@ -1,0 +1,25 @@
+#include "cities/DH/AT_IssueTask_PB_DH.h"
+
+#include "level/LevelSceneMananger.h"
+#include "level/PassCollectBox.h"
+
+void AT_IssueTask_PB_DH::ClickTriggerEle() {
+    LevelSceneMananger* level = LevelSceneMananger::Instance();
+    if (!level) return;
+    if (isTaskTrigger) {
+        level->Click_OpenGamePanel(kQuizGameID);
+        return;
+    }
+    // A refusal is still showing its line: further taps wait for it.
+    if (isChatAni) return;
+    PassCollectBox* bar = level->CollectBox();
+    if (!bar || !bar->ClickATTask(this, GetTaskCountInfo(false))) {
+        isChatAni = true;
+        FailToCLick();
+        return;
+    }
+    // Started without the base trigger: no trigger log, event or hint glow.
+    isTaskTrigger = true;
+    if (AT_TriggerElement* giver = triggerEle.Get()) giver->TriggerGame();
+    level->Click_OpenGamePanel(kQuizGameID);
+}

@@ -1,0 +1,111 @@
+#include "cities/DH/AT_IssueTask_QYXB_DH.h"
+
+#include "data/CFGMananger.h"
+#include "engine/core/Log.h"
+#include "foundation/AudioSourceManager.h"
+#include "foundation/PXUtils.h"
+#include "level/ATTriggerChatModel.h"
+#include "level/LevelSceneMananger.h"
+#include "level/PassCollectBox.h"
+#include "level/StrCutLine.h"
+
+using engine::Log;
+
+namespace {
+
+constexpr int kFirstInfoText = 0;
+constexpr int kLastInfoText = 3;
+
+PassCollectBox* Bar() {
+    LevelSceneMananger* level = LevelSceneMananger::Instance();
+    return level ? level->CollectBox() : nullptr;
+}
+
+engine::Vec3 AnchorOf(IElmement* e) {
+    engine::Node* anchor = e->ChatPos();
+    return anchor ? anchor->Position() : e->GetNode()->Position();
+}
+
+}  // namespace
+
+void AT_IssueTask_QYXB_DH::ClickTriggerEle() {
+    if (isChatAni) return;
+    isChatAni = true;
+    AT_TriggerElement* giver = triggerEle.Get();
+    engine::Handle<AT_IssueTask_QYXB_DH> self(this);
+    auto unlock = [self] {
+        if (AT_IssueTask_QYXB_DH* task = self.Get()) task->isChatAni = false;
+    };
+    if (isTaskTrigger) {
+        ATTriggerChatModel* bubble = chatModel.Get();
+        if (bubble && giver)
+            bubble->ReShowChat(AnchorOf(giver), unlock);
+        else
+            isChatAni = false;
+        return;
+    }
+    PassCollectBox* bar = Bar();
+    if (!bar || !bar->ClickATTask(this, GetTaskCountInfo(false))) {
+        FailToCLick();
+        return;
+    }
+    if (CFGMananger* cfg = CFGMananger::Instance())
+        info = cfg->GetDynamicTextFT(kFirstInfoText, kLastInfoText).texts;
+    TriggerTask();
+    if (giver) giver->TriggerGame();
+    SetStr();
+    LevelSceneMananger* level = LevelSceneMananger::Instance();
+    ATTriggerChatModel* bubble =
+        level && giver ? level->GetIssueTaskChat(giver->isTopElement) : nullptr;
+    chatModel = bubble;
+    if (bubble) {
+        // The request carries its own line breaks around the coloured counters.
+        bubble->ShowChat(AnchorOf(giver), triggerChatStr, GetChatStr(), unlock, false,
+                         ChatOffset::mid);
+    } else {
+        Log::Error("未找到任务气泡 成就ID:" + std::to_string(achievementID));
+        isChatAni = false;
+    }
+    InitATItem();
+}
+
+void AT_IssueTask_QYXB_DH::ClickAchieveItem(int clickItemIndex) {
+    AT_TaskItem* item = ItemAt(clickItemIndex);
+    if (!item) {
+        Log::Error("任务物品不存在 成就ID:" + std::to_string(achievementID) +
+                   " 物品:" + std::to_string(clickItemIndex));
+        return;
+    }
+    if (AudioSourceManager* audio = AudioSourceManager::Instance())
+        audio->PlayAudioFindAchievementItemClick();
+    // The box goes off so an item counts once; its hint glow stays allowed.
+    if (::ElementContent* content = item->ElementContent()) content->SetBoxState(false);
+    AddTaskInfo();
+    SetTaskInfo(clickItemIndex);
+    if (PassCollectBox* bar = Bar()) bar->ClickATTask(this, GetTaskCountInfo(false));
+    if (ATTriggerChatModel* bubble = chatModel.Get())
+        bubble->FlashChatStr(triggerChatStr, GetChatStr(), false);
+    item->TaskMoveUp({0, 0, 0}, false, nullptr);
+    if (isEleShowEffect) item->ShowEffect();
+    CompleteWhenAllFound(clickItemIndex);
+}
+
+void AT_IssueTask_QYXB_DH::SetTaskInfo(int index) {
+    if (index < 0 || index >= static_cast<int>(count_ele.size())) {
+        Log::Error("香囊任务物品序号超出三种材料:" + std::to_string(index));
+        return;
+    }
+    count_ele[index] += 1;
+    SetStr();
+}
+
+void AT_IssueTask_QYXB_DH::SetStr() {
+    // A missing fragment reads as empty rather than shifting the counters.
+    auto part = [this](size_t i) { return i < info.size() ? info[i] : std::string(); };
+    if (info.size() < 4) Log::Warning("香囊任务文本不足4段:" + std::to_string(info.size()));
+    std::string text;
+    for (size_t k = 0; k < count_ele.size(); ++k)
+        text += part(k) + PXUtils::AddRichColor(std::to_string(count_ele[k]) + "/1", "8C1111");
+    text += part(3);
+    triggerChatStr = StrCutLine(text);
+}

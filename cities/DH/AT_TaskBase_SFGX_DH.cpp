@@ -1,0 +1,55 @@
+#include "cities/DH/AT_TaskBase_SFGX_DH.h"
+
+#include "engine/core/Action.h"
+#include "engine/core/Log.h"
+#include "level/LevelSceneMananger.h"
+
+using engine::Log;
+
+void AT_TaskBase_SFGX_DH::OnStart() {
+    AT_TaskBase::OnStart();
+    if (LevelSceneMananger* level = LevelSceneMananger::Instance()) {
+        engine::Handle<AT_TaskBase_SFGX_DH> self(this);
+        level->AddLevelCommomHandel([self] {
+            AT_TaskBase_SFGX_DH* me = self.Get();
+            LevelSceneMananger* l = LevelSceneMananger::Instance();
+            if (!me || !l || !l->BaseIDGetAchieveIsComplete(kSlot)) return;
+            me->ShowLook(0, false);
+            me->ShowLook(1, false);
+            me->ShowLook(2, true);
+            me->SetChestBox(false);
+        });
+    }
+    ::ElementContent* chest = elementContent_baoxiang.empty() ? nullptr : elementContent_baoxiang[0].Get();
+    if (chest)
+        chest->AddL_ClickAction(engine::Action::Bind(this, &AT_TaskBase_SFGX_DH::OpenLock));
+    else
+        Log::Error("AT_TaskBase_SFGX_DH: 没有设置宝箱点击区域");
+}
+
+void AT_TaskBase_SFGX_DH::OpenLock() {
+    if (LevelSceneMananger* level = LevelSceneMananger::Instance()) level->Click_OpenGamePanel(kLockGameID);
+}
+
+void AT_TaskBase_SFGX_DH::OpenBaoXiang() {
+    if (AT_CollectElement* souvenir = finishElement.Get()) souvenir->Show();
+    ShowLook(0, false);
+    ShowLook(1, true);
+    ShowLook(2, true);
+    // The open chest would open the solved lock again (and its skip would
+    // pop the souvenir once more); the souvenir is the tap target now.
+    SetChestBox(false);
+}
+
+void AT_TaskBase_SFGX_DH::ShowLook(int look, bool shown) {
+    if (look < 0 || static_cast<size_t>(look) >= baoxiang.size() || !baoxiang[look].Get()) {
+        Log::Error("AT_TaskBase_SFGX_DH: 没有设置宝箱 " + std::to_string(look));
+        return;
+    }
+    baoxiang[look]->SetActive(shown);
+}
+
+void AT_TaskBase_SFGX_DH::SetChestBox(bool on) {
+    if (!elementContent_baoxiang.empty())
+        if (::ElementContent* chest = elementContent_baoxiang[0].Get()) chest->SetBoxState(on);
+}

@@ -1,0 +1,4 @@
+#pragma once
+
+// The level and task managers, the guide tasks and the first tent.
+void RegisterDHGuideComponentTypes();

@@ -1,0 +1,4 @@
+#pragma once
+
+// The second tent, the chest lock and the quiz of the first city.
+void RegisterDHTentsComponentTypes();

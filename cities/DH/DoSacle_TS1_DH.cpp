@@ -1,0 +1,63 @@
+#include "cities/DH/DoSacle_TS1_DH.h"
+
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/tween/Ease.h"
+#include "engine/tween/NodeTweens.h"
+#include "engine/tween/ValueTween.h"
+
+using engine::Node;
+using engine::SpriteRenderer;
+
+namespace {
+
+engine::Tween FadeTo(SpriteRenderer* sr, float alpha, float duration) {
+    return engine::tween::To(
+               sr, [](SpriteRenderer& s) { return s.color.a; },
+               [](SpriteRenderer& s, float a) { s.color.a = a; }, alpha, duration)
+        .SetEase(engine::Ease::Linear);
+}
+
+}  // namespace
+
+void DoSacle_TS1_DH::OnCreate() {
+    yuansSpr.clear();
+    for (const engine::Handle<Node>& ring : yuans) {
+        Node* n = ring.Get();
+        yuansSpr.emplace_back(n ? n->GetComponent<SpriteRenderer>() : nullptr);
+    }
+    if (yuans.empty()) engine::Log::Error("波纹没有配置圆环:" + GetNode()->Name());
+    intervalValue = intervalTimer;
+    intervalTimer = kFirstDelay;
+}
+
+void DoSacle_TS1_DH::OnUpdate() {
+    if (intervalTimer > 0) {
+        intervalTimer -= engine::Time::DeltaTime();
+        return;
+    }
+    intervalTimer = intervalValue;
+    if (yuans.empty()) return;
+    Fire(index);
+    index = (index + 1) % static_cast<int>(yuans.size());
+}
+
+void DoSacle_TS1_DH::Fire(int ring) {
+    Node* n = yuans[ring].Get();
+    if (!n) return;
+    SpriteRenderer* sr = yuansSpr[ring].Get();
+    if (sr) FadeTo(sr, kFadeInAlpha, kFadeInTime);
+    engine::Handle<DoSacle_TS1_DH> self(this);
+    engine::tween::ScaleTo(n, kGrownScale, doScaleTimer)
+        .SetEase(engine::Ease::Linear)
+        .OnComplete([self] {
+            DoSacle_TS1_DH* me = self.Get();
+            if (!me || me->yuans.empty()) return;
+            if (Node* back = me->yuans[me->index1].Get())
+                back->SetLocalScale({kResetScale, kResetScale, kResetScale});
+            me->index1 = (me->index1 + 1) % static_cast<int>(me->yuans.size());
+        });
+    if (sr) FadeTo(sr, 0, doScaleTimer - kFadeInTime).SetDelay(kFadeInTime);
+}

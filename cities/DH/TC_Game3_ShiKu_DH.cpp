@@ -1,0 +1,431 @@
+#include "cities/DH/TC_Game3_ShiKu_DH.h"
+
+#include <algorithm>
+#include <string>
+#include <utility>
+
+#include "cities/DH/AT_TaskBase_ShiKu_DH.h"
+#include "cities/DH/LevelSceneMananger_DH.h"
+#include "data/DataManager.h"
+#include "engine/core/Log.h"
+#include "engine/random/RandomGenerator.h"
+#include "engine/tween/NodeTweens.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/tween/ValueTween.h"
+#include "foundation/PXUtils.h"
+#include "guide/NewGuideMgr.h"
+#include "level/ChallangeFailTC.h"
+#include "level/ChallangeSucTC.h"
+#include "level/CountTimeStartTC.h"
+#include "level/GameAgainTC.h"
+#include "level/LevelCommonEffectMgr.h"
+#include "level/LevelSceneMananger.h"
+#include "level/minigames/PanelSkip.h"
+
+using engine::Log;
+
+namespace {
+
+LevelCommonEffectMgr* Popups() {
+    LevelCommonEffectMgr* popups = LevelCommonEffectMgr::Instance();
+    if (!popups) Log::Error("TC_Game3_ShiKu_DH: 没有LevelCommonEffectMgr");
+    return popups;
+}
+
+const NewGuideDataAsset* GuideFlags() {
+    DataManager* data = DataManager::Instance();
+    return data ? &data->localSaveStruct.NewGuideDataAsset : nullptr;
+}
+
+void SetShown(const engine::Handle<engine::Node>& n, bool shown) {
+    if (engine::Node* node = n.Get()) node->SetActive(shown);
+}
+
+}  // namespace
+
+// ---- turns ---------------------------------------------------------------------
+
+TC_Game3_ShiKu_DH::Turn TC_Game3_ShiKu_DH::FirstTurn(int n) {
+    n = std::clamp(n, 5, 8);
+    Turn t;
+    t.path.assign(kPathStops.begin(), kPathStops.begin() + n);
+    t.target = t.path.back();
+    return t;
+}
+
+TC_Game3_ShiKu_DH::Turn TC_Game3_ShiKu_DH::NextTurn(int previousTarget) {
+    switch (previousTarget) {
+        case 0: return {{1, 2, 3, 3, 2, 1}, 1};
+        case 1: return {{2, 3, 3, 2}, 2};
+        case 2: return {{1, 0, 0, 1, 2, 3}, 3};
+        default: return {{3, 2, 1, 0}, 0};
+    }
+}
+
+// ---- life cycle ----------------------------------------------------------------
+
+void TC_Game3_ShiKu_DH::OnCreate() {
+    BaseGamePanel::OnCreate();
+    // Statue buttons carry their index, which a scene file cannot pass.
+    engine::Handle<TC_Game3_ShiKu_DH> self(this);
+    for (int i = 0; i < static_cast<int>(foxiang_Buttons.size()); ++i)
+        if (engine::Button* b = foxiang_Buttons[i].Get())
+            b->Clicked().Add([self, i] {
+                if (TC_Game3_ShiKu_DH* me = self.Get()) me->Z_ClickFoXiang(i);
+            });
+    if (fourColors.size() < kStatues) fourColors.resize(kStatues, engine::Color{1, 1, 1, 0});
+}
+
+void TC_Game3_ShiKu_DH::OnStart() {
+    BaseGamePanel::OnStart();
+    ArrowTo(0);
+    nowPosIndex = 0;
+    // Until a turn's flash is over a tap must not count.
+    SetStatueButtons(false);
+    if (LevelSceneMananger* level = LevelSceneMananger::Instance()) {
+        engine::Handle<TC_Game3_ShiKu_DH> self(this);
+        level->AddLevelCommomHandel([self] {
+            TC_Game3_ShiKu_DH* me = self.Get();
+            if (me && me->SlotFinished()) me->ShowSolvedState(true);
+        });
+    }
+}
+
+void TC_Game3_ShiKu_DH::OpenGameWindow(std::function<void()> action) {
+    BaseGamePanel::OpenGameWindow(std::move(action));
+    // During the first guided visit the guide starts the game at the end of
+    // its grotto step; otherwise the opening does.
+    const NewGuideDataAsset* flags = GuideFlags();
+    if (!NewGuideMgr::Instance() || (flags && flags->isEnterDHFirst_guide1)) StartCountTime();
+}
+
+void TC_Game3_ShiKu_DH::StartCountTime() {
+    if (isOverGame) return;
+    const int round = ++round_;
+    engine::Handle<TC_Game3_ShiKu_DH> self(this);
+    startDelay_.Kill();
+    startDelay_ = PXUtils::TimeTween(kStartDelay, {}, [self, round] {
+        TC_Game3_ShiKu_DH* me = self.Get();
+        if (!me || me->round_ != round) return;
+        if (me->SlotFinished()) {
+            me->ShowSolvedState(false);
+            return;
+        }
+        auto go = [self, round] {
+            if (TC_Game3_ShiKu_DH* m = self.Get()) m->StartFirstTurn(round);
+        };
+        LevelCommonEffectMgr* popups = Popups();
+        CountTimeStartTC* count = popups ? popups->GetCountTimeStartTC_YJTc() : nullptr;
+        if (count)
+            count->OpenWindow(0, go);
+        else
+            go();
+    });
+    startDelay_.SetTarget(this);
+}
+
+void TC_Game3_ShiKu_DH::StartFirstTurn(int round) {
+    if (round_ != round) return;
+    if (GuidedPlayDone())
+        if (engine::Button* skip = skip_button.Get()) skip->GetNode()->SetActive(true);
+    const int n = engine::Random::Int(5, 9);
+    PXUtils::DLog("x+" + std::to_string(n));
+    turnRoutine_ = StartRoutine(RunTurn(FirstTurn(n), round));
+}
+
+engine::Routine TC_Game3_ShiKu_DH::RunTurn(Turn turn, int round) {
+    nowPosIndex = turn.target;
+    jtPassPos = turn.path;
+    for (int stop : turn.path) {
+        ArrowTo(stop);
+        co_await engine::WaitSeconds{kStopSeconds};
+        if (round_ != round) co_return;
+    }
+    if (!isInSkip) FlickerFoXiang(nowPosIndex);
+}
+
+void TC_Game3_ShiKu_DH::FlickerFoXiang(int target) {
+    if (target < 0 || target >= kStatues) return;
+    SetImage(target, target, 0);
+    std::erase(randomList, target);
+    // Each position swaps with any position of the whole list.
+    const int n = static_cast<int>(randomList.size());
+    for (int i = 0; i < n; ++i) std::swap(randomList[i], randomList[engine::Random::Int(0, n)]);
+    auto lit = [this](int i) {
+        return std::find(alreadyIndex.begin(), alreadyIndex.end(), i) != alreadyIndex.end();
+    };
+    size_t next = 0;
+    for (int i = 0; i < kStatues; ++i)
+        if (i != target && !lit(i) && next < randomList.size()) SetImage(i, randomList[next++], 0);
+
+    engine::Handle<TC_Game3_ShiKu_DH> self(this);
+    for (int i = 0; i < kStatues; ++i) {
+        if (lit(i)) continue;
+        engine::Image* img = i < static_cast<int>(fourImages.size()) ? fourImages[i].Get() : nullptr;
+        if (!img) continue;
+        auto get = [](engine::Image& m) { return m.Alpha(); };
+        auto set = [](engine::Image& m, float a) { m.SetAlpha(a); };
+        // Four pulses from dark to full, then back to dark.
+        engine::Sequence seq = engine::tween::NewSequence();
+        for (int k = 0; k < kFlashTimes; ++k)
+            seq.AppendCallback([img] { img->SetAlpha(0); })
+                .Append(engine::tween::To(img, get, set, 1.0f, kFlashSeconds));
+        seq.Append(engine::tween::To(img, get, set, 0.0f, kFlashSeconds))
+            .OnComplete([self] {
+                TC_Game3_ShiKu_DH* me = self.Get();
+                if (me && !me->isInSkip) me->SetStatueButtons(true);
+            })
+            .SetTarget(img);
+        tweens[i].Kill();
+        tweens[i] = seq;
+    }
+    randomList.push_back(target);
+}
+
+void TC_Game3_ShiKu_DH::Z_ClickFoXiang(int index) {
+    if (index < 0 || index >= kStatues) return;
+    SetStatueButtons(false);
+    if (index != nowPosIndex) {
+        Fail();
+        return;
+    }
+    ++clickTimes;
+    Log::Info("正确的点击，继续下一次随机");
+    alreadyIndex.push_back(index);
+    SetImage(index, index, 1);
+    if (index < static_cast<int>(jingwen_liang.size())) SetShown(jingwen_liang[index], true);
+    if (clickTimes < kStatues) {
+        turnRoutine_ = StartRoutine(RunTurn(NextTurn(index), round_));
+        return;
+    }
+    Win();
+}
+
+void TC_Game3_ShiKu_DH::Win() {
+    isOverGame = true;
+    if (engine::Button* skip = skip_button.Get()) HideIfShown(skip->GetNode());
+    SetShown(obj_Close, true);
+    LevelCommonEffectMgr* popups = Popups();
+    ChallangeSucTC* suc = popups ? popups->GetChallangeSucTC_YJTc() : nullptr;
+    engine::Handle<TC_Game3_ShiKu_DH> self(this);
+    auto lowerHand = [self] {
+        TC_Game3_ShiKu_DH* me = self.Get();
+        if (!me) return;
+        engine::Node* hand = me->foshou.size() > 1 ? me->foshou[1].Get() : nullptr;
+        if (!hand) {
+            me->SetHandsFinal();
+            me->ShowSouvenir();
+            return;
+        }
+        me->handTween_ = engine::tween::LocalMoveY(hand, kHandY, kHandSeconds).OnComplete([self] {
+            if (TC_Game3_ShiKu_DH* m = self.Get()) {
+                m->SetHandsFinal();
+                m->ShowSouvenir();
+            }
+        });
+    };
+    if (suc)
+        suc->OpenWindow(lowerHand, kSlot);
+    else
+        lowerHand();
+}
+
+// ---- failure, retry, close -------------------------------------------------------
+
+void TC_Game3_ShiKu_DH::Fail() {
+    gameFail = true;
+    if (AT_TaskBase_ShiKu_DH* task = aT_TaskBase_ShiKu_DH.Get()) task->isOpenShiKu = false;
+    if (engine::Button* skip = skip_button.Get()) HideIfShown(skip->GetNode());
+    LevelCommonEffectMgr* popups = Popups();
+    ChallangeFailTC* fail = popups ? popups->GetChallangeFailTC_YJTc() : nullptr;
+    engine::Handle<TC_Game3_ShiKu_DH> self(this);
+    auto closed = [self] {
+        TC_Game3_ShiKu_DH* me = self.Get();
+        if (!me) return;
+        if (!GuidedPlayDone()) {
+            me->CloseWindow();
+            return;
+        }
+        LevelCommonEffectMgr* p = Popups();
+        GameAgainTC* again = p ? p->GetGameAgainTC_YJTc() : nullptr;
+        if (!again) {
+            me->CloseWindow();
+            return;
+        }
+        again->OpenWindow(
+            [self] {
+                if (TC_Game3_ShiKu_DH* m = self.Get()) m->GameAgain();
+            },
+            [self] {
+                if (TC_Game3_ShiKu_DH* m = self.Get()) m->CloseWindow();
+            },
+            kAgainTextID, kSlot);
+    };
+    if (fail)
+        fail->OpenWindow(closed, kFailTextID, kSlot);
+    else
+        closed();
+}
+
+void TC_Game3_ShiKu_DH::GameAgain() {
+    StopPlay();
+    ArrowTo(0);
+    nowPosIndex = 0;
+    jtPassPos.clear();
+    alreadyIndex.clear();
+    clickTimes = 0;
+    randomList = {0, 1, 2, 3};
+    for (int i = 0; i < kStatues; ++i) {
+        if (i < static_cast<int>(fourImages.size()))
+            if (engine::Image* img = fourImages[i].Get()) img->SetAlpha(0);
+        if (i < static_cast<int>(jingwen_liang.size())) SetShown(jingwen_liang[i], false);
+    }
+    const int round = round_;
+    engine::Handle<TC_Game3_ShiKu_DH> self(this);
+    auto go = [self, round] {
+        TC_Game3_ShiKu_DH* m = self.Get();
+        if (m) m->StartFirstTurn(round);
+    };
+    LevelCommonEffectMgr* popups = Popups();
+    CountTimeStartTC* count = popups ? popups->GetCountTimeStartTC_YJTc() : nullptr;
+    if (count)
+        count->OpenWindow(0, go);
+    else
+        go();
+}
+
+void TC_Game3_ShiKu_DH::CloseWindow() {
+    const bool wasOpen = IsOpen();
+    BaseGamePanel::CloseWindow();
+    // A round left running would play on behind the closed panel.
+    StopPlay();
+    SetStatueButtons(false);
+    if (wasOpen && !isOverGame && !gameFail && !SlotFinished()) {
+        if (AT_TaskBase_ShiKu_DH* task = aT_TaskBase_ShiKu_DH.Get()) task->isOpenShiKu = false;
+        LevelCommonEffectMgr* popups = Popups();
+        if (ChallangeFailTC* fail = popups ? popups->GetChallangeFailTC_YJTc() : nullptr)
+            fail->OpenWindow(nullptr, std::string(), kSlot);
+    }
+    if (engine::Button* skip = skip_button.Get()) HideIfShown(skip->GetNode());
+    PXUtils::TimeTween(kGuideAfterClose, {}, [] {
+        if (auto* dh = dynamic_cast<LevelSceneMananger_DH*>(LevelSceneMananger::Instance()))
+            dh->StartGuide16();
+    }).SetTarget(this);
+}
+
+// ---- skip ----------------------------------------------------------------------
+
+void TC_Game3_ShiKu_DH::OnClickSkipButton() {
+    LevelSceneMananger* level = LevelSceneMananger::Instance();
+    const int levelID = level ? level->levelID : 0;
+    engine::Handle<TC_Game3_ShiKu_DH> self(this);
+    PlayPanelSkipAd(kSkipAdKind, PXUtils::ConvertToAbsoluteID(kSlot, levelID, true), [self] {
+        if (TC_Game3_ShiKu_DH* me = self.Get()) me->Skip();
+    });
+}
+
+void TC_Game3_ShiKu_DH::Skip() {
+    if (isOverGame) return;
+    isInSkip = true;
+    for (engine::Tween& t : tweens) t.Kill();
+    // The arrow would otherwise walk on after being sent home.
+    if (turnRoutine_) StopRoutine(turnRoutine_);
+    ++round_;
+    SetHandsFinal();
+    for (int i = 0; i < kStatues; ++i) {
+        SetImage(i, i, 1);
+        if (i < static_cast<int>(jingwen_liang.size())) SetShown(jingwen_liang[i], true);
+    }
+    SetStatueButtons(false);
+    ArrowTo(0);
+    if (engine::Button* skip = skip_button.Get()) HideIfShown(skip->GetNode());
+    isOverGame = true;
+    SetShown(obj_Close, true);
+    LevelCommonEffectMgr* popups = Popups();
+    ChallangeSucTC* suc = popups ? popups->GetChallangeSucTC_YJTc() : nullptr;
+    engine::Handle<TC_Game3_ShiKu_DH> self(this);
+    auto done = [self] {
+        if (TC_Game3_ShiKu_DH* me = self.Get()) {
+            me->SetHandsFinal();
+            me->ShowSouvenir();
+        }
+    };
+    if (suc)
+        suc->OpenWindow(done, kSlot);
+    else
+        done();
+}
+
+// ---- helpers -------------------------------------------------------------------
+
+void TC_Game3_ShiKu_DH::StopPlay() {
+    ++round_;
+    startDelay_.Kill();
+    if (turnRoutine_) StopRoutine(turnRoutine_);
+    turnRoutine_ = {};
+    for (engine::Tween& t : tweens) t.Kill();
+}
+
+bool TC_Game3_ShiKu_DH::StatuesAnswer() const {
+    for (const auto& h : foxiang_Buttons)
+        if (engine::Button* b = h.Get(); b && b->Interactable()) return true;
+    return false;
+}
+
+void TC_Game3_ShiKu_DH::SetStatueButtons(bool on) {
+    for (const auto& h : foxiang_Buttons)
+        if (engine::Button* b = h.Get()) b->SetInteractable(on);
+}
+
+void TC_Game3_ShiKu_DH::SetImage(int i, int colorIndex, float alpha) {
+    if (i < 0 || i >= static_cast<int>(fourImages.size())) return;
+    engine::Image* img = fourImages[i].Get();
+    if (!img || colorIndex < 0 || colorIndex >= static_cast<int>(fourColors.size())) return;
+    engine::Color c = fourColors[colorIndex];
+    c.a = alpha;
+    img->SetColor(c);
+}
+
+void TC_Game3_ShiKu_DH::ShowSolvedState(bool moveArrow) {
+    SetHandsFinal();
+    for (int i = 0; i < kStatues; ++i) {
+        SetImage(i, i, 1);
+        if (i < static_cast<int>(jingwen_liang.size())) SetShown(jingwen_liang[i], true);
+    }
+    if (moveArrow) ArrowTo(0);
+}
+
+void TC_Game3_ShiKu_DH::SetHandsFinal() {
+    if (foshou.size() > 1) SetShown(foshou[1], false);
+    if (!foshou.empty()) SetShown(foshou[0], true);
+}
+
+void TC_Game3_ShiKu_DH::ArrowTo(int stop) {
+    engine::Node* arrow = jiantou.Get();
+    engine::Node* at = stop >= 0 && stop < static_cast<int>(jtPos.size()) ? jtPos[stop].Get() : nullptr;
+    if (arrow && at) arrow->SetPosition(at->Position());
+}
+
+void TC_Game3_ShiKu_DH::ShowSouvenir() {
+    AT_TaskBase_ShiKu_DH* task = aT_TaskBase_ShiKu_DH.Get();
+    AT_CollectElement* souvenir = task ? task->finishElement.Get() : nullptr;
+    if (souvenir)
+        souvenir->Show();
+    else
+        Log::Error("TC_Game3_ShiKu_DH: 石窟任务没有纪念品");
+}
+
+bool TC_Game3_ShiKu_DH::SlotFinished() const {
+    LevelSceneMananger* level = LevelSceneMananger::Instance();
+    return level && level->BaseIDGetAchieveIsComplete(kSlot);
+}
+
+bool TC_Game3_ShiKu_DH::IsOpen() const {
+    engine::Node* body = main.Get();
+    return body && body->ActiveSelf();
+}
+
+bool TC_Game3_ShiKu_DH::GuidedPlayDone() {
+    const NewGuideDataAsset* flags = GuideFlags();
+    return !NewGuideMgr::Instance() || (flags && flags->isEnterDHFirst_guide2);
+}

@@ -1,0 +1,182 @@
+#include "cities/DH/TC_Game4_1_PinTu_DH.h"
+
+#include <cmath>
+#include <numeric>
+#include <utility>
+
+#include "engine/core/Action.h"
+#include "engine/core/Log.h"
+#include "engine/random/RandomGenerator.h"
+#include "engine/tween/NodeTweens.h"
+#include "foundation/PXUtils.h"
+#include "level/ChallangeSucTC.h"
+#include "level/LevelCommonEffectMgr.h"
+#include "level/LevelInfoStore.h"
+#include "level/LevelSceneMananger.h"
+#include "level/minigames/PanelSkip.h"
+
+using engine::Log;
+
+namespace {
+
+void SetShown(const std::vector<engine::Handle<engine::Node>>& list, size_t i, bool shown) {
+    if (i < list.size())
+        if (engine::Node* n = list[i].Get()) n->SetActive(shown);
+}
+
+}  // namespace
+
+int TC_Game4_1_PinTu_DH::QuarterTurns(float degrees) {
+    const float d = std::fmod(std::fmod(degrees, 360.0f) + 360.0f, 360.0f);
+    return static_cast<int>(std::lround(d / 90.0f)) % 4;
+}
+
+// ---- the pagoda door -----------------------------------------------------------
+
+void TC_Game4_1_PinTu_DH::OnCreate() {
+    BaseGamePanel::OnCreate();
+    engine::Handle<TC_Game4_1_PinTu_DH> self(this);
+    for (int i = 0; i < static_cast<int>(pintu_button.size()); ++i)
+        if (engine::Button* b = pintu_button[i].Get())
+            b->Clicked().Add([self, i] {
+                if (TC_Game4_1_PinTu_DH* me = self.Get()) me->ClickPinTu(i);
+            });
+    directionArray.resize(kPieces, 0);
+}
+
+void TC_Game4_1_PinTu_DH::OnStart() {
+    BaseGamePanel::OnStart();
+    if (::ElementContent* door = fengshata_elementContent.Get())
+        door->AddL_ClickAction(engine::Action::Bind(this, &TC_Game4_1_PinTu_DH::ClickDoor));
+    else
+        Log::Error("TC_Game4_1_PinTu_DH: 没有设置佛塔门点击区域");
+    if (LevelInfoStore::GetBool(kFlagCity, str)) {
+        ShowDoorOpen();
+        doorOpen_ = true;
+    }
+}
+
+void TC_Game4_1_PinTu_DH::ClickDoor() {
+    if (!doorOpen_) {
+        ++clickTimes;
+        if (clickTimes == 1) {
+            ShowDoorOpen();
+            LevelInfoStore::Set(kFlagCity, str, "true");
+            doorOpen_ = true;
+            return;
+        }
+    }
+    if (LevelSceneMananger* level = LevelSceneMananger::Instance())
+        level->Click_OpenGamePanel(kPagodaGameID);
+}
+
+void TC_Game4_1_PinTu_DH::ShowDoorOpen() {
+    SetShown(fengshata_door, 0, true);
+    SetShown(fengshata_door, 1, false);
+}
+
+void TC_Game4_1_PinTu_DH::OpenFengShaTaDoor() {
+    CloseWindow();
+    ShowDoorOpen();
+    LevelInfoStore::Set(kFlagCity, str, "true");
+    doorOpen_ = true;
+}
+
+// ---- the jigsaw ----------------------------------------------------------------
+
+void TC_Game4_1_PinTu_DH::OpenGameWindow(std::function<void()> action) {
+    BaseGamePanel::OpenGameWindow(std::move(action));
+    if (!solved_) ShowSkipButtonLater(SkipNode(), kSkipShowDelay);
+}
+
+void TC_Game4_1_PinTu_DH::CloseWindow() {
+    BaseGamePanel::CloseWindow();
+    HideIfShown(SkipNode());
+}
+
+void TC_Game4_1_PinTu_DH::InitPanel() {
+    BaseGamePanel::InitPanel();
+    InitGame();
+}
+
+void TC_Game4_1_PinTu_DH::InitGame() {
+    for (int i = 0; i < static_cast<int>(pintu.size()) && i < kPieces; ++i) {
+        const int a = engine::Random::Int(0, 4);
+        directionArray[i] = a;
+        if (engine::Node* piece = pintu[i].Get()) piece->SetLocalEulerAngles({0, 0, -90.0f * a});
+    }
+}
+
+void TC_Game4_1_PinTu_DH::ClickPinTu(int index) {
+    if (index < 0 || index >= kPieces || index >= static_cast<int>(pintu.size()) || solved_) return;
+    engine::Node* piece = pintu[index].Get();
+    if (!piece) return;
+    if (index < static_cast<int>(pintu_button.size()))
+        if (engine::Button* b = pintu_button[index].Get()) b->SetInteractable(false);
+    engine::Handle<TC_Game4_1_PinTu_DH> self(this);
+    turns_.resize(pintu.size());
+    turns_[index] =
+        engine::tween::LocalRotateTo(piece, {0, 0, -90.0f}, kTurnSeconds,
+                                     engine::tween::AngleMode::Beyond360)
+            .SetRelative()
+        .OnComplete([self, index] {
+            if (TC_Game4_1_PinTu_DH* me = self.Get()) me->TurnEnded(index);
+        });
+}
+
+void TC_Game4_1_PinTu_DH::TurnEnded(int index) {
+    if (solved_) return;
+    if (index < static_cast<int>(pintu_button.size()))
+        if (engine::Button* b = pintu_button[index].Get()) b->SetInteractable(true);
+    if (engine::Node* piece = pintu[index].Get())
+        directionArray[index] = QuarterTurns(piece->LocalEulerAngles().z);
+    if (std::accumulate(directionArray.begin(), directionArray.end(), 0) == 0) Solved();
+}
+
+void TC_Game4_1_PinTu_DH::Solved() {
+    if (solved_) return;
+    solved_ = true;
+    HideIfShown(SkipNode());
+    OpenSuccess();
+}
+
+void TC_Game4_1_PinTu_DH::OpenSuccess() {
+    LevelCommonEffectMgr* popups = LevelCommonEffectMgr::Instance();
+    ChallangeSucTC* suc = popups ? popups->GetChallangeSucTC_YJTc() : nullptr;
+    engine::Handle<TC_Game4_1_PinTu_DH> self(this);
+    auto open = [self] {
+        if (TC_Game4_1_PinTu_DH* me = self.Get()) me->OpenFengShaTaDoor();
+    };
+    if (suc)
+        suc->OpenWindow(open, -1);
+    else
+        open();
+}
+
+void TC_Game4_1_PinTu_DH::OnClickSkipButton() {
+    engine::Handle<TC_Game4_1_PinTu_DH> self(this);
+    PlayPanelSkipAd(kSkipAdKind, kSkipAdID, [self] {
+        TC_Game4_1_PinTu_DH* me = self.Get();
+        if (!me || me->solved_) return;
+        me->solved_ = true;
+        HideIfShown(me->SkipNode());
+        // Taps during the turn back would turn pieces away again.
+        for (const auto& h : me->pintu_button)
+            if (engine::Button* b = h.Get()) b->SetInteractable(false);
+        for (engine::Tween& t : me->turns_) t.Kill();
+        for (size_t i = 0; i < me->pintu.size(); ++i) {
+            engine::Node* piece = me->pintu[i].Get();
+            if (piece && std::abs(std::remainder(piece->LocalEulerAngles().z, 360.0f)) > 1e-3f)
+                engine::tween::LocalRotateTo(piece, {0, 0, 0}, kSkipTurnSeconds);
+            if (i < me->directionArray.size()) me->directionArray[i] = 0;
+        }
+        PXUtils::TimeTween(kSkipSuccessDelay, {}, [self] {
+            if (TC_Game4_1_PinTu_DH* m = self.Get()) m->OpenSuccess();
+        }).SetTarget(me);
+    });
+}
+
+engine::Node* TC_Game4_1_PinTu_DH::SkipNode() const {
+    engine::Button* b = skip_Button.Get();
+    return b ? b->GetNode() : nullptr;
+}

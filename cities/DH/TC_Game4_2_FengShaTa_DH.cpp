@@ -1,0 +1,47 @@
+#include "cities/DH/TC_Game4_2_FengShaTa_DH.h"
+
+#include <utility>
+
+#include "foundation/PXUtils.h"
+#include "level/LevelInfoStore.h"
+#include "level/LevelSceneMananger.h"
+
+void TC_Game4_2_FengShaTa_DH::OnStart() {
+    BaseGamePanel::OnStart();
+    if (LevelInfoStore::GetBool(kFlagCity, str)) ShowBrickRemoved();
+    if (LevelSceneMananger* level = LevelSceneMananger::Instance()) {
+        engine::Handle<TC_Game4_2_FengShaTa_DH> self(this);
+        level->AddLevelCommomHandel([self] {
+            TC_Game4_2_FengShaTa_DH* me = self.Get();
+            LevelSceneMananger* lv = LevelSceneMananger::Instance();
+            if (me && lv && lv->BaseIDGetAchieveIsComplete(kHeadSlot))
+                if (engine::Node* head = me->diaoxiang_head.Get()) head->SetActive(true);
+        });
+    }
+}
+
+void TC_Game4_2_FengShaTa_DH::OpenGameWindow(std::function<void()> action) {
+    BaseGamePanel::OpenGameWindow(std::move(action));
+    if (engine::Button* b = tongdao_button.Get()) b->SetInteractable(true);
+}
+
+void TC_Game4_2_FengShaTa_DH::Z_ClickDiZhuan() {
+    ShowBrickRemoved();
+    LevelInfoStore::Set(kFlagCity, str, "true");
+}
+
+void TC_Game4_2_FengShaTa_DH::Z_ClickTongDao() {
+    if (engine::Button* b = tongdao_button.Get()) b->SetInteractable(false);
+    CloseWindow();
+    PXUtils::TimeTween(kPalaceDelay, {}, [] {
+        if (LevelSceneMananger* level = LevelSceneMananger::Instance())
+            level->Click_OpenGamePanel(kPalaceGameID);
+    }).SetTarget(this);
+}
+
+void TC_Game4_2_FengShaTa_DH::ShowBrickRemoved() {
+    if (!dizhuan.empty())
+        if (engine::Node* n = dizhuan[0].Get()) n->SetActive(false);
+    if (dizhuan.size() > 1)
+        if (engine::Node* n = dizhuan[1].Get()) n->SetActive(true);
+}

@@ -1,0 +1,168 @@
+#include "cities/DH/TC_Game4_3_DiGong_DH.h"
+
+#include <utility>
+
+#include "engine/core/Log.h"
+#include "engine/tween/NodeTweens.h"
+#include "engine/tween/ValueTween.h"
+#include "level/LevelSceneMananger.h"
+
+namespace {
+
+void SetShown(const engine::Handle<engine::Node>& n, bool shown) {
+    if (engine::Node* node = n.Get()) node->SetActive(shown);
+}
+
+void ShowAll(const std::vector<engine::Handle<engine::Node>>& list) {
+    for (const auto& n : list) SetShown(n, true);
+}
+
+engine::Tween Fill(engine::Image* img, float to, float seconds) {
+    return engine::tween::To(
+        img, [](engine::Image& m) { return m.FillAmount(); },
+        [](engine::Image& m, float v) { m.SetFillAmount(v); }, to, seconds);
+}
+
+}  // namespace
+
+void TC_Game4_3_DiGong_DH::OnCreate() {
+    BaseGamePanel::OnCreate();
+    engine::Handle<TC_Game4_3_DiGong_DH> self(this);
+    for (int i = 0; i < static_cast<int>(jingwen_buttons.size()); ++i)
+        if (engine::Button* b = jingwen_buttons[i].Get())
+            b->Clicked().Add([self, i] {
+                if (TC_Game4_3_DiGong_DH* me = self.Get()) me->Z_ClickJingWen(i);
+            });
+}
+
+void TC_Game4_3_DiGong_DH::OnStart() {
+    BaseGamePanel::OnStart();
+    if (LevelSceneMananger* level = LevelSceneMananger::Instance()) {
+        engine::Handle<TC_Game4_3_DiGong_DH> self(this);
+        level->AddLevelCommomHandel([self] {
+            TC_Game4_3_DiGong_DH* me = self.Get();
+            LevelSceneMananger* lv = LevelSceneMananger::Instance();
+            if (me && lv && lv->BaseIDGetAchieveIsComplete(kSlot)) me->ShowFinalState();
+        });
+    }
+}
+
+void TC_Game4_3_DiGong_DH::OpenGameWindow(std::function<void()> action) {
+    popTween_.Kill();
+    SetShown(obj_Close, false);
+    SetShown(main, true);
+    SetShown(zhezhao, true);
+    engine::Handle<TC_Game4_3_DiGong_DH> self(this);
+    auto shown = [self] {
+        TC_Game4_3_DiGong_DH* me = self.Get();
+        if (!me) return;
+        SetShown(me->obj_Close, true);
+        if (engine::Node* mask = me->bigZheZhao.Get(); mask && !mask->ActiveSelf())
+            mask->SetActive(true);
+    };
+    if (engine::Node* body = main.Get()) {
+        body->SetLocalScale({0, 0, 0});
+        popTween_ = engine::tween::ScaleTo(body, 1.0f, kPopSeconds)
+                        .SetEase(engine::Ease::OutBack)
+                        .OnComplete(shown);
+    } else {
+        shown();
+    }
+    closeAc = std::move(action);
+    InitPanel();
+    isInit = true;
+}
+
+void TC_Game4_3_DiGong_DH::CloseWindow() {
+    // A pop-in still running would show the close button on a closed panel.
+    popTween_.Kill();
+    BaseGamePanel::CloseWindow();
+}
+
+void TC_Game4_3_DiGong_DH::Z_ClickJingWen(int index) {
+    if (index < 0 || index >= static_cast<int>(jingwen_buttons.size())) return;
+    engine::Button* b = jingwen_buttons[index].Get();
+    // A lit scripture's button is off; a second tap there must not count.
+    if (!b || !b->Interactable()) return;
+    ++clickTimes;
+    b->SetInteractable(false);
+    if (index < static_cast<int>(jingwen_liang.size())) SetShown(jingwen_liang[index], true);
+    if (clickTimes == kScriptures) StartRoutine(RunShow());
+}
+
+engine::Routine TC_Game4_3_DiGong_DH::RunShow() {
+    for (const auto& torch : huoju_modules) {
+        SetShown(torch, true);
+        co_await engine::WaitSeconds{kTorchWait};
+    }
+    engine::Handle<TC_Game4_3_DiGong_DH> self(this);
+    engine::Image* last = nullptr;
+    for (const auto& h : tieshuiImages)
+        if (engine::Image* img = h.Get()) last = img;
+    if (!last) {
+        IronFilled();
+        co_return;
+    }
+    for (const auto& h : tieshuiImages) {
+        engine::Image* img = h.Get();
+        if (!img) continue;
+        engine::Tween t = Fill(img, kIronFill, kIronSeconds).SetDelay(kIronDelay);
+        if (img == last)
+            t.OnComplete([self] {
+                if (TC_Game4_3_DiGong_DH* me = self.Get()) me->IronFilled();
+            });
+    }
+}
+
+void TC_Game4_3_DiGong_DH::IronFilled() {
+    ShowAll(diaoxiang_dian);
+    engine::Handle<TC_Game4_3_DiGong_DH> self(this);
+    beamsFilled_ = 0;
+    const int beams = static_cast<int>(jiguangImages.size());
+    bool any = false;
+    for (int i = 0; i < beams && i < static_cast<int>(kBeamFills.size()); ++i) {
+        engine::Image* img = jiguangImages[i].Get();
+        if (!img) continue;
+        any = true;
+        Fill(img, kBeamFills[i], kBeamSeconds).OnComplete([self] {
+            TC_Game4_3_DiGong_DH* me = self.Get();
+            if (me && ++me->beamsFilled_ == me->CountBeams()) me->BeamsFilled();
+        });
+    }
+    if (!any) BeamsFilled();
+}
+
+int TC_Game4_3_DiGong_DH::CountBeams() const {
+    int n = 0;
+    for (size_t i = 0; i < jiguangImages.size() && i < kBeamFills.size(); ++i)
+        if (jiguangImages[i].Get()) ++n;
+    return n;
+}
+
+void TC_Game4_3_DiGong_DH::BeamsFilled() {
+    SetShown(jujiaodian, true);
+    SetShown(baozhu_jihuo, true);
+    SetShown(door, false);
+    AT_TaskBase* task = aT_TaskBase_jgsl.Get();
+    AT_CollectElement* souvenir = task ? task->finishElement.Get() : nullptr;
+    if (souvenir)
+        souvenir->Show();
+    else
+        engine::Log::Error("TC_Game4_3_DiGong_DH: 地宫任务没有纪念品");
+}
+
+void TC_Game4_3_DiGong_DH::ShowFinalState() {
+    ShowAll(jingwen_liang);
+    for (const auto& h : jingwen_buttons)
+        if (engine::Button* b = h.Get()) b->SetInteractable(false);
+    clickTimes = kScriptures;
+    ShowAll(diaoxiang_dian);
+    ShowAll(huoju_modules);
+    for (const auto& h : tieshuiImages)
+        if (engine::Image* img = h.Get()) img->SetFillAmount(kIronFill);
+    for (size_t i = 0; i < jiguangImages.size() && i < kBeamFills.size(); ++i)
+        if (engine::Image* img = jiguangImages[i].Get()) img->SetFillAmount(kBeamFills[i]);
+    SetShown(jujiaodian, true);
+    SetShown(baozhu_jihuo, true);
+    SetShown(door, false);
+}

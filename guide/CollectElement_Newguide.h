@@ -1,0 +1,13 @@
+#pragma once
+
+#include "engine/content/FieldKinds.h"
+#include "level/CollectElement.h"
+
+// A hidden item that the guide may collect for the player.
+class CollectElement_Newguide : public CollectElement {
+public:
+    static void Describe(engine::Fields<CollectElement_Newguide>& f) { f.Base<CollectElement>(); }
+
+    // Collects only a shown item; the bar refuses when no slot is free.
+    void ClickCollectElment() override;
+};

@@ -1,0 +1,41 @@
+#include "level/minigames/PanelLoseFlow.h"
+
+#include "engine/core/Log.h"
+#include "level/ChallangeFailTC.h"
+#include "level/GameAgainTC.h"
+#include "level/LevelCommonEffectMgr.h"
+
+using engine::Log;
+
+namespace {
+
+void ShowTryAgain(int againTextId, int souID, std::function<void()> retry,
+                  std::function<void()> giveUp) {
+    LevelCommonEffectMgr* effects = LevelCommonEffectMgr::Instance();
+    GameAgainTC* again = effects ? effects->GetGameAgainTC_YJTc() : nullptr;
+    if (!again) {
+        // Without the question the player could never leave the game: give up.
+        Log::Error("未找到再来一次弹窗，按放弃处理");
+        if (giveUp) giveUp();
+        return;
+    }
+    again->OpenWindow(std::move(retry), std::move(giveUp), againTextId, souID);
+}
+
+}  // namespace
+
+void ShowPanelLoseFlow(int reasonTextId, int againTextId, int souID, std::function<void()> retry,
+                       std::function<void()> giveUp) {
+    LevelCommonEffectMgr* effects = LevelCommonEffectMgr::Instance();
+    ChallangeFailTC* fail = effects ? effects->GetChallangeFailTC_YJTc() : nullptr;
+    if (!fail) {
+        Log::Error("未找到挑战失败弹窗");
+        ShowTryAgain(againTextId, souID, std::move(retry), std::move(giveUp));
+        return;
+    }
+    fail->OpenWindow(
+        [againTextId, souID, retry = std::move(retry), giveUp = std::move(giveUp)] {
+            ShowTryAgain(againTextId, souID, retry, giveUp);
+        },
+        reasonTextId, souID);
+}

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <functional>
+
+// The loss of a mini-game: the shared failure pop-up with reason text
+// `reasonTextId`, and when it closes the shared try-again pop-up with text
+// `againTextId`. Its retry button pays with a rewarded ad (kind 11) and then
+// runs `retry`; its close button runs `giveUp` (usually the task's
+// TaskManualFail). `souID` is the task's slot, whose bar countdown the
+// pop-ups pause (-1: none). Both actions should hold their panel weakly.
+void ShowPanelLoseFlow(int reasonTextId, int againTextId, int souID, std::function<void()> retry,
+                       std::function<void()> giveUp);

@@ -1,0 +1,165 @@
+// The real scene of the first city, built from content/scenes/DH.json with
+// the level's common resources: the framework objects the guide's classes
+// rely on are there and wired, and every task answers in its slot.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "cities/DH/ATMananger_DH.h"
+#include "cities/DH/AT_IssueTask_SJ_DH.h"
+#include "cities/DH/AT_IssueTask_TY_DH.h"
+#include "cities/DH/AT_Task_0_FTPP_DH.h"
+#include "cities/DH/DHComponentTypes.h"
+#include "cities/DH/LevelSceneMananger_DH.h"
+#include "cities/DH/TC_Game1_ZhangPeng1_DH.h"
+#include "foundation/AudioDataSource.h"
+#include "foundation/FoundationComponentTypes.h"
+#include "foundation/ScrollComponentTypes.h"
+#include "foundation/SceneBehaviourComponentTypes.h"
+#include "foundation/TouchComponentTypes.h"
+#include "guide/CollectElement_Newguide.h"
+#include "level/minigames/SceneGamePanelMananger.h"
+#include "tests/level/PopupRig.h"
+
+namespace {
+
+class DHGuideSceneTest : public popuptest::PopupTest {
+protected:
+    void WriteContent() override {
+        PopupTest::WriteContent();
+        namespace fs = std::filesystem;
+        fs::copy(qvtest::RepoRoot() / "content/sprites/DH", contentRoot_ / "sprites/DH",
+                 fs::copy_options::recursive);
+        // The level's own common resources: its bar, pools and pop-ups.
+        fs::copy(qvtest::RepoRoot() / "content/templates/LevelCommonRes.json",
+                 contentRoot_ / "templates/LevelCommonRes.json",
+                 fs::copy_options::overwrite_existing);
+    }
+    void SetUp() override {
+        PopupTest::SetUp();
+        RegisterTouchComponentTypes();
+        RegisterScrollComponentTypes();
+        RegisterSceneBehaviourComponentTypes();
+        RegisterDHComponentTypes();
+    }
+};
+
+TEST_F(DHGuideSceneTest, TheFrameworkObjectsAreThereAndWired) {
+    std::string text;
+    {
+        std::ifstream in(qvtest::RepoRoot() / "content/scenes/DH.json");
+        text.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    ASSERT_FALSE(text.empty());
+    log_.Clear();
+    LoadCity("DH", text);
+    for (const auto& line : log_.Lines())
+        EXPECT_TRUE(line.text.find("unknown ") == std::string::npos &&
+                    line.text.find("used twice") == std::string::npos)
+            << line.text;
+
+    auto* dh = dynamic_cast<LevelSceneMananger_DH*>(LevelSceneMananger::Instance());
+    ASSERT_TRUE(dh);
+    EXPECT_EQ(dh->levelID, 0);
+    ATMananger_DH* tasks = dh->aTMananger_DH.Get();
+    ASSERT_TRUE(tasks);
+    EXPECT_EQ(dh->AtMgr(), tasks);
+    for (int slot = 0; slot < 15; ++slot) {
+        AT_TaskBase* task = tasks->BaseItem(slot);
+        ASSERT_TRUE(task) << slot;
+        EXPECT_EQ(task->achievementID, slot);
+    }
+    EXPECT_EQ(dh->ty_issueTask.Get(), tasks->BaseItem(6));
+    EXPECT_EQ(dh->sj_issueTask.Get(), tasks->BaseItem(13));
+    EXPECT_EQ(dh->ftpp_issueTask.Get(), tasks->BaseItem(0));
+    ASSERT_TRUE(dh->tc_zhangPengComp);
+    EXPECT_EQ(dh->tc_zhangPengComp->taskComp.Get(), dh->ty_issueTask.Get());
+    ASSERT_EQ(dh->specials.size(), 7u);
+    for (const auto& s : dh->specials) EXPECT_TRUE(s);
+    EXPECT_TRUE(dh->ty_issueTask->eleContent_zhangpang1);
+    EXPECT_TRUE(dh->AudioSource());
+    EXPECT_TRUE(dh->ChatModelMidTran());
+    EXPECT_TRUE(dh->ChatModelTopTran());
+
+    // Every panel of the city opens by its gameID under the one panel manager.
+    SceneGamePanelMananger* panels = dh->GamePanelMgr();
+    ASSERT_TRUE(panels);
+    panels->Init(false);
+    dh->Click_OpenGamePanel(0);
+    EXPECT_TRUE(panels->GetIsHaveTcOpen());
+    EXPECT_TRUE(dh->isOpenTC_0);
+}
+
+TEST_F(DHGuideSceneTest, WithoutAGuideEverySlotStartsOnEntry) {
+    std::ifstream in(qvtest::RepoRoot() / "content/scenes/DH.json");
+    std::string text((std::istreambuf_iterator<char>(in)), {});
+    LoadCity("DH", text);
+    auto* dh = dynamic_cast<LevelSceneMananger_DH*>(LevelSceneMananger::Instance());
+    ASSERT_TRUE(dh);
+    StepFrames(5);  // the common resources load, then the level's set-up runs
+    for (int slot = 0; slot < 15; ++slot) {
+        AT_TaskBase* task = dh->aTMananger_DH->BaseItem(slot);
+        ASSERT_TRUE(task);
+        ASSERT_TRUE(task->finishElement) << slot;
+        EXPECT_TRUE(task->finishElement->isInit) << slot;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The taps a player (or a script) makes to win the guide's tasks.
+class DHGuideScenePlayTest : public DHGuideSceneTest {
+protected:
+    void SetUp() override {
+        DHGuideSceneTest::SetUp();
+        std::ifstream in(qvtest::RepoRoot() / "content/scenes/DH.json");
+        std::string text((std::istreambuf_iterator<char>(in)), {});
+        LoadCity("DH", text);
+        StepFrames(5);
+        dh_ = dynamic_cast<LevelSceneMananger_DH*>(LevelSceneMananger::Instance());
+        ASSERT_TRUE(dh_);
+        StepSeconds(2.1);  // scene taps open
+    }
+    static void TapNode(const std::string& path) {
+        engine::Node* n = engine::Node::FindActive(path);
+        ASSERT_TRUE(n) << path;
+        auto* content = n->GetComponent<ElementContent>();
+        ASSERT_TRUE(content) << path;
+        content->Click(false);
+    }
+    LevelSceneMananger_DH* dh_ = nullptr;
+};
+
+TEST_F(DHGuideScenePlayTest, TheFirstTentTaskIsWonByTaps) {
+    TapNode("giver_6/main/content");
+    StepSeconds(0.5);
+    TapNode("tent1/main/content");
+    StepSeconds(0.5);
+    EXPECT_TRUE(dh_->isOpenTC_0);
+    engine::Node* panel = engine::Node::FindActive("Canvas_Panels/SceneGamePanelMananger/TC_Game1_ZhangPeng1_DH");
+    ASSERT_TRUE(panel);
+    Press(panel, "main/btn_TongYin");
+    EXPECT_TRUE(dh_->ty_issueTask->isTaskEnd);
+}
+
+TEST_F(DHGuideScenePlayTest, TheFlyingScarvesAreCaughtByTaps) {
+    TapNode("giver_13/main/content");
+    StepSeconds(0.5);
+    for (int i = 0; i < 3; ++i) TapNode("item_13_" + std::to_string(i) + "/main/content");
+    EXPECT_TRUE(dh_->sj_issueTask->isTaskEnd);
+}
+
+TEST_F(DHGuideScenePlayTest, TheSlotZeroTaskIsWonByTaps) {
+    TapNode("giver_0/main/content");
+    StepSeconds(0.5);
+    TapNode("item_0_0/main/content");
+    TapNode("item_0_1/main/content");
+    EXPECT_TRUE(dh_->ftpp_issueTask->isTaskEnd);
+}
+
+}  // namespace

@@ -1,0 +1,67 @@
+#pragma once
+
+// The first city's small tasks in a scene of their own: a level manager that
+// records the sounds it is asked to play, the task manager, a collection bar
+// and the bubble pools, with the common resources loading as in the game.
+// Tests add their objects as scene roots.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "cities/DH/DHSmallComponentTypes.h"
+#include "engine/content/ComponentTypes.h"
+#include "engine/core/Node.h"
+#include "level/ATBaseMananger.h"
+#include "level/LevelSceneMananger.h"
+#include "level/PassCollectBox.h"
+#include "tests/level/LevelHubRig.h"
+#include "tests/level/TaskSceneFixture.h"
+
+namespace dhsmall {
+
+class RecordingLevel_DH : public LevelSceneMananger {
+public:
+    static void Describe(engine::Fields<RecordingLevel_DH>& f) { f.Base<LevelSceneMananger>(); }
+    void PlayLevelAudio(std::string clipName) override { played.push_back(std::move(clipName)); }
+    std::vector<std::string> played;
+};
+
+class DHSmallTest : public levelhub::LevelHubTest {
+protected:
+    void SetUp() override {
+        LevelHubTest::SetUp();
+        RegisterDHSmallComponentTypes();
+        engine::ComponentTypes::Register<RecordingLevel_DH>("RecordingLevel_DH");
+    }
+
+    // The city "DH" with `objects` (comma-separated root documents) added.
+    void LoadDH(const std::string& objects, int barSlots = 3) {
+        std::string doc = R"({"objects": [
+          {"name": "LevelMgr", "components": [{"type": "RecordingLevel_DH"}, {"type": "ChatMananger"}]},
+          {"name": "ATMgr", "components": [{"type": "ATBaseMananger", "id": 2}]}, )" +
+                          tasktest::BarObject(barSlots) + ", " + tasktest::BubbleObjects() +
+                          (objects.empty() ? "" : ", " + objects) + "]}";
+        LoadCity("DH", doc);
+        level_ = static_cast<RecordingLevel_DH*>(LevelSceneMananger::Instance());
+        ASSERT_TRUE(level_);
+        bar_ = level_->CollectBox();
+        ASSERT_TRUE(bar_);
+    }
+
+    template <class T>
+    static T* Get(const std::string& node) {
+        engine::Node* n = engine::Node::FindInScenes(node, true);
+        return n ? n->GetComponent<T>() : nullptr;
+    }
+    static engine::Node* NodeAt(const std::string& path) {
+        return engine::Node::FindInScenes(path, true);
+    }
+    std::vector<bool>& Flags() { return level_->GetATAchieveIsCompleteInfo(); }
+
+    RecordingLevel_DH* level_ = nullptr;
+    PassCollectBox* bar_ = nullptr;
+};
+
+}  // namespace dhsmall

@@ -1,0 +1,358 @@
+// The pagoda: its door across visits, the jigsaw, the pagoda's inside with
+// its brick and passage, and the underground palace's show.
+
+#include "cities/DH/TC_Game4_1_PinTu_DH.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "cities/DH/DHSmallComponentTypes.h"
+#include "cities/DH/TC_Game4_2_FengShaTa_DH.h"
+#include "cities/DH/TC_Game4_3_DiGong_DH.h"
+#include "engine/random/RandomGenerator.h"
+#include "level/AT_TaskBase.h"
+#include "level/minigames/SceneGamePanelMananger.h"
+#include "tests/cities/DH/DHGrottoFixture.h"
+
+namespace {
+
+using dhgrotto::Element;
+using dhgrotto::Id;
+using dhgrotto::Img;
+using dhgrotto::Off;
+using dhgrotto::Panel;
+using dhgrotto::Panels;
+using dhgrotto::Ref;
+using dhgrotto::Souvenir;
+using dhgrotto::Str;
+using dhgrotto::UiNode;
+using engine::AdResult;
+using PinTu = TC_Game4_1_PinTu_DH;
+
+TEST(PinTuQuarterTurns, AnglesRoundToTheNearestQuarterTurn) {
+    struct Case {
+        float degrees;
+        int turns;
+    };
+    const std::vector<Case> cases = {
+        {0, 0},       {90, 1},       {180, 2},      {270, 3},    {360, 0},
+        {-90, 3},     {-180, 2},     {-270, 1},     {89.9996f, 1},  // a tween's landing
+        {270.0004f, 3}, {-0.0002f, 0}, {359.9997f, 0}, {630, 3},
+    };
+    for (const Case& c : cases) EXPECT_EQ(PinTu::QuarterTurns(c.degrees), c.turns) << c.degrees;
+}
+
+constexpr int kPagodaContent = 3100, kDoorOpen = 3101, kDoorClosed = 3102;
+constexpr int kJigsaw = 5000, kInside = 5100, kPalace = 5200;
+constexpr int kTask10 = 3200, kSou10 = 3210;
+
+std::string PagodaObjects(int pieces = 4) {
+    std::string pagoda = Element("Pagoda", kPagodaContent, "",
+                                 R"({"name": "door_open", "active": false, "id": )" +
+                                     Str(kDoorOpen) + R"(}, {"name": "door_closed", "id": )" +
+                                     Str(kDoorClosed) + "}");
+    // The jigsaw with `pieces` pieces.
+    std::string body, refs;
+    for (int i = 0; i < pieces; ++i) {
+        body += (i ? ", " : "") + UiNode("pintu_" + Str(i), Img() + ", " + dhgrotto::kButton, "",
+                                         Id(5010 + i));
+        refs += (i ? ", " : "") + Ref(5010 + i);
+    }
+    body += ", " + UiNode("btn_Skip", dhgrotto::WiredButton(kJigsaw, "OnClickSkipButton"), "",
+                          Id(5050) + ", " + Off());
+    std::string jigsaw = Panel("TC_Game4_1_PinTu_DH", kJigsaw,
+                               R"("gameID": 3, "pintu": [)" + refs + R"(], "pintu_button": [)" +
+                                   refs + R"(], "fengshata_elementContent": )" +
+                                   Ref(kPagodaContent) + R"(, "fengshata_door": [)" +
+                                   Ref(kDoorOpen) + ", " + Ref(kDoorClosed) +
+                                   R"(], "skip_Button": )" + Ref(5050),
+                               body);
+    // The pagoda's inside: the head, the brick, the hole with the passage.
+    std::string insideBody =
+        UiNode("head", "", "", Id(5110) + ", " + Off()) + ", " +
+        UiNode("dizhuan", Img() + ", " + dhgrotto::WiredButton(kInside, "Z_ClickDiZhuan"), "",
+               Id(5111)) + ", " +
+        UiNode("dizhuan_kai", "",
+               UiNode("tongdao", Img() + ", " + dhgrotto::WiredButton(kInside, "Z_ClickTongDao"),
+                      "", Id(5113)),
+               Id(5112) + ", " + Off());
+    std::string inside = Panel("TC_Game4_2_FengShaTa_DH", kInside,
+                               R"("gameID": 4, "diaoxiang_head": )" + Ref(5110) +
+                                   R"(, "dizhuan": [)" + Ref(5111) + ", " + Ref(5112) +
+                                   R"(], "tongdao_button": )" + Ref(5113),
+                               insideBody);
+    // The palace: six scriptures, three torches, two lights, the fills.
+    std::string pb, buttons, lit, torches, lights, iron, beams;
+    for (int i = 0; i < 6; ++i) {
+        pb += UiNode("jingwen_" + Str(i), Img() + ", " + dhgrotto::kButton,
+                     UiNode("liang", "", "", Id(5230 + i) + ", " + Off()), Id(5220 + i)) + ", ";
+        buttons += (i ? ", " : "") + Ref(5220 + i);
+        lit += (i ? ", " : "") + Ref(5230 + i);
+    }
+    for (int i = 0; i < 3; ++i) {
+        pb += UiNode("huoju_" + Str(i), "", "", Id(5240 + i) + ", " + Off()) + ", ";
+        torches += (i ? ", " : "") + Ref(5240 + i);
+    }
+    const std::string filled = Img(R"("type": 3, "fillMethod": 0, "fillAmount": 0)");
+    for (int i = 0; i < 2; ++i) {
+        pb += UiNode("dian_" + Str(i), "", "", Id(5250 + i) + ", " + Off()) + ", ";
+        pb += UiNode("tieshui_" + Str(i), filled, "", Id(5255 + i)) + ", ";
+        lights += (i ? ", " : "") + Ref(5250 + i);
+        iron += (i ? ", " : "") + Ref(5255 + i);
+    }
+    for (int i = 0; i < 4; ++i) {
+        pb += UiNode("jiguang_" + Str(i), filled, "", Id(5260 + i)) + ", ";
+        beams += (i ? ", " : "") + Ref(5260 + i);
+    }
+    pb += UiNode("jujiaodian", "", "", Id(5270) + ", " + Off()) + ", " +
+          UiNode("baozhu_jihuo", "", "", Id(5271) + ", " + Off()) + ", " +
+          UiNode("door", "", "", Id(5272)) + ", " +
+          UiNode("bigZheZhao", "", "", Id(5273) + ", " + Off());
+    std::string palace = Panel(
+        "TC_Game4_3_DiGong_DH", kPalace,
+        R"("gameID": 5, "jingwen_buttons": [)" + buttons + R"(], "jingwen_liang": [)" + lit +
+            R"(], "huoju_modules": [)" + torches + R"(], "diaoxiang_dian": [)" + lights +
+            R"(], "tieshuiImages": [)" + iron + R"(], "jiguangImages": [)" + beams +
+            R"(], "jujiaodian": )" + Ref(5270) + R"(, "baozhu_jihuo": )" + Ref(5271) +
+            R"(, "door": )" + Ref(5272) + R"(, "aT_TaskBase_jgsl": )" + Ref(kTask10) +
+            R"(, "bigZheZhao": )" + Ref(5273),
+        pb);
+    std::string task = R"({"name": "Task_10", "components": [{"type": "AT_TaskBase", "id": )" +
+                       Str(kTask10) + R"(, "fields": {"achievementID": 10, "finishElement": )" +
+                       Ref(kSou10) + "}}]}";
+    return pagoda + ", " + Souvenir("Souvenir_10", kSou10, "AT_CollectElement_JGSL_DH") + ", " +
+           task + ", " + Panels(jigsaw + ", " + inside + ", " + palace);
+}
+
+class PagodaTest : public dhgrotto::DHGrottoTest {
+protected:
+    void SetUp() override {
+        DHGrottoTest::SetUp();
+        RegisterLevelTaskComponentTypes();
+        RegisterDHSmallComponentTypes();  // the palace's souvenir type
+    }
+    void Visit(int pieces = 4) {
+        LoadDH(PagodaObjects(pieces));
+        jigsaw_ = Get<PinTu>("TC_Game4_1_PinTu_DH");
+        inside_ = Get<TC_Game4_2_FengShaTa_DH>("TC_Game4_2_FengShaTa_DH");
+        palace_ = Get<TC_Game4_3_DiGong_DH>("TC_Game4_3_DiGong_DH");
+        ASSERT_TRUE(jigsaw_ && inside_ && palace_);
+        if (!Level()->BaseIDGetAchieveIsComplete(10))
+            if (auto* task = Get<AT_TaskBase>("Task_10")) task->InitTask();
+    }
+    void OpenGame(int gameID) {
+        Level()->Click_OpenGamePanel(gameID);
+        StepSeconds(0.4);
+    }
+    float PieceAngle(int i) {
+        return NodeAt("TC_Game4_1_PinTu_DH/main/pintu_" + Str(i))->LocalEulerAngles().z;
+    }
+    bool TapPiece(int i) { return Press("TC_Game4_1_PinTu_DH/main/pintu_" + Str(i)); }
+    float Fill(const std::string& name) {
+        return Get<engine::Image>("TC_Game4_3_DiGong_DH/main/" + name)->FillAmount();
+    }
+
+    PinTu* jigsaw_ = nullptr;
+    TC_Game4_2_FengShaTa_DH* inside_ = nullptr;
+    TC_Game4_3_DiGong_DH* palace_ = nullptr;
+};
+
+TEST_F(PagodaTest, TheDoorOpensOnItsFirstTapAndLaterVisitsEnterAtOnce) {
+    Visit();
+    EXPECT_FALSE(Shown("Pagoda/main/door_open"));
+    Tap("Pagoda/main/content");
+    StepSeconds(0.4);
+    EXPECT_TRUE(Shown("Pagoda/main/door_open"));
+    EXPECT_FALSE(Shown("Pagoda/main/door_closed"));
+    EXPECT_FALSE(Shown("TC_Game4_2_FengShaTa_DH/main")) << "the first tap only opens the door";
+    EXPECT_NE(LevelRecord().find(R"("isAlreadyOpenFengShaTa":"true")"), std::string::npos);
+    Tap("Pagoda/main/content");
+    StepSeconds(0.4);
+    EXPECT_TRUE(Shown("TC_Game4_2_FengShaTa_DH/main"));
+
+    Visit();
+    EXPECT_TRUE(Shown("Pagoda/main/door_open"));
+    EXPECT_FALSE(Shown("Pagoda/main/door_closed"));
+    Tap("Pagoda/main/content");
+    StepSeconds(0.4);
+    EXPECT_TRUE(Shown("TC_Game4_2_FengShaTa_DH/main"));
+}
+
+TEST_F(PagodaTest, TurningEveryPieceUprightSolvesTheJigsawAndOpensTheDoor) {
+    Visit();
+    engine::Random::SetSeed(3);
+    OpenGame(3);
+    // Pieces stand at -90 * a after the scramble; a taps of -90 more each
+    // would be 4 - a taps to upright: tap each piece until it reads 0.
+    std::vector<int> start = jigsaw_->directionArray;
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(PinTu::QuarterTurns(PieceAngle(i)), (4 - start[i]) % 4) << "piece " << i;
+    int guard = 0;
+    for (int i = 0; i < 4; ++i) {
+        while (PinTu::QuarterTurns(PieceAngle(i)) != 0 && ++guard < 40) {
+            ASSERT_TRUE(TapPiece(i));
+            EXPECT_FALSE(TapPiece(i)) << "no second turn while one runs";
+            StepSeconds(0.35);
+            EXPECT_EQ(jigsaw_->directionArray[i], PinTu::QuarterTurns(PieceAngle(i)))
+                << "the record follows the landed angle";
+        }
+    }
+    bool anyTurned = false;
+    for (int a : start) anyTurned |= a != 0;
+    if (!anyTurned) {
+        // All upright from the start: the check waits for a turn's end.
+        EXPECT_FALSE(SuccessOpen());
+        for (int k = 0; k < 4; ++k) {
+            ASSERT_TRUE(TapPiece(0));
+            StepSeconds(0.35);
+            EXPECT_EQ(SuccessOpen(), k == 3);
+        }
+    }
+    ASSERT_TRUE(SuccessOpen());
+    EXPECT_FALSE(Shown("TC_Game4_1_PinTu_DH/main/btn_Skip"));
+    StepSeconds(3.3);
+    EXPECT_TRUE(Shown("Pagoda/main/door_open"));
+    EXPECT_NE(LevelRecord().find("isAlreadyOpenFengShaTa"), std::string::npos);
+    StepSeconds(0.4);
+    EXPECT_FALSE(Shown("TC_Game4_1_PinTu_DH/main"));
+    // With the door open the next door tap enters the pagoda.
+    Tap("Pagoda/main/content");
+    StepSeconds(0.4);
+    EXPECT_TRUE(Shown("TC_Game4_2_FengShaTa_DH/main"));
+}
+
+TEST_F(PagodaTest, AnAllUprightScrambleIsNotSolvedUntilATurnEnds) {
+    Visit();
+    // A seed whose first four draws of 0..3 are all 0.
+    uint64_t seed = 1;
+    for (;; ++seed) {
+        engine::RandomGenerator g(seed);
+        if (g.Int(0, 4) == 0 && g.Int(0, 4) == 0 && g.Int(0, 4) == 0 && g.Int(0, 4) == 0) break;
+    }
+    engine::Random::SetSeed(seed);
+    OpenGame(3);
+    ASSERT_EQ(jigsaw_->directionArray, std::vector<int>(16, 0));
+    StepSeconds(1);
+    EXPECT_FALSE(SuccessOpen());
+    for (int k = 0; k < 4; ++k) {
+        ASSERT_TRUE(TapPiece(2));
+        StepSeconds(0.35);
+        EXPECT_EQ(SuccessOpen(), k == 3) << "after tap " << k + 1;
+    }
+}
+
+TEST_F(PagodaTest, ASkipTurnsThePiecesBackAndOpensTheDoor) {
+    Visit();
+    engine::Random::SetSeed(5);
+    OpenGame(3);
+    EXPECT_TRUE(Shown("TC_Game4_1_PinTu_DH/main/btn_Skip")) << "shown 0.35 s after opening";
+    ASSERT_TRUE(TapPiece(1));  // a turn under way when the skip lands
+    NextAd(AdResult::Completed);
+    ASSERT_TRUE(Press("TC_Game4_1_PinTu_DH/main/btn_Skip"));
+    StepSeconds(0.25);
+    EXPECT_TRUE(log_.Contains("看广告成功，跳过玩法"));
+    EXPECT_FALSE(Shown("TC_Game4_1_PinTu_DH/main/btn_Skip"));
+    EXPECT_FALSE(TapPiece(0)) << "pieces stay still during the turn back";
+    StepSeconds(1.0);
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(PinTu::QuarterTurns(PieceAngle(i)), 0) << i;
+    EXPECT_FALSE(SuccessOpen());
+    StepSeconds(0.3);
+    EXPECT_TRUE(SuccessOpen());
+    StepSeconds(3.3);
+    EXPECT_TRUE(Shown("Pagoda/main/door_open"));
+    StepSeconds(1);
+    EXPECT_FALSE(SuccessOpen()) << "one success only";
+}
+
+TEST_F(PagodaTest, TheBrickStaysRemovedAndThePassageLeadsDownOncePerOpening) {
+    Visit();
+    OpenGame(4);
+    const std::string main = "TC_Game4_2_FengShaTa_DH/main/";
+    EXPECT_FALSE(Shown(main + "dizhuan_kai"));
+    ASSERT_TRUE(Press(main + "dizhuan"));
+    EXPECT_FALSE(Shown(main + "dizhuan"));
+    EXPECT_TRUE(Shown(main + "dizhuan_kai"));
+    EXPECT_NE(LevelRecord().find(R"("isAlreadOpenDiGong":"true")"), std::string::npos);
+    ASSERT_TRUE(Press(main + "dizhuan_kai/tongdao"));
+    EXPECT_FALSE(Press(main + "dizhuan_kai/tongdao")) << "used once per opening";
+    StepSeconds(0.4);
+    EXPECT_FALSE(Shown("TC_Game4_2_FengShaTa_DH/main"));
+    EXPECT_FALSE(Shown("TC_Game4_3_DiGong_DH/main"));
+    StepSeconds(0.2);
+    EXPECT_TRUE(Shown("TC_Game4_3_DiGong_DH/main"));
+
+    // The next visit: the brick is gone from the start, the passage answers.
+    Visit();
+    EXPECT_FALSE(Shown(main + "dizhuan"));
+    EXPECT_TRUE(Shown(main + "dizhuan_kai"));
+    OpenGame(4);
+    EXPECT_TRUE(Press(main + "dizhuan_kai/tongdao"));
+}
+
+TEST_F(PagodaTest, TheStatueHeadIsBackOnceSlotEightIsDone) {
+    Visit();
+    EXPECT_FALSE(Shown("TC_Game4_2_FengShaTa_DH/main/head"));
+    SetSlotDone(8);
+    Visit();
+    EXPECT_TRUE(Shown("TC_Game4_2_FengShaTa_DH/main/head"));
+}
+
+TEST_F(PagodaTest, SixScripturesStartTheShowThatRevealsTheSouvenir) {
+    Visit();
+    OpenGame(5);
+    const std::string main = "TC_Game4_3_DiGong_DH/main/";
+    EXPECT_TRUE(Shown(main + "bigZheZhao"));
+    for (int i = 0; i < 5; ++i) ASSERT_TRUE(Press(main + "jingwen_" + Str(i)));
+    EXPECT_FALSE(Press(main + "jingwen_2")) << "a lit scripture does not answer";
+    EXPECT_EQ(palace_->clickTimes, 5);
+    EXPECT_FALSE(Shown(main + "huoju_0"));
+    ASSERT_TRUE(Press(main + "jingwen_5"));
+    EXPECT_TRUE(Shown(main + "huoju_0"));
+    EXPECT_FALSE(Shown(main + "huoju_1"));
+    StepSeconds(0.61);  // three torches, 0.2 s apart
+    EXPECT_TRUE(Shown(main + "huoju_2"));
+    StepSeconds(0.4 + 1.5 + 0.05);
+    EXPECT_FLOAT_EQ(Fill("tieshui_0"), 0.75f);
+    EXPECT_FLOAT_EQ(Fill("tieshui_1"), 0.75f);
+    EXPECT_TRUE(Shown(main + "dian_0"));
+    EXPECT_FALSE(Shown(main + "jujiaodian"));
+    engine::Node* sou = NodeAt("Souvenir_10/main");
+    EXPECT_FALSE(sou->ActiveSelf());
+    StepSeconds(0.75);
+    EXPECT_FLOAT_EQ(Fill("jiguang_1"), 0.849f);
+    EXPECT_FLOAT_EQ(Fill("jiguang_3"), 0.808f);
+    EXPECT_TRUE(Shown(main + "jujiaodian"));
+    EXPECT_TRUE(Shown(main + "baozhu_jihuo"));
+    EXPECT_FALSE(Shown(main + "door"));
+    EXPECT_TRUE(sou->ActiveSelf());
+
+    // Reopened in the same visit, the palace stays lit.
+    Press(main + "btn_Close");
+    StepSeconds(0.5);
+    OpenGame(5);
+    EXPECT_TRUE(Shown(main + "jingwen_0/liang"));
+    EXPECT_FALSE(Press(main + "jingwen_0"));
+    EXPECT_FLOAT_EQ(Fill("jiguang_0"), 0.808f);
+}
+
+TEST_F(PagodaTest, AFinishedPalaceStartsInItsFinalState) {
+    SetSlotDone(10);
+    Visit();
+    StepFrames(2);
+    const std::string main = "TC_Game4_3_DiGong_DH/main/";
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_TRUE(Shown(main + "jingwen_" + Str(i) + "/liang"));
+        EXPECT_FALSE(Press(main + "jingwen_" + Str(i)));
+    }
+    EXPECT_TRUE(Shown(main + "huoju_2"));
+    EXPECT_TRUE(Shown(main + "dian_1"));
+    EXPECT_FLOAT_EQ(Fill("tieshui_1"), 0.75f);
+    EXPECT_FLOAT_EQ(Fill("jiguang_2"), 0.842f);
+    EXPECT_TRUE(Shown(main + "baozhu_jihuo"));
+    EXPECT_FALSE(Shown(main + "door"));
+    EXPECT_FALSE(NodeAt("Souvenir_10/main")->ActiveSelf()) << "a taken souvenir stays away";
+}
+
+}  // namespace

@@ -1,0 +1,72 @@
+#include "level/LevelInfoStore.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/platform/PlatformTestRig.h"
+
+namespace {
+
+class LevelInfoStoreTest : public platformtest::PlatformTest {
+protected:
+    std::string& Record(int city) { return data_->BaseIDGetLevelData(city)->levelInfo; }
+};
+
+TEST_F(LevelInfoStoreTest, ReadsTextsAndBooleansOfTheRecord) {
+    Record(0) = R"({"door":"true","count":"3","flag":"True","one":"1","no":"false","n":7,"b":true})";
+    struct Case {
+        const char* key;
+        const char* text;
+        bool flag;
+    };
+    const std::vector<Case> cases = {
+        {"door", "true", true}, {"flag", "True", true},  {"one", "1", true},
+        {"no", "false", false}, {"count", "3", false},   {"n", "7", false},
+        {"b", "True", true},    {"missing", "", false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(LevelInfoStore::Get(0, c.key), c.text) << c.key;
+        EXPECT_EQ(LevelInfoStore::GetBool(0, c.key), c.flag) << c.key;
+    }
+}
+
+TEST_F(LevelInfoStoreTest, EmptyOrBrokenRecordsReadEmptyAndLogOnce) {
+    for (const char* text : {"", "{not json", "[1,2]", "\"text\""}) {
+        Record(0) = text;
+        log_.Clear();
+        EXPECT_EQ(LevelInfoStore::Get(0, "door"), "") << text;
+        EXPECT_FALSE(LevelInfoStore::GetBool(0, "door")) << text;
+        EXPECT_EQ(LevelInfoStore::Get(0, "other"), "") << text;
+        EXPECT_LE(log_.Count("关卡记录无法解析"), 1u) << text;
+    }
+    EXPECT_EQ(log_.Count("关卡记录无法解析"), 1u) << "the broken text is logged";
+}
+
+TEST_F(LevelInfoStoreTest, SetCarriesOtherKeysOverAndOverwrites) {
+    Record(0) = R"({"a":"1","n":5,"door":"false"})";
+    LevelInfoStore::Set(0, "door", "true");
+    LevelInfoStore::Set(0, "new", "x");
+    EXPECT_EQ(Record(0), R"({"a":"1","n":"5","door":"true","new":"x"})");
+    EXPECT_TRUE(LevelInfoStore::GetBool(0, "door")) << "a stored false can become true";
+    EXPECT_EQ(Record(4), "") << "other cities keep their own record";
+    LevelInfoStore::Set(4, "k", "v");
+    EXPECT_EQ(LevelInfoStore::Get(4, "k"), "v");
+    EXPECT_EQ(LevelInfoStore::Get(0, "k"), "");
+}
+
+TEST_F(LevelInfoStoreTest, SetOnABrokenRecordStartsAFreshObject) {
+    Record(0) = "{oops";
+    LevelInfoStore::Set(0, "door", "true");
+    EXPECT_EQ(Record(0), R"({"door":"true"})");
+    EXPECT_TRUE(log_.Contains("关卡记录无法解析"));
+}
+
+TEST_F(LevelInfoStoreTest, TheRecordIsSavedWithTheModel) {
+    LevelInfoStore::Set(0, "door", "true");
+    const std::string json = data_->GetAllDataJson();
+    EXPECT_NE(json.find(R"(\"door\":\"true\")"), std::string::npos) << json;
+}
+
+}  // namespace

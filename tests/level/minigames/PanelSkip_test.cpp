@@ -1,0 +1,78 @@
+#include "level/minigames/PanelSkip.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/Node.h"
+#include "tests/level/PopupRig.h"
+
+namespace {
+
+using engine::AdResult;
+
+class PanelSkipTest : public popuptest::PopupTest {};
+
+TEST_F(PanelSkipTest, AWatchedAdSkipsAndAFailedOneDoesNot) {
+    struct Case {
+        AdResult result;
+        int skipped;
+        const char* line;
+    };
+    for (const Case& c : {Case{AdResult::Completed, 1, "看广告成功，跳过玩法"},
+                          Case{AdResult::Skipped, 0, "看广告失败，无法跳过"}}) {
+        int skipped = 0;
+        log_.Clear();
+        NextAd(c.result);
+        PlayPanelSkipAd(10, 6, [&] { ++skipped; });
+        EXPECT_EQ(skipped, 0) << "the ad ends later";
+        StepSeconds(0.5);
+        EXPECT_EQ(skipped, c.skipped);
+        EXPECT_TRUE(log_.Contains(c.line));
+        ad_->LoadReward();
+        StepFrames(2);
+    }
+}
+
+TEST_F(PanelSkipTest, AFreeCardSkipsAtOnceWithTheTasksSouvenirId) {
+    data_->localSaveStruct.PlayerBasicDataAsset.freeAdvertising = 1;
+    int skipped = 0;
+    PlayPanelSkipAd(10, 21, [&] { ++skipped; });
+    EXPECT_EQ(skipped, 1);
+    EXPECT_EQ(Events().back(), "mianguanggao 10/21");
+}
+
+TEST_F(PanelSkipTest, NoAdReadyOrNoAdFrontRefuses) {
+    NextAd(AdResult::NotReady);  // withdraws the loaded ad
+    StepFrames(2);
+    int skipped = 0;
+    PlayPanelSkipAd(10, 6, [&] { ++skipped; });
+    EXPECT_TRUE(log_.Contains("看广告失败，无法跳过"));
+    engine::Destroy(ad_->GetNode());
+    StepFrames(1);
+    log_.Clear();
+    PlayPanelSkipAd(10, 6, [&] { ++skipped; });
+    EXPECT_TRUE(log_.Contains("看广告失败，无法跳过"));
+    StepSeconds(1);
+    EXPECT_EQ(skipped, 0);
+}
+
+TEST_F(PanelSkipTest, TheButtonShowsLaterUnlessHiddenFirst) {
+    engine::Node* button = engine::Node::Create("skip");
+    ShowSkipButtonLater(button);
+    EXPECT_FALSE(button->ActiveSelf());
+    StepSeconds(0.3);
+    EXPECT_FALSE(button->ActiveSelf());
+    StepSeconds(0.1);
+    EXPECT_TRUE(button->ActiveSelf());
+
+    ShowSkipButtonLater(button, 0.5f);
+    StepSeconds(0.2);
+    HideIfShown(button);  // the panel closed before the button came
+    StepSeconds(1);
+    EXPECT_FALSE(button->ActiveSelf());
+
+    ShowSkipButtonLater(button);
+    engine::Destroy(button);
+    StepSeconds(1);  // the pending show dies with the button
+}
+
+}  // namespace

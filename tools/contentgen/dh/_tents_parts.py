@@ -1,0 +1,99 @@
+"""Node builders of the second tent, chest and quiz modules: scene elements
+in the world and elements that stand inside a panel (UI nodes whose content
+carries the tap box in canvas pixels)."""
+from dh._grotto_parts import at, image, text, ui
+
+GAME = "Game"
+
+
+def world_content(ctx, name, sprite, size, color=None, order=10):
+    sr = {"sprite": sprite, "sortingLayerName": GAME, "sortingOrder": order}
+    if color:
+        sr["color"] = list(color)
+    return {"name": "content", "components": [
+        {"type": "SpriteRenderer", "fields": sr},
+        {"type": "BoxCollider2D", "fields": {"size": list(size)}},
+        {"type": "ElementContent", "id": ctx.id(name + "/content")}]}
+
+
+def world_element(ctx, name, node_name, sprite, pos, size, comp=None, color=None,
+                  extra_main=(), scale=None):
+    """NAME / main / {content, chatPos}: a tappable thing of the scene."""
+    main = [world_content(ctx, name, sprite, size, color),
+            {"name": "chatPos", "position": [0, size[1] * 0.6, 0]}] + list(extra_main)
+    n = {"name": node_name, "id": ctx.id(name + "#node"), "position": [pos[0], pos[1], 0],
+         "components": [comp] if comp else [], "children": [{"name": "main", "children": main}]}
+    if scale:
+        n["scale"] = [scale, scale, 1]
+    return n
+
+
+def world_marks():
+    def mark(name, color):
+        return {"name": name, "scale": [0, 0, 0], "components": [
+            {"type": "SpriteRenderer", "fields": {"sprite": "DH_Souvenir", "color": color,
+                                                  "sortingLayerName": GAME, "sortingOrder": 12}}]}
+    return [{"name": "taskIconPos", "position": [0.55, 0.9, 0], "children": [
+        {"name": "icon", "components": [{"type": "BoxCollider2D", "fields": {"size": [0.5, 0.5]}},
+                                        {"type": "ElementContent"}]},
+        mark("TMark", [1, 0.85, 0.2, 1]), mark("EMark", [0.3, 0.6, 1, 1]),
+        mark("QMark", [0.3, 0.9, 0.3, 1]), mark("WMark", [0.6, 0.6, 0.6, 1])]}]
+
+
+def world_giver(ctx, slot, pos, line=""):
+    comp = {"type": "AT_TriggerElement", "id": ctx.id("giver_%d" % slot),
+            "fields": {"chatStr": line, "elementID": -1}}
+    return world_element(ctx, "giver_%d" % slot, "giver_%d" % slot, "DH_Giver", pos, (1, 1.6),
+                         comp, extra_main=world_marks())
+
+
+def world_souvenir(ctx, slot, pos):
+    comp = {"type": "AT_CollectElement", "id": ctx.id("souvenir_%d" % slot),
+            "fields": {"sprites_guang": ["DH_Souvenir", "DH_Souvenir"], "size_guang": 0.8}}
+    return world_element(ctx, "souvenir_%d" % slot, "souvenir_%d" % slot, "DH_Souvenir", pos,
+                         (0.8, 0.8), comp, scale=0.8)
+
+
+# ---- elements inside a panel ------------------------------------------------------
+
+def _panel_marks(w, h):
+    def mark(name, color):
+        n = ui(name, [image(color)], rect=at(0, 0, 36, 36))
+        n["scale"] = [0, 0, 0]
+        return n
+    icon = ui("icon", [{"type": "BoxCollider2D", "fields": {"size": [50, 50]}},
+                       {"type": "ElementContent"}], rect=at(0, 0, 50, 50))
+    return [ui("taskIconPos", None, [icon, mark("TMark", [1, 0.85, 0.2, 1]),
+                                     mark("EMark", [0.3, 0.6, 1, 1]),
+                                     mark("QMark", [0.3, 0.9, 0.3, 1]),
+                                     mark("WMark", [0.6, 0.6, 0.6, 1])],
+               rect=at(w / 2, h / 2, 50, 50))]
+
+
+def panel_element(ctx, name, comp_type, fields, x, y, w, h, color, label=None,
+                  extra_main=(), active=True):
+    """A scene element standing in a panel: it answers taps only while a panel
+    is open (isTopElement), its box measured in canvas pixels."""
+    fields = dict(fields)
+    fields["isTopElement"] = True
+    kids = [ui("Text", [text(label, 24, (0.2, 0.15, 0.1, 1))])] if label else None
+    content = ui("content", [image(list(color)), {"type": "SpriteRenderer"},
+                             {"type": "BoxCollider2D", "fields": {"size": [w, h]}},
+                             {"type": "ElementContent", "id": ctx.id(name + "/content")}], kids)
+    chat = ui("chatPos", rect=at(0, h / 2 + 30, 10, 10))
+    main = ui("main", None, [content, chat] + list(extra_main))
+    return ui(name, [{"type": comp_type, "id": ctx.id(name), "fields": fields}], [main],
+              rect=at(x, y, w, h), active=active, node_id=ctx.id(name + "#node"))
+
+
+def panel_giver(ctx, slot, x, y, label):
+    w, h = 110, 170
+    return panel_element(ctx, "giver_%d" % slot, "AT_TriggerElement",
+                         {"chatStr": "", "elementID": -1}, x, y, w, h, (0.55, 0.4, 0.3, 1),
+                         label, _panel_marks(w, h))
+
+
+def panel_item(ctx, slot, i, x, y, name, line=""):
+    return panel_element(ctx, "item_%d_%d" % (slot, i), "AT_TaskItem",
+                         {"chatStr": line, "elementID": -1, "taskItemName": name},
+                         x, y, 80, 80, (0.95, 0.85, 0.4, 1), name)

@@ -1,0 +1,197 @@
+"""The first city's small tasks: the sachet giver (slot 4), the bird (slot 5),
+three plain find tasks (slots 7, 9, 11), the geckos on the wall (slot 14),
+and the passers-by who only chat (their lines are the city's chat table,
+element ids 1 to 12).
+
+Tap targets, by object name (all scene roots unless noted):
+  giver_4, giver_7, giver_9, giver_11       the givers (main/content)
+  item_<slot>_<i>                            their items (main/content)
+  souvenir_<slot>                            souvenirs (main/content)
+  DH_QingLuan/content                        the bird, while it flies
+  DH_BiHu/bihuL/content, DH_BiHu/bihuR/content   the geckos (4 taps each)
+"""
+
+GAME = "Game"
+
+
+def _v(x, y, z=0):
+    return [x, y, z]
+
+
+def content(sprite, size=(1, 1), order=10, scale=None, color=None):
+    """The tappable child "content": sprite, box and ElementContent."""
+    sr = {"sprite": sprite, "sortingLayerName": GAME, "sortingOrder": order}
+    if color:
+        sr["color"] = color
+    node = {"name": "content", "components": [
+        {"type": "SpriteRenderer", "fields": sr},
+        {"type": "BoxCollider2D", "fields": {"size": list(size)}},
+        {"type": "ElementContent"}]}
+    if scale:
+        node["scale"] = [scale, scale, scale]
+    return node
+
+
+def element(ctx, name, type_, pos, fields, sprite, size=(1, 1), extra_main=(), scale=None):
+    """NAME / main / {content, chatPos, ...}: the layout every element has."""
+    main = [content(sprite, size, scale=scale), {"name": "chatPos", "position": _v(0, size[1] * 0.6)}]
+    main.extend(extra_main)
+    return {"name": name, "id": ctx.id(name + "#node"), "position": pos,
+            "components": [{"type": type_, "id": ctx.id(name), "fields": fields}],
+            "children": [{"name": "main", "children": main}]}
+
+
+def marks():
+    """The head icon and the four marks of a giver (scaled in when shown)."""
+    def mark(name, color):
+        return {"name": name, "scale": [0, 0, 0], "components": [
+            {"type": "SpriteRenderer", "fields": {"sprite": "DH_Souvenir", "color": color,
+                                                  "sortingLayerName": GAME, "sortingOrder": 12}}]}
+    return [{"name": "taskIconPos", "position": _v(0.55, 0.9), "children": [
+        {"name": "icon", "components": [{"type": "BoxCollider2D", "fields": {"size": [0.5, 0.5]}},
+                                        {"type": "ElementContent"}]},
+        mark("TMark", [1, 0.85, 0.2, 1]), mark("EMark", [0.3, 0.6, 1, 1]),
+        mark("QMark", [0.3, 0.9, 0.3, 1]), mark("WMark", [0.6, 0.6, 0.6, 1])]}]
+
+
+def giver(ctx, slot, pos, line=""):
+    return element(ctx, f"giver_{slot}", "AT_TriggerElement", pos,
+                   {"chatStr": line, "elementID": -1}, "DH_Giver", (1, 1.6), marks())
+
+
+def item(ctx, slot, i, pos, name):
+    return element(ctx, f"item_{slot}_{i}", "AT_TaskItem", pos,
+                   {"chatStr": "", "elementID": -1, "taskItemName": name}, "DH_Item", (0.6, 0.6),
+                   scale=0.6)
+
+
+def souvenir(ctx, slot, pos, type_="AT_CollectElement"):
+    return element(ctx, f"souvenir_{slot}", type_, pos,
+                   {"sprites_guang": ["DH_Souvenir", "DH_Souvenir"], "size_guang": 0.8},
+                   "DH_Souvenir", (0.8, 0.8), scale=0.8)
+
+
+def issue_task(ctx, slot, name, items, giver_pos, type_="AT_IssueTask", extra=None):
+    """A giver with items to find; items: [(name, pos), ...]."""
+    nodes = [giver(ctx, slot, giver_pos)]
+    refs = []
+    for i, (item_name, pos) in enumerate(items):
+        nodes.append(item(ctx, slot, i, pos, item_name))
+        refs.append(ctx.ref(f"item_{slot}_{i}"))
+    nodes.append(souvenir(ctx, slot, giver_pos))
+    fields = {"achievementID": slot, "taskName": name, "finishTime": 180, "addTime": 180,
+              "ATelements": refs, "finishElement": ctx.ref(f"souvenir_{slot}"),
+              "triggerEle": ctx.ref(f"giver_{slot}")}
+    fields.update(extra or {})
+    nodes.append({"name": f"task_{slot}",
+                  "components": [{"type": type_, "id": ctx.id(f"task_{slot}"), "fields": fields}]})
+    return nodes
+
+
+def point(ctx, name, pos):
+    return {"name": name, "id": ctx.id(name), "position": pos}
+
+
+def bird(ctx):
+    """Slot 5: the bird crosses from the left edge to the right, high up."""
+    path = [_v(-16, 5, -1), _v(-8, 6.5, -1), _v(0, 5.5, -1), _v(8, 6.5, -1), _v(16, 5, -1)]
+    points = [point(ctx, f"DH_QingLuan_p{i}", p) for i, p in enumerate(path)]
+    bird_node = {
+        "name": "DH_QingLuan", "id": ctx.id("DH_QingLuan"), "position": path[0],
+        "components": [{"type": "SpriteRenderer", "fields": {
+            "sprite": "DH_Bird", "sortingLayerName": GAME, "sortingOrder": 30}}],
+        "scale": [1.4, 0.8, 1],
+        "children": [{"name": "content", "components": [
+            {"type": "BoxCollider2D", "fields": {"size": [1.4, 1.2]}},
+            {"type": "ElementContent", "id": ctx.id("DH_QingLuan/content")}]}]}
+    task = {"name": "task_5", "components": [{"type": "AT_TaskBase_QL_DH", "id": ctx.id("task_5"), "fields": {
+        "achievementID": 5, "taskName": "青鸾", "finishTime": 180, "addTime": 180,
+        "ATelements": [], "finishElement": ctx.ref("souvenir_5"),
+        "qingluan": ctx.ref("DH_QingLuan"), "flyPathPos": [ctx.ref(p["name"]) for p in points],
+        "_eleContent": ctx.ref("DH_QingLuan/content"), "aTBaseMananger": ctx.ref("atMgr")}}]}
+    path_root = {"name": "DH_QingLuan_Path", "children": points}
+    return [path_root, bird_node, souvenir(ctx, 5, _v(0, 5.5)), task]
+
+
+def geckos(ctx):
+    """Slot 14: two geckos climb a wall to the hole between them."""
+    wall = _v(10, -3.5)
+
+    def gecko(side, start):
+        name = "bihu" + side
+        return {"name": name, "id": ctx.id(name), "position": start,
+                "scale": [0.5, 0.8, 1],
+                "components": [
+                    {"type": "SpriteRenderer", "fields": {
+                        "sprite": "DH_Gecko", "sortingLayerName": GAME, "sortingOrder": 14}},
+                    {"type": "ArmaturePlayer", "id": ctx.id(name + "#anim"), "fields": {
+                        "animations": {"animations": [
+                            {"name": "newAnimation", "duration": 0.5, "repeatCount": 1}]}}}],
+                "children": [{"name": "content", "components": [
+                    {"type": "BoxCollider2D", "fields": {"size": [1.6, 1.2]}},
+                    {"type": "ElementContent", "id": ctx.id(name + "/content")}]}]}
+
+    # Local to the wall: each gecko climbs three stops towards the hole.
+    left = [_v(-1.2, 0.8), _v(-0.9, 1.6), _v(-0.5, 2.4)]
+    right = [_v(1.2, 0.8), _v(0.9, 1.6), _v(0.5, 2.4)]
+    stops = ([point(ctx, f"pathL_{i}", p) for i, p in enumerate(left)] +
+             [point(ctx, f"pathR_{i}", p) for i, p in enumerate(right)])
+    group = {"name": "DH_BiHu", "position": wall, "children": [
+        {"name": "qiang", "scale": [4, 4, 1], "position": _v(0, 1.2), "components": [
+            {"type": "SpriteRenderer", "fields": {
+                "sprite": "DH_Grotto", "sortingLayerName": GAME, "sortingOrder": 5}}]},
+        {"name": "dongkou", "id": ctx.id("dongkou"), "position": _v(0, 2.9), "scale": [0.8, 0.8, 1],
+         "components": [{"type": "SpriteRenderer", "fields": {
+             "sprite": "DH_Hole", "sortingLayerName": GAME, "sortingOrder": 13}}]},
+        gecko("L", _v(-1.5, 0)), gecko("R", _v(1.5, 0)),
+        {"name": "path", "children": stops}]}
+    task = {"name": "task_14", "components": [{"type": "AT_TaskBase_DFZ_DH", "id": ctx.id("task_14"), "fields": {
+        "achievementID": 14, "taskName": "壁虎", "finishTime": 180, "addTime": 180,
+        "ATelements": [], "finishElement": ctx.ref("souvenir_14"),
+        "_eleContents": [ctx.ref("bihuL/content"), ctx.ref("bihuR/content")],
+        "pathL": [ctx.ref(f"pathL_{i}") for i in range(3)],
+        "pathR": [ctx.ref(f"pathR_{i}") for i in range(3)],
+        "bihuL": ctx.ref("bihuL"), "bihuR": ctx.ref("bihuR"), "dongkou": ctx.ref("dongkou"),
+        "armatures": [ctx.ref("bihuL#anim"), ctx.ref("bihuR#anim")]}}]}
+    sou = souvenir(ctx, 14, [wall[0], wall[1] + 2.9, 0], "AT_CollectElement_DFZ_DH")
+    return [group, sou, task]
+
+
+# Passers-by: (element id, position). Their lines are the city's chat table.
+PASSERBY = [
+    (1, _v(-17.5, 1)), (2, _v(-11.5, -3)), (3, _v(-8, 4.5)), (4, _v(-2.5, 3)), (5, _v(0.5, -4)),
+    (6, _v(3.5, 4)), (7, _v(8.5, 4.5)), (8, _v(13, 2.5)), (9, _v(16.5, 4.5)), (10, _v(4, -3)),
+    (11, _v(-5.5, 6)), (12, _v(-14.5, 5)),
+]
+
+
+def passersby(ctx):
+    return [{"name": "layer1_Chat_DH", "children": [
+        element(ctx, f"passerby_{eid}", "ChatElement", pos, {"chatStr": "……", "elementID": eid},
+                "DH_Passerby", (0.9, 1.4))
+        for eid, pos in PASSERBY]}]
+
+
+def nodes(ctx):
+    out = []
+    out += issue_task(ctx, 4, "香囊", [("艾草", _v(-12.5, 3.5)), ("丁香", _v(-3.5, 5)),
+                                      ("彩线", _v(3, -5.5))], _v(-10, -5),
+                      type_="AT_IssueTask_QYXB_DH")
+    out += issue_task(ctx, 7, "驼铃", [("驼铃", _v(-16, 3)), ("驼铃", _v(10.5, 5.5))], _v(-3, -5.5))
+    out += issue_task(ctx, 9, "经卷", [("经卷", _v(-10.5, 1)), ("经卷", _v(0.5, 5.5)),
+                                      ("经卷", _v(16, 2))], _v(2, 0.5))
+    out += issue_task(ctx, 11, "水葫芦", [("水葫芦", _v(-1, 1.5)), ("水葫芦", _v(16.5, -1.5))],
+                      _v(11.5, 1.5))
+    out += bird(ctx)
+    out += geckos(ctx)
+    out += passersby(ctx)
+    return out
+
+
+def panel_nodes(ctx):
+    return []
+
+
+def audio_source_fields():
+    """Fields of the level's AudioDataSource_DH (on the level manager's node)."""
+    return {"clip_bg": "BGM_DH", "Audio_QingLuan_DH": "Audio_QingLuan_DH"}
