@@ -89,6 +89,7 @@ void AT_IssueTask::ClickTriggerEle() {
         FailToCLick();
         return;
     }
+    OnTriggerGranted();
     TriggerTask();
     if (giver) giver->TriggerGame();
     LevelSceneMananger* level = LevelSceneMananger::Instance();
@@ -104,7 +105,8 @@ void AT_IssueTask::ClickTriggerEle() {
             task->isChatAni = false;
             task->AfterTriggerChat(bubbleH.Get());
         };
-        bubble->ShowChat(AnchorOf(giver), triggerChatStr, GetChatStr(), shown, true, chatOffset);
+        bubble->ShowChat(AnchorOf(giver), triggerChatStr, GetChatStr(), shown, CutsTriggerChat(),
+                         TriggerChatOffset());
     } else {
         Log::Error("未找到任务气泡 成就ID:" + std::to_string(achievementID));
         isChatAni = false;

@@ -78,6 +78,13 @@ protected:
     // the showing short without the second call.
     virtual void BeforeTriggerChat(ATTriggerChatModel& bubble) { (void)bubble; }
     virtual void AfterTriggerChat(ATTriggerChatModel* bubble) { (void)bubble; }
+    // The accepted tap, once the bar has granted a slot and before the task
+    // triggers: a city task builds its request text here.
+    virtual void OnTriggerGranted() {}
+    // How the first showing lays the request out: cut into lines by the
+    // bubble (off for a text that carries its own breaks), at which offset.
+    virtual bool CutsTriggerChat() const { return true; }
+    virtual ChatOffset TriggerChatOffset() const { return chatOffset; }
     // Clears isChatAni after `seconds` of game time, while this task lives.
     void UnlockChatAfter(float seconds);
 };

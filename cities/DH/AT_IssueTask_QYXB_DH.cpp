@@ -21,52 +21,12 @@ PassCollectBox* Bar() {
     return level ? level->CollectBox() : nullptr;
 }
 
-engine::Vec3 AnchorOf(IElmement* e) {
-    engine::Node* anchor = e->ChatPos();
-    return anchor ? anchor->Position() : e->GetNode()->Position();
-}
-
 }  // namespace
 
-void AT_IssueTask_QYXB_DH::ClickTriggerEle() {
-    if (isChatAni) return;
-    isChatAni = true;
-    AT_TriggerElement* giver = triggerEle.Get();
-    engine::Handle<AT_IssueTask_QYXB_DH> self(this);
-    auto unlock = [self] {
-        if (AT_IssueTask_QYXB_DH* task = self.Get()) task->isChatAni = false;
-    };
-    if (isTaskTrigger) {
-        ATTriggerChatModel* bubble = chatModel.Get();
-        if (bubble && giver)
-            bubble->ReShowChat(AnchorOf(giver), unlock);
-        else
-            isChatAni = false;
-        return;
-    }
-    PassCollectBox* bar = Bar();
-    if (!bar || !bar->ClickATTask(this, GetTaskCountInfo(false))) {
-        FailToCLick();
-        return;
-    }
+void AT_IssueTask_QYXB_DH::OnTriggerGranted() {
     if (CFGMananger* cfg = CFGMananger::Instance())
         info = cfg->GetDynamicTextFT(kFirstInfoText, kLastInfoText).texts;
-    TriggerTask();
-    if (giver) giver->TriggerGame();
     SetStr();
-    LevelSceneMananger* level = LevelSceneMananger::Instance();
-    ATTriggerChatModel* bubble =
-        level && giver ? level->GetIssueTaskChat(giver->isTopElement) : nullptr;
-    chatModel = bubble;
-    if (bubble) {
-        // The request carries its own line breaks around the coloured counters.
-        bubble->ShowChat(AnchorOf(giver), triggerChatStr, GetChatStr(), unlock, false,
-                         ChatOffset::mid);
-    } else {
-        Log::Error("未找到任务气泡 成就ID:" + std::to_string(achievementID));
-        isChatAni = false;
-    }
-    InitATItem();
 }
 
 void AT_IssueTask_QYXB_DH::ClickAchieveItem(int clickItemIndex) {

@@ -16,7 +16,11 @@ public:
         f.Field("info", &AT_IssueTask_QYXB_DH::info);
     }
 
-    void ClickTriggerEle() override;
+    void OnTriggerGranted() override;
+    // The request carries its own line breaks around the coloured counters,
+    // and shows at the middle offset.
+    bool CutsTriggerChat() const override { return false; }
+    ChatOffset TriggerChatOffset() const override { return ChatOffset::mid; }
     void ClickAchieveItem(int clickItemIndex) override;
 
     // Counts item `index` (0..2, one per kind) and rebuilds the request.
