@@ -182,6 +182,10 @@ int RunGame(const GameOptions& options) {
     if (!window) {
         headless = std::make_unique<engine::HeadlessDriver>();
         headless->SetWaitForOutstanding(0.05);
+        // One physics step a frame: with 0.02 s steps against 1/60 s frames,
+        // which frames run two steps would hang on how many frames the start-up
+        // took (its network replies), and scripted runs would drift apart.
+        headless->GetEngine().TimeData().fixedDeltaTime = static_cast<float>(headless->FrameStep());
     }
     engine::Engine& e = window ? window->GetEngine() : headless->GetEngine();
     // False once the window was closed.

@@ -1,6 +1,7 @@
 #include "cities/DH/TC_Game3_ShiKu_DH.h"
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <utility>
 
@@ -205,29 +206,33 @@ void TC_Game3_ShiKu_DH::Win() {
     isOverGame = true;
     if (engine::Button* skip = skip_button.Get()) HideIfShown(skip->GetNode());
     SetShown(obj_Close, true);
-    LevelCommonEffectMgr* popups = Popups();
-    ChallangeSucTC* suc = popups ? popups->GetChallangeSucTC_YJTc() : nullptr;
     engine::Handle<TC_Game3_ShiKu_DH> self(this);
-    auto lowerHand = [self] {
+    AfterSuccessPopup([self] {
         TC_Game3_ShiKu_DH* me = self.Get();
         if (!me) return;
         engine::Node* hand = me->foshou.size() > 1 ? me->foshou[1].Get() : nullptr;
         if (!hand) {
-            me->SetHandsFinal();
-            me->ShowSouvenir();
+            me->RevealSouvenir();
             return;
         }
         me->handTween_ = engine::tween::LocalMoveY(hand, kHandY, kHandSeconds).OnComplete([self] {
-            if (TC_Game3_ShiKu_DH* m = self.Get()) {
-                m->SetHandsFinal();
-                m->ShowSouvenir();
-            }
+            if (TC_Game3_ShiKu_DH* m = self.Get()) m->RevealSouvenir();
         });
-    };
-    if (suc)
-        suc->OpenWindow(lowerHand, kSlot);
+    });
+}
+
+void TC_Game3_ShiKu_DH::AfterSuccessPopup(std::function<void()> then) {
+    LevelCommonEffectMgr* popups = Popups();
+    // Without the pop-up the game still ends as won.
+    if (ChallangeSucTC* suc = popups ? popups->GetChallangeSucTC_YJTc() : nullptr)
+        suc->OpenWindow(std::move(then), kSlot);
     else
-        lowerHand();
+        then();
+}
+
+void TC_Game3_ShiKu_DH::RevealSouvenir() {
+    SetHandsFinal();
+    ShowSouvenir();
 }
 
 // ---- failure, retry, close -------------------------------------------------------
@@ -341,19 +346,10 @@ void TC_Game3_ShiKu_DH::Skip() {
     if (engine::Button* skip = skip_button.Get()) HideIfShown(skip->GetNode());
     isOverGame = true;
     SetShown(obj_Close, true);
-    LevelCommonEffectMgr* popups = Popups();
-    ChallangeSucTC* suc = popups ? popups->GetChallangeSucTC_YJTc() : nullptr;
     engine::Handle<TC_Game3_ShiKu_DH> self(this);
-    auto done = [self] {
-        if (TC_Game3_ShiKu_DH* me = self.Get()) {
-            me->SetHandsFinal();
-            me->ShowSouvenir();
-        }
-    };
-    if (suc)
-        suc->OpenWindow(done, kSlot);
-    else
-        done();
+    AfterSuccessPopup([self] {
+        if (TC_Game3_ShiKu_DH* me = self.Get()) me->RevealSouvenir();
+    });
 }
 
 // ---- helpers -------------------------------------------------------------------

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <vector>
 
 #include "engine/content/FieldKinds.h"
@@ -118,6 +119,9 @@ private:
     void Fail();
     void Skip();
     void ShowSouvenir();
+    // The success pop-up, then `then` (at once when there is no pop-up).
+    void AfterSuccessPopup(std::function<void()> then);
+    void RevealSouvenir();  // the hands' final pose and the souvenir
     void StopPlay();
     bool SlotFinished() const;
     bool IsOpen() const;

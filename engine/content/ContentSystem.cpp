@@ -9,6 +9,8 @@
 #include <condition_variable>
 #include <mutex>
 
+#include "engine/audio/AudioSystem.h"
+#include "engine/content/BuiltInAssets.h"
 #include "engine/content/ContentFiles.h"
 #include "engine/content/ContentHash.h"
 #include "engine/content/EngineComponents.h"
@@ -329,9 +331,17 @@ ContentSystem::ContentSystem()
     engine_.Scenes().SetResolver([this](const std::string& name) { return ResolveScene(name); });
     SceneFile::SetTemplateResolver([this](std::string_view key) { return FindTemplate(key); });
     SetSpriteResolver([this](std::string_view key) { return FindSprite(key); });
+    // Clip fields and sources name their clips by content key.
+    AudioSystem::Get().Clips().SetLoader([this](std::string_view key) -> AudioClipPtr {
+        auto audio = std::dynamic_pointer_cast<AudioAsset>(LoadNow(key));
+        if (!audio) return nullptr;
+        return std::make_shared<const AudioClip>(std::string(key),
+                                                 static_cast<float>(audio->Length()));
+    });
 }
 
 ContentSystem::~ContentSystem() {
+    if (auto* audio = engine_.FindService<AudioSystem>()) audio->Clips().SetLoader(nullptr);
     fetcher_->Abort();
     net_.Stop();
     files_.Stop();

@@ -77,6 +77,14 @@ protected:
     void Put(const std::string& rel, const std::string& bytes) {
         qvtest::WriteFile(contentRoot_ / rel, bytes);
     }
+    // The shipped content's folder `rel` (e.g. the level pop-ups' templates
+    // under "resources/LevelCommonRes"), copied whole.
+    void PutShipped(const std::string& rel) {
+        namespace fs = std::filesystem;
+        fs::create_directories((contentRoot_ / rel).parent_path());
+        fs::copy(qvtest::RepoRoot() / "content" / rel, contentRoot_ / rel,
+                 fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    }
 
     // Souvenir rows costing 100 + absolute id, for the first three cities.
     void SetConfig() {

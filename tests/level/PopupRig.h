@@ -27,38 +27,44 @@
 
 namespace popuptest {
 
-class PopupTest : public levelhub::LevelHubTest {
+// Points the level's pop-up factory at the shipped pop-up templates.
+inline void UseShippedPopups(LevelCommonEffectMgr* popups) {
+    const std::string dir = "LevelCommonRes/";
+    popups->countTimeStartTC_YJPref = dir + "CountTimeStartTC";
+    popups->challangeSucTC_YJPref = dir + "ChallangeSucTC";
+    popups->challangeFailTC_YJPref = dir + "ChallangeFailTC";
+    popups->preFinishGameISSure_YJPref = dir + "PreFinishGameISSureTC";
+    popups->preFinishGame_SouIsNotGet_IssueTC_YJPref = dir + "PreFinishGame_SouIsNotGet_IssueTC";
+    popups->failIsAddTimeTC_Pref = dir + "FailIsAddTimeTC";
+    popups->sucTellTC_Pref = dir + "SucTellTC";
+    popups->gameAgainTC_Pref = dir + "GameAgainTC";
+    popups->recommCountIsAddTC_Pref = dir + "RecommCountIsAddTC";
+}
+
+// A level hub whose content holds the shipped pop-ups (templates and pictures).
+class ShippedPopupsTest : public levelhub::LevelHubTest {
 protected:
     void WriteContent() override {
         LevelHubTest::WriteContent();
-        namespace fs = std::filesystem;
-        const fs::path repo = qvtest::RepoRoot() / "content";
-        fs::create_directories(contentRoot_ / "resources");
-        fs::create_directories(contentRoot_ / "sprites");
-        fs::copy(repo / "resources/LevelCommonRes", contentRoot_ / "resources/LevelCommonRes",
-                 fs::copy_options::recursive);
-        fs::copy(repo / "sprites/LevelCommonRes", contentRoot_ / "sprites/LevelCommonRes",
-                 fs::copy_options::recursive);
+        PutShipped("resources/LevelCommonRes");
+        PutShipped("sprites/LevelCommonRes");
     }
     void SetUp() override {
         LevelHubTest::SetUp();
         RegisterLevelPanelComponentTypes();
+    }
+};
+
+class PopupTest : public ShippedPopupsTest {
+protected:
+    void SetUp() override {
+        ShippedPopupsTest::SetUp();
         engine::ComponentTypes::Register<bartest::CountingTask>("CountingTask");
         // Two task slots with countdowns, task 0 and task 1.
         LoadCity("EMS", bartest::SceneDoc(bartest::BarLayout().Slots(3).Tasks({60, 60})));
         popups_ = LevelCommonEffectMgr::Instance();
         ASSERT_TRUE(popups_);
-        const std::string dir = "LevelCommonRes/";
-        popups_->countTimeStartTC_YJPref = dir + "CountTimeStartTC";
-        popups_->challangeSucTC_YJPref = dir + "ChallangeSucTC";
-        popups_->challangeFailTC_YJPref = dir + "ChallangeFailTC";
-        popups_->preFinishGameISSure_YJPref = dir + "PreFinishGameISSureTC";
-        popups_->preFinishGame_SouIsNotGet_IssueTC_YJPref =
-            dir + "PreFinishGame_SouIsNotGet_IssueTC";
-        popups_->failIsAddTimeTC_Pref = dir + "FailIsAddTimeTC";
-        popups_->sucTellTC_Pref = dir + "SucTellTC";
-        popups_->gameAgainTC_Pref = dir + "GameAgainTC";
-        popups_->recommCountIsAddTC_Pref = dir + "RecommCountIsAddTC";
+        UseShippedPopups(popups_);
         bar_ = Level()->CollectBox();
         ASSERT_TRUE(bar_);
         Sdk().Settings().adSeconds = 0.2;

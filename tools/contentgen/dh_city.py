@@ -156,6 +156,17 @@ DYNAMIC_TEXTS = {
     30074: "先把手头的任务完成，再来找我吧！",
 }
 
+# The names shown over found task items ("<name>+1"), from text 60 on.
+ITEM_NAMES = ["铜印", "琵琶", "飘带", "红丝巾", "蓝丝巾", "绿丝巾", "艾草", "丁香", "彩线",
+              "夜光杯", "佛首", "驼铃", "经卷", "水葫芦"]
+ITEM_NAME_FIRST_ID = 60
+DYNAMIC_TEXTS.update({ITEM_NAME_FIRST_ID + i: n for i, n in enumerate(ITEM_NAMES)})
+
+
+def item_name_id(name):
+    """The dynamic text id of a task item's name (the scene's items refer to it)."""
+    return ITEM_NAME_FIRST_ID + ITEM_NAMES.index(name)
+
 
 def level_row(row):
     """Fills the city's level row (a dict of gen_config's level_infos)."""

@@ -1,11 +1,13 @@
 #include "engine/backend/headless/ScriptRunner.h"
 
+#include <algorithm>
 #include <cctype>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <ostream>
 #include <thread>
 
@@ -84,7 +86,7 @@ bool ScriptRunner::Load(std::string_view text) {
         {"load", {1, 1}},   {"frames", {1, 1}}, {"seconds", {1, 1}}, {"tap", {1, 1}},
         {"tap-at", {2, 2}}, {"drag", {5, 5}},   {"pinch", {4, 4}},   {"type", {2, 2}},
         {"wait", {3, 3}},   {"dump", {1, 2}},   {"sdk-ad", {1, 1}},  {"quit", {0, 0}},
-        {"signal", {1, 1}}, {"wait-signal", {2, 2}}};
+        {"signal", {1, 1}}, {"wait-signal", {2, 2}}, {"pan-to", {2, 2}}};
     bool ok = true;
     int number = 0;
     size_t start = 0;
@@ -165,6 +167,71 @@ void ScriptRunner::QueueStroke(std::vector<std::pair<int, Vec2>> from,
     wait_ = std::move(w);
 }
 
+bool ScriptRunner::OnScreen(Vec2 p) {
+    return p.x >= 0 && p.y >= 0 && p.x <= static_cast<float>(Screen::Width()) &&
+           p.y <= static_cast<float>(Screen::Height());
+}
+
+std::vector<std::function<void()>> ScriptRunner::PanStroke(Vec2 from, Vec2 to) {
+    // Slow, then held still before the release, so the view does not glide on.
+    constexpr int kMoveFrames = 24, kHoldFrames = 8, kSettleFrames = 20;
+    std::vector<std::function<void()>> steps;
+    steps.push_back([from] { Fingers().Press(0, from); });
+    for (int k = 1; k <= kMoveFrames; ++k) {
+        float t = static_cast<float>(k) / kMoveFrames;
+        steps.push_back([from, to, t] { Fingers().Move(0, from + (to - from) * t); });
+    }
+    for (int k = 0; k < kHoldFrames; ++k) steps.push_back([to] { Fingers().Move(0, to); });
+    steps.push_back([] { Fingers().Release(0); });
+    for (int k = 0; k < kSettleFrames; ++k) steps.push_back([] {});
+    return steps;
+}
+
+void ScriptRunner::StartPan(const std::string& path, double timeout, JsonValue out) {
+    out.Set("path", path);
+    // The view is dragged with one finger until the object lies in the
+    // screen's middle band, clear of the interface along the edges; a stroke
+    // never leaves that band, so it starts on the scene, not on a button.
+    Wait wait;
+    wait.deadline = Time::RealtimeSinceStartup() + timeout;
+    struct Pan {
+        int strokes = 0;
+        std::optional<Vec2> before;  // where the last stroke found it
+    };
+    auto pan = std::make_shared<Pan>();
+    wait.condition = [this, path, pan] {
+        Node* n = Node::FindActive(path);
+        std::optional<Vec2> p = n ? PointOf(n) : std::nullopt;
+        if (!p) return false;
+        const float w = static_cast<float>(Screen::Width()), h = static_cast<float>(Screen::Height());
+        const Vec2 lo{w * 0.1f, h * 0.22f}, hi{w * 0.9f, h * 0.8f};
+        // Where it is now, also what a time-out reports.
+        pendingOut_.Set("x", static_cast<double>(std::round(p->x)));
+        pendingOut_.Set("y", static_cast<double>(std::round(p->y)));
+        pendingOut_.Set("strokes", pan->strokes);
+        if (p->x >= lo.x && p->x <= hi.x && p->y >= lo.y && p->y <= hi.y) return true;
+        // The view goes no further (the scene's edge): on screen is enough.
+        if (pan->before && OnScreen(*p) && std::abs(p->x - pan->before->x) < 2 &&
+            std::abs(p->y - pan->before->y) < 2)
+            return true;
+        // Only as far as it takes (a little inside the band): a view kept
+        // off the scene's edge band neither springs back nor glides, so
+        // where it stops does not hang on the frame timing.
+        const float inset = 60;
+        const Vec2 centre = (lo + hi) * 0.5f, reach = hi - lo;
+        Vec2 d{std::clamp(p->x, lo.x + inset, hi.x - inset) - p->x,
+               std::clamp(p->y, lo.y + inset, hi.y - inset) - p->y};
+        d.x = std::clamp(d.x, -reach.x, reach.x);
+        d.y = std::clamp(d.y, -reach.y, reach.y);
+        ++pan->strokes;
+        pan->before = p;
+        wait_->steps = PanStroke(centre - d * 0.5f, centre + d * 0.5f);
+        return false;
+    };
+    wait_ = std::move(wait);
+    pendingOut_ = std::move(out);
+}
+
 bool ScriptRunner::Start(const Line& line) {
     const auto& w = line.words;
     const std::string& cmd = w[0];
@@ -227,6 +294,13 @@ bool ScriptRunner::Start(const Line& line) {
                 return false;
             }
             p = *pt;
+            // A finger cannot reach it: the script pans the view there first.
+            if (!OnScreen(p)) {
+                out.Set("x", static_cast<double>(std::round(p.x)));
+                out.Set("y", static_cast<double>(std::round(p.y)));
+                Fail(out, "object is off screen");
+                return false;
+            }
         }
         out.Set("x", static_cast<double>(std::round(p.x)));
         out.Set("y", static_cast<double>(std::round(p.y)));
@@ -260,6 +334,12 @@ bool ScriptRunner::Start(const Line& line) {
         pendingOut_ = std::move(out);
         return true;
     }
+    if (cmd == "pan-to") {
+        double timeout;
+        if (!number(2, timeout)) return false;
+        StartPan(w[1], timeout, std::move(out));
+        return true;
+    }
     if (cmd == "wait") {
         out.Set("path", w[1]);
         out.Set("state", w[2]);
@@ -281,8 +361,7 @@ bool ScriptRunner::Start(const Line& line) {
             cond = [this, path] {
                 Node* n = Node::FindActive(path);
                 std::optional<Vec2> p = n ? PointOf(n) : std::nullopt;
-                return p && p->x >= 0 && p->y >= 0 && p->x <= static_cast<float>(Screen::Width()) &&
-                       p->y <= static_cast<float>(Screen::Height());
+                return p && OnScreen(*p);
             };
         } else {
             Fail(out, "state must be active, inactive, gone or onscreen");

@@ -20,10 +20,13 @@ namespace engine {
 //
 //   load SCENE | frames N | seconds S | tap PATH | tap-at X Y
 //   drag X1 Y1 X2 Y2 SECONDS | pinch X Y FACTOR SECONDS | type PATH TEXT
-//   wait PATH active|inactive|gone|onscreen TIMEOUT | dump object PATH | dump text PATH
-//   dump scene
+//   wait PATH active|inactive|gone|onscreen TIMEOUT | pan-to PATH TIMEOUT
+//   dump object PATH | dump text PATH | dump scene
 //   sdk-ad RESULT | signal NAME | wait-signal NAME TIMEOUT | quit
 //   (blank lines and lines starting with # are skipped)
+//
+// A tap is refused when its point lies off the screen: `pan-to` first drags
+// the view with one finger, as a player does, until the object is in view.
 //
 // Signals are files in a folder shared with whatever runs beside the game
 // (a test's stand-in server): `signal` creates one, `wait-signal` waits for
@@ -77,6 +80,9 @@ private:
     void Print(JsonValue& out, bool ok);
     void Fail(JsonValue& out, std::string error);
     std::optional<Vec2> PointOf(Node* n) const;
+    static bool OnScreen(Vec2 p);
+    static std::vector<std::function<void()>> PanStroke(Vec2 from, Vec2 to);
+    void StartPan(const std::string& path, double timeout, JsonValue out);
     bool SignalFile(std::string_view name, std::filesystem::path& file) const;
     void QueueStroke(std::vector<std::pair<int, Vec2>> from, std::vector<std::pair<int, Vec2>> to,
                      double seconds);

@@ -150,16 +150,25 @@ void SdlRenderer::DrawPlaceholder(const DrawList& list, const DrawCommand& c) {
     SDL_Color colour = ColourOf(label);
     // The mesh's own shape in the placeholder's colour, keeping its alpha.
     if (c.indexCount > 0 && c.firstIndex + c.indexCount <= list.indices.size()) {
-        scratch_.assign(reinterpret_cast<const uint8_t*>(list.vertices.data()),
-                        reinterpret_cast<const uint8_t*>(list.vertices.data() + list.vertices.size()));
-        auto* v = reinterpret_cast<SDL_Vertex*>(scratch_.data());
-        for (size_t i = 0; i < list.vertices.size(); ++i) {
-            uint8_t a = v[i].color.a;
-            v[i].color = colour;
-            v[i].color.a = a;
+        // Only the command's own vertices are recoloured, with its indices
+        // rebased onto them: the list holds the whole frame.
+        const int* first = list.indices.data() + c.firstIndex;
+        const auto [lo, hi] = std::minmax_element(first, first + c.indexCount);
+        if (*lo >= 0 && static_cast<size_t>(*hi) < list.vertices.size()) {
+            const size_t count = static_cast<size_t>(*hi - *lo) + 1;
+            const auto* from = reinterpret_cast<const uint8_t*>(list.vertices.data() + *lo);
+            scratch_.assign(from, from + count * sizeof(list.vertices[0]));
+            auto* v = reinterpret_cast<SDL_Vertex*>(scratch_.data());
+            for (size_t i = 0; i < count; ++i) {
+                uint8_t a = v[i].color.a;
+                v[i].color = colour;
+                v[i].color.a = a;
+            }
+            scratchIndices_.resize(c.indexCount);
+            for (size_t i = 0; i < c.indexCount; ++i) scratchIndices_[i] = first[i] - *lo;
+            SDL_RenderGeometry(renderer_, nullptr, v, static_cast<int>(count),
+                               scratchIndices_.data(), static_cast<int>(c.indexCount));
         }
-        SDL_RenderGeometry(renderer_, nullptr, v, static_cast<int>(list.vertices.size()),
-                           list.indices.data() + c.firstIndex, static_cast<int>(c.indexCount));
     }
     SDL_Rect box = RoundOut(c.bounds);
     SDL_SetRenderDrawColor(renderer_, 255, 255, 255, 200);

@@ -81,7 +81,8 @@ private:
     TextureBytes source_;
     std::unordered_map<std::string, SDL_Texture*> textures_;  // null: could not be decoded
     std::unique_ptr<SdlText> text_;
-    std::vector<uint8_t> scratch_;  // placeholder vertices
+    std::vector<uint8_t> scratch_;      // placeholder vertices
+    std::vector<int> scratchIndices_;  // and their indices, rebased
     int clip_ = -2;
 };
 

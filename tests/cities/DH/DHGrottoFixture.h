@@ -26,6 +26,7 @@
 #include "level/LevelSceneMananger.h"
 #include "tests/level/BarSceneFixture.h"
 #include "tests/level/LevelHubRig.h"
+#include "tests/level/PopupRig.h"
 
 namespace dhgrotto {
 
@@ -94,22 +95,10 @@ inline std::string Souvenir(const std::string& name, int id,
     return Element(name, id + 1, R"({"type": ")" + type + R"(", "id": )" + Str(id) + "}");
 }
 
-class DHGrottoTest : public levelhub::LevelHubTest {
+class DHGrottoTest : public popuptest::ShippedPopupsTest {
 protected:
-    void WriteContent() override {
-        LevelHubTest::WriteContent();
-        namespace fs = std::filesystem;
-        const fs::path repo = qvtest::RepoRoot() / "content";
-        fs::create_directories(contentRoot_ / "resources");
-        fs::create_directories(contentRoot_ / "sprites");
-        fs::copy(repo / "resources/LevelCommonRes", contentRoot_ / "resources/LevelCommonRes",
-                 fs::copy_options::recursive);
-        fs::copy(repo / "sprites/LevelCommonRes", contentRoot_ / "sprites/LevelCommonRes",
-                 fs::copy_options::recursive);
-    }
     void SetUp() override {
-        LevelHubTest::SetUp();
-        RegisterLevelPanelComponentTypes();
+        ShippedPopupsTest::SetUp();
         RegisterDHGrottoComponentTypes();
         Sdk().Settings().adSeconds = 0.2;
         ad_->LoadReward();
@@ -122,12 +111,8 @@ protected:
         LoadCity("DH", bartest::SceneDoc(layout));
         LevelCommonEffectMgr* popups = LevelCommonEffectMgr::Instance();
         ASSERT_TRUE(popups);
-        const std::string dir = "LevelCommonRes/";
-        popups->countTimeStartTC_YJPref = dir + "CountTimeStartTC";
-        popups->challangeSucTC_YJPref = dir + "ChallangeSucTC";
-        popups->challangeFailTC_YJPref = dir + "ChallangeFailTC";
-        popups->gameAgainTC_Pref = dir + "GameAgainTC";
-        popups->souvenirGotTC_YJPref = dir + "SouvenirGotTC";
+        popuptest::UseShippedPopups(popups);
+        popups->souvenirGotTC_YJPref = "LevelCommonRes/SouvenirGotTC";
         ASSERT_TRUE(Level());
         ASSERT_EQ(Level()->levelID, 0);
         StepFrames(2);

@@ -4,9 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 
 #include "cities/DH/AT_TaskBase_ShiKu_DH.h"
@@ -18,35 +15,18 @@
 #include "foundation/SceneBehaviourComponentTypes.h"
 #include "foundation/TouchComponentTypes.h"
 #include "level/LevelInfoStore.h"
-#include "tests/level/PopupRig.h"
+#include "tests/cities/DH/DHSceneFixture.h"
 
 namespace {
 
 const std::string kPanels = "Canvas_Panels/SceneGamePanelMananger/";
 
-class DHGrottoSceneTest : public popuptest::PopupTest {
+class DHGrottoSceneTest : public dhscene::DHSceneTest {
 protected:
-    void WriteContent() override {
-        PopupTest::WriteContent();
-        namespace fs = std::filesystem;
-        fs::copy(qvtest::RepoRoot() / "content/sprites/DH", contentRoot_ / "sprites/DH",
-                 fs::copy_options::recursive);
-        fs::copy(qvtest::RepoRoot() / "content/templates/LevelCommonRes.json",
-                 contentRoot_ / "templates/LevelCommonRes.json",
-                 fs::copy_options::overwrite_existing);
-    }
     void SetUp() override {
-        PopupTest::SetUp();
-        RegisterTouchComponentTypes();
-        RegisterScrollComponentTypes();
-        RegisterSceneBehaviourComponentTypes();
-        RegisterDHComponentTypes();
-        std::ifstream in(qvtest::RepoRoot() / "content/scenes/DH.json");
-        std::string text((std::istreambuf_iterator<char>(in)), {});
-        LoadCity("DH", text);
-        StepFrames(5);
+        DHSceneTest::SetUp();
+        LoadShippedDH();
         ASSERT_TRUE(dynamic_cast<LevelSceneMananger_DH*>(LevelSceneMananger::Instance()));
-        StepSeconds(2.1);  // scene taps open
     }
     static void TapNode(const std::string& path) {
         engine::Node* n = engine::Node::FindActive(path);

@@ -3,9 +3,6 @@
 // rely on are there and wired, and every task answers in its slot.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 
 #include "cities/DH/ATMananger_DH.h"
@@ -22,37 +19,14 @@
 #include "foundation/TouchComponentTypes.h"
 #include "guide/CollectElement_Newguide.h"
 #include "level/minigames/SceneGamePanelMananger.h"
-#include "tests/level/PopupRig.h"
+#include "tests/cities/DH/DHSceneFixture.h"
 
 namespace {
 
-class DHGuideSceneTest : public popuptest::PopupTest {
-protected:
-    void WriteContent() override {
-        PopupTest::WriteContent();
-        namespace fs = std::filesystem;
-        fs::copy(qvtest::RepoRoot() / "content/sprites/DH", contentRoot_ / "sprites/DH",
-                 fs::copy_options::recursive);
-        // The level's own common resources: its bar, pools and pop-ups.
-        fs::copy(qvtest::RepoRoot() / "content/templates/LevelCommonRes.json",
-                 contentRoot_ / "templates/LevelCommonRes.json",
-                 fs::copy_options::overwrite_existing);
-    }
-    void SetUp() override {
-        PopupTest::SetUp();
-        RegisterTouchComponentTypes();
-        RegisterScrollComponentTypes();
-        RegisterSceneBehaviourComponentTypes();
-        RegisterDHComponentTypes();
-    }
-};
+using DHGuideSceneTest = dhscene::DHSceneTest;
 
 TEST_F(DHGuideSceneTest, TheFrameworkObjectsAreThereAndWired) {
-    std::string text;
-    {
-        std::ifstream in(qvtest::RepoRoot() / "content/scenes/DH.json");
-        text.assign(std::istreambuf_iterator<char>(in), {});
-    }
+    const std::string text = ShippedScene();
     ASSERT_FALSE(text.empty());
     log_.Clear();
     LoadCity("DH", text);
@@ -94,9 +68,7 @@ TEST_F(DHGuideSceneTest, TheFrameworkObjectsAreThereAndWired) {
 }
 
 TEST_F(DHGuideSceneTest, WithoutAGuideEverySlotStartsOnEntry) {
-    std::ifstream in(qvtest::RepoRoot() / "content/scenes/DH.json");
-    std::string text((std::istreambuf_iterator<char>(in)), {});
-    LoadCity("DH", text);
+    LoadCity("DH", ShippedScene());
     auto* dh = dynamic_cast<LevelSceneMananger_DH*>(LevelSceneMananger::Instance());
     ASSERT_TRUE(dh);
     StepFrames(5);  // the common resources load, then the level's set-up runs
@@ -117,13 +89,9 @@ class DHGuideScenePlayTest : public DHGuideSceneTest {
 protected:
     void SetUp() override {
         DHGuideSceneTest::SetUp();
-        std::ifstream in(qvtest::RepoRoot() / "content/scenes/DH.json");
-        std::string text((std::istreambuf_iterator<char>(in)), {});
-        LoadCity("DH", text);
-        StepFrames(5);
+        LoadShippedDH();
         dh_ = dynamic_cast<LevelSceneMananger_DH*>(LevelSceneMananger::Instance());
         ASSERT_TRUE(dh_);
-        StepSeconds(2.1);  // scene taps open
     }
     static void TapNode(const std::string& path) {
         engine::Node* n = engine::Node::FindActive(path);

@@ -36,6 +36,7 @@
 #include "level/PassCollectBox.h"
 #include "tests/level/BarSceneFixture.h"
 #include "tests/level/LevelHubRig.h"
+#include "tests/level/PopupRig.h"
 #include "tests/level/TaskSceneFixture.h"
 
 namespace dhtents {
@@ -234,22 +235,10 @@ inline std::string Panels(const std::string& password) {
                      LockPanel(password) + ", " + QuizPanel()));
 }
 
-class DHTentsTest : public levelhub::LevelHubTest {
+class DHTentsTest : public popuptest::ShippedPopupsTest {
 protected:
-    void WriteContent() override {
-        LevelHubTest::WriteContent();
-        namespace fs = std::filesystem;
-        const fs::path repo = qvtest::RepoRoot() / "content";
-        fs::create_directories(contentRoot_ / "resources");
-        fs::create_directories(contentRoot_ / "sprites");
-        fs::copy(repo / "resources/LevelCommonRes", contentRoot_ / "resources/LevelCommonRes",
-                 fs::copy_options::recursive);
-        fs::copy(repo / "sprites/LevelCommonRes", contentRoot_ / "sprites/LevelCommonRes",
-                 fs::copy_options::recursive);
-    }
     void SetUp() override {
-        LevelHubTest::SetUp();
-        RegisterLevelPanelComponentTypes();
+        ShippedPopupsTest::SetUp();
         RegisterDHTentsComponentTypes();
         engine::ComponentTypes::Register<TC_Game4_2_FengShaTa_DH>("TC_Game4_2_FengShaTa_DH");
     }

@@ -3,9 +3,6 @@
 // script makes, by path.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 
 #include "cities/DH/AT_IssueTask_FSS_DH.h"
@@ -18,35 +15,17 @@
 #include "foundation/ScrollComponentTypes.h"
 #include "foundation/SceneBehaviourComponentTypes.h"
 #include "foundation/TouchComponentTypes.h"
-#include "tests/level/PopupRig.h"
+#include "tests/cities/DH/DHSceneFixture.h"
 
 namespace {
 
 constexpr const char* kPanels = "/Canvas_Panels/SceneGamePanelMananger/";
 
-class DHTentsSceneTest : public popuptest::PopupTest {
+class DHTentsSceneTest : public dhscene::DHSceneTest {
 protected:
-    void WriteContent() override {
-        PopupTest::WriteContent();
-        namespace fs = std::filesystem;
-        if (fs::exists(qvtest::RepoRoot() / "content/sprites/DH"))
-            fs::copy(qvtest::RepoRoot() / "content/sprites/DH", contentRoot_ / "sprites/DH",
-                     fs::copy_options::recursive);
-        fs::copy(qvtest::RepoRoot() / "content/templates/LevelCommonRes.json",
-                 contentRoot_ / "templates/LevelCommonRes.json", fs::copy_options::overwrite_existing);
-    }
     void SetUp() override {
-        PopupTest::SetUp();
-        RegisterTouchComponentTypes();
-        RegisterScrollComponentTypes();
-        RegisterSceneBehaviourComponentTypes();
-        RegisterDHComponentTypes();
-        std::ifstream in(qvtest::RepoRoot() / "content/scenes/DH.json");
-        std::string text((std::istreambuf_iterator<char>(in)), {});
-        ASSERT_FALSE(text.empty());
-        LoadCity("DH", text);
-        StepFrames(5);
-        StepSeconds(2.1);
+        DHSceneTest::SetUp();
+        LoadShippedDH();
     }
     template <class T>
     T* Task(int slot) {

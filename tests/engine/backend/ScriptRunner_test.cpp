@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -110,6 +111,46 @@ TEST_F(ScriptRunnerTest, DragMovesAFingerAcrossFrames) {
     ASSERT_GE(seen.size(), 3u);
     EXPECT_EQ(seen.front(), Vec2(100, 100));
     EXPECT_EQ(seen.back(), Vec2(200, 300));
+}
+
+TEST_F(ScriptRunnerTest, TapsOffTheScreenAreRefusedAndPanToDragsTheViewThere) {
+    Canvas* canvas = Overlay("Canvas");
+    // A "world" that follows one finger, as the scene camera's pan does.
+    Node* world = MakeImage("World", canvas->GetNode(), {0, 0}, {10, 10})->GetNode();
+    MakeImage("Far", world, {-1900, 900}, {80, 80});
+    MakeImage("Anchored", canvas->GetNode(), {-1900, 0}, {80, 80});
+    struct Pan : Behaviour {
+        Node* world = nullptr;
+        std::optional<Vec2> last;
+        int strokes = 0;
+        void OnUpdate() override {
+            if (Input::TouchCount() == 0) {
+                last.reset();
+                return;
+            }
+            Vec2 p = Input::GetTouch(0).position;
+            if (!last) ++strokes;
+            if (last) {
+                auto* rect = world->GetComponent<UiRect>();
+                rect->SetAnchoredPosition(rect->AnchoredPosition() + (p - *last));
+            }
+            last = p;
+        }
+    };
+    auto* pan = Node::Create("pan")->AddComponent<Pan>();
+    pan->world = world;
+    auto lines =
+        Run("tap Canvas/World/Far\n"
+            "pan-to Canvas/World/Far 20\n"
+            "tap Canvas/World/Far\n"
+            "pan-to Canvas/Anchored 2\n");
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_NE(lines[0].find(R"("error":"object is off screen")"), std::string::npos) << lines[0];
+    EXPECT_NE(lines[1].find(R"("ok":true)"), std::string::npos) << lines[1];
+    EXPECT_GE(pan->strokes, 3);  // 1900 px is more than one stroke across the screen
+    EXPECT_NE(lines[2].find(R"("ok":true)"), std::string::npos) << lines[2];
+    // Something the view does not carry times out.
+    EXPECT_NE(lines[3].find("timed out"), std::string::npos) << lines[3];
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/audio/AudioSystem.h"
 #include "engine/content/BuiltInAssets.h"
 #include "engine/content/ContentSystem.h"
 #include "engine/content/FieldKinds.h"
@@ -111,6 +112,14 @@ TEST_F(ContentLoadTest, KeysLoadIntoTypedAssets) {
     EXPECT_EQ(ResolveSprite("HallLevel_DH:3_m_160"), a->Sprites()[0]);
     EXPECT_EQ(ResolveSprite("icon_gold")->PixelRect(), s->PixelRect());
     EXPECT_EQ(ResolveSprite("HallLevel_DH:missing"), nullptr);
+
+    // And clip fields and audio sources their clips, once per key.
+    AudioClipPtr clip = AudioSystem::Get().Clips().Find("click");
+    ASSERT_TRUE(clip);
+    EXPECT_FLOAT_EQ(clip->Length(), 0.75f);
+    EXPECT_EQ(AudioSystem::Get().Clips().Find("click"), clip);
+    EXPECT_EQ(AudioSystem::Get().Clips().Find("icon_gold"), nullptr);  // not a sound
+    EXPECT_EQ(AudioSystem::Get().Clips().Find("no_such_clip"), nullptr);
 }
 
 TEST_F(ContentLoadTest, FailedLoadsReportTheKey) {

@@ -45,10 +45,12 @@ def button(name, rect, color, target=None, method=None, label=None, node_id=None
     return ui(name, [image(color, True), b], kids, rect, active, node_id)
 
 
-def panel_shell(ctx, key, comp_type, fields, body_children, body_rect=None):
+def panel_shell(ctx, key, comp_type, fields, body_children, body_rect=None, tap_elements=False):
     """A panel root with its mask, its body and a close button in the body.
     key is the panel component's ctx name ("tc_<gameID>") and the prefix of
-    its parts' names."""
+    its parts' names. While the mask shows, scene taps go to the panel's own
+    elements only; a panel without such elements (tap_elements False) also
+    holds every touch, which would shut its elements out."""
     fields = dict(fields)
     fields["main"] = ctx.ref(key + "/main")
     fields["zhezhao"] = ctx.ref(key + "/zhezhao")
@@ -56,8 +58,8 @@ def panel_shell(ctx, key, comp_type, fields, body_children, body_rect=None):
     comp = {"type": comp_type, "id": ctx.id(key), "fields": fields}
     close = button("btn_Close", at(300, 300, 80, 80), [0.6, 0.2, 0.1, 1],
                    ctx.ref(key), "CloseWindow", "X", node_id=ctx.id(key + "/close"))
-    mask = ui("zhezhao", [image([0, 0, 0, 0.5], True), {"type": "JudgeIsTCOpen"},
-                          {"type": "LockTcArea"}], active=False,
+    markers = [{"type": "JudgeIsTCOpen"}] + ([] if tap_elements else [{"type": "LockTcArea"}])
+    mask = ui("zhezhao", [image([0, 0, 0, 0.5], True)] + markers, active=False,
               node_id=ctx.id(key + "/zhezhao"))
     body = ui("main", [image([0.99, 0.96, 0.9, 1], True, "DH_Panel")],
               body_children + [close], body_rect or at(0, 80, 680, 720), active=False,

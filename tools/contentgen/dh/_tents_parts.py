@@ -1,6 +1,7 @@
 """Node builders of the second tent, chest and quiz modules: scene elements
 in the world and elements that stand inside a panel (UI nodes whose content
 carries the tap box in canvas pixels)."""
+from dh_city import item_name_id
 from dh._grotto_parts import at, image, text, ui
 
 GAME = "Game"
@@ -47,9 +48,13 @@ def world_giver(ctx, slot, pos, line=""):
                          comp, extra_main=world_marks())
 
 
-def world_souvenir(ctx, slot, pos):
-    comp = {"type": "AT_CollectElement", "id": ctx.id("souvenir_%d" % slot),
-            "fields": {"sprites_guang": ["DH_Souvenir", "DH_Souvenir"], "size_guang": 0.8}}
+def world_souvenir(ctx, slot, pos, top=False):
+    """A souvenir in the scene; `top` when its giver stands in a panel, whose
+    reward bubble holds it out while the panel is open."""
+    fields = {"sprites_guang": ["DH_Souvenir", "DH_Souvenir"], "size_guang": 0.8}
+    if top:
+        fields["isTopElement"] = True
+    comp = {"type": "AT_CollectElement", "id": ctx.id("souvenir_%d" % slot), "fields": fields}
     return world_element(ctx, "souvenir_%d" % slot, "souvenir_%d" % slot, "DH_Souvenir", pos,
                          (0.8, 0.8), comp, scale=0.8)
 
@@ -77,7 +82,10 @@ def panel_element(ctx, name, comp_type, fields, x, y, w, h, color, label=None,
     fields = dict(fields)
     fields["isTopElement"] = True
     kids = [ui("Text", [text(label, 24, (0.2, 0.15, 0.1, 1))])] if label else None
-    content = ui("content", [image(list(color)), {"type": "SpriteRenderer"},
+    # The renderer draws nothing; it ranks the box above the scene's boxes
+    # under the open panel when a tap is picked.
+    pick = {"type": "SpriteRenderer", "fields": {"sortingLayerName": "Game", "sortingOrder": 310}}
+    content = ui("content", [image(list(color)), pick,
                              {"type": "BoxCollider2D", "fields": {"size": [w, h]}},
                              {"type": "ElementContent", "id": ctx.id(name + "/content")}], kids)
     chat = ui("chatPos", rect=at(0, h / 2 + 30, 10, 10))
@@ -95,5 +103,6 @@ def panel_giver(ctx, slot, x, y, label):
 
 def panel_item(ctx, slot, i, x, y, name, line=""):
     return panel_element(ctx, "item_%d_%d" % (slot, i), "AT_TaskItem",
-                         {"chatStr": line, "elementID": -1, "taskItemName": name},
+                         {"chatStr": line, "elementID": -1, "taskItemName": name,
+                          "taskNameLocalizationID": item_name_id(name)},
                          x, y, 80, 80, (0.95, 0.85, 0.4, 1), name)

@@ -29,7 +29,11 @@ def _camera(ctx):
             "components": [
                 {"type": "Camera", "id": ctx.id("camera"),
                  "fields": {"isMain": True, "orthographicSize": 8}},
-                {"type": "TouchInputController"}, {"type": "MobileTouchCamera"},
+                {"type": "TouchInputController"},
+                # The place spans about x -17..17 and y -7..7. The view rests
+                # that far and may be dragged the edge band (5) beyond.
+                {"type": "MobileTouchCamera",
+                 "fields": {"boundaryMin": [-22, -15], "boundaryMax": [22, 15]}},
                 {"type": "TouchElementContentController"}]}
 
 
@@ -118,7 +122,7 @@ def _panel_canvas(ctx):
             _rect_full(), {"type": "Image", "fields": {"color": [0, 0, 0, 0.6]}}]}] + panels}
     return {"name": "Canvas_Panels", "id": ctx.id("panels#node"), "components": [
         {"type": "Canvas", "id": ctx.id("panels"),
-         "fields": {"mode": 1, "sortingLayerName": "UI", "sortingOrder": 300,
+         "fields": {"mode": 1, "sortingLayerName": "Game", "sortingOrder": 300,
                     "worldCamera": ctx.ref("camera")}},
         _rect_full()], "children": [manager]}
 

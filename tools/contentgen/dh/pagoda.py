@@ -9,6 +9,7 @@ tc_4 closed); in tc_5 main/jingwen_0 .. main/jingwen_5 once each, then the
 show (about 4 s) reveals souvenir_10 in the scene."""
 from dh._grotto_parts import (at, button, element, image, panel_shell, souvenir,
                               sprite_node, text, ui)
+from dh import tent2
 
 # A free corner of the place, clear of the other areas' tap targets.
 PAGODA_POS = (-14.0, -4.5)
@@ -63,6 +64,8 @@ def _inside(ctx):
             ui("diaoxiang", [image([0.6, 0.55, 0.5, 1])], rect=at(150, 60, 140, 260)),
             ui("diaoxiang_head", [image([0.7, 0.6, 0.5, 1])], rect=at(150, 230, 90, 90),
                active=False, node_id=ctx.id(key + "/head"))]
+    # The head's giver waits inside: its finished task holds the close button.
+    kids += tent2.pagoda_main_children(ctx)
     passage = button("tongdao", at(0, 0, 140, 90), [0.1, 0.1, 0.1, 1], ctx.ref(key),
                      "Z_ClickTongDao", "通道", node_id=ctx.id(key + "/tongdao"))
     hole = ui("dizhuan_kai", [image([0.2, 0.15, 0.1, 1])], [passage], at(-120, -180, 180, 120),
@@ -73,7 +76,7 @@ def _inside(ctx):
     fields = {"gameID": 4, "diaoxiang_head": ctx.ref(key + "/head"),
               "dizhuan": [ctx.ref(key + "/brick0"), ctx.ref(key + "/brick1")],
               "tongdao_button": ctx.ref(key + "/tongdao")}
-    return panel_shell(ctx, key, "TC_Game4_2_FengShaTa_DH", fields, kids)
+    return panel_shell(ctx, key, "TC_Game4_2_FengShaTa_DH", fields, kids, tap_elements=True)
 
 
 def _filled(name, node_id, rect, color, method):

@@ -21,8 +21,8 @@ def nodes(ctx):
     tent = world_element(ctx, "tent2", "DH_ZhangPeng2", "DH_Tent", TENT_POS, (2.6, 2.2),
                          color=(0.85, 0.75, 0.55, 1))
     out = [tent,
-           world_souvenir(ctx, 1, (TENT_POS[0] - 0.8, TENT_POS[1] + 1.8)),
-           world_souvenir(ctx, 8, (TENT_POS[0] + 0.8, TENT_POS[1] + 1.8))]
+           world_souvenir(ctx, 1, (TENT_POS[0] - 0.8, TENT_POS[1] + 1.8), top=True),
+           world_souvenir(ctx, 8, (TENT_POS[0] + 0.8, TENT_POS[1] + 1.8), top=_placed["giver_8"])]
     out.append({"name": "Task_1", "components": [{"type": "AT_IssueTask_YGB_DH",
                                                   "id": ctx.id("task_1"), "fields": {
         "achievementID": 1, "taskName": "夜光杯", "ATelements": [ctx.ref("item_1_0")],
@@ -60,7 +60,7 @@ def panel_nodes(ctx):
     kids = [
         {"name": "picture", "id": ctx.id(key + "/picture"), "scale": [100, 100, 1],
          "components": [{"type": "SpriteRenderer", "fields": {
-             "sprite": "DH_Tent", "color": [0.95, 0.85, 0.65, 1], "sortingLayerName": "UI",
+             "sprite": "DH_Tent", "color": [0.95, 0.85, 0.65, 1], "sortingLayerName": "Game",
              "sortingOrder": 301}}]},
         ui("title", [text("帐篷", 36, (0.25, 0.2, 0.15, 1))], rect=at(0, 320, 400, 60)),
         ui("zhuhuo", [image([1, 0.6, 0.1, 1])], rect=at(120, -80, 30, 50),
@@ -82,4 +82,4 @@ def panel_nodes(ctx):
               "baoxiang_button": ctx.ref(key + "/chestBtn"),
               "aT_TaskItem_FSS": ctx.ref("item_8_0"),
               "aT_IssueTask_FSS_DH": ctx.ref("task_8")}
-    return [panel_shell(ctx, key, "TC_Game2_ZhangPeng2_DH", fields, kids)]
+    return [panel_shell(ctx, key, "TC_Game2_ZhangPeng2_DH", fields, kids, tap_elements=True)]

@@ -1,0 +1,40 @@
+#!/usr/bin/env python3
+"""Writes silent placeholder clips, content/audio/common/*.wav, under the keys
+the game's shared sounds are played by (buttons, coins, count-downs, the
+level's find and success sounds, sign-in, the theatre) and the music of the
+hall and the loading scene. Real sounds replace them later under the same
+keys. The build never runs this: run it, commit the output.
+
+    python3 tools/contentgen/gen_common_audio.py
+"""
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from gen_dh_assets import ROOT, wav  # noqa: E402
+
+EFFECTS = [
+    "Audio_AddPs", "Audio_AddPsLong", "Audio_Button", "Audio_CLickSpecial", "Audio_CaiDai",
+    "Audio_Clip", "Audio_Coin", "Audio_CountDown", "Audio_CountDown_Go",
+    "Audio_DelegationComplete", "Audio_Delete", "Audio_FindAchievementItemClick",
+    "Audio_GameFail", "Audio_GameSuc", "Audio_GetAchieveProp", "Audio_JBBaoKai",
+    "Audio_Level_FindFail", "Audio_Level_FindSuc", "Audio_OrderFlash", "Audio_QiaoZhong",
+    "Audio_Recuritment", "Audio_RecuritmentShow", "Audio_SignIn_Roll", "Audio_SignIn_ShowNum",
+    "Audio_SignIn_StopRoll", "Audio_SouNotGet_Level", "Audio_TheaterCountDown15s",
+    "Audio_TheaterFail", "Audio_Tips", "Audio_becameVip",
+]
+MUSIC = ["BGM_HallRoom", "BGM_Loading"]
+
+
+def main():
+    out = os.path.join(ROOT, "content", "audio", "common")
+    os.makedirs(out, exist_ok=True)
+    for key in EFFECTS:
+        wav(os.path.join(out, key + ".wav"), 0.2)
+    for key in MUSIC:
+        wav(os.path.join(out, key + ".wav"), 2.0)
+    print(f"wrote {len(EFFECTS) + len(MUSIC)} clips to {out}")
+
+
+if __name__ == "__main__":
+    main()
