@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/audio/AudioSystem.h"
@@ -75,7 +77,10 @@ TEST_F(LevelCommonEffectMgrTest, TheFailureSoundIsPartOfEveryRequest) {
     ASSERT_TRUE(mgr_->GetChallangeFailTC_YJTc());
     auto h = AudioSourceManager::Instance()->factory.GetSingleResources("Audio_GameFail");
     ASSERT_TRUE(h);
-    for (int i = 0; i < 3000 && !h->IsDone(); ++i) StepFrames(1);
+    for (int i = 0; i < 10000 && !h->IsDone(); ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));  // a worker reads it
+        StepFrames(1);
+    }
     StepFrames(2);
     EXPECT_EQ(Plays("Audio_GameFail"), 2u);
 }

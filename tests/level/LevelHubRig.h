@@ -8,10 +8,12 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <system_error>
+#include <thread>
 
 #include "data/CFGMananger.h"
 #include "data/DataComponentTypes.h"
@@ -62,7 +64,12 @@ protected:
         engine::ContentSystem& c = E().Service<engine::ContentSystem>();
         c.SetContentRoot(contentRoot_);
         auto init = c.Initialise();
-        for (int i = 0; i < 3000 && !init->IsDone(); ++i) StepFrames(1);
+        // The content's workers run on real threads: frames with a short real
+        // pause until done (a loaded machine takes longer than a frame count).
+        for (int i = 0; i < 10000 && !init->IsDone(); ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            StepFrames(1);
+        }
         ASSERT_TRUE(init->Succeeded());
         SetConfig();
     }

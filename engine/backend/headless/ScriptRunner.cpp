@@ -204,7 +204,7 @@ void ScriptRunner::StartPan(const std::string& path, double timeout, JsonValue o
         std::optional<Vec2> p = n ? PointOf(n) : std::nullopt;
         if (!p) return false;
         const float w = static_cast<float>(Screen::Width()), h = static_cast<float>(Screen::Height());
-        const Vec2 lo{w * 0.1f, h * 0.22f}, hi{w * 0.9f, h * 0.8f};
+        const Vec2 lo{w * 0.1f, h * 0.28f}, hi{w * 0.9f, h * 0.8f};
         // Where it is now, also what a time-out reports.
         pendingOut_.Set("x", static_cast<double>(std::round(p->x)));
         pendingOut_.Set("y", static_cast<double>(std::round(p->y)));
@@ -214,10 +214,10 @@ void ScriptRunner::StartPan(const std::string& path, double timeout, JsonValue o
         if (pan->before && OnScreen(*p) && std::abs(p->x - pan->before->x) < 2 &&
             std::abs(p->y - pan->before->y) < 2)
             return true;
-        // Only as far as it takes (a little inside the band): a view kept
+        // Only as far as it takes (well inside the band): a view kept
         // off the scene's edge band neither springs back nor glides, so
         // where it stops does not hang on the frame timing.
-        const float inset = 60;
+        const float inset = 180;
         const Vec2 centre = (lo + hi) * 0.5f, reach = hi - lo;
         Vec2 d{std::clamp(p->x, lo.x + inset, hi.x - inset) - p->x,
                std::clamp(p->y, lo.y + inset, hi.y - inset) - p->y};

@@ -134,11 +134,93 @@ void SdlRenderer::SetClip(const DrawList& list, int clip) {
     SDL_RenderSetClipRect(renderer_, &r);
 }
 
+namespace {
+
+DrawVertex Lerp(const DrawVertex& a, const DrawVertex& b, float t) {
+    auto mix = [t](uint8_t p, uint8_t q) {
+        return static_cast<uint8_t>(std::lround(p + (static_cast<float>(q) - p) * t));
+    };
+    DrawVertex v;
+    v.x = a.x + (b.x - a.x) * t;
+    v.y = a.y + (b.y - a.y) * t;
+    v.u = a.u + (b.u - a.u) * t;
+    v.v = a.v + (b.v - a.v) * t;
+    v.r = mix(a.r, b.r);
+    v.g = mix(a.g, b.g);
+    v.b = mix(a.b, b.b);
+    v.a = mix(a.a, b.a);
+    return v;
+}
+
+// Cuts a polygon to one side of an axis-aligned line (Sutherland-Hodgman).
+void CutPolygon(std::vector<DrawVertex>& poly, std::vector<DrawVertex>& out, bool alongX,
+                float limit, bool keepBelow) {
+    out.clear();
+    auto inside = [&](const DrawVertex& v) {
+        float p = alongX ? v.x : v.y;
+        return keepBelow ? p <= limit : p >= limit;
+    };
+    for (size_t i = 0; i < poly.size(); ++i) {
+        const DrawVertex& a = poly[i];
+        const DrawVertex& b = poly[(i + 1) % poly.size()];
+        bool ina = inside(a), inb = inside(b);
+        if (ina) out.push_back(a);
+        if (ina != inb) {
+            float pa = alongX ? a.x : a.y, pb = alongX ? b.x : b.y;
+            out.push_back(Lerp(a, b, (limit - pa) / (pb - pa)));
+        }
+    }
+    poly.swap(out);
+}
+
+}  // namespace
+
 void SdlRenderer::DrawMesh(const DrawList& list, const DrawCommand& c, SDL_Texture* texture) {
     if (c.indexCount == 0 || c.firstIndex + c.indexCount > list.indices.size()) return;
-    SDL_RenderGeometry(renderer_, texture, AsSdl(list.vertices.data()),
-                       static_cast<int>(list.vertices.size()), list.indices.data() + c.firstIndex,
-                       static_cast<int>(c.indexCount));
+    const int* indices = list.indices.data() + c.firstIndex;
+    // SDL's software renderer loses triangles much larger than its target
+    // (its fixed-point edge sums overflow), as a background reaching far past
+    // the view is. Such triangles are cut to the target, a pixel beyond it.
+    const float w = static_cast<float>(targetW_), h = static_cast<float>(targetH_);
+    auto far = [&](const DrawVertex& v) {
+        return v.x < -w || v.x > 2 * w || v.y < -h || v.y > 2 * h;
+    };
+    bool cut = false;
+    for (uint32_t i = 0; i < c.indexCount && !cut; ++i) {
+        int k = indices[i];
+        cut = k >= 0 && static_cast<size_t>(k) < list.vertices.size() && far(list.vertices[k]);
+    }
+    if (!cut) {
+        SDL_RenderGeometry(renderer_, texture, AsSdl(list.vertices.data()),
+                           static_cast<int>(list.vertices.size()), indices,
+                           static_cast<int>(c.indexCount));
+        ++stats_.meshes;
+        return;
+    }
+    cutVertices_.clear();
+    scratchIndices_.clear();
+    for (uint32_t t = 0; t + 2 < c.indexCount; t += 3) {
+        polygon_.clear();
+        for (uint32_t j = 0; j < 3; ++j) {
+            int k = indices[t + j];
+            if (k < 0 || static_cast<size_t>(k) >= list.vertices.size()) break;
+            polygon_.push_back(list.vertices[static_cast<size_t>(k)]);
+        }
+        if (polygon_.size() != 3) continue;
+        CutPolygon(polygon_, cutScratch_, true, -1, false);
+        CutPolygon(polygon_, cutScratch_, true, w + 1, true);
+        CutPolygon(polygon_, cutScratch_, false, -1, false);
+        CutPolygon(polygon_, cutScratch_, false, h + 1, true);
+        if (polygon_.size() < 3) continue;
+        const int base = static_cast<int>(cutVertices_.size());
+        cutVertices_.insert(cutVertices_.end(), polygon_.begin(), polygon_.end());
+        for (int j = 1; j + 1 < static_cast<int>(polygon_.size()); ++j)
+            scratchIndices_.insert(scratchIndices_.end(), {base, base + j, base + j + 1});
+    }
+    if (!scratchIndices_.empty())
+        SDL_RenderGeometry(renderer_, texture, AsSdl(cutVertices_.data()),
+                           static_cast<int>(cutVertices_.size()), scratchIndices_.data(),
+                           static_cast<int>(scratchIndices_.size()));
     ++stats_.meshes;
 }
 

@@ -83,6 +83,7 @@ private:
     std::unique_ptr<SdlText> text_;
     std::vector<uint8_t> scratch_;      // placeholder vertices
     std::vector<int> scratchIndices_;  // and their indices, rebased
+    std::vector<DrawVertex> cutVertices_, polygon_, cutScratch_;  // triangles cut to the target
     int clip_ = -2;
 };
 

@@ -18,6 +18,8 @@ HIDING = [
     ((-5.0, 4.0), (2.5, 2.0)), ((-7.0, -0.5), (7.0, 0.5)),
 ]
 GUIDE_SPECIALS = 7
+# The camera's boundary (the background covers it).
+BOUNDARY_MIN, BOUNDARY_MAX = (-22, -15), (22, 15)
 
 
 def _rect_full():
@@ -33,7 +35,8 @@ def _camera(ctx):
                 # The place spans about x -17..17 and y -7..7. The view rests
                 # that far and may be dragged the edge band (5) beyond.
                 {"type": "MobileTouchCamera",
-                 "fields": {"boundaryMin": [-22, -15], "boundaryMax": [22, 15]}},
+                 "fields": {"boundaryMin": list(BOUNDARY_MIN),
+                            "boundaryMax": list(BOUNDARY_MAX)}},
                 {"type": "TouchElementContentController"}]}
 
 
@@ -105,7 +108,10 @@ def _hidden_items(ctx):
 
 
 def _background():
-    return {"name": "DH_Bg", "position": [0, 0, 5], "scale": [20, 14, 1], "components": [
+    # As large as the camera's boundary: no view, dragged to the edge band,
+    # shows past it.
+    w, h = BOUNDARY_MAX[0] - BOUNDARY_MIN[0], BOUNDARY_MAX[1] - BOUNDARY_MIN[1]
+    return {"name": "DH_Bg", "position": [0, 0, 5], "scale": [w, h, 1], "components": [
         {"type": "SpriteRenderer", "fields": {"sprite": "DH_Bg", "sortingLayerName": GAME,
                                               "sortingOrder": 0}}]}
 

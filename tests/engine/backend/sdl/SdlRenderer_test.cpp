@@ -138,6 +138,21 @@ TEST_F(SdlRendererTest, DrawsInListOrderWithColoursTexturesAndClips) {
     EXPECT_EQ(renderer_->CachedTextures(), 1u);
 }
 
+TEST_F(SdlRendererTest, AQuadFarLargerThanTheTargetCoversItWhole) {
+    // A scene's background reaching well past the view on every side.
+    files_["tex"] = TwoColourPng(8, 8);
+    Texture tex{"tex", 8, 8};
+    Quad({-40.0f * kW, -30.0f * kH, 90.0f * kW, 70.0f * kH}, nullptr, 255, 0, 0);
+    Quad({-10.0f * kW, -30.0f * kH, 90.0f * kW, 70.0f * kH}, &tex, 255, 255, 255);  // left half
+    renderer_->Draw(list_);
+    auto px = renderer_->ReadTarget();
+    // Both cover the whole target, the textured one in its texture's left
+    // (red) half, stretched.
+    for (auto [x, y] : {std::pair{0, 0}, {kW - 1, 0}, {0, kH - 1}, {kW - 1, kH - 1},
+                        {kW / 2, kH / 2}})
+        EXPECT_TRUE(Near(At(px, x, y), 255, 0, 0, 10)) << x << "," << y;
+}
+
 TEST_F(SdlRendererTest, MissingOrBrokenArtIsALabelledPlaceholder) {
     files_["broken"] = "not a png";
     Texture missing{"missing", 8, 8}, broken{"broken", 8, 8};
