@@ -119,6 +119,8 @@ TEST_F(ScriptRunnerTest, TapsOffTheScreenAreRefusedAndPanToDragsTheViewThere) {
     Node* world = MakeImage("World", canvas->GetNode(), {0, 0}, {10, 10})->GetNode();
     MakeImage("Far", world, {-1900, 900}, {80, 80});
     MakeImage("Anchored", canvas->GetNode(), {-1900, 0}, {80, 80});
+    // On screen by the left edge, where no drag can move it.
+    MakeImage("Edge", canvas->GetNode(), {-330, 0}, {40, 40});
     struct Pan : Behaviour {
         Node* world = nullptr;
         std::optional<Vec2> last;
@@ -143,14 +145,18 @@ TEST_F(ScriptRunnerTest, TapsOffTheScreenAreRefusedAndPanToDragsTheViewThere) {
         Run("tap Canvas/World/Far\n"
             "pan-to Canvas/World/Far 20\n"
             "tap Canvas/World/Far\n"
-            "pan-to Canvas/Anchored 2\n");
-    ASSERT_EQ(lines.size(), 4u);
+            "pan-to Canvas/Anchored 2\n"
+            "pan-to Canvas/Edge 5\n");
+    ASSERT_EQ(lines.size(), 5u);
     EXPECT_NE(lines[0].find(R"("error":"object is off screen")"), std::string::npos) << lines[0];
     EXPECT_NE(lines[1].find(R"("ok":true)"), std::string::npos) << lines[1];
     EXPECT_GE(pan->strokes, 3);  // 1900 px is more than one stroke across the screen
     EXPECT_NE(lines[2].find(R"("ok":true)"), std::string::npos) << lines[2];
-    // Something the view does not carry times out.
+    // Something the view does not carry times out off screen, and is taken
+    // as it is once a stroke leaves it where it was on screen.
     EXPECT_NE(lines[3].find("timed out"), std::string::npos) << lines[3];
+    EXPECT_NE(lines[4].find(R"("x":30.0,"y":640.0,"strokes":1,"ok":true)"), std::string::npos)
+        << lines[4];
 }
 
 }  // namespace

@@ -58,7 +58,10 @@ def panel_nodes(ctx):
            rect=at(-170, -60, 100, 100), active=False, node_id=ctx.id(key + "/chest2")),
     ]
     kids = [
-        {"name": "picture", "id": ctx.id(key + "/picture"), "scale": [100, 100, 1],
+        # A renderer sorts above the whole panel canvas: kept clear of the
+        # tent's things so it covers none of them.
+        {"name": "picture", "id": ctx.id(key + "/picture"), "position": [-230, 230, 0],
+         "scale": [100, 100, 1],
          "components": [{"type": "SpriteRenderer", "fields": {
              "sprite": "DH_Tent", "color": [0.95, 0.85, 0.65, 1], "sortingLayerName": "Game",
              "sortingOrder": 301}}]},
