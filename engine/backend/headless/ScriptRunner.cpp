@@ -214,10 +214,9 @@ void ScriptRunner::StartPan(const std::string& path, double timeout, JsonValue o
         if (pan->before && OnScreen(*p) && std::abs(p->x - pan->before->x) < 2 &&
             std::abs(p->y - pan->before->y) < 2)
             return true;
-        // Only as far as it takes (well inside the band): a view kept
-        // off the scene's edge band neither springs back nor glides, so
-        // where it stops does not hang on the frame timing.
-        const float inset = 180;
+        // Only as far as it takes (well inside the band): the view stays in
+        // its resting area where it can, so it does not spring back after.
+        const float inset = std::min(180.0f, std::min(hi.x - lo.x, hi.y - lo.y) * 0.4f);
         const Vec2 centre = (lo + hi) * 0.5f, reach = hi - lo;
         Vec2 d{std::clamp(p->x, lo.x + inset, hi.x - inset) - p->x,
                std::clamp(p->y, lo.y + inset, hi.y - inset) - p->y};
