@@ -42,7 +42,7 @@ protected:
     void WriteContent() override {
         LevelHubTest::WriteContent();
         for (const char* name : kPopups)
-            Put(std::string("resources/LevelCommonRes/") + name + ".json", ShippedResource(name));
+            PutShipped(std::string("resources/LevelCommonRes/") + name + ".json");
     }
 
     void SetUp() override {

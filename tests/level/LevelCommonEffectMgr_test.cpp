@@ -2,9 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "engine/audio/AudioSystem.h"
@@ -77,10 +75,7 @@ TEST_F(LevelCommonEffectMgrTest, TheFailureSoundIsPartOfEveryRequest) {
     ASSERT_TRUE(mgr_->GetChallangeFailTC_YJTc());
     auto h = AudioSourceManager::Instance()->factory.GetSingleResources("Audio_GameFail");
     ASSERT_TRUE(h);
-    for (int i = 0; i < 10000 && !h->IsDone(); ++i) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));  // a worker reads it
-        StepFrames(1);
-    }
+    StepUntilDone(*h);
     StepFrames(2);
     EXPECT_EQ(Plays("Audio_GameFail"), 2u);
 }

@@ -5,7 +5,6 @@
 // find-mode common resources with their tiles, end windows, pictures and
 // client heads.
 
-#include <filesystem>
 #include <string>
 
 #include "foundation/TouchComponentTypes.h"
@@ -25,20 +24,15 @@ protected:
     }
     void WriteContent() override {
         LevelHubTest::WriteContent();
-        namespace fs = std::filesystem;
-        const fs::path game = qvtest::RepoRoot() / "content";
         for (const char* rel :
              {"resources/LevelCommonRes/SettlementResultTC.json",
               "resources/LevelCommonRes/SignInWareHouseTC.json",
               "resources/LevelCommonRes/PreFinishGameISSureTC.json",
               "resources/LevelCommonRes/NormalChatModel.json", "templates/LevelCommonRes_Find.json",
               "atlases/LevelCommonRes_Find_Heads.json",
-              "atlases/LevelCommonRes_Find_Heads_tex.png"})
-            Put(rel, qvtest::ReadFile(game / rel));
-        for (const char* dir : {"resources/LevelCommonRes_Find", "sprites/LevelCommonRes_Find"})
-            for (const auto& f : fs::directory_iterator(game / dir))
-                Put(std::string(dir) + "/" + f.path().filename().string(),
-                    qvtest::ReadFile(f.path()));
+              "atlases/LevelCommonRes_Find_Heads_tex.png", "resources/LevelCommonRes_Find",
+              "sprites/LevelCommonRes_Find"})
+            PutShipped(rel);
     }
 
     // A city scene with the level manager and a hidden-item holder whose

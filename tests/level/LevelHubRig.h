@@ -8,12 +8,10 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
-#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <system_error>
-#include <thread>
 
 #include "data/CFGMananger.h"
 #include "data/DataComponentTypes.h"
@@ -64,12 +62,7 @@ protected:
         engine::ContentSystem& c = E().Service<engine::ContentSystem>();
         c.SetContentRoot(contentRoot_);
         auto init = c.Initialise();
-        // The content's workers run on real threads: frames with a short real
-        // pause until done (a loaded machine takes longer than a frame count).
-        for (int i = 0; i < 10000 && !init->IsDone(); ++i) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            StepFrames(1);
-        }
+        StepUntilDone(*init);
         ASSERT_TRUE(init->Succeeded());
         SetConfig();
     }
@@ -84,8 +77,8 @@ protected:
     void Put(const std::string& rel, const std::string& bytes) {
         qvtest::WriteFile(contentRoot_ / rel, bytes);
     }
-    // The shipped content's folder `rel` (e.g. the level pop-ups' templates
-    // under "resources/LevelCommonRes"), copied whole.
+    // The shipped content's file or folder `rel` (e.g. the level pop-ups'
+    // templates under "resources/LevelCommonRes"), copied whole.
     void PutShipped(const std::string& rel) {
         namespace fs = std::filesystem;
         fs::create_directories((contentRoot_ / rel).parent_path());

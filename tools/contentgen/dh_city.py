@@ -163,9 +163,10 @@ ITEM_NAME_FIRST_ID = 60
 DYNAMIC_TEXTS.update({ITEM_NAME_FIRST_ID + i: n for i, n in enumerate(ITEM_NAMES)})
 
 
-def item_name_id(name):
-    """The dynamic text id of a task item's name (the scene's items refer to it)."""
-    return ITEM_NAME_FIRST_ID + ITEM_NAMES.index(name)
+def item_fields(name, line=""):
+    """The authored fields of a task item named `name`, its chat line `line`."""
+    return {"chatStr": line, "elementID": -1, "taskItemName": name,
+            "taskNameLocalizationID": ITEM_NAME_FIRST_ID + ITEM_NAMES.index(name)}
 
 
 def level_row(row):

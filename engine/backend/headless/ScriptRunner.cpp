@@ -146,24 +146,28 @@ std::optional<Vec2> ScriptRunner::PointOf(Node* n) const {
     return std::nullopt;
 }
 
-void ScriptRunner::QueueStroke(std::vector<std::pair<int, Vec2>> from,
-                               std::vector<std::pair<int, Vec2>> to, double seconds) {
-    ScriptedInput& in = Fingers();
-    for (auto& [finger, p] : from) in.Press(finger, p);
-    int frames = std::max(1, static_cast<int>(std::ceil(seconds / kFrame - 1e-9)));
-    Wait w;
-    for (int k = 1; k <= frames; ++k) {
-        float t = static_cast<float>(k) / frames;
-        w.steps.push_back([from, to, t] {
+void ScriptRunner::AppendStroke(std::vector<std::function<void()>>& steps, const Touches& from,
+                                const Touches& to, int frames, int holdFrames) {
+    for (int k = 1; k <= frames + holdFrames; ++k) {
+        float t = static_cast<float>(std::min(k, frames)) / static_cast<float>(frames);
+        steps.push_back([from, to, t] {
             ScriptedInput& input = Fingers();
             for (size_t i = 0; i < from.size(); ++i)
                 input.Move(from[i].first, from[i].second + (to[i].second - from[i].second) * t);
         });
     }
-    w.steps.push_back([from] {
+    steps.push_back([from] {
         for (auto& [finger, p] : from) Fingers().Release(finger);
     });
-    w.steps.push_back([] {});  // the frame that handles the release
+    steps.push_back([] {});  // the frame that handles the release
+}
+
+void ScriptRunner::QueueStroke(Touches from, Touches to, double seconds) {
+    ScriptedInput& in = Fingers();
+    for (auto& [finger, p] : from) in.Press(finger, p);
+    int frames = std::max(1, static_cast<int>(std::ceil(seconds / kFrame - 1e-9)));
+    Wait w;
+    AppendStroke(w.steps, from, to, frames, 0);
     wait_ = std::move(w);
 }
 
@@ -174,15 +178,10 @@ bool ScriptRunner::OnScreen(Vec2 p) {
 
 std::vector<std::function<void()>> ScriptRunner::PanStroke(Vec2 from, Vec2 to) {
     // Slow, then held still before the release, so the view does not glide on.
-    constexpr int kMoveFrames = 24, kHoldFrames = 8, kSettleFrames = 20;
+    constexpr int kMoveFrames = 24, kHoldFrames = 8, kSettleFrames = 19;
     std::vector<std::function<void()>> steps;
     steps.push_back([from] { Fingers().Press(0, from); });
-    for (int k = 1; k <= kMoveFrames; ++k) {
-        float t = static_cast<float>(k) / kMoveFrames;
-        steps.push_back([from, to, t] { Fingers().Move(0, from + (to - from) * t); });
-    }
-    for (int k = 0; k < kHoldFrames; ++k) steps.push_back([to] { Fingers().Move(0, to); });
-    steps.push_back([] { Fingers().Release(0); });
+    AppendStroke(steps, {{0, from}}, {{0, to}}, kMoveFrames, kHoldFrames);
     for (int k = 0; k < kSettleFrames; ++k) steps.push_back([] {});
     return steps;
 }
@@ -293,16 +292,14 @@ bool ScriptRunner::Start(const Line& line) {
                 return false;
             }
             p = *pt;
-            // A finger cannot reach it: the script pans the view there first.
-            if (!OnScreen(p)) {
-                out.Set("x", static_cast<double>(std::round(p.x)));
-                out.Set("y", static_cast<double>(std::round(p.y)));
-                Fail(out, "object is off screen");
-                return false;
-            }
         }
         out.Set("x", static_cast<double>(std::round(p.x)));
         out.Set("y", static_cast<double>(std::round(p.y)));
+        // A finger cannot reach it: the script pans the view there first.
+        if (cmd != "tap-at" && !OnScreen(p)) {
+            Fail(out, "object is off screen");
+            return false;
+        }
         QueueStroke({{0, p}}, {{0, p}}, kFrame);
         if (cmd == "type") {
             std::string text = w[2];

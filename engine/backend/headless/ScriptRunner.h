@@ -84,8 +84,12 @@ private:
     static std::vector<std::function<void()>> PanStroke(Vec2 from, Vec2 to);
     void StartPan(const std::string& path, double timeout, JsonValue out);
     bool SignalFile(std::string_view name, std::filesystem::path& file) const;
-    void QueueStroke(std::vector<std::pair<int, Vec2>> from, std::vector<std::pair<int, Vec2>> to,
-                     double seconds);
+    using Touches = std::vector<std::pair<int, Vec2>>;  // finger id, screen point
+    void QueueStroke(Touches from, Touches to, double seconds);
+    // Moves the fingers from `from` to `to` over `frames` frames, holds them
+    // there `holdFrames` more, then releases them (and lets a frame handle it).
+    static void AppendStroke(std::vector<std::function<void()>>& steps, const Touches& from,
+                             const Touches& to, int frames, int holdFrames);
 
     std::ostream& out_;
     std::vector<Line> lines_;

@@ -177,7 +177,13 @@ void CutPolygon(std::vector<DrawVertex>& poly, std::vector<DrawVertex>& out, boo
 
 void SdlRenderer::DrawMesh(const DrawList& list, const DrawCommand& c, SDL_Texture* texture) {
     if (c.indexCount == 0 || c.firstIndex + c.indexCount > list.indices.size()) return;
-    const int* indices = list.indices.data() + c.firstIndex;
+    DrawTriangles(list.vertices.data(), list.vertices.size(), list.indices.data() + c.firstIndex,
+                  c.indexCount, texture);
+    ++stats_.meshes;
+}
+
+void SdlRenderer::DrawTriangles(const DrawVertex* vertices, size_t vertexCount, const int* indices,
+                                size_t indexCount, SDL_Texture* texture) {
     // SDL's software renderer loses triangles much larger than its target
     // (its fixed-point edge sums overflow), as a background reaching far past
     // the view is. Such triangles are cut to the target, a pixel beyond it.
@@ -186,25 +192,23 @@ void SdlRenderer::DrawMesh(const DrawList& list, const DrawCommand& c, SDL_Textu
         return v.x < -w || v.x > 2 * w || v.y < -h || v.y > 2 * h;
     };
     bool cut = false;
-    for (uint32_t i = 0; i < c.indexCount && !cut; ++i) {
+    for (size_t i = 0; i < indexCount && !cut; ++i) {
         int k = indices[i];
-        cut = k >= 0 && static_cast<size_t>(k) < list.vertices.size() && far(list.vertices[k]);
+        cut = k >= 0 && static_cast<size_t>(k) < vertexCount && far(vertices[k]);
     }
     if (!cut) {
-        SDL_RenderGeometry(renderer_, texture, AsSdl(list.vertices.data()),
-                           static_cast<int>(list.vertices.size()), indices,
-                           static_cast<int>(c.indexCount));
-        ++stats_.meshes;
+        SDL_RenderGeometry(renderer_, texture, AsSdl(vertices), static_cast<int>(vertexCount),
+                           indices, static_cast<int>(indexCount));
         return;
     }
     cutVertices_.clear();
-    scratchIndices_.clear();
-    for (uint32_t t = 0; t + 2 < c.indexCount; t += 3) {
+    cutIndices_.clear();
+    for (size_t t = 0; t + 2 < indexCount; t += 3) {
         polygon_.clear();
-        for (uint32_t j = 0; j < 3; ++j) {
+        for (size_t j = 0; j < 3; ++j) {
             int k = indices[t + j];
-            if (k < 0 || static_cast<size_t>(k) >= list.vertices.size()) break;
-            polygon_.push_back(list.vertices[static_cast<size_t>(k)]);
+            if (k < 0 || static_cast<size_t>(k) >= vertexCount) break;
+            polygon_.push_back(vertices[k]);
         }
         if (polygon_.size() != 3) continue;
         CutPolygon(polygon_, cutScratch_, true, -1, false);
@@ -215,13 +219,12 @@ void SdlRenderer::DrawMesh(const DrawList& list, const DrawCommand& c, SDL_Textu
         const int base = static_cast<int>(cutVertices_.size());
         cutVertices_.insert(cutVertices_.end(), polygon_.begin(), polygon_.end());
         for (int j = 1; j + 1 < static_cast<int>(polygon_.size()); ++j)
-            scratchIndices_.insert(scratchIndices_.end(), {base, base + j, base + j + 1});
+            cutIndices_.insert(cutIndices_.end(), {base, base + j, base + j + 1});
     }
-    if (!scratchIndices_.empty())
+    if (!cutIndices_.empty())
         SDL_RenderGeometry(renderer_, texture, AsSdl(cutVertices_.data()),
-                           static_cast<int>(cutVertices_.size()), scratchIndices_.data(),
-                           static_cast<int>(scratchIndices_.size()));
-    ++stats_.meshes;
+                           static_cast<int>(cutVertices_.size()), cutIndices_.data(),
+                           static_cast<int>(cutIndices_.size()));
 }
 
 void SdlRenderer::DrawPlaceholder(const DrawList& list, const DrawCommand& c) {
@@ -231,25 +234,22 @@ void SdlRenderer::DrawPlaceholder(const DrawList& list, const DrawCommand& c) {
                             : std::string("?");
     SDL_Color colour = ColourOf(label);
     // The mesh's own shape in the placeholder's colour, keeping its alpha.
+    // Only the command's own vertices are recoloured, its indices rebased
+    // onto them: the list holds the whole frame.
     if (c.indexCount > 0 && c.firstIndex + c.indexCount <= list.indices.size()) {
-        // Only the command's own vertices are recoloured, with its indices
-        // rebased onto them: the list holds the whole frame.
         const int* first = list.indices.data() + c.firstIndex;
         const auto [lo, hi] = std::minmax_element(first, first + c.indexCount);
         if (*lo >= 0 && static_cast<size_t>(*hi) < list.vertices.size()) {
-            const size_t count = static_cast<size_t>(*hi - *lo) + 1;
-            const auto* from = reinterpret_cast<const uint8_t*>(list.vertices.data() + *lo);
-            scratch_.assign(from, from + count * sizeof(list.vertices[0]));
-            auto* v = reinterpret_cast<SDL_Vertex*>(scratch_.data());
-            for (size_t i = 0; i < count; ++i) {
-                uint8_t a = v[i].color.a;
-                v[i].color = colour;
-                v[i].color.a = a;
+            placeholderVertices_.assign(list.vertices.begin() + *lo, list.vertices.begin() + *hi + 1);
+            for (DrawVertex& v : placeholderVertices_) {
+                v.r = colour.r;
+                v.g = colour.g;
+                v.b = colour.b;
             }
-            scratchIndices_.resize(c.indexCount);
-            for (size_t i = 0; i < c.indexCount; ++i) scratchIndices_[i] = first[i] - *lo;
-            SDL_RenderGeometry(renderer_, nullptr, v, static_cast<int>(count),
-                               scratchIndices_.data(), static_cast<int>(c.indexCount));
+            placeholderIndices_.resize(c.indexCount);
+            for (size_t i = 0; i < c.indexCount; ++i) placeholderIndices_[i] = first[i] - *lo;
+            DrawTriangles(placeholderVertices_.data(), placeholderVertices_.size(),
+                          placeholderIndices_.data(), placeholderIndices_.size(), nullptr);
         }
     }
     SDL_Rect box = RoundOut(c.bounds);

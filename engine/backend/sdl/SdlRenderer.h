@@ -68,6 +68,8 @@ private:
     bool EnsureTarget(int width, int height);
     void DrawMesh(const DrawList& list, const DrawCommand& c, SDL_Texture* texture);
     void DrawPlaceholder(const DrawList& list, const DrawCommand& c);
+    void DrawTriangles(const DrawVertex* vertices, size_t vertexCount, const int* indices,
+                       size_t indexCount, SDL_Texture* texture);
     void SetClip(const DrawList& list, int clip);
     void Present();
 
@@ -81,9 +83,10 @@ private:
     TextureBytes source_;
     std::unordered_map<std::string, SDL_Texture*> textures_;  // null: could not be decoded
     std::unique_ptr<SdlText> text_;
-    std::vector<uint8_t> scratch_;      // placeholder vertices
-    std::vector<int> scratchIndices_;  // and their indices, rebased
+    std::vector<DrawVertex> placeholderVertices_;  // recoloured, indices rebased
+    std::vector<int> placeholderIndices_;
     std::vector<DrawVertex> cutVertices_, polygon_, cutScratch_;  // triangles cut to the target
+    std::vector<int> cutIndices_;
     int clip_ = -2;
 };
 

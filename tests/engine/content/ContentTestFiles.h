@@ -6,12 +6,10 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
-#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <thread>
 
 #include "engine/content/CatalogBuilder.h"
 #include "engine/content/ContentSystem.h"
@@ -123,16 +121,6 @@ protected:
         return tmp_ / "data" / "content-cache" / "files" / rel;
     }
 
-    // Workers run on real threads, so frames are stepped with a short real
-    // pause until done; the bound only keeps a broken build from hanging.
-    template <class H>
-    bool StepUntilDone(const H& h) {
-        for (int i = 0; i < 3000 && !h.IsDone(); ++i) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            StepFrames(1);
-        }
-        return h.IsDone();
-    }
     bool Ready() {
         auto h = Content().Initialise();
         return StepUntilDone(*h) && h->Succeeded();

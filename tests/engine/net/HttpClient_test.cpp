@@ -33,16 +33,6 @@ HttpOptions Json(double timeout = 5) {
 
 class HttpClientTest : public qvtest::EngineTest {
 protected:
-    // Replies come from real sockets, so frames are stepped with a short real
-    // pause between them until the request is done; the bound only keeps a
-    // broken build from hanging.
-    bool StepUntilDone(const HttpRequest& r) {
-        for (int i = 0; i < 3000 && !r.IsDone(); ++i) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-            StepFrames(1);
-        }
-        return r.IsDone();
-    }
     // Posts and checks the result arrives only through a later frame's
     // main-thread queue, with the completion callback run on this thread.
     std::shared_ptr<HttpRequest> PostAndWait(const std::string& url, std::string body = "{}",

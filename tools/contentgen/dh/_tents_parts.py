@@ -1,7 +1,7 @@
 """Node builders of the second tent, chest and quiz modules: scene elements
 in the world and elements that stand inside a panel (UI nodes whose content
 carries the tap box in canvas pixels)."""
-from dh_city import item_name_id
+from dh_city import item_fields
 from dh._grotto_parts import at, image, text, ui
 
 GAME = "Game"
@@ -103,6 +103,5 @@ def panel_giver(ctx, slot, x, y, label):
 
 def panel_item(ctx, slot, i, x, y, name, line=""):
     return panel_element(ctx, "item_%d_%d" % (slot, i), "AT_TaskItem",
-                         {"chatStr": line, "elementID": -1, "taskItemName": name,
-                          "taskNameLocalizationID": item_name_id(name)},
+                         item_fields(name, line),
                          x, y, 80, 80, (0.95, 0.85, 0.4, 1), name)

@@ -13,7 +13,7 @@ Taps that win each task (object paths; scene roots unless noted):
   slot 13: giver_13/main/content, then item_13_0..2/main/content (each stops
            where it is tapped), giver_13/main/content again.
 """
-from dh_city import item_name_id
+from dh_city import item_fields
 from dh._grotto_parts import at, button, image, panel_shell, text, ui
 from dh._tents_parts import panel_item, world_element, world_giver, world_souvenir
 
@@ -44,8 +44,7 @@ def _task(ctx, slot, type_, name, items, extra=None):
 
 def _item(ctx, slot, i, pos, name, comp_type="AT_TaskItem", extra=None, sprite="DH_Item"):
     key = f"item_{slot}_{i}"
-    fields = {"chatStr": "", "elementID": -1, "taskItemName": name,
-              "taskNameLocalizationID": item_name_id(name)}
+    fields = item_fields(name)
     fields.update(extra or {})
     comp = {"type": comp_type, "id": ctx.id(key), "fields": fields}
     return world_element(ctx, key, key, sprite, pos, (0.7, 0.7), comp, scale=0.8)

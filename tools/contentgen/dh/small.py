@@ -10,7 +10,7 @@ Tap targets, by object name (all scene roots unless noted):
   DH_QingLuan/content                        the bird, while it flies
   DH_BiHu/bihuL/content, DH_BiHu/bihuR/content   the geckos (4 taps each)
 """
-from dh_city import item_name_id
+from dh_city import item_fields
 
 GAME = "Game"
 
@@ -62,8 +62,7 @@ def giver(ctx, slot, pos, line=""):
 
 def item(ctx, slot, i, pos, name):
     return element(ctx, f"item_{slot}_{i}", "AT_TaskItem", pos,
-                   {"chatStr": "", "elementID": -1, "taskItemName": name,
-                    "taskNameLocalizationID": item_name_id(name)}, "DH_Item", (0.6, 0.6), scale=0.6)
+                   item_fields(name), "DH_Item", (0.6, 0.6), scale=0.6)
 
 
 def souvenir(ctx, slot, pos, type_="AT_CollectElement"):
