@@ -1,6 +1,8 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -31,6 +33,13 @@ public:
     }
 
     bool CheckGoldCountIsEnough(int _cost) const { return goldCount >= _cost; }
+    // Every gold credit goes through here: the sum is held to 0..INT_MAX, so
+    // no reward, however large or negative, wraps the player's gold.
+    void AddGoldCount(int64_t amount) {
+        constexpr int64_t kMax = std::numeric_limits<int>::max();
+        const int64_t sum = goldCount + std::clamp<int64_t>(amount, -kMax, kMax);
+        goldCount = static_cast<int>(std::clamp<int64_t>(sum, 0, kMax));
+    }
     // Unbounded on purpose: rewards may lift stamina above its usual maximum.
     void GameAddphysicalStrengthCount(int count) { physicalStrengthCount += count; }
     void NewDayFlashSignIn() { isCanSignIn_Daily = true; }

@@ -23,13 +23,8 @@ std::string Format1(std::string pattern, const std::string& value) {
     return pattern;
 }
 
-// The hall's gold front and tip pop-up come with the hall scene; until then
-// gold goes straight into the save and the message shows as a toast.
-void AddGold(LocalSaveStruct& save, int amount) {
-    int& gold = save.PlayerDataAsset.goldCount;
-    gold = static_cast<int>(std::clamp<int64_t>(static_cast<int64_t>(gold) + amount, 0, INT_MAX));
-}
-
+// The hall's tip pop-up comes with the hall scene; until then the message
+// shows as a toast and gold goes straight into the save.
 void ShowTip(const std::string& text) {
     TipsMgr* tips = TipsMgr::Instance();
     TipsFcService* fc = tips ? tips->GetTipsFc() : nullptr;
@@ -104,7 +99,7 @@ bool TaskProxy::ClaimNormal(const TaskCFG& taskCfg) {
     const size_t n = std::min(row->_taskRewardTypes.size(), row->_taskRewardCount.size());
     for (size_t i = 0; i < n; ++i) {
         if (row->_taskRewardTypes[i] != TaskRewardType::Gold) continue;
-        AddGold(data->localSaveStruct, row->_taskRewardCount[i]);
+        data->localSaveStruct.PlayerDataAsset.AddGoldCount(row->_taskRewardCount[i]);
         ShowTip(Format1("得到{0}金币。", std::to_string(row->_taskRewardCount[i])));
     }
     SendClaimEvent("0", "0");
@@ -128,7 +123,7 @@ bool TaskProxy::ClaimVip(const TaskCFG& taskCfg) {
         ShowTip(Format1("得到{0}张免广告卡。", std::to_string(amount)));
         SendClaimEvent("1", "1");
     } else if (type == TaskRewardType::Gold) {
-        AddGold(data->localSaveStruct, amount);
+        data->localSaveStruct.PlayerDataAsset.AddGoldCount(amount);
         ShowTip(Format1("得到{0}金币。", std::to_string(amount)));
         SendClaimEvent("1", "0");
     }

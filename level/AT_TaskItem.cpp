@@ -32,7 +32,9 @@ void FadeTo(SpriteRenderer* sr, Color to, float delay, float duration, std::func
 
 }  // namespace
 
-engine::Object* AT_TaskItem::ControllerObject() const { return controller.Get(); }
+engine::Object* AT_TaskItem::ControllerObject() const {
+    return controller.Get();
+}
 
 void AT_TaskItem::InitControlAndID(engine::Component* item) {
     controller = dynamic_cast<AT_TaskBase*>(item);
@@ -56,12 +58,12 @@ void AT_TaskItem::TaskMoveUp(Vec3 startPos, bool isMoveDown, std::function<void(
         return;
     }
     // The squash runs along the picture's own axes, so the item's z turn
-    // moves onto the click area (added, so a second flight keeps it).
+    // moves onto the click area.
     Node* area = content->GetNode();
     Vec3 own = GetNode()->LocalEulerAngles();
     Vec3 areaAngles = area->LocalEulerAngles();
     GetNode()->SetLocalEulerAngles({own.x, own.y, 0});
-    area->SetLocalEulerAngles({areaAngles.x, areaAngles.y, areaAngles.z + own.z});
+    area->SetLocalEulerAngles({areaAngles.x, areaAngles.y, own.z});
     content->SetClickState(false);
 
     tw::ScaleTo(area, Vec3{0.3f, 1.2f, 1}, 0.15f).SetDelay(0.05f);

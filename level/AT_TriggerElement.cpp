@@ -47,7 +47,8 @@ Node* AT_TriggerElement::TaskIconPos() {
 
 ::ElementContent* AT_TriggerElement::TaskIconElement() {
     if (!iconPos_Ele) {
-        if (Node* icon = TaskIconPos()) iconPos_Ele = icon->GetComponentInChildren<::ElementContent>(true);
+        if (Node* icon = TaskIconPos())
+            iconPos_Ele = icon->GetComponentInChildren<::ElementContent>(true);
     }
     return iconPos_Ele.Get();
 }
@@ -59,10 +60,18 @@ Node* AT_TriggerElement::Mark(engine::Handle<Node>& cache, const char* name) {
     return cache.Get();
 }
 
-Node* AT_TriggerElement::TMark() { return Mark(tMark, "TMark"); }
-Node* AT_TriggerElement::EMark() { return Mark(eMark, "EMark"); }
-Node* AT_TriggerElement::QMark() { return Mark(qMark, "QMark"); }
-Node* AT_TriggerElement::WMark() { return Mark(wMark, "WMark"); }
+Node* AT_TriggerElement::TMark() {
+    return Mark(tMark, "TMark");
+}
+Node* AT_TriggerElement::EMark() {
+    return Mark(eMark, "EMark");
+}
+Node* AT_TriggerElement::QMark() {
+    return Mark(qMark, "QMark");
+}
+Node* AT_TriggerElement::WMark() {
+    return Mark(wMark, "WMark");
+}
 
 // ---- life cycle and chat -----------------------------------------------------------
 
@@ -71,7 +80,8 @@ void AT_TriggerElement::OnCreate() {
     ::ElementContent* icon = TaskIconElement();
     if (!icon) return;  // a giver without a head icon
     icon->SetBoxState(false);
-    if (::ElementContent* own = ElementContent()) icon->isTcElementContent = own->isTcElementContent;
+    if (::ElementContent* own = ElementContent())
+        icon->isTcElementContent = own->isTcElementContent;
     icon->SetL_ClickAction(engine::Action::Bind(this, &AT_TriggerElement::ClickOwnContent));
 }
 
@@ -91,12 +101,10 @@ void AT_TriggerElement::InitTriggerState(AT_CollectElement* finish, AT_TaskBase*
     finishElement = finish;
     info = task;
     HideAllMark();
+    // Showing activates the mark and keeps its scale: a mark the manager
+    // closed (scale 0) stays closed.
     if (isShowSimple) {
-        if (Node* t = TMark()) {
-            // A mark closed earlier stays at scale 0; shown means seen.
-            t->SetLocalScale({1, 1, 1});
-            t->SetActive(true);
-        }
+        if (Node* t = TMark()) t->SetActive(true);
     }
     if (::ElementContent* icon = TaskIconElement()) icon->SetBoxState(true);
 }

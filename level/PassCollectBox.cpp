@@ -1,7 +1,6 @@
 #include "level/PassCollectBox.h"
 
 #include <algorithm>
-#include <climits>
 #include <cstdint>
 
 #include "cities/DH/LevelSceneMananger_DH.h"
@@ -20,6 +19,8 @@
 #include "level/LevelCommonEffectMgr.h"
 #include "level/LevelSceneMananger.h"
 #include "level/RecommendBox.h"
+#include "level/SouvenirGold.h"
+#include "level/SouvenirGotTC.h"
 #include "platform/StatisticsMgr.h"
 
 using engine::Log;
@@ -32,7 +33,6 @@ namespace {
 
 constexpr int kBarFullItemText = 20024;  // toast: no free slot for a hidden item
 constexpr int kBarFullTaskText = 20025;  // toast: no free slot for a task or souvenir
-constexpr int kMaxSouvenirGold = 1000000;
 
 void Toast(int textID) {
     TipsMgr* tips = TipsMgr::Instance();
@@ -319,10 +319,9 @@ bool PassCollectBox::GotAchieveItem(AT_TaskBase* task) {
     }
 
     LevelSceneMananger* level = LevelSceneMananger::Instance();
-    const int money = std::clamp(level ? level->BaseIDGetAchieveMoney(id) : 0, 0, kMaxSouvenirGold);
+    const int money = SouvenirGold::Paid(level ? level->BaseIDGetAchieveMoney(id) : 0);
     if (DataManager* data = DataManager::Instance()) {
-        int& gold = data->localSaveStruct.PlayerDataAsset.goldCount;
-        gold = static_cast<int>(std::min<int64_t>(static_cast<int64_t>(gold) + money, INT_MAX));
+        data->localSaveStruct.PlayerDataAsset.AddGoldCount(money);
     } else {
         Log::Error("PassCollectBox: 没有存档，纪念品金币未发放");
     }

@@ -1,7 +1,6 @@
 #include "level/SettlementPanelWindow_Find.h"
 
 #include <algorithm>
-#include <climits>
 #include <cstdint>
 #include <string>
 
@@ -215,9 +214,7 @@ void SettlementPanelWindow_Find::ClickJustBackButton() {
     if (AudioSourceManager* audio = AudioSourceManager::Instance()) audio->PlayButtonAudioClip();
     LevelSceneMananger* level = LevelSceneMananger::Instance();
     if (DataManager* data = DataManager::Instance()) {
-        int& gold = data->localSaveStruct.PlayerDataAsset.goldCount;
-        const int64_t sum = static_cast<int64_t>(gold) + ClampCoins(coinsNum);
-        gold = static_cast<int>(std::min<int64_t>(sum, INT_MAX));
+        data->localSaveStruct.PlayerDataAsset.AddGoldCount(ClampCoins(coinsNum));
     } else {
         engine::Log::Error("SettlementPanelWindow_Find: 没有存档，委托金币未发放");
     }

@@ -1,11 +1,8 @@
 #include "level/SettlementResultTC.h"
 
-#include <cmath>
 #include <string>
 
-#include "data/CFGMananger.h"
 #include "data/DataManager.h"
-#include "data/DelegetCFG.h"
 #include "engine/core/Log.h"
 #include "engine/tween/NodeTweens.h"
 #include "engine/tween/TweenManager.h"
@@ -15,24 +12,9 @@
 #include "level/LevelSceneMananger.h"
 #include "level/PopupParts.h"
 #include "level/SignInWareHouseTC.h"
+#include "level/SouvenirGold.h"
 
 namespace tw = engine::tween;
-
-namespace {
-
-// A souvenir tile's gold: the configured cost, or for a VIP the cost with
-// the VIP share on top, truncated toward zero.
-int SouvenirGold(LevelSceneMananger* level, int id) {
-    const int cost = level ? level->BaseIDGetAchieveMoney(id) : 0;
-    DataManager* data = DataManager::Instance();
-    if (!data || !data->localSaveStruct.vipDataAsset.BecameVIP()) return cost;
-    CFGMananger* cfg = CFGMananger::Instance();
-    auto* table = cfg ? cfg->GetGameCFG<DelegetCFGDataAsset>() : nullptr;
-    const float share = table ? table->vipSouGoldPrecentage : 0.0f;
-    return static_cast<int>(std::trunc((share + 1.0f) * static_cast<float>(cost)));
-}
-
-}  // namespace
 
 void SettlementResultTC::OnCreate() {
     popup::Part(obj_Show, GetNode(), "obj_Show");
@@ -70,7 +52,7 @@ void SettlementResultTC::OpenSucWindow(std::vector<SettlementEntry> entries,
         if (isItem) {
             picture = level ? level->BaseIdGetCollectSprite(id) : nullptr;
         } else {
-            gold = SouvenirGold(level, id);
+            gold = SouvenirGold::Total(level ? level->BaseIDGetAchieveMoney(id) : 0);
             picture = level ? level->BaseIDGetAchieveSprite(id) : nullptr;
         }
         tile->InitItem(std::move(picture), newList[i], count, false, gold);

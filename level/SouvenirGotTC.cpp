@@ -4,13 +4,13 @@
 
 #include "data/CFGMananger.h"
 #include "data/DataManager.h"
-#include "data/DelegetCFG.h"
 #include "engine/tween/NodeTweens.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/tween/Typewriter.h"
 #include "level/LevelSceneMananger.h"
 #include "level/PassCollectBox.h"
 #include "level/PopupParts.h"
+#include "level/SouvenirGold.h"
 
 namespace {
 
@@ -97,7 +97,8 @@ void SouvenirGotTC::OpenWindow(engine::SpritePtr sprite, std::string title, int 
     popup::SetShown(showObj, true);
 
     amSeq = engine::tween::NewSequence();
-    if (circle) amSeq.Insert(0, tw::ScaleTo(circle, 1.0f, kCircleSeconds).SetEase(engine::Ease::OutBack));
+    if (circle)
+        amSeq.Insert(0, tw::ScaleTo(circle, 1.0f, kCircleSeconds).SetEase(engine::Ease::OutBack));
     if (light) {
         amSeq.Insert(kLightAt, tw::ScaleTo(light, 1.0f, kLightSeconds));
         engine::Handle<SouvenirGotTC> self(this);
@@ -105,36 +106,31 @@ void SouvenirGotTC::OpenWindow(engine::SpritePtr sprite, std::string title, int 
             SouvenirGotTC* me = self.Get();
             engine::Node* l = me ? me->diLightRTran.Get() : nullptr;
             if (!l) return;
-            me->lightTurn_ = tw::LocalRotateTo(l, {0, 0, -360}, kLightTurnSeconds,
-                                               tw::AngleMode::Beyond360)
-                                 .SetEase(engine::Ease::Linear)
-                                 .SetLoops(-1, engine::LoopMode::Restart);
+            me->lightTurn_ =
+                tw::LocalRotateTo(l, {0, 0, -360}, kLightTurnSeconds, tw::AngleMode::Beyond360)
+                    .SetEase(engine::Ease::Linear)
+                    .SetLoops(-1, engine::LoopMode::Restart);
         });
     }
     if (engine::Text* t = goldText.Get()) t->GetNode()->SetLocalPosition({-4.7f, -68.4f, 0});
     if (engine::Text* t = ewaiVIPText.Get()) t->GetNode()->SetLocalPosition({-1.7f, -100.85f, 0});
 
     // A VIP's extra share of the souvenir's gold; the bar has paid the rest.
-    float share = 0;
+    const float extraExact = SouvenirGold::VipShare() * static_cast<float>(getMoney);
+    const int extra = SouvenirGold::VipExtra(getMoney);
     DataManager* data = DataManager::Instance();
-    if (data && data->localSaveStruct.vipDataAsset.BecameVIP()) {
-        CFGMananger* cfg = CFGMananger::Instance();
-        if (auto* table = cfg ? cfg->GetGameCFG<DelegetCFGDataAsset>() : nullptr)
-            share = table->vipSouGoldPrecentage;
-    }
-    const float extraExact = share * static_cast<float>(getMoney);
-    const int extra = static_cast<int>(extraExact);
-    if (data && extra != 0) data->localSaveStruct.PlayerDataAsset.goldCount += extra;
+    if (data && extra != 0) data->localSaveStruct.PlayerDataAsset.AddGoldCount(extra);
 
     amSeq.Insert(kLinesAt, TypeInto(ewaiVIPText, info[0] + Decimal(extraExact), kTypeSeconds));
     engine::Handle<SouvenirGotTC> self(this);
-    amSeq.Insert(kLinesAt, TypeInto(goldText, info[1] + std::to_string(getMoney), kTypeSeconds)
-                               .OnComplete([self] {
-                                   SouvenirGotTC* me = self.Get();
-                                   if (!me) return;
-                                   popup::SetShown(me->objImg_Close, true);
-                                   me->isCanClose = true;
-                               }));
+    amSeq.Insert(
+        kLinesAt,
+        TypeInto(goldText, info[1] + std::to_string(getMoney), kTypeSeconds).OnComplete([self] {
+            SouvenirGotTC* me = self.Get();
+            if (!me) return;
+            popup::SetShown(me->objImg_Close, true);
+            me->isCanClose = true;
+        }));
     amSeq.SetTarget(this);
 }
 

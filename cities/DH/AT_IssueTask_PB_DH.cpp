@@ -10,11 +10,9 @@ void AT_IssueTask_PB_DH::ClickTriggerEle() {
         level->Click_OpenGamePanel(kQuizGameID);
         return;
     }
-    // A refusal is still showing its line: further taps wait for it.
-    if (isChatAni) return;
+    // A refusal shows no line here, so nothing holds later taps back.
     PassCollectBox* bar = level->CollectBox();
     if (!bar || !bar->ClickATTask(this, GetTaskCountInfo(false))) {
-        isChatAni = true;
         FailToCLick();
         return;
     }

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <cstdint>
+
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -265,6 +268,18 @@ TEST_F(SaveModelTest, PlayerAndHallQueries) {
     m.PlayerDataAsset.goldCount = 50;
     EXPECT_TRUE(m.PlayerDataAsset.CheckGoldCountIsEnough(50));
     EXPECT_FALSE(m.PlayerDataAsset.CheckGoldCountIsEnough(51));
+
+    struct Credit {
+        int gold;
+        int64_t amount;
+        int after;
+    };
+    for (const Credit& c : {Credit{50, 25, 75}, Credit{INT_MAX - 1, 5, INT_MAX}, Credit{10, -30, 0},
+                            Credit{INT_MAX, INT64_MAX, INT_MAX}, Credit{5, INT64_MIN, 0}}) {
+        m.PlayerDataAsset.goldCount = c.gold;
+        m.PlayerDataAsset.AddGoldCount(c.amount);
+        EXPECT_EQ(m.PlayerDataAsset.goldCount, c.after) << c.gold << " + " << c.amount;
+    }
 
     HallDataAsset& hall = m.HallDataAsset;
     EXPECT_EQ(hall.GetCurOrderLevelID(), 0);

@@ -45,7 +45,8 @@ TEST_F(AT_TaskItemTest, TheFoundFlightHidesTheItemForTheVisit) {
     item_->TaskMoveUp({0, 0, 0}, false, [&] { ++done; });
     EXPECT_FALSE(content_->isOpenClick);
     EXPECT_NEAR(item_->GetNode()->LocalEulerAngles().z, 0, 1e-3);
-    EXPECT_NEAR(content_->GetNode()->LocalEulerAngles().z, 30, 1e-3) << "the turn moves onto the click area";
+    EXPECT_NEAR(content_->GetNode()->LocalEulerAngles().z, 30, 1e-3)
+        << "the turn moves onto the click area";
 
     StepSeconds(0.22);
     Node* area = content_->GetNode();
@@ -79,12 +80,15 @@ TEST_F(AT_TaskItemTest, WithMoveDownTheItemComesBackAtTheStartPosition) {
     EXPECT_NEAR(content_->SprteR()->color.a, 1, 1e-4);
 }
 
-TEST_F(AT_TaskItemTest, ASecondFlightKeepsTheTurn) {
+TEST_F(AT_TaskItemTest, TheClickAreaTakesTheItemsTurnInPlaceOfItsOwn) {
+    content_->GetNode()->SetLocalEulerAngles({0, 0, 10});
     item_->GetNode()->SetLocalEulerAngles({0, 0, 30});
     item_->TaskMoveUp({0, 0, 0}, true, nullptr);
+    EXPECT_NEAR(content_->GetNode()->LocalEulerAngles().z, 30, 1e-3) << "set, not added";
     StepSeconds(1);
     item_->TaskMoveUp({0, 0, 0}, true, nullptr);
-    EXPECT_NEAR(content_->GetNode()->LocalEulerAngles().z, 30, 1e-3);
+    EXPECT_NEAR(content_->GetNode()->LocalEulerAngles().z, 0, 1e-3)
+        << "a second flight hands over the item's turn, now 0";
 }
 
 TEST_F(AT_TaskItemTest, FadingSqueezesTheWidth) {

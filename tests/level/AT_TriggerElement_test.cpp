@@ -73,6 +73,14 @@ TEST_F(AT_TriggerElementTest, ClosingTheOfferMarkBeforeTheStartSilencesTheHeadIc
     EXPECT_FALSE(icon_->Box2D()->Enabled());
 }
 
+TEST_F(AT_TriggerElementTest, InitialisingAgainLeavesAClosedOfferMarkClosed) {
+    giver_->InitTriggerState(Souvenir(0), Issue(0), true);
+    giver_->CloseTMark();
+    giver_->InitTriggerState(Souvenir(0), Issue(0), true);
+    EXPECT_TRUE(giver_->TMark()->ActiveSelf());
+    EXPECT_EQ(Scale(giver_->TMark()), 0) << "shown keeps the closed scale";
+}
+
 TEST_F(AT_TriggerElementTest, FailureMakesTheFailureLineTheGiversLine) {
     struct Case {
         std::string failStr;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include <string>
 #include <vector>
 
@@ -132,6 +134,18 @@ TEST_F(LevelPopupsTest, CountdownCallsBackOneSecondPerPictureAfterTheWait) {
     count->OpenWindow(0.5f, [&] { ++ran; });
     StepSeconds(0.6);
     EXPECT_EQ(ran, 2);
+}
+
+TEST_F(LevelPopupsTest, TheVipShareOfTheSouvenirPopupNeverWrapsTheGold) {
+    data_->localSaveStruct.vipDataAsset.becameVIP = true;
+    CFGMananger::Instance()->CFG()->delegetDataAssset.vipSouGoldPrecentage = 1e30f;
+    data_->localSaveStruct.PlayerDataAsset.goldCount = INT_MAX - 10;
+    auto* got =
+        Make<SouvenirGotTC>({"shade", "main", "main/show", "main/show/gold", "main/show/vip"});
+    got->goldText = got->GetNode()->Find("main/show/gold")->AddComponent<engine::Text>();
+    got->ewaiVIPText = got->GetNode()->Find("main/show/vip")->AddComponent<engine::Text>();
+    got->OpenWindow(nullptr, "月牙泉", 1000000, [] {});
+    EXPECT_EQ(data_->localSaveStruct.PlayerDataAsset.goldCount, INT_MAX);
 }
 
 TEST_F(LevelPopupsTest, TheSouvenirPopupPaysAVipShareAndClosesOnlyAfterItsLines) {

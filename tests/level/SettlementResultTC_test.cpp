@@ -65,6 +65,32 @@ TEST_F(SettlementResultTCTest, TilesShowCountsNewBadgesAndSouvenirGoldWithTheVip
     }
 }
 
+TEST_F(SettlementResultTCTest, SouvenirTilesShowTheGoldTheBarPays) {
+    struct Case {
+        int cost;
+        bool vip;
+        std::string gold;
+    };
+    CFGMananger::Instance()->CFG()->delegetDataAssset.vipSouGoldPrecentage = 0.5f;
+    for (const Case& c : {Case{2000000, false, "1000000"}, Case{2000000, true, "1500000"},
+                          Case{-40, false, ""}, Case{-40, true, ""}}) {
+        SCOPED_TRACE(c.cost);
+        CFGMananger::Instance()->CFG()->souvenirCfgDataAsset._SouvenirCfgs.at(19).souvenirCost =
+            c.cost;
+        data_->localSaveStruct.vipDataAsset.becameVIP = c.vip;
+        settle_->OpenSucWindow({{false, 4, -1}}, {true});
+        StepSeconds(0.3);
+        SettlementResultItem* sou = Tile(0);
+        if (c.gold.empty()) {
+            EXPECT_FALSE(Shown(sou->txt_GoldCount.Get())) << "a negative cost pays nothing";
+            continue;
+        }
+        ASSERT_TRUE(Shown(sou->txt_GoldCount.Get()));
+        const std::string line = sou->txt_GoldCount->GetText();
+        EXPECT_EQ(line.substr(line.size() - c.gold.size()), c.gold) << line;
+    }
+}
+
 TEST_F(SettlementResultTCTest, TheTakeButtonStoresWhatFitsOnceAndHandsTheRestOver) {
     struct Case {
         const char* name;

@@ -33,7 +33,9 @@ protected:
     }
     std::string Text(int i) { return quiz()->_texts[static_cast<size_t>(i)]->GetText(); }
     bool GroupShown(int q) {
-        const auto& images = q == 1 ? quiz()->first_images : q == 2 ? quiz()->second_images : quiz()->thirdly_images;
+        const auto& images = q == 1   ? quiz()->first_images
+                             : q == 2 ? quiz()->second_images
+                                      : quiz()->thirdly_images;
         return images[0]->GetNode()->Parent()->ActiveSelf();
     }
 };
@@ -82,10 +84,12 @@ TEST_P(DengShenPathTest, EveryPathEndsWithItsOwnOutcome) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AllPaths, DengShenPathTest,
-                         ::testing::Values(QuizPath{0, 1, 0, 0}, QuizPath{0, 0, 0, 7}, QuizPath{0, 0, 1, 8},
-                                           QuizPath{0, 1, 1, 10}, QuizPath{1, 0, 0, 11}, QuizPath{1, 0, 1, 12},
-                                           QuizPath{1, 1, 0, 13}, QuizPath{1, 1, 1, 14}, QuizPath{2, 0, 0, 15},
-                                           QuizPath{2, 0, 1, 16}, QuizPath{2, 1, 0, 17}, QuizPath{2, 1, 1, 17}),
+                         ::testing::Values(QuizPath{0, 1, 0, 0}, QuizPath{0, 0, 0, 7},
+                                           QuizPath{0, 0, 1, 8}, QuizPath{0, 1, 1, 10},
+                                           QuizPath{1, 0, 0, 11}, QuizPath{1, 0, 1, 12},
+                                           QuizPath{1, 1, 0, 13}, QuizPath{1, 1, 1, 14},
+                                           QuizPath{2, 0, 0, 15}, QuizPath{2, 0, 1, 16},
+                                           QuizPath{2, 1, 0, 17}, QuizPath{2, 1, 1, 17}),
                          [](const ::testing::TestParamInfo<QuizPath>& info) {
                              const QuizPath& p = info.param;
                              return "answers_" + std::to_string(p.q1) + std::to_string(p.q2) +
@@ -112,6 +116,19 @@ TEST_F(DengShenTest, TheGiverStartsTheQuizWithoutTheBaseTriggerAndReopensItWhere
     EXPECT_TRUE(GroupShown(2));
     EXPECT_EQ(Text(0), "甲、T22");
     EXPECT_EQ(quiz()->Stage(), 1);
+}
+
+TEST_F(DengShenTest, ARefusedTapHoldsNoLaterTapBack) {
+    Texts();
+    Load({}, "[1, 2, 3, 4]", 1);
+    ASSERT_TRUE(bar_->ClickATTask(ygb(), "0/1"));  // the one slot is taken
+    Tap("Giver3");
+    Tap("Giver3");
+    EXPECT_EQ(log_.Count("格子满了暂时无法点击！或者限制个数了无法点击"), 2u)
+        << "the quiz giver shows no refusal line, so every tap is answered";
+    EXPECT_FALSE(pb()->isTaskTrigger);
+    StepSeconds(0.4);
+    EXPECT_FALSE(Shown(quiz()->main));
 }
 
 TEST_F(DengShenTest, AFailedQuizCannotBeReopened) {
