@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <mutex>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -33,6 +34,11 @@ void Log::Write(LogLevel level, std::string_view text) {
     // Copy so a listener may remove itself.
     auto listeners = s.listeners;
     for (auto& [id, fn] : listeners) fn(level, text);
+}
+
+std::string Log::MaskId(std::string_view id) {
+    if (id.empty()) return {};
+    return std::string(id.substr(0, 2)) + "*(" + std::to_string(id.size()) + ")";
 }
 
 void Log::SetEnabled(bool on) {

@@ -18,6 +18,10 @@ public:
     static void Error(std::string_view text) { Write(LogLevel::Error, text); }
     static void Write(LogLevel level, std::string_view text);
 
+    // An id as logs and records that must not hold it show it: its first two
+    // characters and its length ("ab*(32)"); empty stays empty.
+    static std::string MaskId(std::string_view id);
+
     static void SetEnabled(bool on);
     static bool Enabled();
 

@@ -132,6 +132,11 @@ struct StyleStack {
     }
 };
 
+// The character after a '<' that begins a tag.
+bool OpensTag(char c) {
+    return std::isalpha(static_cast<unsigned char>(c)) || c == '/' || c == '#';
+}
+
 void Append(TextLine& line, std::string_view text, const TextStyle& style) {
     if (text.empty()) return;
     if (!line.runs.empty() && line.runs.back().style == style)
@@ -144,8 +149,7 @@ void Append(TextLine& line, std::string_view text, const TextStyle& style) {
 
 size_t RichText::TagLength(std::string_view s, size_t i) {
     if (i >= s.size() || s[i] != '<' || i + 1 >= s.size()) return 0;
-    unsigned char first = static_cast<unsigned char>(s[i + 1]);
-    if (!std::isalpha(first) && first != '/' && first != '#') return 0;
+    if (!OpensTag(s[i + 1])) return 0;
     for (size_t k = i + 1; k < s.size(); ++k) {
         if (s[k] == '>') return k - i + 1;
         if (s[k] == '<' || s[k] == '\n') return 0;
@@ -162,6 +166,30 @@ std::string RichText::StripTags(std::string_view rich) {
             continue;
         }
         out.push_back(rich[i++]);
+    }
+    return out;
+}
+
+std::string RichText::PlainText(std::string_view rich) {
+    // One pass over a stack: each '>' closes the tag begun at the last '<'
+    // still kept, if that is a tag start, so a tag formed by removing an inner
+    // one goes too without stripping the text again and again.
+    std::string out;
+    out.reserve(rich.size());
+    std::vector<size_t> opens;  // where the kept '<' of the current line stand in `out`
+    for (char c : rich) {
+        if (c == '>' && !opens.empty()) {
+            const size_t at = opens.back();
+            // Nothing between it and here is a '<' or a line break.
+            if (at + 1 < out.size() && OpensTag(out[at + 1])) {
+                out.resize(at);
+                opens.pop_back();
+                continue;
+            }
+        }
+        if (c == '<') opens.push_back(out.size());
+        if (c == '\n') opens.clear();
+        out.push_back(c);
     }
     return out;
 }

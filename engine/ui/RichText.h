@@ -43,6 +43,10 @@ public:
     // the same line with no other '<' between.
     static size_t TagLength(std::string_view s, size_t i);
     static std::string StripTags(std::string_view rich);
+    // The text with no tag left in it, not even one that removing the others
+    // forms ("<<b>b>" gives ""): for text from outside that must show as
+    // plain text in a rich one. Linear in the text's length.
+    static std::string PlainText(std::string_view rich);
 
     // Lines of runs, adjacent runs of one style merged. With `rich` off the
     // whole text is one style and every '<' is visible. Concatenating the

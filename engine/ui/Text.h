@@ -66,6 +66,12 @@ public:
     float PreferredWidth() const { return PreferredSize().x; }
     float PreferredHeight() const { return PreferredSize().y; }
     int LineCount() const;
+    // The start of `text` that the rect holds, laid out as above (wrapped at
+    // the rect's width when it wraps, else broken only at "\n"): it ends at
+    // the first character that would fall below the last whole line or,
+    // unwrapped, past the right edge, and a cut text ends in "…". Reads no
+    // further than the cut, so a text of any length costs what the box shows.
+    std::string FitToRect(std::string_view text) const;
 
 private:
     // Calls `line(width)` for each laid-out line.

@@ -9,6 +9,7 @@
 #include "engine/ui/ColumnLayout.h"
 #include "engine/ui/GridLayout.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RichText.h"
 #include "engine/ui/RowLayout.h"
 #include "engine/ui/SizeFitter.h"
 #include "engine/ui/Slider.h"
@@ -50,6 +51,66 @@ TEST_F(WidgetsTest, TextKeepsColourTagsAndGivesThePlainVisibleText) {
     EXPECT_EQ(t->PlainText(), t->GetText());
     t->SetOutlineColor({1, 0, 0, 1});
     EXPECT_TRUE(t->HasOutline());
+}
+
+// Text from outside shown as plain text: no tag is left, not even one that
+// removing the others puts together, and a deep nest costs one pass.
+TEST(RichTextPlain, NoTagIsLeftNotEvenAReassembledOne) {
+    struct Case {
+        const char* rich;
+        const char* plain;
+    };
+    const Case cases[] = {
+        {"<color=#FF0000>更新</color><b>内容</b>", "更新内容"},
+        {"<<size=99>size=99>无效", "无效"},
+        {"<<b>b>x", "x"},
+        {"<<color=#000000>x</color>", "<x"},
+        {"1 < 2 and 3 > 2", "1 < 2 and 3 > 2"},
+        {"<b\n>x", "<b\n>x"},  // a tag ends on its own line
+        {"<3>", "<3>"},
+    };
+    for (const Case& c : cases) {
+        const std::string plain = RichText::PlainText(c.rich);
+        EXPECT_EQ(plain, c.plain) << c.rich;
+        EXPECT_EQ(Text::StripTags(plain), plain) << c.rich;
+    }
+    // Stripping this again and again would take a pass per level.
+    const size_t depth = 300000;
+    std::string nested = std::string(depth, '<');
+    for (size_t i = 0; i < depth; ++i) nested += "b>";
+    EXPECT_EQ(RichText::PlainText(nested + "x"), "x");
+}
+
+TEST_F(WidgetsTest, ATextIsCutToWhatItsRectHolds) {
+    auto* t = Node::Create("t", Root())->AddComponent<Text>();
+    t->SetFontSize(20);  // a CJK character and "…" 20 wide, a line 24 high
+    t->GetUiRect()->SetSize({100, 50});
+    struct Case {
+        bool wraps;
+        std::string text;
+        std::string shown;
+    };
+    const std::vector<Case> cases = {
+        {true, "一二三四五六七八九十", "一二三四五六七八九十"},  // two full lines fit
+        {true, "一二三四五六七八九十甲", "一二三四五六七八九…"},
+        {true, "a\nb\nc", "a\nb…"},
+        {true, "一二三四五六七八九abcd", "一二三四五六七八九…"},
+        {true, "<color=#FF0000>一二三四五</color>六七八九十",
+         "<color=#FF0000>一二三四五</color>六七八九十"},
+        {false, "一二三四五六", "一二三四…"},
+        {false, "ab\ncd", "ab\ncd"},
+    };
+    for (const Case& c : cases) {
+        t->SetWraps(c.wraps);
+        EXPECT_EQ(t->FitToRect(c.text), c.shown) << c.text;
+    }
+    t->SetWraps(true);
+    std::string huge;
+    while (huge.size() < (size_t{1} << 20)) huge += "很长的更新说明 long text ";
+    t->SetText(t->FitToRect(huge));
+    EXPECT_LT(t->GetText().size(), 100u);
+    EXPECT_LE(t->LineCount(), 2);
+    EXPECT_EQ(t->GetText().rfind("…"), t->GetText().size() - std::string("…").size());
 }
 
 TEST_F(WidgetsTest, TextRectIsSizedToItsContentByTheNextFrame) {
