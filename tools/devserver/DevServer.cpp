@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
@@ -45,6 +46,24 @@ Reply Error(int status, std::string why) {
     r.body = Dump(Json{{"error", why}});
     r.note = std::move(why);
     return r;
+}
+
+// A scripted reply stays below what the game takes (16 MiB).
+constexpr size_t kMaxRepeatedBytes = size_t{15} << 20;
+
+// Each string member named in `times` becomes its text that many times over.
+void Repeat(Json& body, const Json& times) {
+    for (const auto& [member, n] : times.items()) {
+        auto it = body.find(member);
+        if (it == body.end() || !it->is_string()) continue;
+        const std::string piece = it->get<std::string>();
+        const size_t count =
+            std::min(n.get<size_t>(), kMaxRepeatedBytes / std::max<size_t>(piece.size(), 1));
+        std::string out;
+        out.reserve(piece.size() * count);
+        for (size_t i = 0; i < count; ++i) out += piece;
+        *it = std::move(out);
+    }
 }
 
 bool IsJsonType(const std::string& contentType) {
@@ -137,7 +156,8 @@ struct DevServer::Impl {
         std::string warning;
         ReplyScript::Override o = script.Take(endpoint, warning);
         if (!warning.empty()) Log(warning);
-        const bool scripted = o.status != 0 || o.delayMs > 0 || o.body || !o.merge.empty();
+        const bool scripted =
+            o.status != 0 || o.delayMs > 0 || o.body || !o.merge.empty() || !o.repeat.empty();
         if (o.delayMs > 0 && !Delay(o.delayMs)) {
             res.status = 503;
             return;
@@ -155,10 +175,11 @@ struct DevServer::Impl {
             } catch (const std::exception& e) {
                 r = Error(500, std::string("internal error: ") + e.what());
             }
-            if (!o.merge.empty()) {
+            if (!o.merge.empty() || !o.repeat.empty()) {
                 Json body = Json::parse(r.body, nullptr, false);
                 if (body.is_object()) {
-                    body.merge_patch(Json::parse(o.merge));
+                    if (!o.merge.empty()) body.merge_patch(Json::parse(o.merge));
+                    if (!o.repeat.empty()) Repeat(body, Json::parse(o.repeat));
                     r.body = Dump(body);
                 }
             }

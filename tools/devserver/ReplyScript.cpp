@@ -10,6 +10,7 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 constexpr int kMaxDelayMs = 60000;
+constexpr long kMaxRepeat = 1000000;
 
 bool IntIn(const Json& v, long lo, long hi) {
     return v.is_number_integer() && v.get<long>() >= lo && v.get<long>() <= hi;
@@ -71,6 +72,15 @@ ReplyScript::Override ReplyScript::Take(std::string_view endpoint, std::string& 
                         o.body = e["body"].get<std::string>();
                     else
                         bad("body");
+                }
+                if (e.contains("repeat")) {
+                    const Json& rep = e["repeat"];
+                    bool ok = rep.is_object();
+                    for (const auto& [member, n] : rep.items()) ok = ok && IntIn(n, 1, kMaxRepeat);
+                    if (ok)
+                        o.repeat = rep.dump();
+                    else
+                        bad("repeat");
                 }
                 if (e.contains("merge")) {
                     if (e["merge"].is_object())

@@ -27,6 +27,9 @@ public:
         int delayMs = 0;                  // wait before answering
         std::optional<std::string> body;  // replaces the reply body as is
         std::string merge;                // JSON merge patch over the reply; "" none
+        // {"MEMBER": N}: after the merge, each named string member of the
+        // reply is its text N times over (for replies of any size); "" none
+        std::string repeat;
     };
 
     // The override for one request to `endpoint`, counting it against

@@ -356,6 +356,17 @@ TEST_F(DevServerTest, ScriptMergesIntoTheReplyAndCanDeleteMembers) {
     EXPECT_FALSE(r.contains("updateUrl"));
     EXPECT_NE(Logs().find("VersionCheck 200"), std::string::npos);
     EXPECT_NE(Logs().find("(scripted)"), std::string::npos);
+
+    // A string member repeated after the merge, for a reply of any size.
+    Write("script.json", R"({"VersionCheck":{"merge":{"updateMesg":"<b>新</b>"},
+        "repeat":{"updateMesg":3,"time":2,"noSuchMember":5}}})");
+    r = VersionCheck();
+    EXPECT_EQ(r["updateMesg"], "<b>新</b><b>新</b><b>新</b>");
+    EXPECT_TRUE(r["time"].is_number());  // not a string: left as it is
+    EXPECT_FALSE(r.contains("noSuchMember"));
+    Write("script.json", R"({"VersionCheck":{"repeat":{"updateMesg":0}}})");
+    EXPECT_EQ(VersionCheck()["updateMesg"], "");
+    EXPECT_NE(Logs().find("\"VersionCheck\".repeat"), std::string::npos);
 }
 
 TEST_F(DevServerTest, ScriptedFailureHitsOnlyItsEndpointAndOnlyAsOftenAsSaid) {
