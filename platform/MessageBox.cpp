@@ -8,6 +8,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
+#include "platform/SDKTools.h"
 
 namespace {
 
@@ -42,7 +43,7 @@ std::shared_ptr<MessageBox> MessageBox::Show(std::string title, std::string cont
     box->_visible = true;
     if (!box->Create(title))
         engine::Log::Error("MessageBox: the template \"" + std::string(kTemplatePath) +
-                           "\" could not be shown: " + content);
+                           "\" could not be shown: " + SDKTools::ReplyForLog(content));
     box->SetTexts(std::move(content), std::move(ok), std::move(no));
     _showed.push_back(box);
     box->isOk = false;
@@ -76,7 +77,10 @@ bool MessageBox::Create(const std::string& title) {
 }
 
 void MessageBox::SetTexts(std::string content, std::string ok, std::string no) {
-    if (engine::Text* t = _content.Get()) t->SetText(std::move(content));
+    // A message longer than the box shows (a server's text can be of any
+    // length) is cut where the box is full; the content's clip keeps what a
+    // real font draws wider than the estimate inside the box too.
+    if (engine::Text* t = _content.Get()) t->SetText(t->FitToRect(content));
     if (engine::Text* t = _textOk.Get()) t->SetText(std::move(ok));
     if (engine::Text* t = _textNo.Get()) t->SetText(std::move(no));
 }

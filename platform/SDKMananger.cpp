@@ -171,7 +171,7 @@ void SDKMananger::SDKCallBack(const std::string& info) {
         // The login's "data" holds the player's ids: kept out of the log.
         JsonValue shown = dic;
         if (shown.Erase("data")) shown.Set("data", "...");
-        Log::Info("SDK回调：" + shown.Dump());
+        Log::Info("SDK回调：" + SDKTools::ReplyForLog(shown.Dump()));
     }
     const std::string type = SDKTools::DicToString(dic, "type", "");
     const std::string msg = SDKTools::DicToString(dic, "msg", "");
@@ -235,8 +235,7 @@ void SDKMananger::HoldUploadsIfSaveUnchecked() {
 }
 
 std::string SDKMananger::MaskId(std::string_view id) {
-    if (id.empty()) return {};
-    return std::string(id.substr(0, 2)) + "*(" + std::to_string(id.size()) + ")";
+    return Log::MaskId(id);
 }
 
 // ---- rewarded ads --------------------------------------------------------------
@@ -344,7 +343,7 @@ engine::Routine SDKMananger::VerifyCDK(std::string body) {
         PXUtils::ELog(url);
         result = CDKCallBack::Refused("网络错误！");
     } else {
-        Log::Info("兑换码回调" + http->Body());
+        Log::Info("兑换码回调" + SDKTools::ReplyForLog(http->Body()));
         result = CDKCallBack::FromReply(http->Body());
     }
     CDKCallBackFn answer = std::move(callback);

@@ -32,6 +32,15 @@ const engine::JsonValue* SDKTools::DicToDic(const engine::JsonValue& dic, std::s
     return PXUtils::DicToDic(dic, key);
 }
 
+std::string SDKTools::ReplyForLog(std::string_view reply) {
+    if (reply.size() <= kLoggedReplyBytes) return std::string(reply);
+    size_t end = kLoggedReplyBytes;
+    // Back to the start of a UTF-8 character (at most three bytes: a
+    // character has no more), so the line stays valid text.
+    for (int k = 0; k < 3 && (static_cast<unsigned char>(reply[end]) & 0xC0) == 0x80; ++k) --end;
+    return std::string(reply.substr(0, end)) + "…(" + std::to_string(reply.size()) + " bytes)";
+}
+
 bool SDKTools::StringToBool(std::string_view str) {
     return str == "1" || str == "true" || str == "True";
 }

@@ -31,6 +31,11 @@ public:
     // The member when it is an object; points into `dic`.
     static const engine::JsonValue* DicToDic(const engine::JsonValue& dic, std::string_view key);
 
+    // A server's reply as a log line shows it: its first kLoggedReplyBytes
+    // (cut at a character), and the whole size when it was longer.
+    static constexpr size_t kLoggedReplyBytes = 2048;
+    static std::string ReplyForLog(std::string_view reply);
+
     // True exactly for "1", "true" and "True".
     static bool StringToBool(std::string_view str);
     // 0 for the empty text; a decimal 32-bit integer otherwise, 0 (and a

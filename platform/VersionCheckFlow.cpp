@@ -8,6 +8,7 @@
 #include "engine/json/JsonValue.h"
 #include "engine/net/HttpClient.h"
 #include "engine/system/Application.h"
+#include "engine/ui/RichText.h"
 #include "foundation/HallTimeService.h"
 #include "foundation/PXUtils.h"
 #include "platform/AdressMsg.h"
@@ -101,35 +102,59 @@ engine::Routine VersionCheckFlow::CheckCert() {
 
     if (!request->Succeeded()) {
         PXUtils::ELog(request->ErrorText());
-        ShowMessageBox(
-            "提示", "获取版本信息失败，请保持网络通畅！", "重试", "退出",
-            [this] { OnFlowProcess(); }, [] { engine::Application::Quit(); });
+        ShowRetryBox();
         co_return;
     }
     bridge = Bridge();
     if (!bridge) co_return;
     const std::string& text = request->Body();
-    Log::Info("版本更新数据检验信息:" + text);
+    Log::Info("版本更新数据检验信息:" + SDKTools::ReplyForLog(text));
     engine::JsonResult<JsonValue> parsed = JsonValue::Parse(text);
-    if (!parsed || !parsed.value.IsObject())
-        Log::Warning("版本信息不是JSON对象，全部使用默认值:" +
-                     (parsed ? std::string("not an object") : parsed.error));
-    const JsonValue reply =
-        parsed && parsed.value.IsObject() ? std::move(parsed.value) : JsonValue::MakeObject();
+    const JsonValue reply = parsed ? std::move(parsed.value) : JsonValue();
+    // A reply the check cannot go on with is a failed check, as a lost one
+    // is: the records keep what they held and the player may try again.
+    std::string why = parsed ? std::string() : "not JSON: " + parsed.error;
+    if (!parsed || !IsUsableReply(reply, why)) {
+        PXUtils::ELog("版本信息不可用:" + SDKTools::ReplyForLog(why));
+        ShowRetryBox();
+        co_return;
+    }
 
     // The clock first: everything after this reads the server's day.
     const int64_t time = ReplyReader(reply, "").Long("time");
     if (time != 0) HallTimeService::Instance()->SetStartTime(time);
-    Log::Info("更新信息:" + PXUtils::DicToString(reply, "updateMesg", ""));
+    Log::Info("更新信息:" + SDKTools::ReplyForLog(PXUtils::DicToString(reply, "updateMesg", "")));
     ReadReply(reply, *bridge->GetGameSelfData(), *bridge->GetUpdateMsg(), *bridge->GetAdressMsg());
     bridge->OnVersionChecked();
     OnFlowCallBack(true);
 }
 
-void VersionCheckFlow::ReadReply(const JsonValue& reply, GameSelfDataCFG& gamedata,
+void VersionCheckFlow::ShowRetryBox() {
+    ShowMessageBox(
+        "提示", kFailedText, "重试", "退出", [this] { OnFlowProcess(); },
+        [] { engine::Application::Quit(); });
+}
+
+bool VersionCheckFlow::IsUsableReply(const JsonValue& reply, std::string& why) {
+    if (!reply.IsObject()) {
+        why = "not a JSON object";
+        return false;
+    }
+    // Without the entry gate the client cannot tell a refusal from a pass.
+    const JsonValue* gate = reply.Find("canin");
+    if (!gate || !(gate->IsBool() || gate->IsNumber() || gate->IsString())) {
+        why = gate ? "\"canin\" is not a boolean" : "no \"canin\"";
+        return false;
+    }
+    return true;
+}
+
+bool VersionCheckFlow::ReadReply(const JsonValue& reply, GameSelfDataCFG& gamedata,
                                  UpdateMsg& updateMsg, AdressMsg& adressMsg) {
+    std::string why;
+    if (!IsUsableReply(reply, why)) return false;
     static const JsonValue kEmpty = JsonValue::MakeObject();
-    const JsonValue& dic = reply.IsObject() ? reply : kEmpty;
+    const JsonValue& dic = reply;
     ReplyReader r(dic, "");
 
     const JsonValue* openMap =
@@ -143,10 +168,11 @@ void VersionCheckFlow::ReadReply(const JsonValue& reply, GameSelfDataCFG& gameda
     gamedata.isOpenDelegetFlashBtn = m.Bool("isOpenDelegetFlashBtn");
 
     updateMsg.isCanEnterGame = r.Bool("canin");
-    updateMsg.isCanEnterGameMsg = r.String("inReason");
+    // The two texts the boxes show are the server's: shown as plain text.
+    updateMsg.isCanEnterGameMsg = engine::RichText::PlainText(r.String("inReason"));
     updateMsg.isMustUpdate = r.Bool("isMust");
     updateMsg.isHaveUpdate = r.Bool("ishaveupdate");
-    updateMsg.updateMsg = r.String("updateMesg");
+    updateMsg.updateMsg = engine::RichText::PlainText(r.String("updateMesg"));
 
     adressMsg.updateSourceURL = r.Address("updateUrl");
     adressMsg.findPlayerDataURL = r.Address("getuserdataUrl");
@@ -154,4 +180,5 @@ void VersionCheckFlow::ReadReply(const JsonValue& reply, GameSelfDataCFG& gameda
     adressMsg.maidianPointURL = r.Address("maidianUrl");
     adressMsg.CDKURL = r.Address("exchangecodeurl");
     adressMsg.apkDownLoadMsg = r.Address("apkdownloadurl");
+    return true;
 }

@@ -27,9 +27,20 @@ public:
     std::string GetVersionCheckInfo() const;
     engine::Routine CheckCert();
 
-    // Stores a reply into the three records. A reply that is not an object
-    // reads as an empty one; every address is checked (ServerAddress) and a
-    // refused one is left empty.
-    static void ReadReply(const engine::JsonValue& reply, GameSelfDataCFG& gamedata,
+    // Whether the start-up can go on with a reply: a JSON object holding the
+    // entry gate "canin" as a boolean, a number or a text. `why` says what
+    // is wrong otherwise.
+    static bool IsUsableReply(const engine::JsonValue& reply, std::string& why);
+    // Stores a usable reply into the three records; any other stores nothing
+    // and gives false. Missing members take their defaults, every address is
+    // checked (ServerAddress) and a refused one is left empty, and the two
+    // texts the boxes show lose their rich-text tags.
+    static bool ReadReply(const engine::JsonValue& reply, GameSelfDataCFG& gamedata,
                           UpdateMsg& updateMsg, AdressMsg& adressMsg);
+
+    static constexpr const char* kFailedText = "获取版本信息失败，请保持网络通畅！";
+
+private:
+    // Retry runs the check again, quit ends the application.
+    void ShowRetryBox();
 };

@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/SceneManager.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectClip.h"
+#include "engine/ui/UiRect.h"
 #include "tests/platform/SDKManangerFixture.h"
 
 namespace {
@@ -84,6 +87,29 @@ TEST_F(MessageBoxTest, CloseAllHidesWithoutAnsweringAndDisposeDestroys) {
     EXPECT_TRUE(MessageBox::Hidden().empty());
     EXPECT_FALSE(a->gameObject);
     EXPECT_FALSE(b->gameObject);
+}
+
+// A message of any length stays inside the box: it is cut where the box is
+// full, and the box clips what a real font draws wider.
+TEST_F(MessageBoxTest, AHugeMessageIsCutToWhatTheBoxHolds) {
+    std::string huge;
+    while (huge.size() < (size_t{1} << 20)) huge += "新版本说明 with some words, ";
+    auto box = MessageBox::Show("A", huge, "更新", "取消");
+    auto* text = box->GetComponent<engine::Text>(MessageBox::kContentPath);
+    ASSERT_TRUE(text);
+    const std::string& shown = text->GetText();
+    EXPECT_LT(shown.size(), 1000u);
+    EXPECT_EQ(huge.compare(0, shown.size() - std::string("…").size(), shown, 0,
+                           shown.size() - std::string("…").size()),
+              0);
+    const float lineHeight = static_cast<float>(text->FontSize()) * 1.2f;
+    EXPECT_LE(static_cast<float>(text->LineCount()) * lineHeight, text->GetUiRect()->Size().y);
+    engine::Node* content = box->gameObject->Find("Background/Content");
+    ASSERT_TRUE(content);
+    EXPECT_TRUE(content->GetComponent<engine::RectClip>());
+    // Reused for a short text, the box shows it whole.
+    box->OnClickOk();
+    EXPECT_EQ(Caption(MessageBox::Show("B", "短", "ok", "no"), MessageBox::kContentPath), "短");
 }
 
 // A box kept from a scene that has been unloaded is not handed out again.

@@ -97,18 +97,70 @@ TEST_F(VersionCheckFlowTest, WithTheServerGoneTheBoxQuitsOnRequest) {
     EXPECT_EQ(Chain().nowFlow, kVersionCheck);
 }
 
-// A reply that is not JSON reads as empty: entry refused with no reason.
-TEST_F(VersionCheckFlowTest, AReplyThatIsNotJsonReadsAsEmpty) {
-    Script(R"({"VersionCheck": {"body": "<html>busy</html>"}})");
-    ASSERT_TRUE(Check());
-    std::shared_ptr<MessageBox> box = BoxSaying("");
-    ASSERT_TRUE(box);
-    EXPECT_EQ(Caption(box, MessageBox::kOkTextPath), "退出");
-    EXPECT_EQ(Caption(box, MessageBox::kNoTextPath), "退出");
-    EXPECT_EQ(sdk_->GetGameSelfData()->GetShowLevelCount(), 0);
-    EXPECT_EQ(sdk_->GetAdressMsg()->findPlayerDataURL, "");
+// A reply the check cannot go on with fails the check: the retry box, the
+// records and the clock untouched; a retry with a good reply goes on.
+TEST_F(VersionCheckFlowTest, AReplyWithoutWhatTheCheckNeedsShowsTheRetryBox) {
+    struct Case {
+        const char* name;
+        const char* script;
+    };
+    const Case cases[] = {
+        {"not JSON", R"({"VersionCheck": {"body": "<html>busy</html>"}})"},
+        {"an array", R"({"VersionCheck": {"body": "[{\"canin\":true}]"}})"},
+        {"an empty object", R"({"VersionCheck": {"body": "{}"}})"},
+        {"no canin", R"({"VersionCheck": {"merge": {"canin": null, "time": 1700000000}}})"},
+        {"canin an object", R"({"VersionCheck": {"merge": {"canin": {"v": true}}}})"},
+    };
+    std::shared_ptr<MessageBox> box;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MessageBox::CloseAll();
+        Script(c.script);
+        ASSERT_TRUE(Check());
+        box = BoxSaying(VersionCheckFlow::kFailedText);
+        ASSERT_TRUE(box);
+        EXPECT_EQ(Caption(box, MessageBox::kOkTextPath), "重试");
+        EXPECT_EQ(Caption(box, MessageBox::kNoTextPath), "退出");
+        EXPECT_EQ(Chain().nowFlow, kVersionCheck);
+        EXPECT_EQ(sdk_->GetGameSelfData()->GetShowLevelCount(), 34);
+        EXPECT_EQ(sdk_->GetAdressMsg()->findPlayerDataURL, "");
+        EXPECT_FALSE(sdk_->GetUpdateMsg()->isCanEnterGame);
+        EXPECT_NE(HallTimeService::Instance()->GetStartTime(), 1700000000);
+        EXPECT_TRUE(log_.Contains("版本信息不可用:"));
+        EXPECT_EQ(Sdk().CountCalls("exit"), 0);
+    }
+    Script(R"({"VersionCheck": {"merge": {"canin": "1"}}})");
     ASSERT_TRUE(Tap(BoxButton(box, MessageBox::kOkButtonPath)));
-    EXPECT_EQ(Sdk().CountCalls("exit"), 1);
+    ASSERT_TRUE(StepUntilFlow(kLogin));
+    EXPECT_EQ(sdk_->GetAdressMsg()->findPlayerDataURL, Api("GetUserData"));
+}
+
+// The server's two texts reach the boxes as plain text, and a 1 MiB one is
+// cut to the box (and to 2 KiB in the log).
+TEST_F(VersionCheckFlowTest, TheServersTextsAreShownPlainAndCutToTheBox) {
+    Script(R"({"VersionCheck": {"merge": {"ishaveupdate": true, "canin": false,
+        "updateMesg": "<color=#FF0000>新</color><<b>b>版本",
+        "inReason": "<size=80><b>维护</b></size>中"}}})");
+    ASSERT_TRUE(Check());
+    std::shared_ptr<MessageBox> offer = BoxSaying("新版本");
+    ASSERT_TRUE(offer);
+    ASSERT_TRUE(Tap(BoxButton(offer, MessageBox::kNoButtonPath)));
+    ASSERT_TRUE(BoxSaying("维护中"));
+
+    MessageBox::CloseAll();
+    Chain().nowFlow = kVersionCheck;
+    Script(R"({"VersionCheck": {"merge": {"ishaveupdate": true,
+        "updateMesg": "<color=#FF0000>很长的更新</color><b>说明</b> "},
+        "repeat": {"updateMesg": 30000}}})");
+    ASSERT_TRUE(Check());
+    ASSERT_EQ(MessageBox::Showed().size(), 1u);
+    const std::string shown = Caption(MessageBox::Showed().front(), MessageBox::kContentPath);
+    EXPECT_EQ(shown.find('<'), std::string::npos);
+    EXPECT_EQ(shown.rfind("很长的更新说明 很长的", 0), 0u) << shown;
+    EXPECT_LT(shown.size(), 1000u);
+    EXPECT_GT(sdk_->GetUpdateMsg()->updateMsg.size(), 500000u);
+    for (const auto& line : log_.Lines()) EXPECT_LT(line.text.size(), 2200u);
+    EXPECT_TRUE(log_.Contains("更新信息:<color=#FF0000>很长的更新</color>"));
 }
 
 TEST(VersionCheckReply, MembersAreReadLeniently) {
@@ -117,14 +169,20 @@ TEST(VersionCheckReply, MembersAreReadLeniently) {
         int shownCities;
         bool conversionBtn;
         bool canEnter;
+        bool usable = true;
     };
+    // An unusable reply stores nothing: the defaults stay.
     const std::vector<Case> cases = {
         {R"({"open_map":{"mapcount":40,"exchangecode":"1"},"canin":true})", 34, true, true},
         {R"({"open_map":{"mapcount":"12","exchangecode":1},"canin":"True"})", 12, true, true},
         {R"({"open_map":{"mapcount":0,"exchangecode":"TRUE"},"canin":"yes"})", 0, false, false},
         {R"({"open_map":{"mapcount":"many"},"canin":1})", 0, false, true},
         {R"({"canin":"true"})", 0, false, true},
-        {R"([])", 0, false, false},
+        {R"({"canin":false})", 0, false, false},
+        {R"([])", 34, true, false, false},
+        {R"({"open_map":{"mapcount":3}})", 34, true, false, false},
+        {R"({"canin":null})", 34, true, false, false},
+        {R"({"canin":[true]})", 34, true, false, false},
     };
     for (const Case& c : cases) {
         GameSelfDataCFG g;
@@ -132,7 +190,7 @@ TEST(VersionCheckReply, MembersAreReadLeniently) {
         AdressMsg a;
         auto parsed = engine::JsonValue::Parse(c.reply);
         ASSERT_TRUE(parsed) << c.reply;
-        VersionCheckFlow::ReadReply(parsed.value, g, u, a);
+        EXPECT_EQ(VersionCheckFlow::ReadReply(parsed.value, g, u, a), c.usable) << c.reply;
         EXPECT_EQ(g.GetShowLevelCount(), c.shownCities) << c.reply;
         EXPECT_EQ(g.isShowConversionBtn, c.conversionBtn) << c.reply;
         EXPECT_EQ(u.isCanEnterGame, c.canEnter) << c.reply;
