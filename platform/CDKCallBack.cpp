@@ -1,12 +1,14 @@
 #include "platform/CDKCallBack.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
+#include <map>
 #include <optional>
 
 #include "engine/core/Log.h"
 #include "engine/json/JsonValue.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/RichText.h"
 #include "foundation/PXUtils.h"
 #include "platform/GameResourceType.h"
 
@@ -59,16 +61,6 @@ std::string Join(const std::vector<int>& values) {
     return out;
 }
 
-// Stripping once can join the halves of a split tag ("<<b>b>") into a new
-// one, so strip until nothing changes.
-std::string PlainText(std::string text) {
-    while (true) {
-        std::string stripped = engine::Text::StripTags(text);
-        if (stripped == text) return text;
-        text = std::move(stripped);
-    }
-}
-
 struct CheckedRewards {
     std::vector<int> types;
     std::vector<int> counts;
@@ -88,22 +80,45 @@ std::optional<CheckedRewards> Check(std::string_view typeText, std::string_view 
               std::to_string(counts->size()) + " counts";
         return std::nullopt;
     }
-    CheckedRewards out;
     for (size_t i = 0; i < types->size(); ++i) {
         const int64_t type = (*types)[i];
-        const int64_t count = (*counts)[i];
         if (type < INT32_MIN || type > INT32_MAX ||
             !GameResourceType::IsKnown(static_cast<int>(type))) {
             why = "unknown reward type " + std::to_string(type);
             return std::nullopt;
         }
-        if (count < 0) {
-            why = "negative reward count " + std::to_string(count);
+        if ((*counts)[i] < 0) {
+            why = "negative reward count " + std::to_string((*counts)[i]);
             return std::nullopt;
         }
-        out.types.push_back(static_cast<int>(type));
-        out.counts.push_back(
-            static_cast<int>(std::min<int64_t>(count, CDKCallBack::kMaxRewardCount)));
+    }
+    if (types->size() > CDKCallBack::kMaxRewardEntries) {
+        engine::Log::Warning(
+            "gift code: " + std::to_string(types->size() - CDKCallBack::kMaxRewardEntries) +
+            " reward entries past the first " + std::to_string(CDKCallBack::kMaxRewardEntries) +
+            " dropped");
+        types->resize(CDKCallBack::kMaxRewardEntries);
+        counts->resize(CDKCallBack::kMaxRewardEntries);
+    }
+    // What each type has granted so far: its total stays within the bound
+    // however many entries name it.
+    std::map<int, int64_t> totals;
+    CheckedRewards out;
+    for (size_t i = 0; i < types->size(); ++i) {
+        const int type = static_cast<int>((*types)[i]);
+        const int64_t count = (*counts)[i];
+        int64_t& total = totals[type];
+        const int64_t granted = std::min<int64_t>(count, CDKCallBack::kMaxRewardCount - total);
+        if (granted < count)
+            engine::Log::Warning("gift code: reward type " + std::to_string(type) + " capped at " +
+                                 std::to_string(CDKCallBack::kMaxRewardCount) + "; " +
+                                 std::to_string(count - granted) + " of entry " +
+                                 std::to_string(i) + " dropped");
+        // An entry the bound leaves nothing of is dropped whole.
+        if (granted == 0 && count > 0) continue;
+        total += granted;
+        out.types.push_back(type);
+        out.counts.push_back(static_cast<int>(granted));
     }
     return out;
 }
@@ -125,7 +140,7 @@ CDKCallBack CDKCallBack::FromReply(std::string_view reply) {
     const engine::JsonValue& dic = parsed.value;
     CDKCallBack result;
     result.isCanGetReward = PXUtils::DicToBool(dic, "isCanGetReward", false);
-    result.errorMsg = PlainText(PXUtils::DicToString(dic, "errorMsg", ""));
+    result.errorMsg = engine::RichText::PlainText(PXUtils::DicToString(dic, "errorMsg", ""));
     result.rewardType = PXUtils::DicToString(dic, "rewardType", "");
     result.rewardCount = PXUtils::DicToString(dic, "rewardCount", "");
     if (!result.isCanGetReward) return result;

@@ -6,12 +6,15 @@
 
 // The answer to a gift-code check, as handed to the settings window.
 // An accepted result has been checked: both lists pair up, every type is a
-// known GameResourceType code and every count is a whole number from 0 to
-// kMaxRewardCount, written back as plain comma-separated decimals.
+// known GameResourceType code and every count is a whole number, written back
+// as plain comma-separated decimals. At most kMaxRewardEntries entries are
+// kept, and the counts of one type add up to at most kMaxRewardCount: what
+// passes either bound is dropped with a log line.
 class CDKCallBack {
 public:
     // The same bound as souvenir gold: no code can grant more of anything.
     static constexpr int kMaxRewardCount = 1000000;
+    static constexpr size_t kMaxRewardEntries = 64;
 
     struct Reward {
         int type = 0;

@@ -201,6 +201,33 @@ INSTANTIATE_TEST_SUITE_P(
                   {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// However the server lists them, a code grants at most 64 entries and at
+// most 1,000,000 of each type; what is dropped is logged.
+TEST_F(CDKCallBackTest, AtMostSixtyFourEntriesAndAMillionOfATypeAreGranted) {
+    std::string types = "1,1,1";
+    std::string counts = "600000,600000,5";
+    for (int i = 0; i < 67; ++i) {
+        types += ",0";
+        counts += ",1";
+    }
+    Reply(200, R"({"isCanGetReward":true,"rewardType":")" + types + R"(","rewardCount":")" +
+                   counts + R"("})");
+    std::optional<CDKCallBack> r = Exchange("MANY");
+    ASSERT_TRUE(r);
+    ASSERT_TRUE(r->isCanGetReward);
+    std::vector<Reward> want = {{1, 600000}, {1, 400000}};
+    want.insert(want.end(), 61, Reward{0, 1});
+    EXPECT_EQ(r->Rewards(), want);
+    EXPECT_EQ(r->rewardCount.rfind("600000,400000,1,", 0), 0u) << r->rewardCount;
+    EXPECT_TRUE(log_.Contains("gift code: 6 reward entries past the first 64 dropped"));
+    EXPECT_TRUE(log_.Contains("reward type 1 capped at 1000000; 200000 of entry 1 dropped"));
+    EXPECT_TRUE(log_.Contains("reward type 1 capped at 1000000; 5 of entry 2 dropped"));
+    // The result handed on is within the bounds: reading it again drops nothing.
+    const size_t lines = log_.Lines().size();
+    EXPECT_EQ(r->Rewards(), want);
+    EXPECT_EQ(log_.Lines().size(), lines);
+}
+
 TEST_F(CDKCallBackTest, WithoutAnAddressTheCodeIsRefusedAtOnce) {
     sdk_->GetAdressMsg()->CDKURL.clear();
     std::vector<CDKCallBack> answers;
