@@ -1,11 +1,18 @@
 #include "engine/android/DesktopSdk.h"
 
-#include <fstream>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
 
 #include "engine/android/AndroidBridge.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/io/FileSystem.h"
 #include "engine/json/JsonValue.h"
 #include "engine/system/Application.h"
 #include "engine/system/StoredId.h"
@@ -140,11 +147,62 @@ void DesktopSdk::SendEvent(const std::string& event) {
         Log::Warning("desktop SDK: analytics event is not a JSON object; dropped");
         return;
     }
+    // The player's id stays out of the file as it stays out of the logs.
+    if (const JsonValue* id = parsed.value.Find("playerID"); id && !id->IsNull())
+        parsed.value.Set("playerID", Log::MaskId(id->ToText()));
     // Compact output has no line breaks, so one event is one line.
-    std::ofstream out(EventsFile(), std::ios::app | std::ios::binary);
-    out << parsed.value.Dump() << '\n';
-    out.flush();
-    if (!out) Log::Error("desktop SDK: analytics event could not be written");
+    AppendEvent(parsed.value.Dump() + '\n');
+}
+
+void DesktopSdk::AppendEvent(const std::string& line) {
+    if (line.size() > kEventsCapBytes) {
+        Log::Warning("desktop SDK: analytics event of " + std::to_string(line.size()) +
+                     " bytes is larger than the event log's cap; dropped");
+        return;
+    }
+    const std::filesystem::path file = EventsFile();
+    // Owner-only, like the save and the preferences.
+    const int fd = ::open(file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        Log::Error("desktop SDK: analytics event could not be written: " +
+                   std::string(std::strerror(errno)));
+        return;
+    }
+    struct stat st {};
+    const bool known = ::fstat(fd, &st) == 0;
+    // A log an older build made may be open to others.
+    if (known && (st.st_mode & 077) != 0) ::fchmod(fd, 0600);
+    if (known && static_cast<uint64_t>(st.st_size) + line.size() <= kEventsCapBytes) {
+        const char* p = line.data();
+        size_t left = line.size();
+        while (left > 0) {
+            const ssize_t n = ::write(fd, p, left);
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) break;
+            p += n;
+            left -= static_cast<size_t>(n);
+        }
+        if (::close(fd) != 0 || left > 0)
+            Log::Error("desktop SDK: analytics event could not be written");
+        return;
+    }
+    ::close(fd);
+    // Past the cap: the oldest whole lines go, so the newest events fit.
+    std::string text = fs_.ReadAll(file).value_or(std::string()) + line;
+    size_t from = 0;
+    if (text.size() > kEventsCapBytes) {
+        // The new line alone fits, so a line starts at or after `need`.
+        const size_t need = text.size() - kEventsCapBytes;
+        from = text.find('\n', need - 1) + 1;
+    }
+    const auto dropped =
+        std::count(text.begin(), text.begin() + static_cast<ptrdiff_t>(from), '\n');
+    if (!fs_.Replace(file, std::string_view(text).substr(from))) {
+        Log::Error("desktop SDK: analytics event log could not be cut to its cap");
+        return;
+    }
+    Log::Info("desktop SDK: analytics event log at its cap; " + std::to_string(dropped) +
+              " oldest events dropped");
 }
 
 void DesktopSdk::QueueAdResult(AdResult result) {

@@ -38,9 +38,12 @@ enum class AdResult {
 class DesktopSdk final : public JavaRuntime {
 public:
     // In the data folder: the guest login's id, and one analytics event per
-    // line as compact JSON.
+    // line as compact JSON with the player's id masked (Log::MaskId). The
+    // event log is the owner's alone and keeps its newest kEventsCapBytes:
+    // an event that would pass the cap drops the oldest whole lines.
     static constexpr const char* kGuestFile = "desktop_sdk_guest.txt";
     static constexpr const char* kEventsFile = "desktop_sdk_events.jsonl";
+    static constexpr size_t kEventsCapBytes = size_t{1} << 20;
 
     struct Options {
         // The object the real SDK addresses its messages to.
@@ -96,6 +99,7 @@ private:
     void Init();
     void SignIn(const std::string& request);
     void SendEvent(const std::string& event);
+    void AppendEvent(const std::string& line);
     void LoadAd();
     void ShowAd();
     void WithdrawIfNotReady();

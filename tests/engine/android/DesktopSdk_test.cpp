@@ -264,14 +264,56 @@ TEST_F(DesktopSdkTest, AnalyticsEventsAreAppendedAsJsonLines) {
     Call(kUtils, "send_maidian", {"{broken"});
     Call(kUtils, "send_maidian",
          {"{\n  \"playerID\": \"u1\", \"eventID\": \"fdj_sy\", \"countInfo\": \"12/1\"\n}"});
-    EXPECT_EQ(EventLines(), (std::vector<std::string>{
-                                R"({"playerID":"u1","eventID":"ditu_in","countInfo":"3"})",
-                                R"({"playerID":"u1","eventID":"fdj_sy","countInfo":"12/1"})"}));
+    EXPECT_EQ(EventLines(),
+              (std::vector<std::string>{
+                  R"j({"playerID":"u1*(2)","eventID":"ditu_in","countInfo":"3"})j",
+                  R"j({"playerID":"u1*(2)","eventID":"fdj_sy","countInfo":"12/1"})j"}));
     EXPECT_TRUE(log_.Contains("analytics event is not a JSON object"));
 
     Install(dir_);
     Call(kUtils, "send_maidian", {R"({"playerID":"u1","eventID":"shezhi","countInfo":"-1"})"});
     EXPECT_EQ(EventLines().size(), 3u) << "a restart appends";
+}
+
+// The event log holds no player id, is the owner's alone (a looser file
+// left from before is mended) and keeps only its newest 1 MiB.
+TEST_F(DesktopSdkTest, TheEventLogIsMaskedOwnerOnlyAndCapped) {
+    const std::string id = "0123456789abcdef0123456789abcdef";
+    Call(kUtils, "send_maidian", {R"({"playerID":")" + id + R"(","eventID":"shezhi"})"});
+    auto mode = [&] {
+        return std::filesystem::status(sdk_->EventsFile()).permissions() &
+               std::filesystem::perms::all;
+    };
+    EXPECT_EQ(mode(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    std::ifstream in(sdk_->EventsFile());
+    const std::string file((std::istreambuf_iterator<char>(in)), {});
+    EXPECT_EQ(file.find(id), std::string::npos);
+    EXPECT_NE(file.find(R"j("playerID":"01*(32)")j"), std::string::npos);
+
+    // 60 bytes short of full, and readable by all: the second event passes the cap.
+    const size_t cap = DesktopSdk::kEventsCapBytes;
+    const std::string old(999, 'o');
+    {
+        std::ofstream out(sdk_->EventsFile(), std::ios::binary | std::ios::trunc);
+        size_t n = 0;
+        for (; n + 1000 <= cap - 1060; n += 1000) out << old << '\n';
+        out << std::string(cap - 60 - n - 1, 'p') << '\n';
+    }
+    std::filesystem::permissions(sdk_->EventsFile(), std::filesystem::perms::others_read,
+                                 std::filesystem::perm_options::add);
+    for (int i = 0; i < 3; ++i)
+        Call(kUtils, "send_maidian",
+             {R"({"playerID":"u1","eventID":"e)" + std::to_string(i) + R"(","countInfo":"-1"})"});
+    EXPECT_EQ(mode(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    EXPECT_LE(std::filesystem::file_size(sdk_->EventsFile()), cap);
+    EXPECT_GT(std::filesystem::file_size(sdk_->EventsFile()), cap - 1000);
+    const std::vector<std::string> lines = EventLines();
+    ASSERT_GE(lines.size(), 4u);
+    EXPECT_EQ(lines.front(), old) << "only whole lines are dropped";
+    EXPECT_EQ(lines.back(), R"j({"playerID":"u1*(2)","eventID":"e2","countInfo":"-1"})j");
+    EXPECT_EQ(lines[lines.size() - 3],
+              R"j({"playerID":"u1*(2)","eventID":"e0","countInfo":"-1"})j");
+    EXPECT_TRUE(log_.Contains("oldest events dropped"));
 }
 
 TEST_F(DesktopSdkTest, QuitAndUnknownCalls) {
