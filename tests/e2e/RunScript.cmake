@@ -22,7 +22,8 @@
 #                       needed) from the data folder, so `screenshot FILE` lands there;
 #                       on real time, so screen points are not compared
 #   # png: FILE ARGS... after the run, the screenshot FILE is checked by PNGCHECK with
-#                       ARGS (--colours N, --ink X Y W H RRGGBB); one line per check
+#                       ARGS (--colours N, --ink X Y W H RRGGBB, --no-ink X Y W H RRGGBB,
+#                       --blank X Y W H); one line per check
 set(content "tests/e2e/content")
 set(extra_args "")
 set(server_content "")

@@ -1,7 +1,10 @@
 // Checks that a screenshot shows something: enough distinct colours, and ink
-// of a given colour inside given boxes (where a text is drawn).
+// of a given colour inside given boxes (where a text is drawn); and that
+// something is not shown: no ink of a colour in a box, or a box of one flat
+// colour (where nothing may be drawn).
 //
 //   qv_pngcheck FILE [--colours N] [--ink X Y W H RRGGBB]...
+//               [--no-ink X Y W H RRGGBB]... [--blank X Y W H]...
 //
 // Boxes are in image pixels from the top-left. Exit status 0 when every
 // check holds; each failed check is printed.
@@ -19,13 +22,21 @@
 namespace {
 
 struct Ink {
+    enum Kind { Some, None, Flat };
+    Kind kind = Some;
     int x, y, w, h;
     int r, g, b;
 };
 
 int Usage() {
-    std::fprintf(stderr, "usage: qv_pngcheck FILE [--colours N] [--ink X Y W H RRGGBB]...\n");
+    std::fprintf(stderr,
+                 "usage: qv_pngcheck FILE [--colours N] [--ink X Y W H RRGGBB]... "
+                 "[--no-ink X Y W H RRGGBB]... [--blank X Y W H]...\n");
     return 2;
+}
+
+bool Near(const std::array<int, 3>& c, int r, int g, int b) {
+    return std::abs(c[0] - r) <= 40 && std::abs(c[1] - g) <= 40 && std::abs(c[2] - b) <= 40;
 }
 
 }  // namespace
@@ -39,8 +50,9 @@ int main(int argc, char** argv) {
         std::string a = argv[i];
         if (a == "--colours" && i + 1 < argc) {
             minColours = std::atoi(argv[++i]);
-        } else if (a == "--ink" && i + 5 < argc) {
+        } else if ((a == "--ink" || a == "--no-ink") && i + 5 < argc) {
             Ink k{};
+            k.kind = a == "--ink" ? Ink::Some : Ink::None;
             k.x = std::atoi(argv[i + 1]);
             k.y = std::atoi(argv[i + 2]);
             k.w = std::atoi(argv[i + 3]);
@@ -51,6 +63,15 @@ int main(int argc, char** argv) {
             k.b = static_cast<int>(rgb & 0xff);
             inks.push_back(k);
             i += 5;
+        } else if (a == "--blank" && i + 4 < argc) {
+            Ink k{};
+            k.kind = Ink::Flat;
+            k.x = std::atoi(argv[i + 1]);
+            k.y = std::atoi(argv[i + 2]);
+            k.w = std::atoi(argv[i + 3]);
+            k.h = std::atoi(argv[i + 4]);
+            inks.push_back(k);
+            i += 4;
         } else {
             return Usage();
         }
@@ -64,8 +85,8 @@ int main(int argc, char** argv) {
     SDL_FreeSurface(loaded);
     if (!s) return 1;
     auto at = [&](int x, int y) {
-        uint32_t p = static_cast<const uint32_t*>(s->pixels)[static_cast<size_t>(y) * (s->pitch / 4) +
-                                                            static_cast<size_t>(x)];
+        uint32_t p = static_cast<const uint32_t*>(
+            s->pixels)[static_cast<size_t>(y) * (s->pitch / 4) + static_cast<size_t>(x)];
         return std::array<int, 3>{static_cast<int>(p & 0xff), static_cast<int>((p >> 8) & 0xff),
                                   static_cast<int>((p >> 16) & 0xff)};
     };
@@ -86,19 +107,39 @@ int main(int argc, char** argv) {
         std::printf("  fewer colours than %d\n", minColours);
         ++failures;
     }
-    for (const Ink& k : inks) {
+    for (Ink k : inks) {
+        const int x0 = std::max(0, k.x), x1 = std::min(s->w, k.x + k.w);
+        const int y0 = std::max(0, k.y), y1 = std::min(s->h, k.y + k.h);
+        if (x0 >= x1 || y0 >= y1) {
+            std::printf("  the box %d,%d %dx%d is outside the image\n", k.x, k.y, k.w, k.h);
+            ++failures;
+            continue;
+        }
+        if (k.kind == Ink::Flat) {
+            // Anything unlike the box's own colour (its top-left pixel) is ink.
+            auto c = at(x0, y0);
+            k.r = c[0];
+            k.g = c[1];
+            k.b = c[2];
+        }
         int found = 0;
-        for (int y = std::max(0, k.y); y < std::min(s->h, k.y + k.h); ++y)
-            for (int x = std::max(0, k.x); x < std::min(s->w, k.x + k.w); ++x) {
-                auto c = at(x, y);
-                if (std::abs(c[0] - k.r) <= 40 && std::abs(c[1] - k.g) <= 40 &&
-                    std::abs(c[2] - k.b) <= 40)
-                    ++found;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x) {
+                const bool near = Near(at(x, y), k.r, k.g, k.b);
+                found += (k.kind == Ink::Flat) ? !near : near;
             }
-        std::printf("  ink %02x%02x%02x in %d,%d %dx%d: %d pixels\n", k.r, k.g, k.b, k.x, k.y, k.w,
-                    k.h, found);
-        if (found < 30) {
+        if (k.kind == Ink::Flat) {
+            std::printf("  blank (%02x%02x%02x) %d,%d %dx%d: %d other pixels\n", k.r, k.g, k.b, k.x,
+                        k.y, k.w, k.h, found);
+        } else {
+            std::printf("  %sink %02x%02x%02x in %d,%d %dx%d: %d pixels\n",
+                        k.kind == Ink::None ? "no " : "", k.r, k.g, k.b, k.x, k.y, k.w, k.h, found);
+        }
+        if (k.kind == Ink::Some && found < 30) {
             std::printf("  too little ink there\n");
+            ++failures;
+        } else if (k.kind != Ink::Some && found > 0) {
+            std::printf("  something is drawn there\n");
             ++failures;
         }
     }
