@@ -23,7 +23,8 @@
 #                       on real time, so screen points are not compared
 #   # png: FILE ARGS... after the run, the screenshot FILE is checked by PNGCHECK with
 #                       ARGS (--colours N, --ink X Y W H RRGGBB, --no-ink X Y W H RRGGBB,
-#                       --blank X Y W H); one line per check
+#                       --blank X Y W H, --same/--differ X Y W H X2 Y2 W2 H2: two boxes
+#                       show the same picture or not); one line per check
 set(content "tests/e2e/content")
 set(extra_args "")
 set(server_content "")
