@@ -1,8 +1,9 @@
 """Node builders of the second tent, chest and quiz modules: scene elements
 in the world and elements that stand inside a panel (UI nodes whose content
 carries the tap box in canvas pixels)."""
+import dh_art
 from dh_city import item_fields
-from dh._grotto_parts import at, image, text, ui
+from dh._grotto_parts import at, image, ui
 
 GAME = "Game"
 
@@ -32,7 +33,7 @@ def world_element(ctx, name, node_name, sprite, pos, size, comp=None, color=None
 def world_marks():
     def mark(name, color):
         return {"name": name, "scale": [0, 0, 0], "components": [
-            {"type": "SpriteRenderer", "fields": {"sprite": "DH_Souvenir", "color": color,
+            {"type": "SpriteRenderer", "fields": {"sprite": dh_art.MARK, "color": color,
                                                   "sortingLayerName": GAME, "sortingOrder": 12}}]}
     return [{"name": "taskIconPos", "position": [0.55, 0.9, 0], "children": [
         {"name": "icon", "components": [{"type": "BoxCollider2D", "fields": {"size": [0.5, 0.5]}},
@@ -44,18 +45,18 @@ def world_marks():
 def world_giver(ctx, slot, pos, line=""):
     comp = {"type": "AT_TriggerElement", "id": ctx.id("giver_%d" % slot),
             "fields": {"chatStr": line, "elementID": -1}}
-    return world_element(ctx, "giver_%d" % slot, "giver_%d" % slot, "DH_Giver", pos, (1, 1.6),
+    return world_element(ctx, "giver_%d" % slot, "giver_%d" % slot, dh_art.giver(slot), pos, (1, 1.6),
                          comp, extra_main=world_marks())
 
 
 def world_souvenir(ctx, slot, pos, top=False):
     """A souvenir in the scene; `top` when its giver stands in a panel, whose
     reward bubble holds it out while the panel is open."""
-    fields = {"sprites_guang": ["DH_Souvenir", "DH_Souvenir"], "size_guang": 0.8}
+    fields = {"sprites_guang": [dh_art.GLOW, dh_art.GLOW], "size_guang": 0.8}
     if top:
         fields["isTopElement"] = True
     comp = {"type": "AT_CollectElement", "id": ctx.id("souvenir_%d" % slot), "fields": fields}
-    return world_element(ctx, "souvenir_%d" % slot, "souvenir_%d" % slot, "DH_Souvenir", pos,
+    return world_element(ctx, "souvenir_%d" % slot, "souvenir_%d" % slot, dh_art.souvenir(slot), pos,
                          (0.8, 0.8), comp, scale=0.8)
 
 
@@ -75,33 +76,31 @@ def _panel_marks(w, h):
                rect=at(w / 2, h / 2, 50, 50))]
 
 
-def panel_element(ctx, name, comp_type, fields, x, y, w, h, color, label=None,
-                  extra_main=(), active=True):
+def panel_element(ctx, name, comp_type, fields, x, y, w, h, sprite, extra_main=(), active=True):
     """A scene element standing in a panel: it answers taps only while a panel
-    is open (isTopElement), its box measured in canvas pixels."""
+    is open (isTopElement), its box measured in canvas pixels; its picture
+    carries its name."""
     fields = dict(fields)
     fields["isTopElement"] = True
-    kids = [ui("Text", [text(label, 24, (0.2, 0.15, 0.1, 1))])] if label else None
     # The renderer draws nothing; it ranks the box above the scene's boxes
     # under the open panel when a tap is picked.
     pick = {"type": "SpriteRenderer", "fields": {"sortingLayerName": "Game", "sortingOrder": 310}}
-    content = ui("content", [image(list(color)), pick,
+    content = ui("content", [image([1, 1, 1, 1], sprite=sprite), pick,
                              {"type": "BoxCollider2D", "fields": {"size": [w, h]}},
-                             {"type": "ElementContent", "id": ctx.id(name + "/content")}], kids)
+                             {"type": "ElementContent", "id": ctx.id(name + "/content")}])
     chat = ui("chatPos", rect=at(0, h / 2 + 30, 10, 10))
     main = ui("main", None, [content, chat] + list(extra_main))
     return ui(name, [{"type": comp_type, "id": ctx.id(name), "fields": fields}], [main],
               rect=at(x, y, w, h), active=active, node_id=ctx.id(name + "#node"))
 
 
-def panel_giver(ctx, slot, x, y, label):
+def panel_giver(ctx, slot, x, y):
     w, h = 110, 170
     return panel_element(ctx, "giver_%d" % slot, "AT_TriggerElement",
-                         {"chatStr": "", "elementID": -1}, x, y, w, h, (0.55, 0.4, 0.3, 1),
-                         label, _panel_marks(w, h))
+                         {"chatStr": "", "elementID": -1}, x, y, w, h, dh_art.giver(slot),
+                         _panel_marks(w, h))
 
 
 def panel_item(ctx, slot, i, x, y, name, line=""):
     return panel_element(ctx, "item_%d_%d" % (slot, i), "AT_TaskItem",
-                         item_fields(name, line),
-                         x, y, 80, 80, (0.95, 0.85, 0.4, 1), name)
+                         item_fields(name, line), x, y, 80, 80, dh_art.item(name))

@@ -8,6 +8,8 @@ panel canvas). The managers' fields point at the other modules' objects by
 their agreed names (task_<slot>, tc_<gameID>, ...).
 """
 
+import dh_art
+
 GAME = "Game"
 SLOTS = 15
 # Hiding places of the eight special products, two per product; the first
@@ -69,8 +71,8 @@ def _managers(ctx):
     tasks = {"name": "ATMananger_DH", "id": ctx.id("atMgr#node"), "components": [
         {"type": "ATMananger_DH", "id": ctx.id("atMgr"), "fields": {
             "baseItems": [ctx.ref(f"task_{i}") for i in range(SLOTS)],
-            "sprite_Achieve": ["DH_Souvenir"] * SLOTS,
-            "sprite_HeadIcon": ["DH_Giver"] * SLOTS}}]}
+            "sprite_Achieve": [dh_art.souvenir(i) for i in range(SLOTS)],
+            "sprite_HeadIcon": [dh_art.head(i) for i in range(SLOTS)]}}]}
     return [level, tasks]
 
 
@@ -81,11 +83,13 @@ def _special(ctx, product, place, pos):
             "position": [pos[0], pos[1], 0],
             "components": [{"type": kind, "id": ctx.id(name), "fields": {}}],
             "children": [{"name": "main", "children": [
-                {"name": "content", "scale": [0.7, 0.7, 0.7], "components": [
-                    {"type": "SpriteRenderer", "fields": {"sprite": "DH_Product",
+                # The picture drawn a whole unit, to be read; the tap box
+                # stays the 0.7 units the places were laid out for.
+                {"name": "content", "components": [
+                    {"type": "SpriteRenderer", "fields": {"sprite": dh_art.product(product),
                                                           "sortingLayerName": GAME,
                                                           "sortingOrder": 10}},
-                    {"type": "BoxCollider2D", "fields": {"size": [1, 1]}},
+                    {"type": "BoxCollider2D", "fields": {"size": [0.7, 0.7]}},
                     {"type": "ElementContent"}]},
                 {"name": "chatPos", "position": [0, 0.6, 0]}]}]}
 
@@ -103,7 +107,7 @@ def _hidden_items(ctx):
     return {"name": "CollectMgr", "components": [
         {"type": "CollectManangerNew", "fields": {
             "groups": [ctx.ref(f"group_{p}") for p in range(len(HIDING))],
-            "collectSprite": ["DH_Product"] * len(HIDING)}}],
+            "collectSprite": [dh_art.product(p) for p in range(len(HIDING))]}}],
         "children": groups}
 
 
@@ -111,8 +115,10 @@ def _background():
     # As large as the camera's boundary: no view, dragged to the edge band,
     # shows past it.
     w, h = BOUNDARY_MAX[0] - BOUNDARY_MIN[0], BOUNDARY_MAX[1] - BOUNDARY_MIN[1]
-    return {"name": "DH_Bg", "position": [0, 0, 5], "scale": [w, h, 1], "components": [
-        {"type": "SpriteRenderer", "fields": {"sprite": "DH_Bg", "sortingLayerName": GAME,
+    pw, ph = dh_art.BG_SIZE
+    return {"name": "DH_Bg", "position": [0, 0, 5], "scale": [w * 100 // pw, h * 100 // ph, 1],
+            "components": [
+        {"type": "SpriteRenderer", "fields": {"sprite": dh_art.BG, "sortingLayerName": GAME,
                                               "sortingOrder": 0}}]}
 
 

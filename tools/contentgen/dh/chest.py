@@ -6,6 +6,7 @@ panel main/mima_0 x3, main/mima_1 x6, main/mima_2 x1, main/mima_3 x8 (the
 code the panel shows as its hint); after the success pop-up the souvenir
 souvenir_12 shows above the chest. main/btn_Copy copies the service number;
 main/btn_Skip skips by ad."""
+import dh_art
 from dh._grotto_parts import at, button, image, panel_shell, text, ui
 from dh._tents_parts import world_element, world_souvenir
 
@@ -14,9 +15,9 @@ PASSWORD = [3, 6, 1, 8]
 WHEEL_X = [-195, -65, 65, 195]
 
 
-def _look(ctx, name, color, active=True):
+def _look(ctx, name, sprite, color, active=True):
     n = {"name": name, "id": ctx.id("chest/" + name), "components": [
-        {"type": "SpriteRenderer", "fields": {"sprite": "DH_Chest", "color": color,
+        {"type": "SpriteRenderer", "fields": {"sprite": sprite, "color": color,
                                               "sortingLayerName": "Game", "sortingOrder": 11}}]}
     if not active:
         n["active"] = False
@@ -24,12 +25,14 @@ def _look(ctx, name, color, active=True):
 
 
 def nodes(ctx):
-    looks = [_look(ctx, "closed", [0.55, 0.35, 0.2, 1]),
-             _look(ctx, "open", [0.3, 0.2, 0.12, 1], active=False),
-             _look(ctx, "inside", [0.9, 0.8, 0.4, 1], active=False)]
+    # Closed, the chest with its name; open, its dark inside with the
+    # glint of what lies there.
+    looks = [_look(ctx, "closed", dh_art.CHEST, [1, 1, 1, 1]),
+             _look(ctx, "open", dh_art.CHEST, [0.35, 0.3, 0.25, 1], active=False),
+             _look(ctx, "inside", dh_art.PLAIN, [0.9, 0.8, 0.4, 1], active=False)]
     looks[2]["scale"] = [0.5, 0.5, 1]
     looks[2]["position"] = [0, 0.3, 0]
-    chest = world_element(ctx, "chest", "DH_ShenFanGouXiang", "DH_Chest", CHEST_POS, (1.4, 1.1),
+    chest = world_element(ctx, "chest", "DH_ShenFanGouXiang", dh_art.CHEST, CHEST_POS, (1.4, 1.1),
                           color=(0.55, 0.35, 0.2, 0), extra_main=looks)
     task = {"name": "Task_12", "components": [{"type": "AT_TaskBase_SFGX_DH",
                                                "id": ctx.id("task_12"), "fields": {

@@ -13,6 +13,7 @@ Taps that win each task (object paths; scene roots unless noted):
   slot 13: giver_13/main/content, then item_13_0..2/main/content (each stops
            where it is tapped), giver_13/main/content again.
 """
+import dh_art
 from dh_city import item_fields
 from dh._grotto_parts import at, button, image, panel_shell, text, ui
 from dh._tents_parts import panel_item, world_element, world_giver, world_souvenir
@@ -42,12 +43,12 @@ def _task(ctx, slot, type_, name, items, extra=None):
         {"type": type_, "id": ctx.id(f"task_{slot}"), "fields": fields}]}
 
 
-def _item(ctx, slot, i, pos, name, comp_type="AT_TaskItem", extra=None, sprite="DH_Item"):
+def _item(ctx, slot, i, pos, name, comp_type="AT_TaskItem", extra=None):
     key = f"item_{slot}_{i}"
     fields = item_fields(name)
     fields.update(extra or {})
     comp = {"type": comp_type, "id": ctx.id(key), "fields": fields}
-    return world_element(ctx, key, key, sprite, pos, (0.7, 0.7), comp, scale=0.8)
+    return world_element(ctx, key, key, dh_art.item(name), pos, (0.7, 0.7), comp, scale=0.8)
 
 
 def _ftpp(ctx):
@@ -58,8 +59,7 @@ def _ftpp(ctx):
 
 
 def _ty(ctx):
-    tent = world_element(ctx, "tent1", "tent1", "DH_Tent", TENT1, (2.6, 2.2),
-                         color=(0.95, 0.8, 0.55, 1))
+    tent = world_element(ctx, "tent1", "tent1", dh_art.TENT, TENT1, (2.6, 2.2))
     return [tent, world_giver(ctx, 6, TY_GIVER),
             world_souvenir(ctx, 6, (TY_GIVER[0], TY_GIVER[1] + 2)),
             _task(ctx, 6, "AT_IssueTask_TY_DH", "铜印", ["item_6_0"],
@@ -76,7 +76,7 @@ def _sj(ctx):
             points.append({"name": key, "id": ctx.id(key), "position": [x, y, 0]})
             refs.append(ctx.ref(key))
         out.append(_item(ctx, 13, i, path[0], SJ_NAMES[i], "AT_TaskItem_SJ_DH",
-                         {"flyPathPos": refs, "dirction": [1, 0, 0]}, "DH_Flyer"))
+                         {"flyPathPos": refs, "dirction": [1, 0, 0]}))
     out.append({"name": "SJ_Path", "children": points})
     out.append(_task(ctx, 13, "AT_IssueTask_SJ_DH", "丝巾", [f"item_13_{i}" for i in range(3)]))
     return out

@@ -7,6 +7,7 @@ then main/giver_1 again for the reward bubble and its souvenir.
 The head: giver_8 (in tc_4 once the pagoda module takes it, until then
 beside the pagoda in the scene); in tc_1 main/btn_BaoXiang, then (0.1 s later)
 main/baoxiang_2/item_8_0; then giver_8 again for the reward."""
+import dh_art
 from dh._grotto_parts import at, button, image, panel_shell, text, ui
 from dh._tents_parts import (panel_giver, panel_item, world_element, world_giver,
                               world_souvenir)
@@ -18,8 +19,7 @@ _placed = {"giver_8": False}
 
 
 def nodes(ctx):
-    tent = world_element(ctx, "tent2", "DH_ZhangPeng2", "DH_Tent", TENT_POS, (2.6, 2.2),
-                         color=(0.85, 0.75, 0.55, 1))
+    tent = world_element(ctx, "tent2", "DH_ZhangPeng2", dh_art.TENT, TENT_POS, (2.6, 2.2))
     out = [tent,
            world_souvenir(ctx, 1, (TENT_POS[0] - 0.8, TENT_POS[1] + 1.8), top=True),
            world_souvenir(ctx, 8, (TENT_POS[0] + 0.8, TENT_POS[1] + 1.8), top=_placed["giver_8"])]
@@ -44,7 +44,7 @@ def nodes(ctx):
 def pagoda_main_children(ctx):
     """The slot-8 giver, for the pagoda panel's main (module pagoda)."""
     _placed["giver_8"] = True
-    return [panel_giver(ctx, 8, -200, 40, "僧人")]
+    return [panel_giver(ctx, 8, -200, 40)]
 
 
 def panel_nodes(ctx):
@@ -61,9 +61,9 @@ def panel_nodes(ctx):
         # A renderer sorts above the whole panel canvas: kept clear of the
         # tent's things so it covers none of them.
         {"name": "picture", "id": ctx.id(key + "/picture"), "position": [-230, 230, 0],
-         "scale": [100, 100, 1],
+         "scale": [40, 40, 1],
          "components": [{"type": "SpriteRenderer", "fields": {
-             "sprite": "DH_Tent", "color": [0.95, 0.85, 0.65, 1], "sortingLayerName": "Game",
+             "sprite": dh_art.TENT, "color": [1, 1, 1, 1], "sortingLayerName": "Game",
              "sortingOrder": 301}}]},
         ui("title", [text("帐篷", 36, (0.25, 0.2, 0.15, 1))], rect=at(0, 320, 400, 60)),
         ui("zhuhuo", [image([1, 0.6, 0.1, 1])], rect=at(120, -80, 30, 50),
@@ -76,7 +76,7 @@ def panel_nodes(ctx):
     ] + chest + [
         button("btn_BaoXiang", at(-170, -190, 160, 110), [0.55, 0.35, 0.2, 0.01],
                ctx.ref(key), "Z_OpenBaoXiang", "宝箱", node_id=ctx.id(key + "/chestBtn")),
-        panel_giver(ctx, 1, 200, 60, "商人"),
+        panel_giver(ctx, 1, 200, 60),
     ]
     fields = {"gameID": 1, "ygb": ctx.ref(key + "/ygb"), "lazhuButton": ctx.ref(key + "/candle"),
               "aT_IssueTask_YGB_DH": ctx.ref("task_1"), "mask": ctx.ref(key + "/mask"),
