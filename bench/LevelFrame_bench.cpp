@@ -85,7 +85,7 @@ std::string Element(const std::string& name, const std::string& type, int id,
            std::to_string(y) + R"(, 0], "components": [{"type": ")" + type + R"(", "id": )" +
            S(id) + R"(, "fields": {)" + fields +
            R"(}}], "children": [{"name": "main", "children": [)"
-           R"({"name": "content", "components": [{"type": "SpriteRenderer", "fields": {"sprite": "TestCity_Element", "sortingLayerName": "Game", "sortingOrder": 10}},)"
+           R"({"name": "content", "components": [{"type": "SpriteRenderer", "fields": {"sprite": "TestCity_Passerby", "sortingLayerName": "Game", "sortingOrder": 10}},)"
            R"( {"type": "BoxCollider2D", "fields": {"size": [1, 1]}}, {"type": "ElementContent"}]},)"
            R"( {"name": "chatPos", "position": [0, 0.6, 0]})" +
            extraMain + "]}]}";
@@ -135,8 +135,9 @@ std::string CityScene() {
                           Ref(base + 3) + R"(, "triggerEle": )" + Ref(base) + "}}]}");
         const std::string sep = k ? ", " : "";
         tasks += sep + Ref(base + 4);
-        souvenirs += sep + R"("TestCity_Souvenir")";
-        heads += sep + R"("TestCity_Head")";
+        // The test city's five souvenirs and heads, in turn.
+        souvenirs += sep + R"("TestCity_Souvenir_)" + S(k % 5) + R"(")";
+        heads += sep + R"("TestCity_Head_)" + S(k % 5) + R"(")";
     }
     objects.push_back(
         R"({"name": "ATBaseMananger", "components": [{"type": "ATBaseMananger", "fields": {"baseItems": [)" +
@@ -160,7 +161,7 @@ std::string CityScene() {
                   R"(, "fields": {"itemGroups": [)" + refs + R"(], "groupType": )" + S(g) +
                   R"(}}], "children": [)" + places + "]}";
         groupRefs += sep + Ref(6000 + g);
-        barSprites += sep + R"("TestCity_Product")";
+        barSprites += sep + R"("TestCity_Product_)" + S(g) + R"(")";
     }
     objects.push_back(
         R"({"name": "CollectMgr", "components": [{"type": "CollectManangerNew", "fields": {"groups": [)" +
@@ -288,10 +289,8 @@ bool WriteContent(const fs::path& content, std::string& why) {
                  fs::copy_options::recursive, ec);
     fs::copy(repo / "content/sprites/LevelCommonRes", content / "sprites/LevelCommonRes",
              fs::copy_options::recursive, ec);
-    for (const char* png :
-         {"TestCity_Element", "TestCity_Head", "TestCity_Product", "TestCity_Souvenir"})
-        fs::copy(repo / "tests/level/content/sprites" / (std::string(png) + ".png"),
-                 content / "sprites" / (std::string(png) + ".png"), ec);
+    fs::copy(repo / "tests/level/content/sprites", content / "sprites/TestCity",
+             fs::copy_options::recursive, ec);
     if (ec) {
         why = "copying content: " + ec.message();
         return false;
