@@ -25,6 +25,7 @@ public:
     void OnStart() override;
     void OnDestroy() override;
 
+    using engine::Behaviour::OnUpdate;
     void OnUpdate(float process, const std::string& info);
 
     engine::Handle<engine::Slider> _img_Process;

@@ -183,8 +183,10 @@ CatalogParseResult Catalog::Parse(std::string_view text) {
         c.byPath_.emplace(e->path, key);
         c.entries_.emplace(key, std::move(*e));
     }
-    for (auto& [key, e] : c.entries_) {
-        std::erase_if(e.deps, [&](const std::string& d) {
+    for (auto& entry : c.entries_) {
+        // Named, not a structured binding: clang 14 cannot capture those.
+        const std::string& key = entry.first;
+        std::erase_if(entry.second.deps, [&](const std::string& d) {
             if (c.entries_.count(d)) return false;
             out.problems.push_back("catalog entry \"" + key + "\": unknown dependency \"" + d +
                                    "\" ignored");

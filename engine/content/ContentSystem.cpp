@@ -521,11 +521,11 @@ std::shared_ptr<CatalogCheckHandle> ContentSystem::CheckForCatalogUpdates() {
             return;
         }
         Dispatcher& main = engine_.MainThread();
-        net_.Post([this, h, &main, remote = *remote_, version = active_->Version(),
-                   fetcher = fetcher_, guard = std::weak_ptr<int>(alive_)]() mutable {
+        net_.Post([h, &main, remote = *remote_, version = active_->Version(), fetcher = fetcher_,
+                   guard = std::weak_ptr<int>(alive_)]() mutable {
             std::string text;
             ContentFetcher::Reply reply = fetcher->GetText(remote, kCatalogHashFile, 1024, text);
-            main.Post([this, h = std::move(h), reply, remote, version, text, guard] {
+            main.Post([h = std::move(h), reply, remote, version, text, guard] {
                 if (guard.expired()) return;
                 const std::string url = remote.UrlFor(kCatalogHashFile);
                 if (!reply.ok) {
@@ -624,7 +624,7 @@ std::shared_ptr<SizeHandle> ContentSystem::GetDownloadSize(std::string labelOrKe
             return;
         }
         Dispatcher& main = engine_.MainThread();
-        files_.Post([this, h, &main, plans = std::move(*plans), shared = shared_,
+        files_.Post([h, &main, plans = std::move(*plans), shared = shared_,
                      guard = std::weak_ptr<int>(alive_)]() mutable {
             int64_t total = 0;
             for (const FilePlan& f : plans)
