@@ -89,8 +89,10 @@ JsonValue WriteRef(const Object* target, FieldIO& io) {
 
 bool ReadRef(const JsonValue& in, std::function<bool(Object*)> assign, FieldIO& io) {
     if (!in.IsObject()) return io.Mismatch(in, "{\"ref\": id}");
+    auto* ctx = io.ContextAs<ObjectFieldContext>();
     if (const JsonValue* live = in.Find("live")) {
         // Written by a clone of live objects in this process.
+        if (!ctx || !ctx->liveRefs) return io.Mismatch(in, "{\"ref\": id}");
         const JsonValue::Array* a = live->ArrayIf();
         if (!a || a->size() != 2) return io.Mismatch(in, "{\"live\": [slot, generation]}");
         Object* o = Object::Resolve(static_cast<uint32_t>((*a)[0].IntOr(0)),
@@ -100,7 +102,6 @@ bool ReadRef(const JsonValue& in, std::function<bool(Object*)> assign, FieldIO& 
     }
     const JsonValue* ref = in.Find("ref");
     if (!ref || !ref->IsInt()) return io.Mismatch(in, "{\"ref\": id}");
-    auto* ctx = io.ContextAs<ObjectFieldContext>();
     if (!ctx) {
         io.Warn("reference outside a scene file; left empty");
         return true;

@@ -39,8 +39,12 @@ public:
 
     // Writing.
     std::unordered_map<const Object*, int64_t> idOf;
-    bool liveRefs = false;               // write references outside the subtree as live handles
     std::vector<SpritePtr> spriteTable;  // exact sprites of a clone
+
+    // A clone of live objects: references outside the subtree are written as
+    // live handles, and only then read back as such; a file never names a
+    // live object of this process.
+    bool liveRefs = false;
 
     void ResolveFixups();
 };

@@ -285,6 +285,7 @@ Node* SceneFile::Clone(const Node* original, Node* parent) {
     AssignIds(original, writer, next);
     JsonValue root = WriteNode(original, writer, true, true);
     Builder b("copy of " + original->Name(), 0);
+    b.ctx.liveRefs = true;
     b.ctx.spriteTable = writer.spriteTable;
     return BuildRoot(b, root, parent);
 }

@@ -154,6 +154,23 @@ TEST_F(SceneFileTest, BadReferencesAndBadValuesAreLoggedAndLeftDefault) {
     EXPECT_TRUE(log_.Contains("value"));
 }
 
+TEST_F(SceneFileTest, AFileCannotNameALiveObject) {
+    // Clones carry references outside the copy as live handles; a file that
+    // writes one must not reach an object of the running game.
+    Node* game = Node::Create("GameRoot");
+    game->AddComponent<Tag>();
+    E().MarkPersistent(game);  // still there while the file loads
+    const std::string live = "[" + std::to_string(game->SlotIndex()) + ", " +
+                             std::to_string(game->SlotGeneration()) + "]";
+    Load(Parse(("{\"objects\": [{\"name\": \"A\", \"components\": [{\"type\": \"Linker\", "
+                "\"fields\": {\"target\": {\"live\": " +
+                live + "}, \"list\": [{\"live\": " + live + "}]}}]}]}")
+                   .c_str()));
+    auto* link = Find("A")->GetComponent<Linker>();
+    EXPECT_FALSE(link->target);
+    EXPECT_TRUE(link->list.empty() || !link->list[0]);
+}
+
 TEST_F(SceneFileTest, MalformedDocumentsNeverCrash) {
     for (const char* text :
          {R"({"objects": 3})", R"([])", R"({"objects": [1, {"components": 5}, {"children": "x"}]})",
