@@ -166,6 +166,11 @@ std::vector<LocalHttpServer::Request> LocalHttpServer::Received() const {
     return impl_->received;
 }
 
+void LocalHttpServer::ClearReceived() {
+    std::lock_guard lock(impl_->mutex);
+    impl_->received.clear();
+}
+
 void LocalHttpServer::HoldUntilStopped(double limitSeconds) const {
     std::unique_lock lock(impl_->mutex);
     impl_->stopCv.wait_for(lock, std::chrono::duration<double>(limitSeconds),

@@ -51,6 +51,8 @@ public:
     std::string Url(std::string_view path) const;
     // Every request that reached the server, in arrival order.
     std::vector<Request> Received() const;
+    // Forgets the requests received so far (a long run keeps memory flat).
+    void ClearReceived();
 
     // For a handler that must never answer in time: blocks until Stop() or
     // until `limitSeconds` passed, whichever is first.
