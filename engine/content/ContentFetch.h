@@ -1,6 +1,8 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -31,11 +33,55 @@ struct RemoteAddress {
     static std::string Escape(std::string_view contentPath);
 };
 
+// How slow a content transfer may get before it is given up, so that a
+// server that stops sending or trickles cannot hold the start-up for ever.
+struct TransferLimits {
+    double stallSeconds = 30;         // no byte of the reply for this long
+    double minBytesPerSecond = 1024;  // on average over any window...
+    double windowSeconds = 30;        // ...of this length
+
+    // Every value positive and finite.
+    bool Valid() const;
+};
+
+// The stall and minimum-rate rule over one transfer, fed with the time and
+// the bytes as they arrive. The window slides in steps of a 32nd of its
+// length; a step at its start counts whole, so a transfer is never given up
+// early.
+class TransferPace {
+public:
+    using Clock = std::chrono::steady_clock;
+
+    TransferPace(const TransferLimits& limits, Clock::time_point start);
+    void Received(size_t bytes, Clock::time_point now);
+    // Empty while the transfer may go on, else why it is given up.
+    std::string Check(Clock::time_point now) const;
+
+private:
+    static constexpr int kSteps = 32;
+    // The pieces received within one step from `at`.
+    struct Mark {
+        Clock::time_point at;
+        int64_t before;  // bytes received before the step
+        int64_t after;   // and by its end
+    };
+    TransferLimits limits_;
+    Clock::time_point start_;
+    Clock::time_point last_;  // the last byte, or the start
+    int64_t total_ = 0;
+    std::deque<Mark> marks_;  // oldest first, pruned to one window
+};
+
 // HTTP GET of content files for one worker thread. Never logs.
 class ContentFetcher {
 public:
     ContentFetcher();
     ~ContentFetcher();
+
+    // Any thread; applies from the next transfer on. Invalid limits are
+    // ignored (false).
+    bool SetLimits(const TransferLimits& limits);
+    TransferLimits Limits() const;
 
     struct Reply {
         bool ok = false;
@@ -58,7 +104,8 @@ public:
 
 private:
     struct Active;
-    std::mutex mutex_;
+    mutable std::mutex mutex_;
+    TransferLimits limits_;
     std::shared_ptr<Active> active_;
     bool aborted_ = false;
 };

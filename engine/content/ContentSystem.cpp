@@ -352,6 +352,12 @@ ContentSystem::~ContentSystem() {
     SetSpriteResolver(nullptr);
 }
 
+bool ContentSystem::SetTransferLimits(const TransferLimits& limits) {
+    if (fetcher_->SetLimits(limits)) return true;
+    Log::Error("content transfer limits refused: every value must be positive and finite");
+    return false;
+}
+
 ContentSystem::Path ContentSystem::DefaultContentRoot() {
     std::error_code ec;
     Path exe = std::filesystem::read_symlink("/proc/self/exe", ec);

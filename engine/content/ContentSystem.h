@@ -58,6 +58,12 @@ public:
     // Normalised; empty when none is set.
     const std::string& RemoteBase() const { return remoteText_; }
 
+    // How slow a transfer from the server may get before it fails: by
+    // default nothing received for 30 s, or under 1 KiB/s over 30 s.
+    // Invalid limits are logged and the previous ones stay.
+    bool SetTransferLimits(const TransferLimits& limits);
+    TransferLimits GetTransferLimits() const { return fetcher_->Limits(); }
+
     AssetTypes& Types() { return types_; }
 
     // Reads the built-in catalog, the download cache's index and the

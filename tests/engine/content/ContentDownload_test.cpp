@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <condition_variable>
 #include <functional>
 #include <map>
@@ -44,7 +45,26 @@ public:
             }
             std::string bytes = qvtest::ReadFile(root_ / rel);
             if (alter) bytes = alter(bytes);
-            res.set_content(bytes, "application/octet-stream");
+            int gapMs = 0;
+            {
+                std::lock_guard lock(mutex_);
+                if (auto it = trickle_.find(rel); it != trickle_.end()) gapMs = it->second;
+            }
+            if (gapMs <= 0) {
+                res.set_content(bytes, "application/octet-stream");
+                return;
+            }
+            // One byte per gap, until the client hangs up or the server stops.
+            auto body = std::make_shared<std::string>(std::move(bytes));
+            res.set_content_provider(
+                body->size(), "application/octet-stream",
+                [this, body, gapMs](size_t offset, size_t, httplib::DataSink& sink) {
+                    std::unique_lock lock(mutex_);
+                    if (cv_.wait_for(lock, std::chrono::milliseconds(gapMs), [&] { return open_; }))
+                        return false;
+                    lock.unlock();
+                    return sink.write(body->data() + offset, 1);
+                });
         });
     }
     ~FileServer() { Stop(); }
@@ -70,6 +90,12 @@ public:
             alter_[rel] = std::move(fn);
         else
             alter_.erase(rel);
+    }
+    // Serves `rel` one byte every `gapMs` (0: at once).
+    void Trickle(const std::string& rel, int gapMs) {
+        std::lock_guard lock(mutex_);
+        trickle_[rel] = gapMs;
+        open_ = false;
     }
     void Gate(const std::string& rel) {
         std::lock_guard lock(mutex_);
@@ -102,6 +128,7 @@ private:
     std::condition_variable cv_;
     std::map<std::string, std::function<std::string(std::string)>> alter_;
     std::set<std::string> gated_;
+    std::map<std::string, int> trickle_;
     bool open_ = false, waiting_ = false;
     std::map<std::string, int> requests_;
 };
@@ -354,6 +381,48 @@ TEST_F(ContentDownloadTest, UnreachableServerFailsTheCheckAndTheDownload) {
     ASSERT_TRUE(StepUntilDone(*unknown));
     EXPECT_FALSE(unknown->Succeeded());
     EXPECT_TRUE(log_.Contains("no label or key \"Atlantis\""));
+}
+
+// The limits are shortened here; the game runs on the defaults.
+TEST_F(ContentDownloadTest, AStalledOrTricklingTransferFailsWithinItsLimits) {
+    ASSERT_TRUE(Online());
+    EXPECT_EQ(Content().GetTransferLimits().stallSeconds, 30);
+    EXPECT_EQ(Content().GetTransferLimits().minBytesPerSecond, 1024);
+    EXPECT_EQ(Content().GetTransferLimits().windowSeconds, 30);
+    ASSERT_TRUE(Content().SetTransferLimits({0.3, 1024, 0.4}));
+    const std::string tex = "atlases/HallLevel_SY_tex.png";
+    struct Case {
+        const char* name;
+        std::function<void()> serve;
+        const char* fragment;
+    };
+    const Case cases[] = {
+        {"no reply at all", [&] { server_->Gate(tex); }, "stalled: nothing received for 0.3 s"},
+        {"a byte every 20 ms", [&] { server_->Trickle(tex, 20); }, "too slow: "},
+    };
+    for (const Case& c : cases) {
+        log_.Clear();
+        c.serve();
+        const auto start = std::chrono::steady_clock::now();
+        auto d = Download("SY");
+        const double took =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        server_->Open();
+        EXPECT_FALSE(d->Succeeded()) << c.name;
+        EXPECT_EQ(d->FailedKeys(), std::vector<std::string>{"HallLevel_SY_tex"}) << c.name;
+        EXPECT_TRUE(log_.Contains(c.fragment)) << c.name;
+        EXPECT_LT(took, 5) << c.name;  // not the 10 s the server would hold it
+        EXPECT_FALSE(fs::exists(CacheFile(tex))) << c.name;
+        EXPECT_FALSE(CacheHasLeftovers()) << c.name;
+    }
+    server_->Trickle(tex, 0);
+    EXPECT_TRUE(Download("SY")->Succeeded());
+
+    log_.Clear();
+    EXPECT_FALSE(Content().SetTransferLimits({30, 0, 30}));
+    EXPECT_FALSE(Content().SetTransferLimits({std::nan(""), 1024, 30}));
+    EXPECT_TRUE(log_.Contains("content transfer limits refused"));
+    EXPECT_EQ(Content().GetTransferLimits().stallSeconds, 0.3);
 }
 
 TEST_F(ContentDownloadTest, WithoutServerNothingIsFetchedAndChecksPass) {
