@@ -150,14 +150,32 @@ struct DevServer::Impl {
         return !stopCv.wait_for(lock, std::chrono::milliseconds(ms), [&] { return stopping; });
     }
 
-    // Runs one endpoint with the script's override for it around `handle`.
+    // Sends `body` at about `bytesPerSecond`, a piece every tenth of a second,
+    // until the client hangs up or the server stops.
+    void SendThrottled(httplib::Response& res, std::string body, const std::string& type,
+                       int bytesPerSecond) {
+        auto bytes = std::make_shared<const std::string>(std::move(body));
+        const size_t piece = static_cast<size_t>(std::max(1, bytesPerSecond / 10));
+        const int gapMs = std::max(1, static_cast<int>(piece * 1000 / bytesPerSecond));
+        res.set_content_provider(
+            bytes->size(), type,
+            [this, bytes, piece, gapMs](size_t offset, size_t length, httplib::DataSink& sink) {
+                if (!Delay(gapMs)) return false;
+                return sink.write(bytes->data() + offset, std::min(piece, length));
+            });
+    }
+
+    // Runs one endpoint with the script's override for it around `handle`;
+    // `path` names the content file asked for.
     void Serve(const char* endpoint, const httplib::Request& req, httplib::Response& res,
-               const std::function<Reply(const httplib::Request&)>& handle) {
+               const std::function<Reply(const httplib::Request&)>& handle,
+               std::string_view path = {}) {
         std::string warning;
-        ReplyScript::Override o = script.Take(endpoint, warning);
+        ReplyScript::Override o = script.Take(endpoint, warning, path);
         if (!warning.empty()) Log(warning);
         const bool scripted =
-            o.status != 0 || o.delayMs > 0 || o.body || !o.merge.empty() || !o.repeat.empty();
+            o.status != 0 || o.delayMs > 0 || o.bytesPerSecond > 0 || o.body || !o.merge.empty() ||
+            !o.repeat.empty();
         if (o.delayMs > 0 && !Delay(o.delayMs)) {
             res.status = 503;
             return;
@@ -186,9 +204,14 @@ struct DevServer::Impl {
             if (o.status != 0) r.status = o.status;
         }
         res.status = r.status;
-        res.set_content(r.body, r.contentType.c_str());
+        if (o.bytesPerSecond > 0)
+            SendThrottled(res, std::move(r.body), r.contentType, o.bytesPerSecond);
+        else
+            res.set_content(r.body, r.contentType.c_str());
         Log(std::string(endpoint) + " " + std::to_string(r.status) +
-            (r.note.empty() ? "" : " " + r.note) + (scripted ? " (scripted)" : ""));
+            (r.note.empty() ? "" : " " + r.note) +
+            (o.bytesPerSecond > 0 ? " at " + std::to_string(o.bytesPerSecond) + " B/s" : "") +
+            (scripted ? " (scripted)" : ""));
     }
 
     // The JSON object a POST carries, or an error reply.
@@ -392,8 +415,9 @@ bool DevServer::Start(std::string& why) {
     post("UploadUserData", &Impl::UploadUserData);
     post("ExchangeCode", &Impl::ExchangeCode);
     svr.Get("/content/(.*)", [impl](const httplib::Request& req, httplib::Response& res) {
-        impl->Serve("content", req, res,
-                    [impl](const httplib::Request& r) { return impl->Content(r); });
+        impl->Serve(
+            "content", req, res, [impl](const httplib::Request& r) { return impl->Content(r); },
+            req.matches[1].str());
     });
 
     const int wanted = impl_->options.port;

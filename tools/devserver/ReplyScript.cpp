@@ -11,6 +11,7 @@ using Json = nlohmann::ordered_json;
 
 constexpr int kMaxDelayMs = 60000;
 constexpr long kMaxRepeat = 1000000;
+constexpr long kMaxBytesPerSecond = 1 << 30;
 
 bool IntIn(const Json& v, long lo, long hi) {
     return v.is_number_integer() && v.get<long>() >= lo && v.get<long>() <= hi;
@@ -20,7 +21,8 @@ bool IntIn(const Json& v, long lo, long hi) {
 
 ReplyScript::ReplyScript(std::filesystem::path file) : file_(std::move(file)) {}
 
-ReplyScript::Override ReplyScript::Take(std::string_view endpoint, std::string& warning) {
+ReplyScript::Override ReplyScript::Take(std::string_view endpoint, std::string& warning,
+                                        std::string_view path) {
     std::lock_guard lock(mutex_);
     std::string text = ReadWholeFile(file_).value_or("");
     if (text != text_) {
@@ -33,17 +35,19 @@ ReplyScript::Override ReplyScript::Take(std::string_view endpoint, std::string& 
 
     std::string problems;
     Json doc = Json::parse(text, nullptr, false);
-    auto entry = doc.is_object() ? doc.find(std::string(endpoint)) : doc.end();
+    std::string key(endpoint);
+    if (!path.empty() && doc.is_object() && doc.contains(key + "/" + std::string(path)))
+        key += "/" + std::string(path);
+    auto entry = doc.is_object() ? doc.find(key) : doc.end();
     if (!doc.is_object()) {
         problems = "is not a JSON object";
     } else if (entry != doc.end()) {
         const Json& e = *entry;
         if (!e.is_object()) {
-            problems = "\"" + std::string(endpoint) + "\" is not an object";
+            problems = "\"" + key + "\" is not an object";
         } else {
             auto bad = [&](const char* member) {
-                problems += std::string(problems.empty() ? "" : ", ") + "\"" +
-                            std::string(endpoint) + "\"." + member;
+                problems += std::string(problems.empty() ? "" : ", ") + "\"" + key + "\"." + member;
             };
             int times = 0;  // 0: every request
             if (e.contains("times")) {
@@ -52,7 +56,7 @@ ReplyScript::Override ReplyScript::Take(std::string_view endpoint, std::string& 
                 else
                     bad("times");
             }
-            int& used = used_[std::string(endpoint)];
+            int& used = used_[key];
             if (times == 0 || used < times) {
                 ++used;
                 if (e.contains("status")) {
@@ -66,6 +70,12 @@ ReplyScript::Override ReplyScript::Take(std::string_view endpoint, std::string& 
                         o.delayMs = e["delayMs"].get<int>();
                     else
                         bad("delayMs");
+                }
+                if (e.contains("bytesPerSecond")) {
+                    if (IntIn(e["bytesPerSecond"], 1, kMaxBytesPerSecond))
+                        o.bytesPerSecond = e["bytesPerSecond"].get<int>();
+                    else
+                        bad("bytesPerSecond");
                 }
                 if (e.contains("body")) {
                     if (e["body"].is_string())

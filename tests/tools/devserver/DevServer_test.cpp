@@ -6,11 +6,13 @@
 
 #include <nlohmann/json.hpp>
 
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <mutex>
 #include <sstream>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -405,14 +407,51 @@ TEST_F(DevServerTest, ScriptedDelayOutlastsTheClientsTimeOutAndStopEndsIt) {
     EXPECT_FALSE(server_->Running());
 }
 
+TEST_F(DevServerTest, ScriptedThrottleTricklesOneContentFileAndStopEndsIt) {
+    const std::string bytes(1000, 'x');
+    Write("content/slow.bin", bytes);
+    Write("content/fast.bin", bytes);
+    Write("script.json", R"({"content/slow.bin":{"bytesPerSecond":2000}})");
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(Get("/content/slow.bin").body, bytes);
+    // Five pieces a tenth of a second apart.
+    EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(450));
+    EXPECT_EQ(Get("/content/fast.bin").body, bytes);
+    const std::string logs = Logs();
+    EXPECT_NE(logs.find("content 200 slow.bin (1000 bytes) at 2000 B/s (scripted)"),
+              std::string::npos)
+        << logs;
+    EXPECT_NE(logs.find("content 200 fast.bin (1000 bytes)\n"), std::string::npos) << logs;
+
+    // At a byte a second the body outlasts any wait; a stop ends it.
+    Write("script.json", R"({"content":{"bytesPerSecond":1}})");
+    std::atomic<size_t> got{0};
+    std::thread reader([&] {
+        Client(60000).Get("/content/fast.bin", [&](const char*, size_t n) {
+            got += n;
+            return true;
+        });
+    });
+    for (int i = 0; i < 1000 && got == 0; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    EXPECT_GT(got, 0u);
+    server_->Stop();
+    reader.join();
+    EXPECT_LT(got, bytes.size());
+}
+
 TEST_F(DevServerTest, DamagedScriptIsLoggedAndIgnored) {
     Write("script.json", R"({"VersionCheck":{"status":"500")");
     EXPECT_EQ(Api("VersionCheck", Json::parse(kVersionBody)).status, 200);
     Write("script.json", R"({"VersionCheck":{"status":"500","delayMs":-1}})");
     EXPECT_EQ(Api("VersionCheck", Json::parse(kVersionBody)).status, 200);
+    Write("content/a.bin", "a");
+    Write("script.json", R"({"content/a.bin":{"bytesPerSecond":0}})");
+    EXPECT_EQ(Get("/content/a.bin").body, "a");
     const std::string logs = Logs();
     EXPECT_NE(logs.find("is not a JSON object"), std::string::npos) << logs;
     EXPECT_NE(logs.find("\"VersionCheck\".status"), std::string::npos) << logs;
+    EXPECT_NE(logs.find("\"content/a.bin\".bytesPerSecond"), std::string::npos) << logs;
 }
 
 }  // namespace
