@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Runs a command against a fresh qorvadine-devserver on a free loopback port:
-#   with-devserver.sh [--stopped-until-signal DIR] [--corrupt FILE] SERVER_EXE SERVER_ROOT
-#                     CONTENT_DIR [OVERLAY_DIR CATALOG_EXE] -- COMMAND...
+#   with-devserver.sh [--stopped-until-signal DIR] [--corrupt FILE] [--script JSON]
+#                     SERVER_EXE SERVER_ROOT CONTENT_DIR [OVERLAY_DIR CATALOG_EXE] -- COMMAND...
 # The server serves CONTENT_DIR as its downloadable content, with the files
 # of OVERLAY_DIR laid over it and its catalog rebuilt (a content update);
 # "{SERVER}" in COMMAND becomes the server's address. The server is stopped
@@ -14,12 +14,16 @@
 #
 # --corrupt FILE changes the served content file FILE (relative to the
 # content) after its catalog is made, so its hash no longer matches.
+#
+# --script JSON is the server's reply script (its script.json, see
+# tools/devserver/README.md), e.g. a content file trickling.
 set -euo pipefail
-signals="" corrupt=""
+signals="" corrupt="" script=""
 while [[ $1 == --* && $1 != -- ]]; do
   case $1 in
     --stopped-until-signal) signals=$2 ;;
     --corrupt) corrupt=$2 ;;
+    --script) script=$2 ;;
     *) echo "with-devserver.sh: unknown option $1" >&2; exit 2 ;;
   esac
   shift 2
@@ -44,6 +48,9 @@ if [[ -n $corrupt ]]; then
   # Same size, other bytes: only the hash can tell.
   printf '#' | dd of="$root/content/$corrupt" bs=1 seek=0 conv=notrunc status=none
 fi
+
+rm -f "$root/script.json"
+[[ -n $script ]] && printf '%s\n' "$script" >"$root/script.json"
 
 fifo=$(mktemp -u)
 mkfifo "$fifo"

@@ -9,6 +9,8 @@
 #   # server-stopped: yes   the server is down until the script signals "start-server"
 #                       (it answers "server-started" once it listens)
 #   # server-corrupt: FILE  the served FILE no longer matches the served catalog
+#   # server-script: JSON   the server's reply script (tools/devserver/README.md), e.g.
+#                       {"content/scenes/HallRoom.json": {"bytesPerSecond": 20}}
 #   # before: OTHER.qvs  runs OTHER (next to this script) first, on the same data folder
 #                       and server files, with these directives; it must succeed
 #   # requests: yes     the server's requests during this run follow the output as
@@ -25,6 +27,8 @@
 #                       ARGS (--colours N, --ink X Y W H RRGGBB, --no-ink X Y W H RRGGBB,
 #                       --blank X Y W H, --same/--differ X Y W H X2 Y2 W2 H2: two boxes
 #                       show the same picture or not); one line per check
+#   # time-limit: N     each run (server and game) must end within N seconds of real
+#                       time (default 120)
 set(content "tests/e2e/content")
 set(extra_args "")
 set(server_content "")
@@ -35,8 +39,9 @@ set(overlays "")
 set(data_seed "")
 set(window OFF)
 set(png_checks "")
+set(time_limit 120)
 file(STRINGS "${SCRIPT}" directives
-     REGEX "^# (content|args|server|server-stopped|server-corrupt|before|requests|overlay|game|data|window|png):")
+     REGEX "^# (content|args|server|server-stopped|server-corrupt|server-script|before|requests|overlay|game|data|window|png|time-limit):")
 foreach(d IN LISTS directives)
   if(d MATCHES "^# content: *(.*)$")
     set(content "${CMAKE_MATCH_1}")
@@ -48,6 +53,10 @@ foreach(d IN LISTS directives)
     list(APPEND server_options "--stopped-until-signal" "${DATA}/signals")
   elseif(d MATCHES "^# server-corrupt: *(.*)$")
     list(APPEND server_options "--corrupt" "${CMAKE_MATCH_1}")
+  elseif(d MATCHES "^# server-script: *(.*)$")
+    list(APPEND server_options "--script" "${CMAKE_MATCH_1}")
+  elseif(d MATCHES "^# time-limit: *([0-9]+)$")
+    set(time_limit "${CMAKE_MATCH_1}")
   elseif(d MATCHES "^# before: *(.*)$")
     get_filename_component(dir "${SCRIPT}" DIRECTORY)
     set(before "${dir}/${CMAKE_MATCH_1}")
@@ -134,7 +143,10 @@ function(run_game script out_var err_var rc_var)
     COMMAND ${command} --seed 1 --data-dir "${DATA}" --content "${content_dir}"
             --script "${script}" ${extra_args}
     WORKING_DIRECTORY "${run_dir}"
-    OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc TIMEOUT 120)
+    OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc TIMEOUT ${time_limit})
+  if(rc MATCHES "timeout")
+    message(FATAL_ERROR "${script} did not end within ${time_limit} s (${rc})\n${out}\n${err}")
+  endif()
   set(${out_var} "${out}" PARENT_SCOPE)
   set(${err_var} "${err}" PARENT_SCOPE)
   set(${rc_var} "${rc}" PARENT_SCOPE)
