@@ -69,9 +69,12 @@ bool DumpSave(const std::vector<std::string>& args, engine::JsonValue& out) {
         std::string key = path.substr(start, end - start);
         start = end + 1;
         if (const auto* list = at->ArrayIf()) {
-            char* stop = nullptr;
-            unsigned long i = std::strtoul(key.c_str(), &stop, 10);
-            at = (!key.empty() && *stop == 0 && i < list->size()) ? &(*list)[i] : nullptr;
+            double i = 0;
+            std::string why;
+            const double last = static_cast<double>(list->size()) - 1;
+            at = engine::ScriptRunner::ReadNumber(key, {"index", 0, last, true}, i, why)
+                     ? &(*list)[static_cast<size_t>(i)]
+                     : nullptr;
         } else {
             at = at->Find(key);
         }

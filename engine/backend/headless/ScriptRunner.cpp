@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -35,10 +37,23 @@ ScriptedInput& Fingers() {
     return Engine::Get().Service<Holder>().input;
 }
 
-bool ParseNumber(const std::string& s, double& out) {
-    char* end = nullptr;
-    out = std::strtod(s.c_str(), &end);
-    return !s.empty() && end == s.c_str() + s.size() && std::isfinite(out);
+using NumberRule = ScriptRunner::NumberRule;
+// Long enough for any script, short enough that a wait always ends and a
+// stroke's frames fit in memory.
+constexpr NumberRule kFrames{"frames", 0, 1e6, true};
+constexpr NumberRule kSeconds{"seconds", 0, 86400};
+constexpr NumberRule kTimeout{"timeout", 0, 3600};
+constexpr NumberRule kStrokeSeconds{"seconds", 0, 60};
+constexpr NumberRule kFactor{"factor", 0.01, 100};
+constexpr double kFarthestPoint = 1e5;
+
+std::string NumberText(double v) {
+    char buf[32];
+    if (v == std::floor(v) && std::abs(v) < 1e15)
+        std::snprintf(buf, sizeof buf, "%.0f", v);
+    else
+        std::snprintf(buf, sizeof buf, "%g", v);
+    return buf;
 }
 
 JsonValue Tree(const Node* n) {
@@ -56,6 +71,22 @@ JsonValue Tree(const Node* n) {
 }  // namespace
 
 ScriptRunner::ScriptRunner(std::ostream& out) : out_(out) {}
+
+bool ScriptRunner::ReadNumber(std::string_view word, const NumberRule& rule, double& out,
+                              std::string& why) {
+    double v = 0;
+    const char* end = word.data() + word.size();
+    auto [stop, ec] = std::from_chars(word.data(), end, v, std::chars_format::general);
+    if (!word.empty() && ec == std::errc() && stop == end && std::isfinite(v) && v >= rule.min &&
+        v <= rule.max && (!rule.whole || v == std::floor(v))) {
+        out = v;
+        return true;
+    }
+    why = std::string(rule.name) + " must be a " + (rule.whole ? "whole " : "") + "number from " +
+          NumberText(rule.min) + " to " + NumberText(rule.max) + ", not \"" + std::string(word) +
+          "\"";
+    return false;
+}
 
 std::vector<std::string> ScriptRunner::Split(std::string_view line) {
     // Words split at blanks; "double quotes" keep blanks inside one word.
@@ -83,9 +114,9 @@ std::vector<std::string> ScriptRunner::Split(std::string_view line) {
 
 bool ScriptRunner::Load(std::string_view text) {
     static const std::map<std::string, std::pair<size_t, size_t>, std::less<>> kArity = {
-        {"load", {1, 1}},   {"frames", {1, 1}}, {"seconds", {1, 1}}, {"tap", {1, 1}},
-        {"tap-at", {2, 2}}, {"drag", {5, 5}},   {"pinch", {4, 4}},   {"type", {2, 2}},
-        {"wait", {3, 3}},   {"dump", {1, 2}},   {"sdk-ad", {1, 1}},  {"quit", {0, 0}},
+        {"load", {1, 1}},   {"frames", {1, 1}},      {"seconds", {1, 1}}, {"tap", {1, 1}},
+        {"tap-at", {2, 2}}, {"drag", {5, 5}},        {"pinch", {4, 4}},   {"type", {2, 2}},
+        {"wait", {3, 3}},   {"dump", {1, 2}},        {"sdk-ad", {1, 1}},  {"quit", {0, 0}},
         {"signal", {1, 1}}, {"wait-signal", {2, 2}}, {"pan-to", {2, 2}}};
     bool ok = true;
     int number = 0;
@@ -202,7 +233,8 @@ void ScriptRunner::StartPan(const std::string& path, double timeout, JsonValue o
         Node* n = Node::FindActive(path);
         std::optional<Vec2> p = n ? PointOf(n) : std::nullopt;
         if (!p) return false;
-        const float w = static_cast<float>(Screen::Width()), h = static_cast<float>(Screen::Height());
+        const float w = static_cast<float>(Screen::Width()),
+                    h = static_cast<float>(Screen::Height());
         const Vec2 lo{w * 0.1f, h * 0.28f}, hi{w * 0.9f, h * 0.8f};
         // Where it is now, also what a time-out reports.
         pendingOut_.Set("x", static_cast<double>(std::round(p->x)));
@@ -236,10 +268,14 @@ bool ScriptRunner::Start(const Line& line) {
     JsonValue out = JsonValue::MakeObject();
     out.Set("line", line.number);
     out.Set("cmd", cmd);
-    auto number = [&](size_t i, double& v) {
-        if (ParseNumber(w[i], v)) return true;
-        Fail(out, "not a number: " + w[i]);
+    auto number = [&](size_t i, const NumberRule& rule, double& v) {
+        std::string why;
+        if (ReadNumber(w[i], rule, v, why)) return true;
+        Fail(out, std::move(why));
         return false;
+    };
+    auto point = [&](size_t i, const char* name, double& v) {
+        return number(i, {name, -kFarthestPoint, kFarthestPoint}, v);
     };
     Engine& e = Engine::Get();
 
@@ -263,10 +299,10 @@ bool ScriptRunner::Start(const Line& line) {
     }
     if (cmd == "frames" || cmd == "seconds") {
         double v;
-        if (!number(1, v)) return false;
+        if (!number(1, cmd == "frames" ? kFrames : kSeconds, v)) return false;
         Wait wait;
         if (cmd == "frames")
-            wait.framesLeft = std::max(0, static_cast<int>(v));
+            wait.framesLeft = static_cast<int>(v);
         else
             wait.untilReal = Time::RealtimeSinceStartup() + v - 1e-9;
         wait_ = std::move(wait);
@@ -277,7 +313,7 @@ bool ScriptRunner::Start(const Line& line) {
         Vec2 p;
         if (cmd == "tap-at") {
             double x, y;
-            if (!number(1, x) || !number(2, y)) return false;
+            if (!point(1, "x", x) || !point(2, "y", y)) return false;
             p = {static_cast<float>(x), static_cast<float>(y)};
         } else {
             out.Set("path", w[1]);
@@ -315,10 +351,15 @@ bool ScriptRunner::Start(const Line& line) {
     }
     if (cmd == "drag" || cmd == "pinch") {
         double a[5] = {};
-        size_t count = cmd == "drag" ? 5 : 4;
-        for (size_t i = 0; i < count; ++i)
-            if (!number(i + 1, a[i])) return false;
-        if (cmd == "drag") {
+        const bool drag = cmd == "drag";
+        const std::vector<const char*> points =
+            drag ? std::vector<const char*>{"x1", "y1", "x2", "y2"}
+                 : std::vector<const char*>{"x", "y"};
+        for (size_t i = 0; i < points.size(); ++i)
+            if (!point(i + 1, points[i], a[i])) return false;
+        if (!drag && !number(3, kFactor, a[2])) return false;
+        if (!number(drag ? 5 : 4, kStrokeSeconds, a[drag ? 4 : 3])) return false;
+        if (drag) {
             QueueStroke({{0, {float(a[0]), float(a[1])}}}, {{0, {float(a[2]), float(a[3])}}}, a[4]);
         } else {
             // Two fingers 100 px either side of the centre, spread by the factor.
@@ -332,7 +373,7 @@ bool ScriptRunner::Start(const Line& line) {
     }
     if (cmd == "pan-to") {
         double timeout;
-        if (!number(2, timeout)) return false;
+        if (!number(2, kTimeout, timeout)) return false;
         StartPan(w[1], timeout, std::move(out));
         return true;
     }
@@ -340,7 +381,7 @@ bool ScriptRunner::Start(const Line& line) {
         out.Set("path", w[1]);
         out.Set("state", w[2]);
         double timeout;
-        if (!number(3, timeout)) return false;
+        if (!number(3, kTimeout, timeout)) return false;
         std::string path = w[1], state = w[2];
         std::function<bool()> cond;
         if (state == "active") {
@@ -437,9 +478,12 @@ bool ScriptRunner::Start(const Line& line) {
     }
     if (cmd == "signal" || cmd == "wait-signal") {
         out.Set("name", w[1]);
+        double timeout = 0;
+        if (cmd == "wait-signal" && !number(2, kTimeout, timeout)) return false;
         std::filesystem::path file;
         if (!SignalFile(w[1], file)) {
-            Fail(out, signalFolder_.empty() ? "no signal folder" : "a signal name is letters, digits, - and _");
+            Fail(out, signalFolder_.empty() ? "no signal folder"
+                                            : "a signal name is letters, digits, - and _");
             return false;
         }
         if (cmd == "signal") {
@@ -453,8 +497,6 @@ bool ScriptRunner::Start(const Line& line) {
             Print(out, true);
             return false;
         }
-        double timeout;
-        if (!number(2, timeout)) return false;
         auto cond = [file] { return std::filesystem::exists(file); };
         if (cond()) {
             Print(out, true);

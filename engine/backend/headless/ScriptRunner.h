@@ -54,6 +54,20 @@ public:
     bool Finished() const { return finished_; }
     int Failures() const { return failures_; }
 
+    // What a numeric argument may be. Numbers are plain decimals (an
+    // exponent allowed; no blanks, '+', hex, inf or nan).
+    struct NumberRule {
+        const char* name;  // for the message: "frames", "timeout", "x"
+        double min;
+        double max;
+        bool whole = false;
+    };
+    // The one reader of every command's numbers, the game's commands too.
+    // False, with a message naming the argument and its range, for anything
+    // the rule does not take.
+    static bool ReadNumber(std::string_view word, const NumberRule& rule, double& out,
+                           std::string& why);
+
     // An object by hierarchy path across the loaded scenes, inactive ones
     // included ("a/b", or "/root/b" anchored at a root).
     static Node* FindAny(std::string_view path);
@@ -67,7 +81,7 @@ private:
     struct Wait {
         int framesLeft = 0;
         double untilReal = -1;
-        double deadline = -1;             // real time; a condition times out here
+        double deadline = -1;  // real time; a condition times out here
         // Set for waits on the outside world (signals), which the game's
         // stepped clock knows nothing of.
         std::optional<std::chrono::steady_clock::time_point> wallDeadline;

@@ -72,8 +72,77 @@ TEST_F(ScriptRunnerTest, FailuresAreReportedAndTheRunGoesOn) {
     ASSERT_EQ(lines.size(), 4u);
     EXPECT_NE(lines[0].find("\"ok\":false"), std::string::npos);
     EXPECT_NE(lines[1].find("timed out"), std::string::npos);
-    EXPECT_NE(lines[2].find("not a number"), std::string::npos);
+    EXPECT_NE(lines[2].find(R"(frames must be a whole number from 0 to 1000000, not \"x\")"),
+              std::string::npos)
+        << lines[2];
     EXPECT_NE(lines[3].find(R"("object":{"name":"Here")"), std::string::npos);
+}
+
+TEST_F(ScriptRunnerTest, NumbersItCannotUseFailTheCommandAndStartNothing) {
+    Node::Create("Here");
+    struct Case {
+        const char* line;
+        const char* error;  // null: accepted
+    };
+    const Case cases[] = {
+        {"frames -5", R"(frames must be a whole number from 0 to 1000000, not \"-5\")"},
+        {"frames 99999999999999999999", "frames must be a whole number"},
+        {"frames 1e400", "frames must be a whole number"},
+        {"frames 2.5", "frames must be a whole number"},
+        {"frames 3x", R"(not \"3x\")"},
+        {"frames 0x10", "frames must be"},
+        {"frames +2", "frames must be"},
+        {"frames \" 2\"", "frames must be"},
+        {"frames \"\"", "frames must be"},
+        {"seconds nan", R"(seconds must be a number from 0 to 86400, not \"nan\")"},
+        {"seconds inf", "seconds must be"},
+        {"seconds -infinity", "seconds must be"},
+        {"seconds -0.5", "seconds must be"},
+        {"seconds 86401", "seconds must be"},
+        {"wait Here active nan", "timeout must be a number from 0 to 3600"},
+        {"wait Here active -1", "timeout must be"},
+        {"wait-signal go 1e9", "timeout must be"},
+        {"pan-to Here inf", "timeout must be"},
+        {"tap-at nan 10", R"(x must be a number from -100000 to 100000, not \"nan\")"},
+        {"tap-at 10 1e300", "y must be"},
+        {"drag 0 0 10 10 -1", "seconds must be a number from 0 to 60"},
+        {"drag 0 0 10 10 1e9", "seconds must be"},
+        {"drag 0 0 10 inf 1", "y2 must be"},
+        {"pinch 100 100 0 1", "factor must be a number from 0.01 to 100"},
+        {"pinch 100 100 -2 1", "factor must be"},
+        {"pinch 100 100 2 nan", "seconds must be"},
+        {"frames 0", nullptr},
+        {"frames 1e1", nullptr},
+        {"frames -0", nullptr},
+        {"seconds 0.05", nullptr},
+        {"wait Here active 0", nullptr},
+        {"tap-at -3.5 1e2", nullptr},
+        {"drag 10 10 20 20 0", nullptr},
+        {"pinch 360 640 0.5 0.05", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        out_.str("");
+        auto lines = Run(std::string(c.line) + "\ndump object Here\n");
+        ASSERT_EQ(lines.size(), 2u);
+        if (c.error) {
+            EXPECT_EQ(failures_, 1);
+            EXPECT_NE(lines[0].find("\"ok\":false"), std::string::npos) << lines[0];
+            EXPECT_NE(lines[0].find(c.error), std::string::npos) << lines[0];
+        } else {
+            EXPECT_EQ(failures_, 0) << lines[0];
+        }
+        // Nothing was left running: the next command follows at once.
+        EXPECT_NE(lines[1].find(R"("cmd":"dump")"), std::string::npos);
+    }
+
+    // The game's own commands read their numbers the same way.
+    double v = 0;
+    std::string why;
+    EXPECT_TRUE(ScriptRunner::ReadNumber("7", {"index", 0, 9, true}, v, why));
+    EXPECT_EQ(v, 7);
+    EXPECT_FALSE(ScriptRunner::ReadNumber("10", {"index", 0, 9, true}, v, why));
+    EXPECT_EQ(why, R"(index must be a whole number from 0 to 9, not "10")");
 }
 
 TEST_F(ScriptRunnerTest, UnknownCommandsAndWrongArityAreRefusedAtLoad) {
