@@ -29,6 +29,19 @@ int ToMixer(float volume) {
     return static_cast<int>(std::lround(std::min(volume, 1.0f) * MIX_MAX_VOLUME));
 }
 
+// SDL_mixer marks a paused channel with the tick count of the pause, and
+// passes over a looping channel it reads between two runs of its clip. A
+// pause in the millisecond the count reads 0 (just after the audio subsystem
+// starts, or when the count wraps after 49 days) or at the end of a loop
+// would not hold, so it is made again once the count has moved on.
+void PauseChannel(int channel) {
+    Mix_Pause(channel);
+    for (int tries = 0; tries < 3 && Mix_Playing(channel) && !Mix_Paused(channel); ++tries) {
+        SDL_Delay(1);
+        Mix_Pause(channel);
+    }
+}
+
 }  // namespace
 
 SdlAudioBackend::SdlAudioBackend(ClipBytes loader) : loader_(std::move(loader)) {}
@@ -180,7 +193,7 @@ void SdlAudioBackend::Stop(AudioSourceRef source) {
 }
 
 void SdlAudioBackend::Pause(AudioSourceRef source) {
-    for (int ch : Live(source.id)) Mix_Pause(ch);
+    for (int ch : Live(source.id)) PauseChannel(ch);
 }
 
 void SdlAudioBackend::Resume(AudioSourceRef source) {

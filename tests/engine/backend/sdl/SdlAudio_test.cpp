@@ -1,10 +1,12 @@
 #include "engine/backend/sdl/SdlAudio.h"
 
 #include <SDL.h>
+#include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
 #include <stdlib.h>
 
+#include <atomic>
 #include <cmath>
 #include <limits>
 #include <map>
@@ -63,8 +65,13 @@ class SdlAudioTest : public ::testing::Test {
 protected:
     void SetUp() override {
         PreferDummyDriver();
-        Put("Long", Wav(2000));
-        Put("Other", Wav(1500));
+        // Long enough that no sound a test expects playing ends on a slow
+        // machine; only the mixer's thread moves them on.
+        Put("Long", Wav(30000));
+        Put("Other", Wav(20000));
+        // SDL's tick count starts again at 0, as in a fresh process: the
+        // backend must hold a pause made in its first millisecond too.
+        SDL_Quit();
         backend_ = Open();
         if (!backend_)
             GTEST_SKIP() << "no audio device opens here (SDL_AUDIODRIVER=dummy did not open)";
@@ -110,9 +117,10 @@ protected:
         for (auto& c : Channels(id)) v.push_back(c.volume);
         return v;
     }
-    // Waits on the mixer's own thread for `done`, in short steps.
+    // Waits on the mixer's own thread for `done`, in short steps; the bound
+    // only keeps a broken build from hanging.
     template <class F>
-    bool WaitFor(F done, int maxMs = 150) {
+    bool WaitFor(F done, int maxMs = 10000) {
         for (int t = 0; t < maxMs && !done(); t += 5) SDL_Delay(5);
         return done();
     }
@@ -251,18 +259,29 @@ TEST_F(SdlAudioTest, CommonWavFormatsDecode) {
     EXPECT_FALSE(log_.Contains("could not"));
 }
 
+// Counted on the mixer's thread as each sound ends (or is halted).
+std::atomic<int> g_finished{0};
+void SDLCALL CountFinished(int) {
+    ++g_finished;
+}
+
 TEST_F(SdlAudioTest, SoundsEndOnTheirOwnAndLoopsPlayOn) {
     Put("Blip", Wav(20));
+    g_finished = 0;
+    Mix_ChannelFinished(CountFinished);
+    // The clip may end before the next line runs: only the mixer's count of
+    // ended sounds tells, not what is still playing.
     Play(1, "Blip", 1, true);
     PlayOnce(1, "Blip");
     Play(2, "Blip");
-    ASSERT_EQ(Channels(1).size(), 2u);
-    // The mixer's thread must run for the clip to end: wait a little.
-    EXPECT_TRUE(WaitFor([&] { return Channels(1).size() == 1 && Channels(2).empty(); }));
+    EXPECT_TRUE(WaitFor([&] { return g_finished == 2; }));
     SDL_Delay(50);  // a few more lengths of the clip
+    EXPECT_EQ(g_finished, 2);
+    Mix_ChannelFinished(nullptr);
     auto left = Channels(1);
     ASSERT_EQ(left.size(), 1u);
     EXPECT_FALSE(left[0].oneShot);  // the loop plays on
+    EXPECT_TRUE(Channels(2).empty());
 
     // Ended sounds give their channels back rather than growing the mixer.
     const int allocated = backend_->AllocatedChannels();
