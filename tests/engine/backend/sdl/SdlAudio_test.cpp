@@ -69,9 +69,6 @@ protected:
         // machine; only the mixer's thread moves them on.
         Put("Long", Wav(30000));
         Put("Other", Wav(20000));
-        // SDL's tick count starts again at 0, as in a fresh process: the
-        // backend must hold a pause made in its first millisecond too.
-        SDL_Quit();
         backend_ = Open();
         if (!backend_)
             GTEST_SKIP() << "no audio device opens here (SDL_AUDIODRIVER=dummy did not open)";
@@ -197,6 +194,21 @@ TEST_F(SdlAudioTest, PauseAndResumeHoldEverySoundOfTheSourceOnly) {
     Play(1, "Other");
     ASSERT_EQ(Channels(1).size(), 1u);
     EXPECT_FALSE(Channels(1)[0].paused);
+}
+
+// SDL_mixer marks a pause with the tick count, which reads 0 in the first
+// millisecond after SDL starts: a short loop paused at once hits that on
+// most runs here.
+TEST_F(SdlAudioTest, APauseRightAfterTheDeviceOpensHolds) {
+    backend_.reset();
+    SDL_Quit();  // the tick count starts again, as in a fresh process
+    Put("Tiny", Wav(5));
+    backend_ = Open();
+    ASSERT_NE(backend_, nullptr);
+    Play(1, "Tiny", 1, true);  // a loop never ends by itself
+    backend_->Pause(Ref(1));
+    ASSERT_EQ(Channels(1).size(), 1u);
+    EXPECT_TRUE(Channels(1)[0].paused);
 }
 
 TEST_F(SdlAudioTest, VolumesMapToTheMixerAndOneShotsKeepTheirScale) {
