@@ -164,7 +164,8 @@ TEST_F(SDKManangerTest, AFailedLoginShowsTheButtonAgainOnRetry) {
 // flow, not the player's ids.
 TEST_F(SDKManangerTest, ALateDuplicateSdkSuccessIsIgnored) {
     ASSERT_TRUE(StartServer());
-    Script(R"({"GetUserData": {"delayMs": 400}})");
+    // Well past the few frames below on a loaded machine, within the 3 s time-out.
+    Script(R"({"GetUserData": {"delayMs": 1500}})");
     GiveConsent();
     StartApp();
     RunChain();

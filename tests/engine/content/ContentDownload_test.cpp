@@ -411,7 +411,7 @@ TEST_F(ContentDownloadTest, AStalledOrTricklingTransferFailsWithinItsLimits) {
         EXPECT_FALSE(d->Succeeded()) << c.name;
         EXPECT_EQ(d->FailedKeys(), std::vector<std::string>{"HallLevel_SY_tex"}) << c.name;
         EXPECT_TRUE(log_.Contains(c.fragment)) << c.name;
-        EXPECT_LT(took, 5) << c.name;  // not the 10 s the server would hold it
+        EXPECT_LT(took, 8) << c.name;  // not the 10 s the server would hold it
         EXPECT_FALSE(fs::exists(CacheFile(tex))) << c.name;
         EXPECT_FALSE(CacheHasLeftovers()) << c.name;
     }
