@@ -49,8 +49,8 @@ if [[ -n $corrupt ]]; then
   printf '#' | dd of="$root/content/$corrupt" bs=1 seek=0 conv=notrunc status=none
 fi
 
-rm -f "$root/script.json"
-[[ -n $script ]] && printf '%s\n' "$script" >"$root/script.json"
+# A seed may bring the server its own script.json; --script replaces it.
+if [[ -n $script ]]; then printf '%s\n' "$script" >"$root/script.json"; fi
 
 fifo=$(mktemp -u)
 mkfifo "$fifo"
