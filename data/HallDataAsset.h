@@ -14,12 +14,14 @@ class HallDataAsset : public BaseLocalData {
 public:
     static void Describe(engine::Fields<HallDataAsset>& f) {
         using H = HallDataAsset;
-        f.Field("alreadyUnlockCitysCount", &H::alreadyUnlockCitysCount);
-        f.Field("alreadyUnlockCitysIDs", &H::alreadyUnlockCitysIDs);
-        f.Field("hallRoomCurPage", &H::hallRoomCurPage);
+        f.Field("alreadyUnlockCitysCount", &H::alreadyUnlockCitysCount, engine::Count());
+        f.Field("alreadyUnlockCitysIDs", &H::alreadyUnlockCitysIDs,
+                engine::Each(engine::Within(0, kLastCityId)));
+        f.Field("hallRoomCurPage", &H::hallRoomCurPage,
+                engine::Within(HallRoomCurPage::ChooseArea, HallRoomCurPage::Other));
         f.Field("curEnterCityID", &H::curEnterCityID);
-        f.Field("volumeSize", &H::volumeSize);
-        f.Field("soundSize", &H::soundSize);
+        f.Field("volumeSize", &H::volumeSize, engine::Within(0.0f, 1.0f));
+        f.Field("soundSize", &H::soundSize, engine::Within(0.0f, 1.0f));
         f.Field("isFirstEnterGame", &H::isFirstEnterGame);
         f.Field("isFirstShowPurchasingWindow", &H::isFirstShowPurchasingWindow);
         f.Field("isChooseNoShowWareHourseTip", &H::isChooseNoShowWareHourseTip);

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "data/BaseLocalData.h"
 #include "engine/json/Fields.h"
 
 enum class RewardBoxState : int {
@@ -33,14 +34,16 @@ public:
     static void Describe(engine::Fields<LevelData>& f) {
         using L = LevelData;
         f.Field("levelID", &L::levelID);
-        f.Field("alreadyCollectedSpecialProductsIDs", &L::alreadyCollectedSpecialProductsIDs);
+        f.Field("alreadyCollectedSpecialProductsIDs", &L::alreadyCollectedSpecialProductsIDs,
+                engine::Each(engine::Within(0, BaseLocalData::kLastProductId)));
         f.Field("souvenirIsGet", &L::souvenirIsGet);
         f.Field("exploration", &L::exploration);
         f.Field("levelInfo", &L::levelInfo);
         f.Field("isShowCanPurchasingPanel", &L::isShowCanPurchasingPanel);
         f.Field("isShowCanGetRewardPanle", &L::isShowCanGetRewardPanle);
         f.Field("isShowCanFLashAllOrdersPanle", &L::isShowCanFLashAllOrdersPanle);
-        f.Field("_boxState", &L::_boxState);
+        f.Field("_boxState", &L::_boxState,
+                engine::Within(RewardBoxState::ConditionsNotMet, RewardBoxState::Other));
     }
     // The stored exploration is never used: Exploration() computes it.
     void OnAfterDeserialize() { exploration = 0; }

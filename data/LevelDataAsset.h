@@ -29,7 +29,7 @@ class LevelDataAsset : public BaseLocalData {
 public:
     static void Describe(engine::Fields<LevelDataAsset>& f) {
         f.Field("isShowRecommend", &LevelDataAsset::isShowRecommend);
-        f.Field("recommendTipsCount", &LevelDataAsset::recommendTipsCount);
+        f.Field("recommendTipsCount", &LevelDataAsset::recommendTipsCount, engine::Count());
         f.Field("isShowCollectBox", &LevelDataAsset::isShowCollectBox);
         f.Field("_AllLevelDatas", &LevelDataAsset::allLevelDatas_);
     }

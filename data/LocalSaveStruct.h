@@ -43,6 +43,9 @@ public:
         f.Field("theaterDataAsset", &S::theaterDataAsset);
         f.Field("delegationDataAsset", &S::delegationDataAsset);
         f.Field("_taskHotDataAsset", &S::_taskHotDataAsset);
+        // A save is the whole document: an asset missing, or a member the
+        // model does not know (a misspelt key), means the save is damaged.
+        f.Strict();
     }
 
     // Members named like their types are declared with the global name, as

@@ -17,17 +17,19 @@ public:
         using O = OrderDataAsset;
         f.Field("ordersIDs", &O::ordersIDs);
         f.Field("ordersHeadIDs", &O::ordersHeadIDs);
-        f.Field("ordersStates", &O::ordersStates);
+        f.Field("ordersStates", &O::ordersStates,
+                engine::Each(engine::Within(OrderItemState::Post, OrderItemState::Other)));
         f.Field("ordersTimeStamps", &O::ordersTimeStamps);
         f.Field("nextViewADTimeStamp", &O::nextViewADTimeStamp);
         f.Field("incentiveGameTimeStamp", &O::incentiveGameTimeStamp);
-        f.Field("curGetGoodCount", &O::curGetGoodCount);
+        f.Field("curGetGoodCount", &O::curGetGoodCount, engine::Count());
         f.Field("gameIsStart", &O::gameIsStart);
-        f.Field("curAllOrderCount", &O::curAllOrderCount);
-        f.Field("curGetGoodFingerCount", &O::curGetGoodFingerCount);
+        f.Field("curAllOrderCount", &O::curAllOrderCount, engine::Count());
+        f.Field("curGetGoodFingerCount", &O::curGetGoodFingerCount, engine::Count());
         f.Field("getCurFingerCountLevle", &O::getCurFingerCountLevle);
         f.Field("firstDoubleGoldFree", &O::firstDoubleGoldFree);
         f.Field("_sameOrderIDs", &O::_sameOrderIDs);
+        f.Parallel(&O::ordersIDs, &O::ordersHeadIDs);
     }
 
     // The goods of that city which the orders on the board need and the saved

@@ -12,7 +12,7 @@ public:
     static void Describe(engine::Fields<PersistenceDataAsset>& f) {
         f.Field("souIsSeeTriggerAdv", &PersistenceDataAsset::souIsSeeTriggerAdv);
         f.Field("souIsSeeAdv", &PersistenceDataAsset::souIsSeeAdv);
-        f.Field("todaySeeAdCount", &PersistenceDataAsset::todaySeeAdCount);
+        f.Field("todaySeeAdCount", &PersistenceDataAsset::todaySeeAdCount, engine::Count());
     }
 
     // The getters pad the list with false up to `id` first, as the setters

@@ -23,9 +23,9 @@ public:
         f.Field("deviceId", &PlayerBasic::deviceId);
         f.Field("playerId", &PlayerBasic::playerId);
         f.Field("uuid", &PlayerBasic::uuid);
-        f.Field("time", &PlayerBasic::time);
+        f.Field("time", &PlayerBasic::time, engine::AtLeast<int64_t>(0));
         f.Field("version", &PlayerBasic::version);
-        f.Field("freeAdvertising", &PlayerBasic::freeAdvertising);
+        f.Field("freeAdvertising", &PlayerBasic::freeAdvertising, engine::Count());
     }
 
     void SetTime(int64_t time);

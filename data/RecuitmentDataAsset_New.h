@@ -13,8 +13,8 @@ public:
     static void Describe(engine::Fields<RecuitmentDataAsset_New>& f) {
         using R = RecuitmentDataAsset_New;
         f.Field("alreadyRecruitedPersonIDs", &R::alreadyRecruitedPersonIDs);
-        f.Field("toBeInterviewedPersonCount", &R::toBeInterviewedPersonCount);
-        f.Field("remainingRenewCount", &R::remainingRenewCount);
+        f.Field("toBeInterviewedPersonCount", &R::toBeInterviewedPersonCount, engine::AtLeast(-1));
+        f.Field("remainingRenewCount", &R::remainingRenewCount, engine::Count());
         f.Field("faceTestTimeStamp", &R::faceTestTimeStamp);
         f.Field("renewTimeStamp", &R::renewTimeStamp);
         f.Field("faceTestTimeStampIsCooling", &R::faceTestTimeStampIsCooling);

@@ -9,7 +9,8 @@
 class StatisticsDataAsset : public BaseLocalData {
 public:
     static void Describe(engine::Fields<StatisticsDataAsset>& f) {
-        f.Field("alReadyCityPlayCount", &StatisticsDataAsset::alReadyCityPlayCount);
+        f.Field("alReadyCityPlayCount", &StatisticsDataAsset::alReadyCityPlayCount,
+                engine::Each(engine::Count()));
     }
 
     // Counts one entry of a city level; the list grows to reach the city.

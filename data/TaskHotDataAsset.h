@@ -44,13 +44,17 @@ public:
     static void Describe(engine::Fields<TaskHotDataItem>& f) {
         using T = TaskHotDataItem;
         f.Field("_taskID", &T::_taskID);
-        f.Field("taskHotStateNormalNormal", &T::taskHotStateNormalNormal);
-        f.Field("taskHotStateNormalVip", &T::taskHotStateNormalVip);
-        f.Field("_taskCurrentProcess", &T::_taskCurrentProcess);
-        f.Field("_taskTotalProcess", &T::_taskTotalProcess);
-        f.Field("_taskType", &T::_taskType);
+        f.Field("taskHotStateNormalNormal", &T::taskHotStateNormalNormal,
+                engine::Within(TaskHotState::GetReward, TaskHotState::Other));
+        f.Field("taskHotStateNormalVip", &T::taskHotStateNormalVip,
+                engine::Within(TaskHotState::GetReward, TaskHotState::Other));
+        f.Field("_taskCurrentProcess", &T::_taskCurrentProcess, engine::Count());
+        f.Field("_taskTotalProcess", &T::_taskTotalProcess, engine::Count());
+        f.Field("_taskType", &T::_taskType,
+                engine::Within(TaskType::OrderComplete, TaskType::Other));
         f.Field("_isCompleted", &T::_isCompleted);
-        f.Field("_taskRewardType", &T::_taskRewardType);
+        f.Field("_taskRewardType", &T::_taskRewardType,
+                engine::Within(TaskRewardType::Magnifier, TaskRewardType::Other));
     }
 
     // A record with no reward drawn yet.

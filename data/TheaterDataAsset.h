@@ -15,7 +15,8 @@ public:
     explicit TheaterState(TheaterCityState state) : state(state) {}
 
     static void Describe(engine::Fields<TheaterState>& f) {
-        f.Field("state", &TheaterState::state);
+        f.Field("state", &TheaterState::state,
+                engine::Within(TheaterCityState::UnLock, TheaterCityState::CommingSoon));
         f.Field("lastEnterTime", &TheaterState::lastEnterTime);
     }
 
@@ -28,9 +29,10 @@ class TheaterDataAsset : public BaseLocalData {
 public:
     static void Describe(engine::Fields<TheaterDataAsset>& f) {
         f.Field("theaterStates", &TheaterDataAsset::theaterStates);
-        f.Field("theaterAddTimesCount", &TheaterDataAsset::theaterAddTimesCount);
-        f.Field("theaterOdrderFinishCount", &TheaterDataAsset::theaterOdrderFinishCount);
-        f.Field("theaterLockCount", &TheaterDataAsset::theaterLockCount);
+        f.Field("theaterAddTimesCount", &TheaterDataAsset::theaterAddTimesCount, engine::Count());
+        f.Field("theaterOdrderFinishCount", &TheaterDataAsset::theaterOdrderFinishCount,
+                engine::Count());
+        f.Field("theaterLockCount", &TheaterDataAsset::theaterLockCount, engine::Count());
     }
 
     std::vector<TheaterState> theaterStates;

@@ -9,11 +9,11 @@ class VipDataAsset : public BaseLocalData {
 public:
     static void Describe(engine::Fields<VipDataAsset>& f) {
         using V = VipDataAsset;
-        f.Field("alreadySeeAdsCount", &V::alreadySeeAdsCount);
+        f.Field("alreadySeeAdsCount", &V::alreadySeeAdsCount, engine::Count());
         f.Field("becameVIP", &V::becameVIP);
         f.Field("becameVIPAndClickOnceIntrouce", &V::becameVIPAndClickOnceIntrouce);
         f.Field("isGetUnclaimedTili", &V::isGetUnclaimedTili);
-        f.Field("seeAdToSendFreeCount", &V::seeAdToSendFreeCount);
+        f.Field("seeAdToSendFreeCount", &V::seeAdToSendFreeCount, engine::Count());
     }
 
     int AlreadySeeAdsCount() const { return alreadySeeAdsCount; }

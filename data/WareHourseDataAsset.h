@@ -16,10 +16,14 @@
 class WareHourseDataAsset : public BaseLocalData {
 public:
     static void Describe(engine::Fields<WareHourseDataAsset>& f) {
-        f.Field("warehourseLevel", &WareHourseDataAsset::warehourseLevel);
-        f.Field("warehourseCount", &WareHourseDataAsset::warehourseCount);
-        f.Field("curObtainWoodsID", &WareHourseDataAsset::curObtainWoodsID);
-        f.Field("curObtainWoodsCount", &WareHourseDataAsset::curObtainWoodsCount);
+        f.Field("warehourseLevel", &WareHourseDataAsset::warehourseLevel, engine::AtLeast(0));
+        f.Field("warehourseCount", &WareHourseDataAsset::warehourseCount, engine::AtLeast(-1));
+        f.Field("curObtainWoodsID", &WareHourseDataAsset::curObtainWoodsID,
+                engine::Each(engine::Within(0, kLastProductId)));
+        f.Field("curObtainWoodsCount", &WareHourseDataAsset::curObtainWoodsCount,
+                engine::Each(engine::Count()));
+        f.Parallel(&WareHourseDataAsset::curObtainWoodsID,
+                   &WareHourseDataAsset::curObtainWoodsCount);
     }
 
     WareHourseDataAsset() = default;

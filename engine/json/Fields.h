@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "engine/core/Log.h"
 #include "engine/json/FieldCodec.h"
 #include "engine/json/FieldIO.h"
+#include "engine/json/FieldRules.h"
 #include "engine/json/JsonValue.h"
 
 namespace engine {
@@ -26,7 +28,13 @@ namespace engine {
 // order. Reading matches keys by name in any order; a missing key or a null
 // keeps the field's current value (the constructor default); an undeclared
 // key is ignored; a value of the wrong kind is logged with the field's path
-// and keeps the current value.
+// and keeps the current value. A reader that collects its errors
+// (FieldIO::CollectInto) gets them instead of the log lines.
+//
+// Rules (FieldRules.h) given after the member bound its values; a record
+// may also declare lists that must stay parallel, and a strict record (a
+// document's top level) counts a missing or an undeclared member as an
+// error for a collecting reader.
 //
 // Hooks, found at compile time: `void OnBeforeSerialize() const` runs before
 // writing (const: writing never changes the record; a cache it fills is
@@ -41,6 +49,47 @@ public:
         static_assert(HasFieldCodec<M>,
                       "no FieldCodec for this member type: specialize engine::FieldCodec");
         Add(name, std::make_unique<MemberEntry<M>>(static_cast<M T::*>(member)));
+        return *this;
+    }
+
+    // A field whose read value must keep `rules`, tried in order; see
+    // FieldRules.h.
+    template <class M, class C, class... Rules>
+    requires(sizeof...(Rules) > 0) Fields& Field(std::string_view name, M C::*member,
+                                                 Rules... rules) {
+        static_assert(std::is_base_of_v<C, T>, "member of another class");
+        static_assert(HasFieldCodec<M>,
+                      "no FieldCodec for this member type: specialize engine::FieldCodec");
+        Add(name, std::make_unique<CheckedEntry<M, Rules...>>(static_cast<M T::*>(member),
+                                                              std::move(rules)...));
+        return *this;
+    }
+
+    // Two declared lists of equal length (one entry per position). After a
+    // read in which they differ, both take their defaults; with
+    // `secondMayBeEmpty` the second may also be empty (not filled yet).
+    template <class A, class B, class C1, class C2>
+    Fields& Parallel(std::vector<A> C1::*first, std::vector<B> C2::*second,
+                     bool secondMayBeEmpty = false) {
+        static_assert(std::is_default_constructible_v<T>, "defaults come from a new record");
+        auto a = static_cast<std::vector<A> T::*>(first);
+        auto b = static_cast<std::vector<B> T::*>(second);
+        const std::string* nameA = NameOf(a);
+        const std::string* nameB = NameOf(b);
+        if (!nameA || !nameB) {
+            Log::Error("Fields: Parallel names a list that is not a declared field; ignored");
+            return *this;
+        }
+        rules_.push_back(
+            std::make_unique<ParallelRule<A, B>>(a, b, *nameA, *nameB, secondMayBeEmpty));
+        return *this;
+    }
+
+    // Every declared member is expected and no other: for a collecting
+    // reader a missing (or null) member and an undeclared key are errors.
+    // The read itself is unchanged: defaults stay, unknown keys are skipped.
+    Fields& Strict() {
+        strict_ = true;
         return *this;
     }
 
@@ -94,13 +143,33 @@ public:
     bool Read(const JsonValue& in, T& obj, FieldIO& io) const {
         const JsonValue::Object* members = in.ObjectIf();
         if (!members) return io.Mismatch(in, "object");
+        const bool strict = strict_ && io.Collecting();
+        std::vector<bool> seen(strict ? slots_.size() : 0, false);
         for (const auto& [key, value] : *members) {
             const Slot* s = Find(key);
-            if (!s || value.IsNull()) continue;
+            if (!s) {
+                if (strict) {
+                    io.PushKey(key);
+                    io.Fault(FieldError::Kind::Unknown, "not a member");
+                    io.Pop();
+                }
+                continue;
+            }
+            if (value.IsNull()) continue;
+            if (strict) seen[static_cast<size_t>(s - slots_.data())] = true;
             io.PushKey(s->name);
             if (!s->entry->Read(value, obj, io)) io.ReportFailedValue();
             io.Pop();
         }
+        if (strict) {
+            for (size_t i = 0; i < slots_.size(); ++i) {
+                if (seen[i]) continue;
+                io.PushKey(slots_[i].name);
+                io.Fault(FieldError::Kind::Missing, "missing; defaults kept");
+                io.Pop();
+            }
+        }
+        for (const auto& rule : rules_) rule->Check(obj, io);
         if constexpr (requires(T & t) { t.OnAfterDeserialize(); }) obj.OnAfterDeserialize();
         return true;
     }
@@ -115,17 +184,108 @@ private:
         virtual bool Read(const JsonValue& in, T& obj, FieldIO& io) const = 0;
     };
 
+    // An entry that knows its member, so rules can name it.
     template <class M>
-    struct MemberEntry final : Entry {
-        explicit MemberEntry(M T::*m) : member(m) {}
+    struct TypedEntry : Entry {
+        explicit TypedEntry(M T::*m) : member(m) {}
         JsonValue Write(const T& obj, FieldIO& io) const override {
             return FieldCodec<M>::Write(obj.*member, io);
         }
-        bool Read(const JsonValue& in, T& obj, FieldIO& io) const override {
-            return FieldCodec<M>::Read(in, obj.*member, io);
-        }
         M T::*member;
     };
+
+    template <class M>
+    struct MemberEntry final : TypedEntry<M> {
+        using TypedEntry<M>::TypedEntry;
+        bool Read(const JsonValue& in, T& obj, FieldIO& io) const override {
+            return FieldCodec<M>::Read(in, obj.*(this->member), io);
+        }
+    };
+
+    // Reads into a copy, so that a refused value leaves the default in place.
+    template <class M, class... Rules>
+    struct CheckedEntry final : TypedEntry<M> {
+        CheckedEntry(M T::*m, Rules... r) : TypedEntry<M>(m), rules(std::move(r)...) {}
+        bool Read(const JsonValue& in, T& obj, FieldIO& io) const override {
+            M value = obj.*(this->member);
+            if (!FieldCodec<M>::Read(in, value, io)) return false;
+            const bool keep = std::apply(
+                [&](const Rules&... r) { return (ApplyRule(r, value, io) && ...); }, rules);
+            // A refused value was reported by its rule; the default stays.
+            if (keep) obj.*(this->member) = std::move(value);
+            return true;
+        }
+        std::tuple<Rules...> rules;
+    };
+
+    // False when the value is refused. Count is the one rule that clamps.
+    template <class R, class V>
+    static bool ApplyRule(const R& rule, V& value, FieldIO& io) {
+        std::string why;
+        const RuleVerdict verdict = rule.Check(value, why);
+        if (verdict == RuleVerdict::Ok) return true;
+        io.Fault(verdict == RuleVerdict::Clamped ? FieldError::Kind::Negative
+                                                 : FieldError::Kind::OutOfRange,
+                 why);
+        return verdict == RuleVerdict::Clamped;
+    }
+
+    template <class R, class X>
+    static bool ApplyRule(const Each<R>& each, std::vector<X>& list, FieldIO& io) {
+        static_assert(!std::is_same_v<X, bool>, "no element rules for a list of bools");
+        for (size_t i = 0; i < list.size(); ++i) {
+            std::string why;
+            const RuleVerdict verdict = each.rule.Check(list[i], why);
+            if (verdict == RuleVerdict::Ok) continue;
+            io.PushIndex(i);
+            io.Fault(verdict == RuleVerdict::Clamped ? FieldError::Kind::Negative
+                                                     : FieldError::Kind::OutOfRange,
+                     why);
+            io.Pop();
+            if (verdict == RuleVerdict::Refused) list[i] = X{};
+        }
+        return true;
+    }
+
+    struct RecordRule {
+        virtual ~RecordRule() = default;
+        virtual void Check(T& obj, FieldIO& io) const = 0;
+    };
+
+    template <class A, class B>
+    struct ParallelRule final : RecordRule {
+        ParallelRule(std::vector<A> T::*a, std::vector<B> T::*b, std::string na, std::string nb,
+                     bool emptyB)
+            : first(a), second(b), nameA(std::move(na)), nameB(std::move(nb)), mayBeEmpty(emptyB) {}
+        void Check(T& obj, FieldIO& io) const override {
+            const size_t na = (obj.*first).size();
+            const size_t nb = (obj.*second).size();
+            if (na == nb || (mayBeEmpty && nb == 0)) return;
+            io.PushKey(nameB);
+            io.Fault(FieldError::Kind::OutOfRange, std::to_string(nb) + " elements against " +
+                                                       std::to_string(na) + " in " + nameA +
+                                                       "; both lists keep their defaults");
+            io.Pop();
+            T fresh{};
+            obj.*first = std::move(fresh.*first);
+            obj.*second = std::move(fresh.*second);
+        }
+        std::vector<A> T::*first;
+        std::vector<B> T::*second;
+        std::string nameA;
+        std::string nameB;
+        bool mayBeEmpty;
+    };
+
+    template <class M>
+    const std::string* NameOf(M T::*member) const {
+        for (const Slot& s : slots_) {
+            if (auto* e = dynamic_cast<const TypedEntry<M>*>(s.entry.get());
+                e && e->member == member)
+                return &s.name;
+        }
+        return nullptr;
+    }
 
     template <class B>
     struct BaseEntry final : Entry {
@@ -173,6 +333,8 @@ private:
 
     std::vector<Slot> slots_;     // declaration order
     std::vector<size_t> byName_;  // indices into slots_, sorted by name
+    std::vector<std::unique_ptr<RecordRule>> rules_;
+    bool strict_ = false;
 };
 
 // Whole-document entry points, for described records and any other kind
@@ -202,6 +364,20 @@ JsonStatus FromJsonValue(const JsonValue& in, T& out, FieldContext* context = nu
     return {false, io.TakeMismatch()};
 }
 
+// As above, with every member error collected in `errors` rather than
+// logged; a failed read adds one Unreadable error.
+template <class T>
+JsonStatus FromJsonValue(const JsonValue& in, T& out, FieldErrors& errors,
+                         FieldContext* context = nullptr) {
+    static_assert(HasFieldCodec<T>, "no FieldCodec for this type");
+    FieldIO io(context);
+    io.CollectInto(&errors);
+    if (FieldCodec<T>::Read(in, out, io)) return {};
+    JsonStatus failed{false, io.TakeMismatch()};
+    errors.Add({{}, FieldError::Kind::Unreadable, failed.error});
+    return failed;
+}
+
 // Fails, leaving `out` unchanged, on malformed text (with the parser's
 // message) or a top level of the wrong kind.
 template <class T>
@@ -209,6 +385,17 @@ JsonStatus FromJson(std::string_view text, T& out, FieldContext* context = nullp
     JsonResult<JsonValue> parsed = JsonValue::Parse(text);
     if (!parsed) return {false, std::move(parsed.error)};
     return FromJsonValue(parsed.value, out, context);
+}
+
+template <class T>
+JsonStatus FromJson(std::string_view text, T& out, FieldErrors& errors,
+                    FieldContext* context = nullptr) {
+    JsonResult<JsonValue> parsed = JsonValue::Parse(text);
+    if (!parsed) {
+        errors.Add({{}, FieldError::Kind::Unreadable, parsed.error});
+        return {false, std::move(parsed.error)};
+    }
+    return FromJsonValue(parsed.value, out, errors, context);
 }
 
 }  // namespace engine

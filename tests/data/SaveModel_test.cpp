@@ -156,12 +156,13 @@ TEST_F(SaveModelTest, MissingKeysKeepTheConstructorDefaults) {
 
     // A list in the text replaces the default list whole.
     LocalSaveStruct partial;
-    ASSERT_TRUE(JsonConversion::JsonToClass(
-        R"({"HallDataAsset":{"alreadyUnlockCitysIDs":[3,1]},"OrderDataAsset":{"ordersIDs":[]}})",
-        partial));
+    ASSERT_TRUE(
+        JsonConversion::JsonToClass(R"({"HallDataAsset":{"alreadyUnlockCitysIDs":[3,1]},)"
+                                    R"("OrderDataAsset":{"ordersIDs":[],"ordersHeadIDs":[]}})",
+                                    partial));
     EXPECT_EQ(partial.HallDataAsset.alreadyUnlockCitysIDs, (std::vector<int>{3, 1}));
     EXPECT_TRUE(partial.OrderDataAsset.ordersIDs.empty());
-    EXPECT_EQ(partial.OrderDataAsset.ordersHeadIDs.size(), 10u);
+    EXPECT_EQ(partial.PlayerDataAsset.contineSignInIsGetReward.size(), 7u);
     EXPECT_EQ(partial.HallDataAsset.curEnterCityID, -1);
 }
 

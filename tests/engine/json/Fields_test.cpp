@@ -195,6 +195,137 @@ TEST_F(FieldsTest, ReadingRules) {
     }
 }
 
+// A document's top level with bounded members.
+struct Bounded {
+    int gold = 100;
+    int stamina = 6;
+    float volume = 1;
+    Mood mood = Mood::Calm;
+    std::vector<int> ids{1};
+    std::vector<int> counts{2};
+    Item best;
+
+    static void Describe(Fields<Bounded>& f) {
+        f.Field("gold", &Bounded::gold, engine::Count());
+        f.Field("stamina", &Bounded::stamina, engine::AtLeast(1));
+        f.Field("volume", &Bounded::volume, engine::Within(0.0f, 1.0f));
+        f.Field("mood", &Bounded::mood, engine::Within(Mood::Calm, Mood::Busy));
+        f.Field("ids", &Bounded::ids, engine::MaxSize(3), engine::Each(engine::Within(0, 9)));
+        f.Field("counts", &Bounded::counts, engine::Each(engine::Count()));
+        f.Field("best", &Bounded::best);
+        f.Parallel(&Bounded::ids, &Bounded::counts);
+        f.Strict();
+    }
+};
+
+constexpr const char* kWholeBounded =
+    R"({"gold":1,"stamina":2,"volume":0.5,"mood":2,"ids":[3],"counts":[4],"best":{"id":5,"name":"x"}})";
+
+// With a collector every member error is reported once, by path and kind,
+// and the members that read are kept.
+TEST_F(FieldsTest, CollectedErrorsNameEachMemberAndKeepTheRest) {
+    using Kind = engine::FieldError::Kind;
+    struct Case {
+        const char* name;
+        std::string member;  // replaces the member of that name ("" adds nothing)
+        const char* json;    // its new text; nullptr removes it
+        std::string path;
+        Kind kind;
+        std::function<void(const Bounded&)> check;
+    };
+    const std::vector<Case> cases = {
+        {"wrong kind", "gold", R"("lots")", "gold", Kind::WrongKind,
+         [](const Bounded& b) { EXPECT_EQ(b.gold, 100); }},
+        {"negative count reads as 0", "gold", "-7", "gold", Kind::Negative,
+         [](const Bounded& b) { EXPECT_EQ(b.gold, 0); }},
+        {"below the least", "stamina", "0", "stamina", Kind::OutOfRange,
+         [](const Bounded& b) { EXPECT_EQ(b.stamina, 6); }},
+        {"above the range", "volume", "3", "volume", Kind::OutOfRange,
+         [](const Bounded& b) { EXPECT_EQ(b.volume, 1.0f); }},
+        {"not an enum value", "mood", "7", "mood", Kind::OutOfRange,
+         [](const Bounded& b) { EXPECT_EQ(b.mood, Mood::Calm); }},
+        {"element out of range", "ids", "[10]", "ids[0]", Kind::OutOfRange,
+         [](const Bounded& b) { EXPECT_EQ(b.ids, std::vector<int>{0}); }},
+        {"too many elements", "ids", "[1,2,3,4]", "ids", Kind::OutOfRange,
+         [](const Bounded& b) { EXPECT_EQ(b.ids, std::vector<int>{1}); }},
+        {"negative element", "counts", "[-2]", "counts[0]", Kind::Negative,
+         [](const Bounded& b) { EXPECT_EQ(b.counts, std::vector<int>{0}); }},
+        {"lists no longer parallel", "counts", "[4,4]", "counts", Kind::OutOfRange,
+         [](const Bounded& b) {
+             EXPECT_EQ(b.ids, std::vector<int>{1});
+             EXPECT_EQ(b.counts, std::vector<int>{2});
+         }},
+        {"nested wrong kind", "best", R"({"id":"x"})", "best.id", Kind::WrongKind,
+         [](const Bounded& b) { EXPECT_EQ(b.best.id, 0); }},
+        {"member missing", "best", nullptr, "best", Kind::Missing,
+         [](const Bounded& b) { EXPECT_EQ(b.best.id, 0); }},
+        {"member null", "best", "null", "best", Kind::Missing,
+         [](const Bounded& b) { EXPECT_EQ(b.best.id, 0); }},
+        {"unknown member", "", nullptr, "golD", Kind::Unknown, [](const Bounded&) {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        JsonValue doc = JsonValue::Parse(kWholeBounded).value;
+        if (c.member.empty()) {
+            doc.Set("golD", 1);
+        } else if (!c.json) {
+            doc.Erase(c.member);
+        } else {
+            doc.Set(c.member, JsonValue::Parse(c.json).value);
+        }
+        log_.Clear();
+        Bounded b;
+        engine::FieldErrors errors;
+        ASSERT_TRUE(engine::FromJsonValue(doc, b, errors));
+        ASSERT_EQ(errors.count, 1u) << errors.Text();
+        EXPECT_EQ(errors.kept[0].path, c.path);
+        EXPECT_EQ(errors.kept[0].kind, c.kind) << errors.Text();
+        c.check(b);
+        // Everything else read as written.
+        if (c.member != "stamina") {
+            EXPECT_EQ(b.stamina, 2);
+        }
+        if (c.member != "volume") {
+            EXPECT_EQ(b.volume, 0.5f);
+        }
+        EXPECT_TRUE(log_.Lines().empty()) << "a collector gets the errors, not the log";
+    }
+
+    Bounded whole;
+    engine::FieldErrors none;
+    ASSERT_TRUE(engine::FromJson(kWholeBounded, whole, none));
+    EXPECT_TRUE(none.Empty()) << none.Text();
+    EXPECT_EQ(engine::ToJson(whole), kWholeBounded);
+}
+
+TEST_F(FieldsTest, ErrorsAreCappedAndUnreadableDocumentsReported) {
+    std::string many = R"({"counts":[)";
+    for (int i = 0; i < 1000; ++i) many += (i ? ",-1" : "-1");
+    many += "]}";
+    Bounded b;
+    engine::FieldErrors errors;
+    ASSERT_TRUE(engine::FromJson(many, b, errors));
+    EXPECT_EQ(errors.kept.size(), engine::FieldErrors::kKept);
+    EXPECT_GT(errors.count, 1000u);  // the elements, plus the missing members
+    EXPECT_NE(errors.Text().find("more"), std::string::npos);
+
+    for (const char* text : {"", "[1]", "{\"gold\":"}) {
+        Bounded untouched;
+        engine::FieldErrors e;
+        EXPECT_FALSE(engine::FromJson(text, untouched, e)) << text;
+        EXPECT_TRUE(e.Unreadable()) << text;
+        EXPECT_EQ(engine::ToJson(untouched), engine::ToJson(Bounded{}));
+    }
+
+    // Without a collector a broken rule is a warning, and strictness is off.
+    log_.Clear();
+    Bounded quiet;
+    ASSERT_TRUE(engine::FromJson(R"({"gold":-3,"other":1})", quiet));
+    EXPECT_EQ(quiet.gold, 0);
+    EXPECT_TRUE(log_.Contains("JSON field 'gold': -3 is negative; read as 0"));
+    EXPECT_EQ(log_.Lines().size(), 1u);
+}
+
 TEST_F(FieldsTest, UnreadableDocumentFailsAndLeavesRecordUntouched) {
     for (const char* text : {"", "{\"gold\":", "[1]", "null", R"({"gold":1,"gold":2})"}) {
         Record r;
