@@ -1,10 +1,12 @@
 #include "data/DataManager.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 
 #include "data/JsonConversion.h"
+#include "data/SaveJson.h"
 #include "data/UserFileData.h"
 #include "engine/core/Log.h"
 #include "engine/net/HttpClient.h"
@@ -57,12 +59,26 @@ LocalSaveStruct DataManager::GetLocalData(std::string_view info) {
         return localSaveStruct;
     }
     LocalSaveStruct model;
-    if (engine::JsonStatus s = JsonConversion::JsonToClass(text, model); !s) {
-        Log::Warning(s.error);
-        Log::Error(std::string(kClassName) + ": the save could not be read: " + s.error);
+    const engine::FieldErrors errors = ReadSaveJson(text, model);
+    if (errors.Unreadable()) {
+        const std::string why = errors.Text();
+        Log::Warning(why);
+        Log::Error(std::string(kClassName) + ": the save could not be read: " + why);
         // Keep the unreadable save before a fresh one can replace it.
         UserFileData::GetInstance().KeepFileAside("unreadable");
         return LocalSaveStruct();
+    }
+    if (!errors.Empty()) {
+        // The copy is taken now, while the file still holds what was read.
+        std::optional<std::string> aside = UserFileData::GetInstance().CopyFileAside("damaged");
+        Log::Error(std::string(kClassName) + ": the save read with " +
+                   std::to_string(errors.count) + " member error(s) (" +
+                   (aside ? "copied aside as " + *aside : std::string("not yet copied aside")) +
+                   "; the members that read are kept): " + errors.Text());
+        if (errors.Has(engine::FieldError::Kind::Negative)) {
+            Log::Warning(std::string(kClassName) + ": negative values read as 0: " +
+                         errors.Text(engine::FieldError::Kind::Negative));
+        }
     }
     return model;
 }
@@ -79,9 +95,13 @@ bool DataManager::InitAndSetAllGameData(std::string_view jsonStr) {
             return false;
         }
     }
+    InitAndSetAllGameData(std::move(model));
+    return true;
+}
+
+void DataManager::InitAndSetAllGameData(LocalSaveStruct model) {
     localSaveStruct = std::move(model);
     localSaveStruct.PlayerBasicDataAsset.version = "1.0.0";
-    return true;
 }
 
 bool DataManager::Save() {

@@ -22,13 +22,18 @@ public:
     // The model stored in the save file under its class name; a fresh model
     // (version "1.0.0") when nothing is stored. A stored text that does not
     // read is logged and kept aside, and gives a fresh model (version
-    // "0.0.0"). `info` is not used.
+    // "0.0.0"). A text that reads with member errors (a value of the wrong
+    // kind or out of range, a missing asset, an unknown member) is copied
+    // aside and logged in one line; what read is kept, the rest keeps its
+    // defaults. `info` is not used.
     LocalSaveStruct GetLocalData(std::string_view info);
     std::string GetAllDataJson() const;
     // Replaces the model by the given JSON (empty text: a fresh model) and
     // sets the version to "1.0.0". Text that does not read is logged, leaves
     // the model as it was and gives false.
     bool InitAndSetAllGameData(std::string_view jsonStr);
+    // The same with a model already read (the server's checked copy).
+    void InitAndSetAllGameData(LocalSaveStruct model);
     // Stores the model's JSON in the save file and writes the file; false
     // when the file could not be written (the previous save is kept).
     bool Save();

@@ -109,15 +109,31 @@ UserFileData::UserFileData()
 void UserFileData::Load() {
     FileSystem& fs = FileSystem::Default();
     allFileData_ = {{dataStartKey, dataStartKeyVal}};
-    if (!fs.Exists(filePath)) {
+    const FileSystem::Info info = fs.Stat(filePath);
+    if (info.kind == FileSystem::Info::Kind::Missing) {
         Log::Info("loadFileToStrinig : NO FIEL:" + filePath.string() + "--创建进入");
+        return;
+    }
+    // Never opened: a FIFO would block the start-up, a device or a huge
+    // file could never hold a save.
+    if (info.kind != FileSystem::Info::Kind::Regular || info.size > kMaxFileBytes) {
+        const char* what = info.kind == FileSystem::Info::Kind::Folder  ? "a folder"
+                           : info.kind == FileSystem::Info::Kind::Other ? "not a regular file"
+                                                                        : "larger than 64 MiB";
+        Log::Error(std::string("UserFileData: the save file is ") + what +
+                   " and is not read; starting from an empty store");
+        asidePending_ = true;
+        asideReason_ = what;
+        if (!TryKeepAside(asideReason_))
+            Log::Error("UserFileData: it stays where it is and nothing is written over it");
         return;
     }
     std::optional<std::string> text = fs.ReadAll(filePath);
     if (!text) {
         Log::Error("UserFileData: the save file could not be read; starting from an empty store");
         asidePending_ = true;
-        TryKeepAside("unreadable");
+        asideReason_ = "unreadable";
+        TryKeepAside(asideReason_);
         return;
     }
     std::string_view body = *text;
@@ -128,7 +144,8 @@ void UserFileData::Load() {
             "UserFileData: the save file lacks its start or end record; starting from an empty "
             "store");
         asidePending_ = true;
-        TryKeepAside("damaged");
+        asideReason_ = "damaged";
+        TryKeepAside(asideReason_);
         return;
     }
     for (auto& [key, value] : *records) PutLocked(key, std::move(value));
@@ -236,8 +253,11 @@ bool UserFileData::SaveFile() {
     const std::string text = Serialize(copy);
 
     std::lock_guard lock(saveLock);
-    if (asidePending_ && !TryKeepAside("unreadable")) {
-        Log::Error("UserFileData: the unreadable save file could not be kept aside; replacing it");
+    if (asidePending_ && !TryKeepAside(asideReason_)) {
+        Log::Error(
+            "UserFileData: the save file that could not be used was not kept aside; it is not "
+            "written over");
+        return false;
     }
     for (int attempt = 1; attempt <= kSaveAttempts; ++attempt) {
         if (WriteVerified(text, attempt)) {
@@ -348,30 +368,63 @@ void UserFileData::SetBoolForKey(std::string_view key, bool value) {
 bool UserFileData::KeepFileAside(std::string_view reason) {
     std::lock_guard lock(saveLock);
     asidePending_ = true;
+    asideReason_ = reason;
     return TryKeepAside(reason);
+}
+
+std::optional<std::filesystem::path> UserFileData::FreeAsideName() const {
+    FileSystem& fs = FileSystem::Default();
+    const std::filesystem::path folder = filePath.parent_path();
+    for (int n = 1; n <= 999; ++n) {
+        std::filesystem::path aside = folder / ("userdatar.damaged-" + std::to_string(n) + ".dat");
+        // A link counts as taken even when it leads nowhere.
+        std::error_code ec;
+        if (fs.Exists(aside) || std::filesystem::is_symlink(aside, ec)) continue;
+        return aside;
+    }
+    return std::nullopt;
 }
 
 bool UserFileData::TryKeepAside(std::string_view reason) {
     FileSystem& fs = FileSystem::Default();
-    if (!fs.Exists(filePath)) {
+    std::error_code ec;
+    if (!fs.Exists(filePath) && !std::filesystem::is_symlink(filePath, ec)) {
         asidePending_ = false;
         return true;
     }
-    const std::filesystem::path folder = filePath.parent_path();
-    for (int n = 1; n <= 999; ++n) {
-        std::filesystem::path aside = folder / ("userdatar.damaged-" + std::to_string(n) + ".dat");
-        if (fs.Exists(aside)) continue;
-        if (!fs.Rename(filePath, aside)) {
-            Log::Error("UserFileData: the " + std::string(reason) +
-                       " save file could not be kept aside");
-            return false;
-        }
-        Log::Warning("UserFileData: the " + std::string(reason) + " save file was kept aside as " +
-                     aside.filename().string());
-        asidePending_ = false;
-        return true;
+    std::optional<std::filesystem::path> aside = FreeAsideName();
+    if (!aside) {
+        Log::Error("UserFileData: no free name to keep the " + std::string(reason) +
+                   " save file aside");
+        return false;
     }
-    Log::Error("UserFileData: no free name to keep the " + std::string(reason) +
-               " save file aside");
-    return false;
+    // A rename moves a link itself, never what it leads to.
+    if (!fs.Rename(filePath, *aside)) {
+        Log::Error("UserFileData: the " + std::string(reason) +
+                   " save file could not be kept aside");
+        return false;
+    }
+    Log::Warning("UserFileData: the " + std::string(reason) + " save file was kept aside as " +
+                 aside->filename().string());
+    asidePending_ = false;
+    return true;
+}
+
+std::optional<std::string> UserFileData::CopyFileAside(std::string_view reason) {
+    std::lock_guard lock(saveLock);
+    FileSystem& fs = FileSystem::Default();
+    std::optional<std::filesystem::path> aside = FreeAsideName();
+    std::optional<std::string> bytes;
+    if (aside) bytes = fs.ReadAll(filePath);
+    if (bytes && fs.WriteAllSynced(*aside, *bytes)) {
+        Log::Warning("UserFileData: the " + std::string(reason) +
+                     " save file was copied aside as " + aside->filename().string());
+        return aside->filename().string();
+    }
+    if (aside && bytes) fs.Delete(*aside);
+    Log::Error("UserFileData: the " + std::string(reason) +
+               " save file could not be copied aside; it is moved aside before the next save");
+    asidePending_ = true;
+    asideReason_ = reason;
+    return std::nullopt;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <mutex>
@@ -32,10 +33,16 @@ public:
     static constexpr const char* dataEndKeyVal = "endData";
     // Verified writes attempted by one SaveFile before it gives up.
     static constexpr int kSaveAttempts = 3;
+    // A save file above this size is never read (a real one is well below
+    // a megabyte).
+    static constexpr uint64_t kMaxFileBytes = uint64_t{64} << 20;
 
     // The run's store, created and loaded on first use. It never fails: a
     // missing, unreadable or damaged file gives a store holding only the
-    // start record, and a file that could not be used is kept aside.
+    // start record, and a file that could not be used is moved aside. What
+    // stands at the save's name and is not a regular file (a folder, a FIFO,
+    // a device, a link to one), or is larger than kMaxFileBytes, is never
+    // opened.
     static UserFileData& GetInstance();
     // Drops the store unsaved; the next GetInstance() reads the file again
     // (tests, or after the data folder changed).
@@ -49,9 +56,10 @@ public:
 
     // Writes the whole store: the text goes to the temporary file, is read
     // back and compared byte for byte by MD5, and only then replaces the save
-    // file atomically. A failed attempt is logged and retried; true only once
-    // the save file holds the new text. On false the previous save file is
-    // untouched.
+    // file atomically. A failed attempt is logged
+    // and retried; true only once the save file holds the new text. On false the previous save file
+    // is untouched. A save file that is to be kept aside and could not be yet is moved aside first;
+    // while that fails, nothing is written over it.
     bool SaveFile();
 
     // Every key but "start", in store order; each is also logged.
@@ -74,10 +82,15 @@ public:
     void SetFloatForKey(std::string_view key, float value);
     void SetBoolForKey(std::string_view key, bool value);
 
-    // Copies the save file to a new name beside it ("userdatar.damaged-N.dat")
+    // Moves the save file to a new name beside it ("userdatar.damaged-N.dat")
     // so that a fresh save never overwrites progress that could not be read.
     // Logs the outcome; a missing file needs nothing.
     bool KeepFileAside(std::string_view reason);
+    // Copies the save file to such a name and flushes the copy, leaving the
+    // save in place: for a save that read only in part, whose readable
+    // members the game goes on with. Gives the copy's file name; when the
+    // copy fails the file is moved aside before the next write instead.
+    std::optional<std::string> CopyFileAside(std::string_view reason);
 
     const std::filesystem::path& FilePath() const { return filePath; }
     const std::filesystem::path& TempFilePath() const { return filePathTmp; }
@@ -102,6 +115,7 @@ private:
     // Copies `value` in when the key is still missing.
     void CopyInIfMissing(std::string_view key, const std::string& value);
     bool TryKeepAside(std::string_view reason);
+    std::optional<std::filesystem::path> FreeAsideName() const;
     bool WriteVerified(const std::string& text, int attempt);
 
     static inline std::unique_ptr<UserFileData> instance_;
@@ -114,5 +128,6 @@ private:
     // A save file exists that could not be read; it is kept aside before
     // anything replaces it.
     bool asidePending_ = false;
+    std::string asideReason_;  // for the log: "unreadable", "damaged", ...
     mutable std::mutex saveLock;
 };

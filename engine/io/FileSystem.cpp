@@ -9,6 +9,23 @@ FileSystem* installed = nullptr;
 
 }  // namespace
 
+FileSystem::Info FileSystem::Stat(const Path& path) const {
+    std::error_code ec;
+    const std::filesystem::file_status st = std::filesystem::status(path, ec);
+    Info info;
+    if (ec || !std::filesystem::exists(st)) return info;
+    if (std::filesystem::is_regular_file(st)) {
+        info.kind = Info::Kind::Regular;
+        const uintmax_t size = std::filesystem::file_size(path, ec);
+        info.size = ec ? 0 : static_cast<uint64_t>(size);
+    } else if (std::filesystem::is_directory(st)) {
+        info.kind = Info::Kind::Folder;
+    } else {
+        info.kind = Info::Kind::Other;
+    }
+    return info;
+}
+
 FileSystem::Path FileSystem::ReplaceTempPath(const Path& path) {
     Path tmp = path;
     tmp += ".tmp";

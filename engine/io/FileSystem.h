@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -15,9 +16,19 @@ class FileSystem {
 public:
     using Path = std::filesystem::path;
 
+    // What stands at a path, links followed, found without opening it.
+    struct Info {
+        enum class Kind { Missing, Regular, Folder, Other };  // Other: FIFO, device, socket
+        Kind kind = Kind::Missing;
+        uint64_t size = 0;  // of a regular file
+    };
+
     virtual ~FileSystem() = default;
 
     virtual bool Exists(const Path& path) const = 0;
+    virtual Info Stat(const Path& path) const;
+    // Reads a regular file whole; anything else (a folder, a FIFO, a device)
+    // is refused without blocking.
     virtual std::optional<std::string> ReadAll(const Path& path) const = 0;
     // Creates or truncates, then writes. Not atomic: a crash midway leaves a
     // partial file.

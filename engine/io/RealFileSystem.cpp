@@ -60,10 +60,16 @@ int WriteFully(int fd, std::string_view bytes) {
 
 // Writes `bytes` to `path` (created or truncated, readable by the owner only:
 // saves and preferences may hold account data); with `sync`, also flushes
-// the data to the device before closing. Returns 0 or an errno value.
+// the data to the device before closing. Only a regular file is written: a
+// FIFO in the way fails at once rather than blocking. Returns 0 or an errno
+// value.
 int WriteFile(const FileSystem::Path& path, std::string_view bytes, bool sync) {
-    Fd fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600));
+    Fd fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_NOCTTY | O_CLOEXEC,
+                 0600));
     if (fd.Get() < 0) return errno;
+    struct stat st {};
+    if (::fstat(fd.Get(), &st) != 0) return errno;
+    if (!S_ISREG(st.st_mode)) return EINVAL;
     if (int err = WriteFully(fd.Get(), bytes)) return err;
     if (sync && ::fsync(fd.Get()) != 0) return errno;
     return fd.Close();
@@ -84,14 +90,20 @@ bool RealFileSystem::Exists(const Path& path) const {
 }
 
 std::optional<std::string> RealFileSystem::ReadAll(const Path& path) const {
-    Fd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    // Non-blocking, so that opening a FIFO returns at once instead of
+    // waiting for a writer; it is then refused like every non-regular file.
+    Fd fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     if (fd.Get() < 0) {
         FailErrno("read", path, errno);
         return std::nullopt;
     }
     struct stat st {};
-    if (::fstat(fd.Get(), &st) == 0 && S_ISDIR(st.st_mode)) {
-        Fail("read", path, "is a folder");
+    if (::fstat(fd.Get(), &st) != 0) {
+        FailErrno("read", path, errno);
+        return std::nullopt;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        Fail("read", path, S_ISDIR(st.st_mode) ? "is a folder" : "is not a regular file");
         return std::nullopt;
     }
     std::string out;

@@ -1,10 +1,12 @@
 #include "data/DataManager.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -14,6 +16,8 @@
 #include "data/UserFileData.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Node.h"
+#include "engine/io/RealFileSystem.h"
+#include "engine/json/JsonValue.h"
 #include "foundation/AudioSourceManager.h"
 #include "foundation/HallTimeService.h"
 #include "tests/data/SaveFolder.h"
@@ -170,7 +174,139 @@ TEST_F(DataManagerTest, EmptyObjectReadsAsDefaults) {
     folder_.WriteSave("start#startData\r\nLocalSaveStruct#{}\r\nend#endData");
     DataManager* dm = Start();
     EXPECT_EQ(Json(dm->localSaveStruct), Json(LocalSaveStruct()));
-    EXPECT_TRUE(folder_.AsideFiles().empty());
+    // Every asset is missing: the save is damaged, so it is kept too.
+    EXPECT_EQ(folder_.AsideFiles().size(), 1u);
+}
+
+// What stands at a path, for telling a kept file from a touched one: a
+// regular file's bytes (or size, when large), else its kind.
+std::string Snapshot(const std::filesystem::path& p) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const fs::file_status st = fs::symlink_status(p, ec);
+    if (fs::is_symlink(st)) return "link to " + fs::read_symlink(p, ec).string();
+    if (fs::is_fifo(st)) return "fifo";
+    if (fs::is_directory(st)) return "folder";
+    if (!fs::is_regular_file(st)) return "none";
+    const uintmax_t size = fs::file_size(p, ec);
+    if (size > 1000000) return "file of " + std::to_string(size) + " bytes";
+    return engine::RealFileSystem().ReadAll(p).value_or("");
+}
+
+// A save with progress in several assets, damaged one way at a time: the
+// damaged file is kept aside before anything is written over it, the members
+// that read stay, and the next quit writes the save without touching the
+// copy kept aside.
+TEST_F(DataManagerTest, DamagedSavesAreKeptAsideAndWhatReadStays) {
+    DataManager* dm = Start();
+    dm->localSaveStruct.PlayerDataAsset.goldCount = 500;
+    dm->localSaveStruct.PlayerBasicDataAsset.freeAdvertising = 7;
+    dm->BaseIDGetLevelData(3)->souvenirIsGet[2] = true;
+    E().SendApplicationPause(true);
+    const std::string good = UserFileData::GetInstance().GetStringForKey("LocalSaveStruct", "");
+    const std::filesystem::path save = folder_.SavePath();
+
+    // The good save with one change made to its JSON.
+    auto edited = [&](const std::function<void(engine::JsonValue&)>& edit) {
+        engine::JsonValue doc = engine::JsonValue::Parse(good).value;
+        edit(doc);
+        const std::string text =
+            UserFileData::Serialize({{"start", "startData"}, {"LocalSaveStruct", doc.Dump()}});
+        return [text, this] { folder_.WriteSave(text); };
+    };
+    auto member = [](engine::JsonValue& doc, const char* asset, const char* field,
+                     engine::JsonValue v) { doc.Find(asset)->Set(field, std::move(v)); };
+
+    struct Case {
+        const char* name;
+        std::function<void()> damage;
+        const char* named;  // in the one error line; nullptr: the file is never read
+        int gold;
+        bool souvenir;
+        bool cannotMove = false;
+    };
+    const std::vector<Case> cases = {
+        {"wrong type", edited([&](auto& d) { member(d, "HallDataAsset", "volumeSize", "loud"); }),
+         "HallDataAsset.volumeSize", 500, true},
+        {"out of range", edited([&](auto& d) { member(d, "HallDataAsset", "hallRoomCurPage", 9); }),
+         "HallDataAsset.hallRoomCurPage", 500, true},
+        {"negative gold", edited([&](auto& d) { member(d, "PlayerDataAsset", "goldCount", -5); }),
+         "PlayerDataAsset.goldCount", 0, true},
+        {"missing asset", edited([](auto& d) { d.Erase("LevelDataAsset"); }), "LevelDataAsset", 500,
+         false},
+        {"misspelled member", edited([](auto& d) {
+             engine::JsonValue player = *d.Find("PlayerDataAsset");
+             d.Erase("PlayerDataAsset");
+             d.Set("PlayerDataAssel", std::move(player));
+         }),
+         "PlayerDataAssel", 0, true},
+        {"64 MiB + 1",
+         [&] {
+             folder_.WriteSave("start#startData");
+             std::filesystem::resize_file(save, UserFileData::kMaxFileBytes + 1);
+         },
+         nullptr, 0, false},
+        {"a FIFO", [&] { ASSERT_EQ(::mkfifo(save.c_str(), 0600), 0); }, nullptr, 0, false},
+        {"a directory", [&] { std::filesystem::create_directory(save); }, nullptr, 0, false},
+        {"a link to a device", [&] { std::filesystem::create_symlink("/dev/null", save); }, nullptr,
+         0, false},
+        {"a FIFO that cannot be moved", [&] { ASSERT_EQ(::mkfifo(save.c_str(), 0600), 0); },
+         nullptr, 0, false, true},
+    };
+    savetest::FlakySaveFileSystem stuck;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const auto& p : folder_.AsideFiles()) std::filesystem::remove_all(p);
+        std::filesystem::remove_all(save);
+        c.damage();
+        const std::string damaged = Snapshot(save);
+        if (c.cannotMove) {
+            stuck.failAsides = 1000;
+            engine::FileSystem::SetDefault(&stuck);
+        }
+        log_.Clear();
+        DataManager* loaded = Start();
+        const LocalSaveStruct& m = loaded->localSaveStruct;
+        EXPECT_EQ(m.PlayerDataAsset.goldCount, c.gold);
+        EXPECT_EQ(m.LevelDataAsset.AllLevelDatas().size() > 3 &&
+                      m.LevelDataAsset.AllLevelDatas()[3]->souvenirIsGet[2],
+                  c.souvenir);
+        EXPECT_EQ(m.PlayerBasicDataAsset.freeAdvertising, c.named ? 7 : 0);
+        EXPECT_EQ(loaded->isNewPhone, !c.named);
+        if (c.named) {
+            ASSERT_EQ(log_.Count("member error"), 1u);
+            EXPECT_TRUE(log_.Contains(c.named));
+        } else {
+            EXPECT_TRUE(log_.Contains("is not read; starting from an empty store"));
+        }
+        if (std::string(c.name) == "negative gold") {
+            EXPECT_TRUE(log_.Contains("negative values read as 0: PlayerDataAsset.goldCount"));
+        }
+
+        auto aside = folder_.AsideFiles();
+        if (c.cannotMove) {
+            EXPECT_TRUE(aside.empty());
+            E().SendApplicationQuit();
+            EXPECT_EQ(Snapshot(save), damaged) << "left alone, never written over";
+            EXPECT_TRUE(log_.Contains("it is not written over"));
+            engine::FileSystem::SetDefault(nullptr);
+            continue;
+        }
+        ASSERT_EQ(aside.size(), 1u);
+        EXPECT_EQ(Snapshot(aside[0]), damaged);
+
+        E().SendApplicationQuit();
+        EXPECT_TRUE(log_.Contains("QuiteSave"));
+        EXPECT_EQ(Snapshot(aside[0]), damaged) << "the quit did not touch the copy";
+        ASSERT_EQ(folder_.AsideFiles().size(), 1u);
+
+        // The next start reads the save that quit wrote, whole.
+        log_.Clear();
+        DataManager* next = Start();
+        EXPECT_EQ(next->localSaveStruct.PlayerDataAsset.goldCount, c.gold);
+        EXPECT_FALSE(log_.Contains("member error"));
+        EXPECT_EQ(folder_.AsideFiles().size(), 1u);
+    }
 }
 
 TEST_F(DataManagerTest, FailedWriteKeepsTheOldSaveAndIsLogged) {
