@@ -4,17 +4,14 @@
 #include <utility>
 
 #include "data/DataManager.h"
-#include "data/JsonConversion.h"
-#include "data/LocalSaveStruct.h"
 #include "engine/core/Log.h"
-#include "engine/json/Fields.h"
 #include "engine/json/JsonValue.h"
 #include "engine/net/HttpClient.h"
 #include "engine/system/Application.h"
 #include "foundation/PXUtils.h"
 #include "platform/AdressMsg.h"
+#include "platform/CloudSaveDecision.h"
 #include "platform/SDKMananger.h"
-#include "platform/SDKTools.h"
 
 using engine::JsonValue;
 using engine::Log;
@@ -48,17 +45,6 @@ std::string SetDataFlow::GetGetPlayerInfoStr() const {
     return body.Dump();
 }
 
-bool SetDataFlow::IsWholeSave(const JsonValue& info) {
-    if (!info.IsObject()) return false;
-    const engine::Fields<LocalSaveStruct>& fields = engine::Fields<LocalSaveStruct>::Get();
-    for (size_t i = 0; i < fields.Count(); ++i) {
-        const JsonValue* member = info.Find(fields.NameAt(i));
-        if (!member || !member->IsObject()) return false;
-    }
-    LocalSaveStruct probe;
-    return static_cast<bool>(engine::FromJsonValue(info, probe));
-}
-
 engine::Routine SetDataFlow::GetNetPlayerInfo() {
     SDKMananger* bridge = Bridge();
     if (!bridge) co_return;
@@ -87,68 +73,27 @@ engine::Routine SetDataFlow::GetNetPlayerInfo() {
     }
     // The reply carries the whole save, so only its size is logged.
     Log::Info("人物信息:" + std::to_string(request->Body().size()) + " bytes");
-    engine::JsonResult<JsonValue> parsed = JsonValue::Parse(request->Body());
-    if (!parsed || !parsed.value.IsObject()) {
-        Log::Error("云存档回复不是JSON对象:" +
-                   (parsed ? std::string("not an object") : parsed.error));
-        OnFlowCallBack(false);
-        co_return;
-    }
-    const JsonValue& reply = parsed.value;
-    const JsonValue* infoCfg = SDKTools::DicToDic(reply, "infoCfg");
-    const bool isUseNetData = infoCfg && SDKTools::DicToBool(*infoCfg, "isUseNetData", false);
-    const int64_t saveTime = infoCfg ? PXUtils::DicToLong(*infoCfg, "saveTime", 0) : 0;
-
-    // No "info": the server holds no copy of this player's save.
-    const JsonValue* info = reply.Find("info");
-    std::string jsonStr;
-    const bool serverHasCopy = info && !info->IsNull();
-    if (serverHasCopy) {
-        if (!IsWholeSave(*info)) {
-            Log::Error("云存档数据不完整，不予采用");
-            OnFlowCallBack(false);
-            co_return;
-        }
-        jsonStr = info->Dump();
-        Log::Info("后端人物数据：" + std::to_string(jsonStr.size()) + " bytes");
-    }
-    if (!Decide(isUseNetData, saveTime, serverHasCopy ? &jsonStr : nullptr)) {
-        OnFlowCallBack(false);
-        co_return;
-    }
-    OnFlowCallBack(true);
-}
-
-bool SetDataFlow::Decide(bool isUseNetData, int64_t saveTime, const std::string* jsonStr) {
     DataManager* dm = DataManager::Instance();
     if (!dm) {
         Log::Error("SetDataFlow: no DataManager holds a save");
-        return false;
+        OnFlowCallBack(false);
+        co_return;
     }
-    SDKMananger* bridge = sdk.Get();
-    auto replace = [&]() -> bool {
-        if (!jsonStr) {
-            Log::Info("服务器没有存档，保留本地存档");
-            return true;
-        }
-        if (!dm->InitAndSetAllGameData(*jsonStr)) return false;
-        if (bridge) bridge->WriteIdentityIntoSave();
-        return true;
-    };
-
-    if (isUseNetData) return replace();
-    const int64_t local = dm->localSaveStruct.PlayerBasicDataAsset.time;
-    Log::Info("服务器时间：" + std::to_string(saveTime) + "本地时间：" + std::to_string(local));
-    if (dm->isNewPhone) {
-        Log::Info("老用户新手机读取服务器数据！");
-        if (!replace()) return false;
-        Log::Info("存档: " + std::to_string(dm->GetAllDataJson().size()) + " bytes");
-        return true;
+    const LocalSaveState local{dm->localSaveStruct.PlayerBasicDataAsset.time, dm->isNewPhone};
+    CloudSaveDecision decision = DecideCloudSave(request->Body(), local);
+    switch (decision.choice) {
+        case CloudSaveChoice::Adopt:
+            dm->InitAndSetAllGameData(std::move(decision.copy));
+            if (SDKMananger* owner = sdk.Get()) owner->WriteIdentityIntoSave();
+            if (local.isNewPhone)
+                Log::Info("存档: " + std::to_string(dm->GetAllDataJson().size()) + " bytes");
+            OnFlowCallBack(true);
+            break;
+        case CloudSaveChoice::Keep:
+            OnFlowCallBack(true);
+            break;
+        case CloudSaveChoice::Retry:
+            OnFlowCallBack(false);
+            break;
     }
-    if (saveTime < local) {
-        Log::Info("使用本地数据!");
-        return true;
-    }
-    Log::Info("使用服务器数据");
-    return replace();
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -54,63 +55,91 @@ protected:
     int Mark() const { return dm_->localSaveStruct.PlayerBasicDataAsset.freeAdvertising; }
 };
 
-TEST_F(SetDataFlowTest, TheServerCopyIsAdoptedOrTheLocalKeptByTheRule) {
-    const std::string copy = ServerCopy();
-    auto cfg = [&](const std::string& useNet, const std::string& saveTime) {
+enum class Outcome { Adopt, Keep, Retry };
+
+// The keep-or-take rule decides first; only a copy it would take is read,
+// and a copy with a single member error is not taken: the local save stays
+// when it has progress, the retry box shows on a fresh one.
+TEST_F(SetDataFlowTest, EachReplyIsAdoptedKeptOrRetriedByTheRule) {
+    auto copyWith = [](const std::function<void(engine::JsonValue&)>& edit) {
+        engine::JsonValue doc = engine::JsonValue::Parse(ServerCopy()).value;
+        edit(doc);
+        return doc.Dump();
+    };
+    const std::string good = ServerCopy();
+    const std::string wrongType =
+        copyWith([](auto& d) { d.Find("PlayerDataAsset")->Set("goldCount", "999"); });
+    const std::string negative =
+        copyWith([](auto& d) { d.Find("PlayerDataAsset")->Set("goldCount", -999); });
+    const std::string outOfRange =
+        copyWith([](auto& d) { d.Find("HallDataAsset")->Set("volumeSize", 40); });
+    const std::string missingAsset = copyWith([](auto& d) { d.Erase("HallDataAsset"); });
+    const std::string misspelled = copyWith([](auto& d) {
+        engine::JsonValue hall = *d.Find("HallDataAsset");
+        d.Erase("HallDataAsset");
+        d.Set("HallDataAsseT", std::move(hall));
+    });
+    auto cfg = [](const std::string& useNet, const std::string& saveTime, const std::string& info) {
         return R"({"infoCfg":{"isUseNetData":)" + useNet + R"(,"saveTime":)" + saveTime +
-               R"(},"info":)" + copy + "}";
+               R"(},"info":)" + info + "}";
     };
     struct Case {
         const char* name;
         int64_t localTime;
         std::string reply;
-        int mark;
+        Outcome outcome;
     };
     const std::vector<Case> cases = {
-        {"the server says use its copy", 200, cfg("true", "100"), kServerMark},
-        {"\"1\" counts as true", 200, cfg(R"("1")", "100"), kServerMark},
-        {"a fresh install takes the copy", 0, cfg("false", "0"), kServerMark},
-        {"equal stamps take the copy", 500, cfg("false", "500"), kServerMark},
-        {"one second older keeps the local", 500, cfg("false", "499"), kLocalMark},
-        {"a numeric text stamp", 500, cfg("false", R"("600")"), kServerMark},
-        {"stamps past 32 bits", 4999999999, cfg("false", "5000000000"), kServerMark},
-        {"no infoCfg: stamp 0", 500, R"({"info":)" + copy + "}", kLocalMark},
+        {"the server says use its copy", 200, cfg("true", "100", good), Outcome::Adopt},
+        {"\"1\" counts as true", 200, cfg(R"("1")", "100", good), Outcome::Adopt},
+        {"a fresh install takes the copy", 0, cfg("false", "0", good), Outcome::Adopt},
+        {"equal stamps take the copy", 500, cfg("false", "500", good), Outcome::Adopt},
+        {"one second older keeps the local", 500, cfg("false", "499", good), Outcome::Keep},
+        {"a numeric text stamp", 500, cfg("false", R"("600")", good), Outcome::Adopt},
+        {"stamps past 32 bits", 4999999999, cfg("false", "5000000000", good), Outcome::Adopt},
+        {"no infoCfg: stamp 0", 500, R"({"info":)" + good + "}", Outcome::Keep},
         {"no info: the server holds none", 500,
-         R"({"infoCfg":{"isUseNetData":true,"saveTime":900}})", kLocalMark},
+         R"({"infoCfg":{"isUseNetData":true,"saveTime":900}})", Outcome::Keep},
         {"no info on a fresh install", 0, R"({"infoCfg":{"isUseNetData":false,"saveTime":0}})",
-         kLocalMark},
+         Outcome::Keep},
+
+        {"told to use a copy of the wrong type", 200, cfg("true", "100", wrongType), Outcome::Keep},
+        {"told to use a copy with negative gold", 200, cfg("true", "100", negative), Outcome::Keep},
+        {"a newer copy out of range", 500, cfg("false", "500", outOfRange), Outcome::Keep},
+        {"a fresh install and a copy missing an asset", 0, cfg("false", "0", missingAsset),
+         Outcome::Retry},
+        {"a fresh install and a misspelled member", 0, cfg("false", "0", misspelled),
+         Outcome::Retry},
+        {"a fresh install and negative gold", 0, cfg("false", "0", negative), Outcome::Retry},
+        {"an older copy is never read, whatever its shape", 500, cfg("false", "499", R"("x")"),
+         Outcome::Keep},
+        {"an older damaged copy", 500, cfg("false", "499", misspelled), Outcome::Keep},
+        {"info not an object, told to use it", 500, cfg("true", "0", "[1]"), Outcome::Keep},
+        {"not JSON, with progress", 500, "<html>oops", Outcome::Keep},
+        {"not an object, with progress", 500, "[1]", Outcome::Keep},
+        {"not JSON on a fresh install", 0, "<html>oops", Outcome::Retry},
+        {"info not an object on a fresh install", 0, cfg("false", "0", R"("x")"), Outcome::Retry},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
         Reply(c.reply);
-        ASSERT_TRUE(Run(c.localTime)) << c.name;
-        EXPECT_EQ(Mark(), c.mark) << c.name;
-        // Uploads stay under this player whichever save is kept.
-        if (c.mark == kServerMark) {
-            EXPECT_EQ(dm_->localSaveStruct.PlayerBasicDataAsset.playerId, "p1") << c.name;
+        const bool ended = Run(c.localTime);
+        EXPECT_EQ(ended, c.outcome != Outcome::Retry);
+        EXPECT_EQ(Mark(), c.outcome == Outcome::Adopt ? kServerMark : kLocalMark);
+        if (c.outcome == Outcome::Adopt) {
+            // Uploads stay under this player.
+            EXPECT_EQ(dm_->localSaveStruct.PlayerBasicDataAsset.playerId, "p1");
+            EXPECT_EQ(dm_->localSaveStruct.PlayerBasicDataAsset.version, "1.0.0");
+            continue;
         }
-    }
-}
-
-TEST_F(SetDataFlowTest, AMalformedReplyIsAFailureAndTheLocalSaveStays) {
-    engine::JsonValue partial = engine::JsonValue::MakeObject();
-    partial.Set("PlayerBasicDataAsset", engine::JsonValue::MakeObject());
-    const std::vector<std::pair<const char*, std::string>> cases = {
-        {"not JSON", "<html>oops"},
-        {"not an object", "[1]"},
-        {"info not an object", R"({"infoCfg":{"isUseNetData":true},"info":"x"})"},
-        {"info not a whole save",
-         R"({"infoCfg":{"isUseNetData":true},"info":)" + partial.Dump() + "}"},
-    };
-    for (const auto& [name, reply] : cases) {
-        Reply(reply);
-        EXPECT_FALSE(Run(500)) << name;
-        std::shared_ptr<MessageBox> box = BoxSaying("获取人物信息失败请保持网络通畅。");
-        ASSERT_TRUE(box) << name;
-        EXPECT_EQ(Caption(box, MessageBox::kOkTextPath), "重试");
-        EXPECT_EQ(Caption(box, MessageBox::kNoTextPath), "退出");
-        EXPECT_EQ(Mark(), kLocalMark) << name;
-        EXPECT_EQ(dm_->localSaveStruct.PlayerBasicDataAsset.time, 500) << name;
-        EXPECT_EQ(Chain().nowFlow, kSetData) << name;
+        EXPECT_EQ(dm_->localSaveStruct.PlayerBasicDataAsset.time, c.localTime);
+        if (c.outcome == Outcome::Retry) {
+            std::shared_ptr<MessageBox> box = BoxSaying("获取人物信息失败请保持网络通畅。");
+            ASSERT_TRUE(box);
+            EXPECT_EQ(Caption(box, MessageBox::kOkTextPath), "重试");
+            EXPECT_EQ(Caption(box, MessageBox::kNoTextPath), "退出");
+            EXPECT_EQ(Chain().nowFlow, kSetData);
+        }
     }
 }
 
