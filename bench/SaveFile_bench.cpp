@@ -9,6 +9,7 @@
 
 #include "data/JsonConversion.h"
 #include "data/LocalSaveStruct.h"
+#include "data/SaveJson.h"
 #include "data/UserFileData.h"
 #include "engine/core/Log.h"
 #include "engine/io/DataFolder.h"
@@ -64,8 +65,8 @@ private:
     std::filesystem::path dir_;
 };
 
-// The store's whole save: temporary file, read-back MD5 check, atomic
-// replace (fsync and rename) and removal of the temporary file.
+// The store's whole save: temporary file, read-back check, atomic and
+// durable replace (fsync, rename, folder fsync).
 void BM_SaveWrite(benchmark::State& state) {
     engine::Log::SetEnabled(false);
     BenchFolder folder;
@@ -80,12 +81,39 @@ void BM_SaveWrite(benchmark::State& state) {
 }
 BENCHMARK(BM_SaveWrite)->Unit(benchmark::kMicrosecond);
 
-// The floor: the same bytes written once and flushed to the device.
+std::string SaveFileBytes() {
+    return UserFileData::Serialize({{UserFileData::dataStartKey, UserFileData::dataStartKeyVal},
+                                    {LocalSaveStruct::kClassName, LateGameSaveJson()}});
+}
+
+// The floor of a durable atomic save: the same bytes written to a temporary
+// file and flushed, renamed over the old file, and the folder flushed so
+// that the rename survives a power cut.
+void BM_RawAtomicReplace(benchmark::State& state) {
+    BenchFolder folder;
+    const std::string bytes = SaveFileBytes();
+    const std::string tmp = (folder.Dir() / "raw.tmp").string();
+    const std::string path = (folder.Dir() / "raw.dat").string();
+    for (auto _ : state) {
+        int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+        bool ok = fd >= 0 &&
+                  ::write(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size()) &&
+                  ::fsync(fd) == 0;
+        if (fd >= 0) ok = ::close(fd) == 0 && ok;
+        ok = ok && ::rename(tmp.c_str(), path.c_str()) == 0;
+        int dir = ::open(folder.Dir().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        ok = ok && dir >= 0 && ::fsync(dir) == 0;
+        if (dir >= 0) ::close(dir);
+        if (!ok) state.SkipWithError("replace failed");
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(bytes.size()));
+}
+BENCHMARK(BM_RawAtomicReplace)->Unit(benchmark::kMicrosecond);
+
+// The same bytes written once and flushed to the device, in place.
 void BM_RawWriteFsync(benchmark::State& state) {
     BenchFolder folder;
-    const std::string bytes =
-        UserFileData::Serialize({{UserFileData::dataStartKey, UserFileData::dataStartKeyVal},
-                                 {LocalSaveStruct::kClassName, LateGameSaveJson()}});
+    const std::string bytes = SaveFileBytes();
     const std::string path = (folder.Dir() / "raw.dat").string();
     for (auto _ : state) {
         int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
@@ -99,5 +127,19 @@ void BM_RawWriteFsync(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(bytes.size()));
 }
 BENCHMARK(BM_RawWriteFsync)->Unit(benchmark::kMicrosecond);
+
+// Reading the late-game save with every member checked, as the load at
+// start-up and the cloud-save step do.
+void BM_SaveRead(benchmark::State& state) {
+    const std::string json = LateGameSaveJson();
+    for (auto _ : state) {
+        LocalSaveStruct model;
+        engine::FieldErrors errors = ReadSaveJson(json, model);
+        if (!errors.Empty()) state.SkipWithError("the save did not read whole");
+        benchmark::DoNotOptimize(model);
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(json.size()));
+}
+BENCHMARK(BM_SaveRead)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

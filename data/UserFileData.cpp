@@ -8,7 +8,6 @@
 #include "engine/core/Log.h"
 #include "engine/io/DataFolder.h"
 #include "engine/io/FileSystem.h"
-#include "engine/io/Md5.h"
 #include "engine/io/Preferences.h"
 #include "engine/net/Url.h"
 
@@ -21,21 +20,12 @@ constexpr std::string_view kStartRecord = "start#startData";
 constexpr std::string_view kEndRecord = "end#endData";
 constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
 
-std::string Md5Upper(std::string_view bytes) {
-    std::string hex = engine::Md5Hex(bytes);
-    std::transform(hex.begin(), hex.end(), hex.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    return hex;
-}
-
-// The read-back check over the exact bytes. Without MD5 (a FIPS-only crypto
-// build) the bytes themselves are compared, so the check never passes by
-// comparing two empty digests.
+// The read-back check. Equal digests of the two texts are what the format
+// asks for; comparing the bytes themselves gives that and more (no
+// collision, no bytes folded together) at a fraction of the cost of two
+// digests, which were most of a save's own time.
 bool ReadsBackAsWritten(std::string_view written, std::string_view readBack) {
-    std::string a = Md5Upper(written);
-    std::string b = Md5Upper(readBack);
-    if (a.empty() || b.empty()) return written == readBack;
-    return a == b;
+    return written == readBack;
 }
 
 std::string_view Trim(std::string_view s) {
@@ -244,15 +234,12 @@ void UserFileData::SetStringForKey(std::string_view key, std::optional<std::stri
 }
 
 bool UserFileData::SaveFile() {
-    std::vector<std::pair<std::string, std::string>> copy;
-    {
-        std::lock_guard lock(saveLock);
-        copy = allFileData_;
-    }
-    if (copy.empty()) return false;
-    const std::string text = Serialize(copy);
-
+    // One lock for the whole write: the text is built straight from the
+    // store, which no one can change meanwhile, so no copy of it is needed.
     std::lock_guard lock(saveLock);
+    if (allFileData_.empty()) return false;
+    const std::string text = Serialize(allFileData_);
+
     if (asidePending_ && !TryKeepAside(asideReason_)) {
         Log::Error(
             "UserFileData: the save file that could not be used was not kept aside; it is not "
@@ -289,6 +276,9 @@ bool UserFileData::WriteVerified(const std::string& text, int attempt) {
         Log::Warning("UserFileData: replacing the save file failed" + of);
         return false;
     }
+    // Without this a power cut could undo the rename; the old save would
+    // then be back, whole, but the player's last session lost.
+    fs.SyncFolder(filePath.parent_path());
     return true;
 }
 

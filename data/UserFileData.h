@@ -55,8 +55,8 @@ public:
     void SetStringForKey(std::string_view key, std::optional<std::string_view> vaule);
 
     // Writes the whole store: the text goes to the temporary file, is read
-    // back and compared byte for byte by MD5, and only then replaces the save
-    // file atomically. A failed attempt is logged
+    // back and compared byte for byte, and only then replaces the save file
+    // atomically and durably (the folder is flushed after the rename). A failed attempt is logged
     // and retried; true only once the save file holds the new text. On false the previous save file
     // is untouched. A save file that is to be kept aside and could not be yet is moved aside first;
     // while that fails, nothing is written over it.

@@ -1,5 +1,8 @@
 #include "engine/io/FileSystem.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include "engine/io/RealFileSystem.h"
 
 namespace engine {
@@ -24,6 +27,14 @@ FileSystem::Info FileSystem::Stat(const Path& path) const {
         info.kind = Info::Kind::Other;
     }
     return info;
+}
+
+void FileSystem::SyncFolder(const Path& folder) {
+    const int fd =
+        ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
 }
 
 FileSystem::Path FileSystem::ReplaceTempPath(const Path& path) {

@@ -37,8 +37,11 @@ public:
     virtual bool WriteAllSynced(const Path& path, std::string_view bytes) = 0;
     // Renames `from` over `to` in one step: a reader sees the old `to` or the
     // new one. The folder is not synced, so after a power cut the rename may
-    // be undone, which leaves the old file whole.
+    // be undone, which leaves the old file whole; SyncFolder makes it stay.
     virtual bool Rename(const Path& from, const Path& to) = 0;
+    // Flushes a folder's entries (renames, new files) to disk. Best effort:
+    // some file systems refuse to sync a folder.
+    virtual void SyncFolder(const Path& folder);
     // Copies a file, replacing the destination when it exists.
     virtual bool Copy(const Path& from, const Path& to) = 0;
     // Deletes a file; a missing file counts as deleted.

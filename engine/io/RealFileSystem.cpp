@@ -75,13 +75,6 @@ int WriteFile(const FileSystem::Path& path, std::string_view bytes, bool sync) {
     return fd.Close();
 }
 
-// Makes a rename inside `dir` durable. Best effort: some file systems refuse
-// to sync a directory, and the rename itself already happened.
-void SyncDirectory(const FileSystem::Path& dir) {
-    Fd fd(::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (fd.Get() >= 0) ::fsync(fd.Get());
-}
-
 }  // namespace
 
 bool RealFileSystem::Exists(const Path& path) const {
@@ -106,18 +99,23 @@ std::optional<std::string> RealFileSystem::ReadAll(const Path& path) const {
         Fail("read", path, S_ISDIR(st.st_mode) ? "is a folder" : "is not a regular file");
         return std::nullopt;
     }
-    std::string out;
-    char buf[65536];
+    // Read straight into the result; one byte of room past the known size
+    // finds the end without a second buffer (a file that grew, or one whose
+    // size the system does not know, just makes the room grow).
+    std::string out(static_cast<size_t>(st.st_size) + 1, '\0');
+    size_t have = 0;
     for (;;) {
-        ssize_t n = ::read(fd.Get(), buf, sizeof buf);
+        if (have == out.size()) out.resize(out.size() * 2 + 4096);
+        ssize_t n = ::read(fd.Get(), out.data() + have, out.size() - have);
         if (n < 0) {
             if (errno == EINTR) continue;
             FailErrno("read", path, errno);
             return std::nullopt;
         }
         if (n == 0) break;
-        out.append(buf, static_cast<size_t>(n));
+        have += static_cast<size_t>(n);
     }
+    out.resize(have);
     return out;
 }
 
@@ -192,7 +190,7 @@ bool RealFileSystem::Replace(const Path& path, std::string_view bytes) {
         ::unlink(tmp.c_str());
         return false;
     }
-    SyncDirectory(path.parent_path());
+    SyncFolder(path.parent_path());
     return true;
 }
 
