@@ -1,17 +1,18 @@
-#!/usr/bin/env python3
+#!/usr/bin/python3
 """Writes silent placeholder clips, content/audio/common/*.wav, under the keys
 the game's shared sounds are played by (buttons, coins, count-downs, the
 level's find and success sounds, sign-in, the theatre) and the music of the
 hall and the loading scene. Real sounds replace them later under the same
 keys. The build never runs this: run it, commit the output.
 
-    python3 tools/contentgen/gen_common_audio.py
+    /usr/bin/python3 tools/contentgen/gen_common_audio.py [--out ROOT]
 """
 import os
 import sys
 
+sys.dont_write_bytecode = True  # nothing left behind in the source tree
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from gen_dh_assets import ROOT, wav  # noqa: E402
+from gencommon import run, wav  # noqa: E402
 
 EFFECTS = [
     "Audio_AddPs", "Audio_AddPsLong", "Audio_Button", "Audio_CLickSpecial", "Audio_CaiDai",
@@ -24,17 +25,17 @@ EFFECTS = [
     "Audio_TheaterFail", "Audio_Tips", "Audio_becameVip",
 ]
 MUSIC = ["BGM_HallRoom", "BGM_Loading"]
+FOLDER = os.path.join("content", "audio", "common")
 
 
-def main():
-    out = os.path.join(ROOT, "content", "audio", "common")
-    os.makedirs(out, exist_ok=True)
-    for key in EFFECTS:
-        wav(os.path.join(out, key + ".wav"), 0.2)
-    for key in MUSIC:
-        wav(os.path.join(out, key + ".wav"), 2.0)
-    print(f"wrote {len(EFFECTS) + len(MUSIC)} clips to {out}")
+def write(out_root):
+    """The clips under out_root; returns their paths relative to it."""
+    os.makedirs(os.path.join(out_root, FOLDER), exist_ok=True)
+    clips = [(key, 0.2) for key in EFFECTS] + [(key, 2.0) for key in MUSIC]
+    for key, seconds in clips:
+        wav(os.path.join(out_root, FOLDER, key + ".wav"), seconds)
+    return [os.path.join(FOLDER, key + ".wav") for key, _ in clips]
 
 
 if __name__ == "__main__":
-    main()
+    run(write)

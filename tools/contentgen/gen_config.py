@@ -1,13 +1,15 @@
-#!/usr/bin/env python3
+#!/usr/bin/python3
 """Writes content/config/DataConfig.json and content/config/LocalLizationData.json.
 
 The city texts live in cities_a.py and cities_b.py; the numbers below are
 authored rules, so the 34 cities' tables stay consistent with each other.
-Traditional Chinese is converted from the simplified texts with OpenCC's
-command-line tool (Debian package "opencc"). The output is committed; the
-build never runs this script.
+A city with a generator of its own (cities/<CODE>/contentgen, found by
+citymods.py) fills its level row, its task and chat texts and adds its
+dynamic texts. Traditional Chinese is converted from the simplified texts
+with OpenCC's command-line tool (Debian package "opencc"). The output is
+committed; the build never runs this script (gen_city.py runs it too).
 
-    python3 tools/contentgen/gen_config.py [content/config]
+    /usr/bin/python3 tools/contentgen/gen_config.py [--out ROOT]
 """
 
 import json
@@ -15,10 +17,15 @@ import os
 import subprocess
 import sys
 
+sys.dont_write_bytecode = True  # nothing left behind in the source tree
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from cities_a import CITIES_A  # noqa: E402
 from cities_b import CITIES_B  # noqa: E402
-import dh_city  # noqa: E402
+import citymods  # noqa: E402
+from gencommon import run  # noqa: E402
+
+DATA_CONFIG = os.path.join("content", "config", "DataConfig.json")
+LOCALIZATION = os.path.join("content", "config", "LocalLizationData.json")
 
 SPECIALTIES_PER_CITY = 8
 SOUVENIRS_PER_CITY = 15
@@ -146,6 +153,15 @@ DYNAMIC_TEXTS = {
 
 # ---- tables -----------------------------------------------------------------
 
+def city_generators():
+    """The cities' own generators, each checked against the city table."""
+    mods = citymods.load_all()
+    for m in mods:
+        if not 0 <= m.CITY_ID < len(CODES) or CODES[m.CITY_ID] != m.CODE:
+            sys.exit(f"cities/{m.CODE}/contentgen: city id {m.CITY_ID} is not {m.CODE}'s")
+    return mods
+
+
 def level_infos(cities):
     levels = []
     for c in cities:
@@ -163,7 +179,8 @@ def level_infos(cities):
             "speicalWeight": weights, "maxAtTriggerCount": 3, "NoLimitTriggerID": [],
             "AfterTriggerCloseID": [], "BeforeTriggerCloseID": [], "atConfig": [],
         })
-    dh_city.level_row(levels[0])
+    for m in city_generators():
+        m.level_row(levels[m.CITY_ID])
     return {"levels": levels}
 
 
@@ -377,10 +394,12 @@ def data_config(cities):
 def simplified_language(cfg, cities):
     spec = cfg["specialtyCfgDataAsset"]["_SpecialtyCfgs"]
     sou = cfg["souvenirCfgDataAsset"]["_SouvenirCfgs"]
-    clash = DYNAMIC_TEXTS.keys() & dh_city.DYNAMIC_TEXTS.keys()
-    if clash:
-        sys.exit(f"dynamic text ids given twice: {sorted(clash)}")
-    texts = {**DYNAMIC_TEXTS, **dh_city.DYNAMIC_TEXTS}
+    texts = dict(DYNAMIC_TEXTS)
+    for m in city_generators():
+        clash = texts.keys() & m.DYNAMIC_TEXTS.keys()
+        if clash:
+            sys.exit(f"dynamic text ids given twice ({m.CODE}): {sorted(clash)}")
+        texts.update(m.DYNAMIC_TEXTS)
     language = {
         "languageName": "简体中文",
         "passLevelLanguage": [{
@@ -403,7 +422,8 @@ def simplified_language(cfg, cities):
         "dynamicTextDic": {str(k): v for k, v in sorted(texts.items())},
         "newGuideInfo": {},
     }
-    dh_city.language_row(language["passLevelLanguage"][0])
+    for m in city_generators():
+        m.language_row(language["passLevelLanguage"][m.CITY_ID])
     return language
 
 
@@ -447,25 +467,23 @@ def to_traditional(language):
     return out
 
 
-def write(path, doc):
-    text = json.dumps(doc, ensure_ascii=False, indent=1) + "\n"
+def write_json(path, doc):
+    os.makedirs(os.path.dirname(path), exist_ok=True)
     with open(path, "w", encoding="utf-8", newline="\n") as f:
-        f.write(text)
-    print(f"wrote {path} ({len(text.encode('utf-8'))} bytes)")
+        f.write(json.dumps(doc, ensure_ascii=False, indent=1) + "\n")
 
 
-def main():
-    root = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-    out_dir = sys.argv[1] if len(sys.argv) > 1 else os.path.join(root, "content", "config")
+def write(out_root):
+    """Both files under out_root; returns their paths relative to it."""
     cities = load_cities()
     cfg = data_config(cities)
     zh_hans = simplified_language(cfg, cities)
     localization = {"nowLanguage": 0, "nowFont": "", "languages": [zh_hans, to_traditional(zh_hans)],
                     "tempStr": ""}
-    os.makedirs(out_dir, exist_ok=True)
-    write(os.path.join(out_dir, "DataConfig.json"), cfg)
-    write(os.path.join(out_dir, "LocalLizationData.json"), localization)
+    write_json(os.path.join(out_root, DATA_CONFIG), cfg)
+    write_json(os.path.join(out_root, LOCALIZATION), localization)
+    return [DATA_CONFIG, LOCALIZATION]
 
 
 if __name__ == "__main__":
-    main()
+    run(write)

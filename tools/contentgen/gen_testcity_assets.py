@@ -14,11 +14,11 @@ repository's.
 import os
 import sys
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
-sys.path.insert(0, HERE)
+sys.dont_write_bytecode = True  # nothing left behind in the source tree
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import placeholders as art  # noqa: E402
+from gencommon import ROOT, run  # noqa: E402
 
 CODE = "TestCity"
 FOLDER = os.path.join("tests", "level", "content")
@@ -51,4 +51,4 @@ def write(out_root):
 
 
 if __name__ == "__main__":
-    art.run(write, ROOT)
+    run(write)

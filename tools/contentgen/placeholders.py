@@ -23,7 +23,6 @@ import math
 import os
 import struct
 import subprocess
-import sys
 import zlib
 
 from PIL import Image, ImageDraw, ImageFont
@@ -576,12 +575,3 @@ def write_all(pictures, folder):
         write_png(os.path.join(folder, p.key + ".png"), p.image())
     return sorted(seen)
 
-
-def run(write, root):
-    """A generator's command line: [--out ROOT] writes under ROOT instead of root."""
-    out = root
-    if len(sys.argv) == 3 and sys.argv[1] == "--out":
-        out = sys.argv[2]
-    elif len(sys.argv) != 1:
-        sys.exit(f"usage: {os.path.basename(sys.argv[0])} [--out ROOT]")
-    print(f"wrote {len(write(out))} files under {out}")

@@ -7,9 +7,9 @@ then main/giver_1 again for the reward bubble and its souvenir.
 The head: giver_8 (in tc_4 once the pagoda module takes it, until then
 beside the pagoda in the scene); in tc_1 main/btn_BaoXiang, then (0.1 s later)
 main/baoxiang_2/item_8_0; then giver_8 again for the reward."""
-import dh_art
-from dh._grotto_parts import at, button, image, panel_shell, text, ui
-from dh._tents_parts import (panel_giver, panel_item, world_element, world_giver,
+from . import art
+from ._grotto_parts import at, button, image, panel_shell, text, ui
+from ._tents_parts import (panel_giver, panel_item, world_element, world_giver,
                               world_souvenir)
 
 TENT_POS = (-14.0, -1.5)
@@ -19,7 +19,7 @@ _placed = {"giver_8": False}
 
 
 def nodes(ctx):
-    tent = world_element(ctx, "tent2", "DH_ZhangPeng2", dh_art.TENT, TENT_POS, (2.6, 2.2))
+    tent = world_element(ctx, "tent2", "DH_ZhangPeng2", art.TENT, TENT_POS, (2.6, 2.2))
     out = [tent,
            world_souvenir(ctx, 1, (TENT_POS[0] - 0.8, TENT_POS[1] + 1.8), top=True),
            world_souvenir(ctx, 8, (TENT_POS[0] + 0.8, TENT_POS[1] + 1.8), top=_placed["giver_8"])]
@@ -63,7 +63,7 @@ def panel_nodes(ctx):
         {"name": "picture", "id": ctx.id(key + "/picture"), "position": [-230, 230, 0],
          "scale": [40, 40, 1],
          "components": [{"type": "SpriteRenderer", "fields": {
-             "sprite": dh_art.TENT, "color": [1, 1, 1, 1], "sortingLayerName": "Game",
+             "sprite": art.TENT, "color": [1, 1, 1, 1], "sortingLayerName": "Game",
              "sortingOrder": 301}}]},
         ui("title", [text("帐篷", 36, (0.25, 0.2, 0.15, 1))], rect=at(0, 320, 400, 60)),
         ui("zhuhuo", [image([1, 0.6, 0.1, 1])], rect=at(120, -80, 30, 50),

@@ -1,15 +1,14 @@
 """The first city's placeholder pictures: what each one is, its key and its
-name. The scene modules (dh/*) take their sprite keys from here and
-gen_dh_assets.py draws every picture listed by `pictures()`.
+name. The scene modules take their sprite keys from here and gen_city.py
+draws every picture listed by `pictures()`.
 
 Names come from the texts (config/LocalLizationData.json): products and
 souvenirs by their display names, task items by the names shown when they
 are found, the bird and the geckos by their tasks' names. Givers have no
 name in the texts; theirs are below."""
-import os
+import placeholders as ph
 
-import dh_city
-import placeholders as art
+from . import config
 
 CODE = "DH"
 CITY_ID = 0
@@ -29,7 +28,7 @@ ITEM_COLOURS = {"红丝巾": (214, 48, 49), "蓝丝巾": (30, 90, 200), "绿丝�
                 "夜光杯": (250, 200, 30)}
 
 # Things of the place that take no part in a task's finding, muted.
-BG = art.background_key(CODE)
+BG = ph.background_key(CODE)
 TENT, GROTTO, PAGODA, CHEST = "DH_Tent", "DH_Grotto", "DH_Pagoda", "DH_Chest"
 WALL, HOLE, SPINNER = "DH_Wall", "DH_Hole", "DH_Spinner"
 PANEL, PLAIN, RING, LAMP, MARK, GLOW = ("DH_Panel", "DH_Plain", "DH_Ring", "DH_Lamp", "DH_Mark",
@@ -40,37 +39,37 @@ PASSER = "DH_Passerby"
 
 
 def product(rel):
-    return art.product_key(CODE, rel)
+    return ph.product_key(CODE, rel)
 
 
 def souvenir(slot):
-    return art.souvenir_key(CODE, slot)
+    return ph.souvenir_key(CODE, slot)
 
 
 def item(name):
-    return art.item_key(CODE, dh_city.ITEM_NAME_FIRST_ID + dh_city.ITEM_NAMES.index(name))
+    return ph.item_key(CODE, config.ITEM_NAME_FIRST_ID + config.ITEM_NAMES.index(name))
 
 
 def giver(slot):
-    return art.giver_key(CODE, slot)
+    return ph.giver_key(CODE, slot)
 
 
 def head(slot):
-    return art.head_key(CODE, slot)
+    return ph.head_key(CODE, slot)
 
 
 def _task_name(slot):
-    return dh_city.AT_TEXTS[slot][0]
+    return config.AT_TEXTS[slot][0]
 
 
 def pictures(localization):
     """Every picture of the city, its names read from `localization`."""
-    names = art.Names(localization, CITY_ID)
-    P = art.Picture
-    out = art.city_pictures(CODE, names, size=SIZE)
-    for i, name in enumerate(dh_city.ITEM_NAMES):
-        text_id = dh_city.ITEM_NAME_FIRST_ID + i
-        out.append(P("item", art.item_key(CODE, text_id), names.text(text_id), SIZE, index=i,
+    names = ph.Names(localization, CITY_ID)
+    P = ph.Picture
+    out = ph.city_pictures(CODE, names, size=SIZE)
+    for i, name in enumerate(config.ITEM_NAMES):
+        text_id = config.ITEM_NAME_FIRST_ID + i
+        out.append(P("item", ph.item_key(CODE, text_id), names.text(text_id), SIZE, index=i,
                      colour=ITEM_COLOURS.get(name)))
     for slot in range(15):
         if slot in GIVER_NAMES:
@@ -104,7 +103,3 @@ def pictures(localization):
         P("glow", GLOW, None, SIZE),
     ]
     return out
-
-
-def default_localization(root):
-    return os.path.join(root, "content", "config", "LocalLizationData.json")

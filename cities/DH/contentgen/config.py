@@ -1,7 +1,7 @@
 # The first city's (DH, city 0) level row and texts: the fifteen task
 # configurations, the per-visit trigger lists, the task texts, the chat lines
 # of the scene's passers-by and the dynamic texts its tasks and panels ask
-# for by id. gen_config.py merges these into the city's rows.
+# for by id. gen_config.py merges these into the configuration tables.
 #
 # Slots (index = souvenir relative id): 0 flying pipa, 1 luminous cup
 # (second tent), 2 grotto, 3 quiz, 4 sachet, 5 bird, 6 bronze seal (first

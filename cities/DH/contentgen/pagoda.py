@@ -7,10 +7,10 @@ Taps: the pagoda door twice (first opens it for good, then enters tc_4);
 in tc_4 main/dizhuan then main/dizhuan_kai/tongdao (opens tc_5 0.5 s after
 tc_4 closed); in tc_5 main/jingwen_0 .. main/jingwen_5 once each, then the
 show (about 4 s) reveals souvenir_10 in the scene."""
-import dh_art
-from dh._grotto_parts import (at, button, element, image, panel_shell, souvenir,
+from . import art
+from ._grotto_parts import (at, button, element, image, panel_shell, souvenir,
                               sprite_node, text, ui)
-from dh import tent2
+from . import tent2
 
 # A free corner of the place, clear of the other areas' tap targets.
 PAGODA_POS = (-14.0, -4.5)
@@ -18,13 +18,13 @@ PAGODA_POS = (-14.0, -4.5)
 
 def nodes(ctx):
     doors = [
-        sprite_node(ctx, "pagoda/door_open", "door_open", dh_art.PLAIN, (0.05, 0.05, 0.05, 1),
+        sprite_node(ctx, "pagoda/door_open", "door_open", art.PLAIN, (0.05, 0.05, 0.05, 1),
                     (0, -0.25), order=11, active=False, scale=(0.4, 0.35)),
-        sprite_node(ctx, "pagoda/door_closed", "door_closed", dh_art.PLAIN, (0.5, 0.25, 0.15, 1),
+        sprite_node(ctx, "pagoda/door_closed", "door_closed", art.PLAIN, (0.5, 0.25, 0.15, 1),
                     (0, -0.25), order=11, scale=(0.4, 0.35)),
     ]
     # The 1-unit placeholder scaled to the pagoda's 2.2 x 3.2 units.
-    pagoda = element(ctx, "pagoda", "DH_Pagoda", dh_art.PAGODA, PAGODA_POS, (1, 1),
+    pagoda = element(ctx, "pagoda", "DH_Pagoda", art.PAGODA, PAGODA_POS, (1, 1),
                      children=doors, scale=(2.2, 3.2))
     sou = souvenir(ctx, 10, (PAGODA_POS[0] + 2.0, PAGODA_POS[1]), "AT_CollectElement_JGSL_DH",
                    {"size_guang": 0.8})

@@ -6,9 +6,9 @@ panel main/mima_0 x3, main/mima_1 x6, main/mima_2 x1, main/mima_3 x8 (the
 code the panel shows as its hint); after the success pop-up the souvenir
 souvenir_12 shows above the chest. main/btn_Copy copies the service number;
 main/btn_Skip skips by ad."""
-import dh_art
-from dh._grotto_parts import at, button, image, panel_shell, text, ui
-from dh._tents_parts import world_element, world_souvenir
+from . import art
+from ._grotto_parts import at, button, image, panel_shell, text, ui
+from ._tents_parts import world_element, world_souvenir
 
 CHEST_POS = (14.5, -4.5)
 PASSWORD = [3, 6, 1, 8]
@@ -27,12 +27,12 @@ def _look(ctx, name, sprite, color, active=True):
 def nodes(ctx):
     # Closed, the chest with its name; open, its dark inside with the
     # glint of what lies there.
-    looks = [_look(ctx, "closed", dh_art.CHEST, [1, 1, 1, 1]),
-             _look(ctx, "open", dh_art.CHEST, [0.35, 0.3, 0.25, 1], active=False),
-             _look(ctx, "inside", dh_art.PLAIN, [0.9, 0.8, 0.4, 1], active=False)]
+    looks = [_look(ctx, "closed", art.CHEST, [1, 1, 1, 1]),
+             _look(ctx, "open", art.CHEST, [0.35, 0.3, 0.25, 1], active=False),
+             _look(ctx, "inside", art.PLAIN, [0.9, 0.8, 0.4, 1], active=False)]
     looks[2]["scale"] = [0.5, 0.5, 1]
     looks[2]["position"] = [0, 0.3, 0]
-    chest = world_element(ctx, "chest", "DH_ShenFanGouXiang", dh_art.CHEST, CHEST_POS, (1.4, 1.1),
+    chest = world_element(ctx, "chest", "DH_ShenFanGouXiang", art.CHEST, CHEST_POS, (1.4, 1.1),
                           color=(0.55, 0.35, 0.2, 0), extra_main=looks)
     task = {"name": "Task_12", "components": [{"type": "AT_TaskBase_SFGX_DH",
                                                "id": ctx.id("task_12"), "fields": {

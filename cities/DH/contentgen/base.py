@@ -8,7 +8,7 @@ panel canvas). The managers' fields point at the other modules' objects by
 their agreed names (task_<slot>, tc_<gameID>, ...).
 """
 
-import dh_art
+from . import art
 
 GAME = "Game"
 SLOTS = 15
@@ -71,8 +71,8 @@ def _managers(ctx):
     tasks = {"name": "ATMananger_DH", "id": ctx.id("atMgr#node"), "components": [
         {"type": "ATMananger_DH", "id": ctx.id("atMgr"), "fields": {
             "baseItems": [ctx.ref(f"task_{i}") for i in range(SLOTS)],
-            "sprite_Achieve": [dh_art.souvenir(i) for i in range(SLOTS)],
-            "sprite_HeadIcon": [dh_art.head(i) for i in range(SLOTS)]}}]}
+            "sprite_Achieve": [art.souvenir(i) for i in range(SLOTS)],
+            "sprite_HeadIcon": [art.head(i) for i in range(SLOTS)]}}]}
     return [level, tasks]
 
 
@@ -86,7 +86,7 @@ def _special(ctx, product, place, pos):
                 # The picture drawn a whole unit, to be read; the tap box
                 # stays the 0.7 units the places were laid out for.
                 {"name": "content", "components": [
-                    {"type": "SpriteRenderer", "fields": {"sprite": dh_art.product(product),
+                    {"type": "SpriteRenderer", "fields": {"sprite": art.product(product),
                                                           "sortingLayerName": GAME,
                                                           "sortingOrder": 10}},
                     {"type": "BoxCollider2D", "fields": {"size": [0.7, 0.7]}},
@@ -107,7 +107,7 @@ def _hidden_items(ctx):
     return {"name": "CollectMgr", "components": [
         {"type": "CollectManangerNew", "fields": {
             "groups": [ctx.ref(f"group_{p}") for p in range(len(HIDING))],
-            "collectSprite": [dh_art.product(p) for p in range(len(HIDING))]}}],
+            "collectSprite": [art.product(p) for p in range(len(HIDING))]}}],
         "children": groups}
 
 
@@ -115,10 +115,10 @@ def _background():
     # As large as the camera's boundary: no view, dragged to the edge band,
     # shows past it.
     w, h = BOUNDARY_MAX[0] - BOUNDARY_MIN[0], BOUNDARY_MAX[1] - BOUNDARY_MIN[1]
-    pw, ph = dh_art.BG_SIZE
+    pw, ph = art.BG_SIZE
     return {"name": "DH_Bg", "position": [0, 0, 5], "scale": [w * 100 // pw, h * 100 // ph, 1],
             "components": [
-        {"type": "SpriteRenderer", "fields": {"sprite": dh_art.BG, "sortingLayerName": GAME,
+        {"type": "SpriteRenderer", "fields": {"sprite": art.BG, "sortingLayerName": GAME,
                                               "sortingOrder": 0}}]}
 
 

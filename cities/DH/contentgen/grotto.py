@@ -5,8 +5,8 @@ Taps that win the panel: after the countdown each turn's flash ends (about
 2 s), tap main/foxiang_<target> where the arrow stopped; with the random
 first turn a script reads the target from the arrow's place, or skips by ad
 with main/btn_Skip."""
-import dh_art
-from dh._grotto_parts import (at, button, element, image, panel_shell, souvenir,
+from . import art
+from ._grotto_parts import (at, button, element, image, panel_shell, souvenir,
                               sprite_node, text, ui)
 
 # A free corner of the place, clear of the other areas' tap targets.
@@ -17,15 +17,15 @@ STATUE_COLORS = [[0.55, 0.5, 0.45, 1]] * 4
 
 def nodes(ctx):
     door_children = [
-        sprite_node(ctx, "grotto/doorGuan", "doorGuan", dh_art.PLAIN, (0.45, 0.3, 0.2, 1),
+        sprite_node(ctx, "grotto/doorGuan", "doorGuan", art.PLAIN, (0.45, 0.3, 0.2, 1),
                     (0, -0.2), order=11, scale=(0.4, 0.5)),
-        sprite_node(ctx, "grotto/doorKai", "doorKai", dh_art.PLAIN, (0.05, 0.05, 0.05, 1),
+        sprite_node(ctx, "grotto/doorKai", "doorKai", art.PLAIN, (0.05, 0.05, 0.05, 1),
                     (0, -0.2), order=11, active=False, scale=(0.4, 0.5)),
-        sprite_node(ctx, "grotto/suo", "suo", dh_art.PLAIN, (0.85, 0.7, 0.2, 1),
+        sprite_node(ctx, "grotto/suo", "suo", art.PLAIN, (0.85, 0.7, 0.2, 1),
                     (0, -0.2), order=12, scale=(0.1, 0.1)),
     ]
     # The 1-unit placeholder scaled to the grotto's 2.6 units; doors in its units.
-    grotto = element(ctx, "grotto", "DH_Grotto", dh_art.GROTTO, GROTTO_POS, (1, 1),
+    grotto = element(ctx, "grotto", "DH_Grotto", art.GROTTO, GROTTO_POS, (1, 1),
                      children=door_children, scale=2.6)
     sou = souvenir(ctx, 2, (GROTTO_POS[0] + 2.2, GROTTO_POS[1]))
     task = {"name": "Task_2", "components": [{"type": "AT_TaskBase_ShiKu_DH",

@@ -1,9 +1,9 @@
 """Node builders of the second tent, chest and quiz modules: scene elements
 in the world and elements that stand inside a panel (UI nodes whose content
 carries the tap box in canvas pixels)."""
-import dh_art
-from dh_city import item_fields
-from dh._grotto_parts import at, image, ui
+from . import art
+from .config import item_fields
+from ._grotto_parts import at, image, ui
 
 GAME = "Game"
 
@@ -33,7 +33,7 @@ def world_element(ctx, name, node_name, sprite, pos, size, comp=None, color=None
 def world_marks():
     def mark(name, color):
         return {"name": name, "scale": [0, 0, 0], "components": [
-            {"type": "SpriteRenderer", "fields": {"sprite": dh_art.MARK, "color": color,
+            {"type": "SpriteRenderer", "fields": {"sprite": art.MARK, "color": color,
                                                   "sortingLayerName": GAME, "sortingOrder": 12}}]}
     return [{"name": "taskIconPos", "position": [0.55, 0.9, 0], "children": [
         {"name": "icon", "components": [{"type": "BoxCollider2D", "fields": {"size": [0.5, 0.5]}},
@@ -45,18 +45,18 @@ def world_marks():
 def world_giver(ctx, slot, pos, line=""):
     comp = {"type": "AT_TriggerElement", "id": ctx.id("giver_%d" % slot),
             "fields": {"chatStr": line, "elementID": -1}}
-    return world_element(ctx, "giver_%d" % slot, "giver_%d" % slot, dh_art.giver(slot), pos, (1, 1.6),
+    return world_element(ctx, "giver_%d" % slot, "giver_%d" % slot, art.giver(slot), pos, (1, 1.6),
                          comp, extra_main=world_marks())
 
 
 def world_souvenir(ctx, slot, pos, top=False):
     """A souvenir in the scene; `top` when its giver stands in a panel, whose
     reward bubble holds it out while the panel is open."""
-    fields = {"sprites_guang": [dh_art.GLOW, dh_art.GLOW], "size_guang": 0.8}
+    fields = {"sprites_guang": [art.GLOW, art.GLOW], "size_guang": 0.8}
     if top:
         fields["isTopElement"] = True
     comp = {"type": "AT_CollectElement", "id": ctx.id("souvenir_%d" % slot), "fields": fields}
-    return world_element(ctx, "souvenir_%d" % slot, "souvenir_%d" % slot, dh_art.souvenir(slot), pos,
+    return world_element(ctx, "souvenir_%d" % slot, "souvenir_%d" % slot, art.souvenir(slot), pos,
                          (0.8, 0.8), comp, scale=0.8)
 
 
@@ -97,10 +97,10 @@ def panel_element(ctx, name, comp_type, fields, x, y, w, h, sprite, extra_main=(
 def panel_giver(ctx, slot, x, y):
     w, h = 110, 170
     return panel_element(ctx, "giver_%d" % slot, "AT_TriggerElement",
-                         {"chatStr": "", "elementID": -1}, x, y, w, h, dh_art.giver(slot),
+                         {"chatStr": "", "elementID": -1}, x, y, w, h, art.giver(slot),
                          _panel_marks(w, h))
 
 
 def panel_item(ctx, slot, i, x, y, name, line=""):
     return panel_element(ctx, "item_%d_%d" % (slot, i), "AT_TaskItem",
-                         item_fields(name, line), x, y, 80, 80, dh_art.item(name))
+                         item_fields(name, line), x, y, 80, 80, art.item(name))

@@ -10,8 +10,8 @@ Tap targets, by object name (all scene roots unless noted):
   DH_QingLuan/content                        the bird, while it flies
   DH_BiHu/bihuL/content, DH_BiHu/bihuR/content   the geckos (4 taps each)
 """
-import dh_art
-from dh_city import item_fields
+from . import art
+from .config import item_fields
 
 GAME = "Game"
 
@@ -50,7 +50,7 @@ def marks():
     """The head icon and the four marks of a giver (scaled in when shown)."""
     def mark(name, color):
         return {"name": name, "scale": [0, 0, 0], "components": [
-            {"type": "SpriteRenderer", "fields": {"sprite": dh_art.MARK, "color": color,
+            {"type": "SpriteRenderer", "fields": {"sprite": art.MARK, "color": color,
                                                   "sortingLayerName": GAME, "sortingOrder": 12}}]}
     return [{"name": "taskIconPos", "position": _v(0.55, 0.9), "children": [
         {"name": "icon", "components": [{"type": "BoxCollider2D", "fields": {"size": [0.5, 0.5]}},
@@ -61,19 +61,19 @@ def marks():
 
 def giver(ctx, slot, pos, line=""):
     return element(ctx, f"giver_{slot}", "AT_TriggerElement", pos,
-                   {"chatStr": line, "elementID": -1}, dh_art.giver(slot), (1, 1.6), marks())
+                   {"chatStr": line, "elementID": -1}, art.giver(slot), (1, 1.6), marks())
 
 
 def item(ctx, slot, i, pos, name):
     return element(ctx, f"item_{slot}_{i}", "AT_TaskItem", pos,
-                   item_fields(name), dh_art.item(name), (0.6, 0.6), scale=0.9,
+                   item_fields(name), art.item(name), (0.6, 0.6), scale=0.9,
                    box=(0.4, 0.4))  # the 0.36-unit tap box of a 0.9-unit picture
 
 
 def souvenir(ctx, slot, pos, type_="AT_CollectElement"):
     return element(ctx, f"souvenir_{slot}", type_, pos,
-                   {"sprites_guang": [dh_art.GLOW, dh_art.GLOW], "size_guang": 0.8},
-                   dh_art.souvenir(slot), (0.8, 0.8), scale=0.8)
+                   {"sprites_guang": [art.GLOW, art.GLOW], "size_guang": 0.8},
+                   art.souvenir(slot), (0.8, 0.8), scale=0.8)
 
 
 def issue_task(ctx, slot, name, items, giver_pos, type_="AT_IssueTask", extra=None):
@@ -104,7 +104,7 @@ def bird(ctx):
     bird_node = {
         "name": "DH_QingLuan", "id": ctx.id("DH_QingLuan"), "position": path[0],
         "components": [{"type": "SpriteRenderer", "fields": {
-            "sprite": dh_art.BIRD, "sortingLayerName": GAME, "sortingOrder": 30}}],
+            "sprite": art.BIRD, "sortingLayerName": GAME, "sortingOrder": 30}}],
         "scale": [1.4, 0.8, 1],
         "children": [{"name": "content", "components": [
             {"type": "BoxCollider2D", "fields": {"size": [1.4, 1.2]}},
@@ -128,7 +128,7 @@ def geckos(ctx):
                 "scale": [0.5, 0.8, 1],
                 "components": [
                     {"type": "SpriteRenderer", "fields": {
-                        "sprite": dh_art.GECKO, "sortingLayerName": GAME, "sortingOrder": 14}},
+                        "sprite": art.GECKO, "sortingLayerName": GAME, "sortingOrder": 14}},
                     {"type": "ArmaturePlayer", "id": ctx.id(name + "#anim"), "fields": {
                         "animations": {"animations": [
                             {"name": "newAnimation", "duration": 0.5, "repeatCount": 1}]}}}],
@@ -144,10 +144,10 @@ def geckos(ctx):
     group = {"name": "DH_BiHu", "position": wall, "children": [
         {"name": "qiang", "scale": [4, 4, 1], "position": _v(0, 1.2), "components": [
             {"type": "SpriteRenderer", "fields": {
-                "sprite": dh_art.WALL, "sortingLayerName": GAME, "sortingOrder": 5}}]},
+                "sprite": art.WALL, "sortingLayerName": GAME, "sortingOrder": 5}}]},
         {"name": "dongkou", "id": ctx.id("dongkou"), "position": _v(0, 2.9), "scale": [0.8, 0.8, 1],
          "components": [{"type": "SpriteRenderer", "fields": {
-             "sprite": dh_art.HOLE, "sortingLayerName": GAME, "sortingOrder": 13}}]},
+             "sprite": art.HOLE, "sortingLayerName": GAME, "sortingOrder": 13}}]},
         gecko("L", _v(-1.5, 0)), gecko("R", _v(1.5, 0)),
         {"name": "path", "children": stops}]}
     task = {"name": "task_14", "components": [{"type": "AT_TaskBase_DFZ_DH", "id": ctx.id("task_14"), "fields": {
@@ -173,7 +173,7 @@ PASSERBY = [
 def passersby(ctx):
     return [{"name": "layer1_Chat_DH", "children": [
         element(ctx, f"passerby_{eid}", "ChatElement", pos, {"chatStr": "……", "elementID": eid},
-                dh_art.PASSER, (0.9, 1.4))
+                art.PASSER, (0.9, 1.4))
         for eid, pos in PASSERBY]}]
 
 

@@ -4,8 +4,8 @@ Taps that win: giver_3 in the scene (main/content), then in the panel
 main/q1/answer_0, wait 0.5 s, main/q2/answer_1, wait 0.5 s,
 main/q3/answer_0; after the success pop-up the panel closes and giver_3
 holds the reward. main/btn_Skip skips by ad."""
-from dh._grotto_parts import at, button, image, panel_shell, text, ui
-from dh._tents_parts import world_giver, world_souvenir
+from ._grotto_parts import at, button, image, panel_shell, text, ui
+from ._tents_parts import world_giver, world_souvenir
 
 GIVER_POS = (-1.5, -2.5)
 FIRST_ANSWERS = ["A. 莫高窟", "B. 月牙泉", "C. 鸣沙山"]

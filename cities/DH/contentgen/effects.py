@@ -3,7 +3,7 @@
 (SetPosition_TS1_DH) and a turning prayer wheel (Rotate_TS1_DH). None of
 them takes taps."""
 
-import dh_art
+from . import art
 
 GAME = "Game"
 
@@ -18,7 +18,7 @@ def sprite(name, key, pos, order, scale=1.0, alpha=1.0, node_id=None):
 
 
 def ripples(ctx):
-    rings = [sprite(f"yuan_{i}", dh_art.RING, [0, 0, 0], 3, 0.55, 0, ctx.id(f"DH_Ripple/yuan_{i}"))
+    rings = [sprite(f"yuan_{i}", art.RING, [0, 0, 0], 3, 0.55, 0, ctx.id(f"DH_Ripple/yuan_{i}"))
              for i in range(3)]
     return {"name": "DH_Ripple", "position": [-6.5, -3.2, 0], "components": [
         {"type": "DoSacle_TS1_DH", "fields": {
@@ -29,7 +29,7 @@ def ripples(ctx):
 
 def lamps(ctx):
     count = 8
-    children = [sprite(f"deng_{i}", dh_art.LAMP, [0, 0, 0], 8, 0.3,
+    children = [sprite(f"deng_{i}", art.LAMP, [0, 0, 0], 8, 0.3,
                        node_id=ctx.id(f"DH_Lamps/deng_{i}")) for i in range(count)]
     return {"name": "DH_Lamps", "position": [6, 4.5, 0], "components": [
         {"type": "SetPosition_TS1_DH", "fields": {
@@ -39,11 +39,11 @@ def lamps(ctx):
 
 
 def spinner(ctx):
-    node = sprite("DH_ZhuanJing", dh_art.SPINNER, [-17, -4, 0], 7, 0.9)
+    node = sprite("DH_ZhuanJing", art.SPINNER, [-17, -4, 0], 7, 0.9)
     node["components"].append({"type": "Rotate_TS1_DH", "fields": {
         "rotateSpeed": 45, "isCanRotate": True}})
     # A mark on the wheel, so its turning shows on a plain disc.
-    node["children"] = [sprite("mark", dh_art.LAMP, [0, 0.35, 0], 8, 0.25)]
+    node["children"] = [sprite("mark", art.LAMP, [0, 0.35, 0], 8, 0.25)]
     return node
 
 

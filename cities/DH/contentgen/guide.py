@@ -13,10 +13,10 @@ Taps that win each task (object paths; scene roots unless noted):
   slot 13: giver_13/main/content, then item_13_0..2/main/content (each stops
            where it is tapped), giver_13/main/content again.
 """
-import dh_art
-from dh_city import item_fields
-from dh._grotto_parts import at, button, image, panel_shell, text, ui
-from dh._tents_parts import panel_item, world_element, world_giver, world_souvenir
+from . import art
+from .config import item_fields
+from ._grotto_parts import at, button, image, panel_shell, text, ui
+from ._tents_parts import panel_item, world_element, world_giver, world_souvenir
 
 FTPP_GIVER = (7.0, -3.0)
 FTPP_ITEMS = [("琵琶", (8.5, 2.5)), ("飘带", (5.0, 4.5))]
@@ -48,7 +48,7 @@ def _item(ctx, slot, i, pos, name, comp_type="AT_TaskItem", extra=None):
     fields = item_fields(name)
     fields.update(extra or {})
     comp = {"type": comp_type, "id": ctx.id(key), "fields": fields}
-    return world_element(ctx, key, key, dh_art.item(name), pos, (0.7, 0.7), comp, scale=0.8)
+    return world_element(ctx, key, key, art.item(name), pos, (0.7, 0.7), comp, scale=0.8)
 
 
 def _ftpp(ctx):
@@ -59,7 +59,7 @@ def _ftpp(ctx):
 
 
 def _ty(ctx):
-    tent = world_element(ctx, "tent1", "tent1", dh_art.TENT, TENT1, (2.6, 2.2))
+    tent = world_element(ctx, "tent1", "tent1", art.TENT, TENT1, (2.6, 2.2))
     return [tent, world_giver(ctx, 6, TY_GIVER),
             world_souvenir(ctx, 6, (TY_GIVER[0], TY_GIVER[1] + 2)),
             _task(ctx, 6, "AT_IssueTask_TY_DH", "铜印", ["item_6_0"],

@@ -1,5 +1,5 @@
 """Small node builders shared by the grotto and pagoda modules."""
-import dh_art
+from . import art
 
 
 def ui(name, comps=None, children=None, rect=None, active=True, node_id=None):
@@ -62,7 +62,7 @@ def panel_shell(ctx, key, comp_type, fields, body_children, body_rect=None, tap_
     markers = [{"type": "JudgeIsTCOpen"}] + ([] if tap_elements else [{"type": "LockTcArea"}])
     mask = ui("zhezhao", [image([0, 0, 0, 0.5], True)] + markers, active=False,
               node_id=ctx.id(key + "/zhezhao"))
-    body = ui("main", [image([0.99, 0.96, 0.9, 1], True, dh_art.PANEL)],
+    body = ui("main", [image([0.99, 0.96, 0.9, 1], True, art.PANEL)],
               body_children + [close], body_rect or at(0, 80, 680, 720), active=False,
               node_id=ctx.id(key + "/main"))
     return {"name": comp_type, "components": [
@@ -110,5 +110,5 @@ def sprite_node(ctx, name, node_name, sprite, color, pos=(0, 0), order=11, activ
 
 def souvenir(ctx, slot, pos, comp_type="AT_CollectElement", fields=None):
     name = "souvenir_%d" % slot
-    return element(ctx, name, "Souvenir_%d" % slot, dh_art.souvenir(slot), pos, (1, 1), order=20,
+    return element(ctx, name, "Souvenir_%d" % slot, art.souvenir(slot), pos, (1, 1), order=20,
                    comps=[{"type": comp_type, "id": ctx.id(name), "fields": fields or {}}])
