@@ -37,13 +37,14 @@ import scenegen  # noqa: E402
 from gencommon import out_root, wav  # noqa: E402
 
 
-def scene_text(city):
+def scene_roots(city):
+    """The scene's roots and the context that named their ids."""
     ctx = scenegen.Ctx()
     ctx.modules = list(city.SCENE_AREAS)
     objects = []
     for area in city.SCENE_AREAS:
         objects.extend(area.nodes(ctx))
-    return scenegen.dumps(objects)
+    return objects, ctx
 
 
 def write_city(city, out):
@@ -54,7 +55,7 @@ def write_city(city, out):
     sounds = os.path.join("content", "audio", city.CODE)
     os.makedirs(os.path.join(out, os.path.dirname(scene)), exist_ok=True)
     with open(os.path.join(out, scene), "w", encoding="utf-8", newline="\n") as f:
-        f.write(scene_text(city))
+        f.write(scenegen.dumps(scene_roots(city)[0]))
     localization = os.path.join(out, gen_config.LOCALIZATION)
     keys = placeholders.write_all(city.pictures(localization), os.path.join(out, sprites))
     os.makedirs(os.path.join(out, sounds), exist_ok=True)
