@@ -1,4 +1,6 @@
 // The gift-code server's reply, as handed to the settings window.
+#include <cstdint>
+#include <map>
 #include <string>
 
 #include "engine/json/JsonValue.h"
@@ -29,10 +31,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                "markup reached the message: " + r.errorMsg);
     const std::vector<CDKCallBack::Reward> rewards = r.Rewards();
     if (!r.isCanGetReward) FUZZ_CHECK(rewards.empty(), "a refusal grants something");
+    FUZZ_CHECK(rewards.size() <= CDKCallBack::kMaxRewardEntries, "too many rewards");
+    std::map<int, int64_t> totals;
     for (const CDKCallBack::Reward& w : rewards) {
         FUZZ_CHECK(GameResourceType::IsKnown(w.type), "an unknown reward type was granted");
-        FUZZ_CHECK(w.count >= 0 && w.count <= CDKCallBack::kMaxRewardCount,
-                   "a reward count out of range: " + std::to_string(w.count));
+        FUZZ_CHECK(w.count >= 0, "a negative reward count: " + std::to_string(w.count));
+        totals[w.type] += w.count;
+        FUZZ_CHECK(totals[w.type] <= CDKCallBack::kMaxRewardCount,
+                   "a type's total out of range: " + std::to_string(totals[w.type]));
     }
 
     // What reads writes back the same: the checked result, sent again,

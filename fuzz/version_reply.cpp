@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/json/JsonValue.h"
+#include "engine/ui/Text.h"
 #include "fuzz/support/FuzzSupport.h"
 #include "platform/AdressMsg.h"
 #include "platform/GameSelfDataCFG.h"
@@ -18,10 +19,11 @@ struct Records {
     AdressMsg address;
 };
 
-Records Read(const engine::JsonValue& reply) {
+Records Read(const engine::JsonValue& reply, bool* usable = nullptr) {
     Records r;
     r.game.versionCheckURL = "https://check.example/API/morvadel2/VersionCheck";
-    VersionCheckFlow::ReadReply(reply, r.game, r.update, r.address);
+    const bool read = VersionCheckFlow::ReadReply(reply, r.game, r.update, r.address);
+    if (usable) *usable = read;
     return r;
 }
 
@@ -50,7 +52,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     engine::JsonResult<engine::JsonValue> parsed =
         engine::JsonValue::Parse(qvfuzz::Text(data, size));
     const engine::JsonValue reply = parsed ? std::move(parsed.value) : engine::JsonValue();
-    const Records r = Read(reply);
+    bool usable = false;
+    const Records r = Read(reply, &usable);
 
     FUZZ_CHECK(r.game.versionCheckURL == "https://check.example/API/morvadel2/VersionCheck",
                "the reply moved the version check's own address");
@@ -61,10 +64,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         FUZZ_CHECK(url->empty() || ServerAddress::IsAllowed(*url, why),
                    "an address that is not allowed was kept: " + *url);
     }
-    // A reply that is not an object reads as an empty one.
-    if (!reply.IsObject())
-        FUZZ_CHECK(Text(r) == Text(Read(engine::JsonValue::MakeObject())),
-                   "a reply that is not an object changed something");
+    // A reply the start-up cannot go on with is a failed check that stores
+    // nothing; one it can has its shown texts as plain text.
+    std::string why;
+    FUZZ_CHECK(usable == VersionCheckFlow::IsUsableReply(reply, why),
+               "the reply was read though unusable, or the other way round");
+    if (!usable) {
+        Records fresh;
+        fresh.game.versionCheckURL = r.game.versionCheckURL;
+        FUZZ_CHECK(Text(r) == Text(fresh), "an unusable reply changed something");
+    }
+    for (const std::string* shown : {&r.update.isCanEnterGameMsg, &r.update.updateMsg})
+        FUZZ_CHECK(engine::Text::StripTags(*shown) == *shown, "markup reached a box: " + *shown);
     FUZZ_CHECK(Text(Read(reply)) == Text(r), "reading the same reply twice differs");
     return 0;
 }
