@@ -10,10 +10,10 @@
 #include "app/GameComponentTypes.h"
 #include "app/LevelDump.h"
 #include "data/DataManager.h"
+#include "engine/backend/WindowLoop.h"
 #include "engine/backend/headless/HeadlessDriver.h"
 #include "engine/backend/headless/ScreenLocator.h"
 #include "engine/backend/headless/ScriptRunner.h"
-#include "engine/backend/sdl/WindowDriver.h"
 #include "engine/content/ContentSystem.h"
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
@@ -168,15 +168,21 @@ int RunGame(const GameOptions& options) {
     RegisterGameComponentTypes();
     // One of the two frame loops: a window on real time, or headless on a
     // stepped clock whose game time stands still while files and servers answer.
-    std::unique_ptr<engine::WindowDriver> window;
+    std::unique_ptr<engine::WindowLoop> window;
     std::unique_ptr<engine::HeadlessDriver> headless;
     if (!options.headless) {
-        window = std::make_unique<engine::WindowDriver>();
-        engine::SdlWindow::Options wo;
+        std::string error;
+        window = engine::WindowLoop::Load(error);
+        if (!window) {
+            std::fprintf(stderr,
+                         "qorvadine: the window backend is missing (%s); start with --headless\n",
+                         error.c_str());
+            return 2;
+        }
+        engine::WindowOptions wo;
         wo.screenWidth = engine::Screen::Width();
         wo.screenHeight = engine::Screen::Height();
         wo.font = options.fontFile;
-        std::string error;
         if (!window->Open(wo, error)) {
             std::fprintf(stderr, "qorvadine: no window (%s); running headless\n", error.c_str());
             window.reset();

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/backend/WindowLoop.h"
 #include "engine/core/Math.h"
 #include "engine/system/Clipboard.h"
 
@@ -19,16 +20,7 @@ class SdlRenderer;
 // and the event pump that feeds the engine's input and application events.
 class SdlWindow {
 public:
-    struct Options {
-        std::string title = "Qorvadine";
-        // The game's screen in pixels (its resolution); the window shows it
-        // scaled to fit, so any window size keeps the authored aspect.
-        int screenWidth = 720;
-        int screenHeight = 1280;
-        bool vsync = true;
-        bool visible = true;
-        std::string font;  // a font file; empty: the system's CJK font
-    };
+    using Options = WindowOptions;
 
     // Null with `error` set when no window or renderer can be made.
     static std::unique_ptr<SdlWindow> Open(const Options& options, std::string& error);

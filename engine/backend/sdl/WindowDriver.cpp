@@ -26,7 +26,7 @@ WindowDriver::~WindowDriver() {
     window_.reset();
 }
 
-bool WindowDriver::Open(const SdlWindow::Options& options, std::string& error) {
+bool WindowDriver::Open(const WindowOptions& options, std::string& error) {
     SdlWindow::Options o = options;
     Screen::SetSize(o.screenWidth, o.screenHeight);
     window_ = SdlWindow::Open(o, error);
@@ -62,3 +62,7 @@ bool WindowDriver::Frame() {
 }
 
 }  // namespace engine
+
+engine::WindowLoop* QvCreateWindowLoop() {
+    return new engine::WindowDriver();
+}
