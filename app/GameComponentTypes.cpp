@@ -14,9 +14,11 @@
 #include "level/LevelChatComponentTypes.h"
 #include "level/LevelComponentTypes.h"
 #include "level/LevelPanelComponentTypes.h"
+#include "level/LevelSceneBehaviourComponentTypes.h"
 #include "level/LevelTaskComponentTypes.h"
 #include "platform/AdComponentTypes.h"
 #include "platform/SdkComponentTypes.h"
+#include "platform/StartupFlowComponentTypes.h"
 
 void RegisterGameComponentTypes() {
     static bool done = false;
@@ -26,6 +28,7 @@ void RegisterGameComponentTypes() {
     RegisterFoundationComponentTypes();
     RegisterDataComponentTypes();
     RegisterStartupComponentTypes();
+    RegisterStartupFlowComponentTypes();
     RegisterSdkComponentTypes();
     RegisterAdComponentTypes();
     RegisterLevelComponentTypes();
@@ -37,6 +40,7 @@ void RegisterGameComponentTypes() {
     RegisterPoolComponentTypes();
     RegisterScrollComponentTypes();
     RegisterTouchComponentTypes();
+    RegisterLevelSceneBehaviourComponentTypes();
     RegisterSceneBehaviourComponentTypes();
     RegisterDHComponentTypes();
 }

@@ -12,8 +12,6 @@
 #include "data/DataManager.h"
 #include "engine/backend/WindowLoop.h"
 #include "engine/backend/headless/HeadlessDriver.h"
-#include "engine/backend/headless/ScreenLocator.h"
-#include "engine/backend/headless/ScriptRunner.h"
 #include "engine/content/ContentSystem.h"
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
@@ -21,6 +19,8 @@
 #include "engine/io/Preferences.h"
 #include "engine/random/RandomGenerator.h"
 #include "engine/render/Renderer.h"
+#include "engine/script/ScreenLocator.h"
+#include "engine/script/ScriptRunner.h"
 #include "platform/SDKMananger.h"
 
 namespace {

@@ -18,8 +18,8 @@
 #include "foundation/MobileTouchCamera.h"
 #include "foundation/ScrollComponentTypes.h"
 #include "foundation/ScrollViewResue.h"
-#include "foundation/TouchElementContentController.h"
 #include "foundation/TouchInputController.h"
+#include "level/TouchElementContentController.h"
 
 namespace {
 

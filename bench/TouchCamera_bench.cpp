@@ -6,8 +6,8 @@
 #include "engine/input/ScriptedInput.h"
 #include "engine/render/Camera.h"
 #include "foundation/MobileTouchCamera.h"
-#include "foundation/TouchElementContentController.h"
 #include "foundation/TouchInputController.h"
+#include "level/TouchElementContentController.h"
 
 namespace {
 

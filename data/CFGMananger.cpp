@@ -16,6 +16,11 @@ constexpr int64_t kMaxTextRange = 1 << 16;
 
 }  // namespace
 
+void CFGMananger::OnCreate() {
+    MonoSingleton::OnCreate();
+    LocalizedTextSource::Install([]() -> LocalizedTextSource* { return Instance(); });
+}
+
 void CFGMananger::SetWLocalizationDataAsset(std::shared_ptr<WLocalLizationAsset> asset) {
     if (localLizationData) return;
     if (!asset) {

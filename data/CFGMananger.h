@@ -19,13 +19,16 @@ class Text;
 // Holds the configuration and language assets from the end of start-up on,
 // answers table and text lookups, and switches the language at run time.
 // Both assets are set once; the language asset must come first.
-class CFGMananger : public MonoSingleton<CFGMananger> {
+class CFGMananger : public MonoSingleton<CFGMananger>, public LocalizedTextSource {
 public:
     // Authored in the scene: the start language and one font per language.
     static void Describe(engine::Fields<CFGMananger>& f) {
         f.Field("nowLanguage", &CFGMananger::nowLanguage);
         f.Field("fonts", &CFGMananger::fonts);
     }
+
+    // Registers, and becomes the source of the localization components' texts.
+    void OnCreate() override;
 
     // First call only; later calls are ignored.
     void SetWLocalizationDataAsset(std::shared_ptr<WLocalLizationAsset> asset);
@@ -48,9 +51,9 @@ public:
     LevelInfoCFG* GetLevelInfo(std::string_view levelName);
 
     // Static UI text; a missing id answers the id itself.
-    LocalizedText GetText(std::string_view textID, engine::Node* trans = nullptr);
+    LocalizedText GetText(std::string_view textID, engine::Node* trans = nullptr) override;
     // Dynamic texts; a missing id answers "".
-    LocalizedText GetDynamicText(int index);
+    LocalizedText GetDynamicText(int index) override;
     LocalizedTexts GetDynamicText(std::span<const int> indexs);
     // The |endIndex − startIndex| + 1 ids counted upwards from startIndex,
     // also when endIndex is below it.
@@ -58,8 +61,8 @@ public:
     // Puts the dynamic text and the language's font on a UI text.
     void SetDynamicText(engine::Text* txt, int index);
 
-    std::string GetCurrentLanguageFont() const;
-    int GetNowLanguageID() const { return nowLanguage; }
+    std::string GetCurrentLanguageFont() const override;
+    int GetNowLanguageID() const override { return nowLanguage; }
     LanguageDefine* GetLanguageDefine();
 
     // Switches the language (the settings window).

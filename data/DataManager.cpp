@@ -12,6 +12,7 @@
 #include "engine/net/HttpClient.h"
 #include "foundation/AudioSourceManager.h"
 #include "foundation/HallTimeService.h"
+#include "foundation/SceneProcesser.h"
 
 using engine::Log;
 
@@ -38,6 +39,18 @@ std::string WithoutHash(std::string_view json) {
 
 void DataManager::OnCreate() {
     MonoSingleton::OnCreate();
+    // The foundation reads the save only through these; they look the live
+    // manager up on every call, so a later manager serves them too.
+    AudioSourceManager::SetSavedVolumesSource([]() -> std::optional<std::pair<float, float>> {
+        DataManager* data = Instance();
+        if (!data) return std::nullopt;
+        const HallDataAsset& hall = data->localSaveStruct.HallDataAsset;
+        return std::make_pair(hall.volumeSize, hall.soundSize);
+    });
+    SceneProcesser::SetFirstCityPendingSource([] {
+        DataManager* data = Instance();
+        return data && !data->localSaveStruct.NewGuideDataAsset.isEnterDHFirst;
+    });
     // A duplicate neither loads nor writes: its model would overwrite the
     // live one's save at the next pause.
     if (!IsLive()) return;

@@ -9,16 +9,11 @@
 #include "data/DynamicTextDictionary.h"
 #include "engine/content/Asset.h"
 #include "engine/json/Fields.h"
+#include "foundation/LocalizedTextSource.h"
 
 namespace engine {
 class Node;
 }
-
-// A text and the font it is shown in (fonts are named).
-struct LocalizedText {
-    std::string text;
-    std::string font;
-};
 
 // Several texts sharing one font.
 struct LocalizedTexts {

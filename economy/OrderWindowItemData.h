@@ -17,7 +17,7 @@ public:
     int GetIndex() const override { return itemIndex_; }
 
     // The warehouse holds everything the order needs.
-    bool IsCompleted() const { return completed_; }
+    bool IsCompleted() const override { return completed_; }
     void SetCompleted(bool completed) { completed_ = completed; }
 
 private:

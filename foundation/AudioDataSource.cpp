@@ -3,7 +3,6 @@
 #include "engine/content/ComponentTypes.h"
 #include "engine/core/Log.h"
 #include "foundation/AudioDataSource_CQ.h"
-#include "foundation/AudioDataSource_DH.h"
 #include "foundation/AudioDataSource_EMS.h"
 #include "foundation/AudioDataSource_FHGZ.h"
 #include "foundation/AudioDataSource_GD.h"
@@ -39,7 +38,6 @@ void AudioDataSource::RegisterComponentTypes() {
     using engine::ComponentTypes;
     ComponentTypes::Register<AudioDataSource>("AudioDataSource");
     ComponentTypes::Register<AudioDataSource_CQ>("AudioDataSource_CQ");
-    ComponentTypes::Register<AudioDataSource_DH>("AudioDataSource_DH");
     ComponentTypes::Register<AudioDataSource_EMS>("AudioDataSource_EMS");
     ComponentTypes::Register<AudioDataSource_FHGZ>("AudioDataSource_FHGZ");
     ComponentTypes::Register<AudioDataSource_GD>("AudioDataSource_GD");

@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "data/DataManager.h"
 #include "engine/core/Log.h"
 #include "foundation/LevelNameDic.h"
 #include "foundation/PXUtils.h"
@@ -38,12 +37,13 @@ void AudioSourceManager::RegisterGameRoot(engine::Node* root) {
     gameRoot_ = root;
 }
 
-// The one place where the foundation reads the save: through its manager.
+void AudioSourceManager::SetSavedVolumesSource(
+    std::function<std::optional<std::pair<float, float>>()> source) {
+    savedVolumes_ = std::move(source);
+}
+
 std::optional<std::pair<float, float>> AudioSourceManager::SavedVolumes() {
-    DataManager* data = DataManager::Instance();
-    if (!data) return std::nullopt;
-    const HallDataAsset& hall = data->localSaveStruct.HallDataAsset;
-    return std::make_pair(hall.volumeSize, hall.soundSize);
+    return savedVolumes_ ? savedVolumes_() : std::nullopt;
 }
 
 void AudioSourceManager::SetSourceVolume(int index, float volume) {

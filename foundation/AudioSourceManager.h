@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -35,6 +36,11 @@ public:
     // music, the effects and the looping effect. The root calls it when it
     // registers itself, before the first volume call of the start-up.
     static void RegisterGameRoot(engine::Node* root);
+    // Where the saved music and sound volumes come from (the save model
+    // installs it); without a source, or while it answers none, the volumes
+    // the manager holds stay.
+    static void SetSavedVolumesSource(
+        std::function<std::optional<std::pair<float, float>>()> source);
 
     // ---- volumes ---------------------------------------------------------------
     // Music and looping effect take `volume` (the settings' music slider).
@@ -131,6 +137,7 @@ private:
     void WhenLoaded(const ClipHandle& handle, Play play);
     // The saved music and sound volumes; none while no save is loaded.
     static std::optional<std::pair<float, float>> SavedVolumes();
+    static inline std::function<std::optional<std::pair<float, float>>()> savedVolumes_;
 
     // Completions and delayed plays check it: they may outlive the manager.
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);

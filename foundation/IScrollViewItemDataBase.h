@@ -11,7 +11,8 @@ enum class SvrollViewDirection : int {
 
 // One item of a recycling list's data. The list writes `_itemIndex` (the
 // item's position at its last reload) and reads it back as the former
-// position during animated edits; it uses no other member.
+// position during animated edits, and sorts completed items (a fulfilled
+// order) first; it uses no other member.
 class IScrollViewItemDataBase {
 public:
     virtual ~IScrollViewItemDataBase() = default;
@@ -24,4 +25,5 @@ public:
     // Fills the item from a configuration id.
     virtual void ConstructOneself(int id) = 0;
     virtual int GetIndex() const = 0;
+    virtual bool IsCompleted() const { return false; }
 };

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "data/CFGMananger.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Image.h"
+#include "foundation/LocalizedTextSource.h"
 #include "foundation/PXUtils.h"
 
 engine::Image* LocalizationImage::GetImage() {
@@ -18,7 +18,7 @@ void LocalizationImage::Notify() {
         engine::Log::Error("LocalizationImage: 物体上没有图片组件 路径:" + PXUtils::GetPath(this));
         return;
     }
-    CFGMananger* cfg = CFGMananger::Instance();
+    LocalizedTextSource* cfg = LocalizedTextSource::Current();
     if (!cfg) {
         engine::Log::Error("LocalizationImage: 没有CFGMananger 路径:" + PXUtils::GetPath(this));
         return;

@@ -1,8 +1,8 @@
 #include "foundation/NormalStaticLocalizationText.h"
 
-#include "data/CFGMananger.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Text.h"
+#include "foundation/LocalizedTextSource.h"
 #include "foundation/PXUtils.h"
 
 engine::Text* NormalStaticLocalizationText::Text() {
@@ -22,7 +22,7 @@ void NormalStaticLocalizationText::Notify() {
         ui->SetText(std::string());
         return;
     }
-    CFGMananger* cfg = CFGMananger::Instance();
+    LocalizedTextSource* cfg = LocalizedTextSource::Current();
     if (!cfg) {
         engine::Log::Error("NormalStaticLocalizationText: 没有CFGMananger，文本ID:" + textID);
         return;

@@ -6,26 +6,15 @@
 #include "engine/core/AuthoredCalls.h"
 #include "foundation/AutoDoor.h"
 #include "foundation/CaiDaiAniModule.h"
-#include "foundation/ClickOpenWindow.h"
-#include "foundation/ClickPlayAnim.h"
-#include "foundation/ClickToMove.h"
-#include "foundation/ClickXue.h"
-#include "foundation/Climb.h"
 #include "foundation/EffectObj.h"
-#include "foundation/ElmentMoveAni.h"
 #include "foundation/FrameRecordService.h"
-#include "foundation/InitChatExcel.h"
 #include "foundation/IrregularShapeImage.h"
 #include "foundation/JumpController.h"
 #include "foundation/MoveAds.h"
-#include "foundation/MoveZhangAi.h"
-#include "foundation/OpenHandBook.h"
 #include "foundation/OpenWin.h"
 #include "foundation/P_FloatAni.h"
 #include "foundation/PaperCreater.h"
 #include "foundation/PersonMove.h"
-#include "foundation/PlayQuarroAnim.h"
-#include "foundation/PlayVeldrin.h"
 #include "foundation/ReduceColorImage.h"
 #include "foundation/RomRecordService.h"
 #include "foundation/Test_Time.h"
@@ -36,44 +25,26 @@ void RegisterAll() {
     using engine::AuthoredMethods;
     using engine::ComponentTypes;
 
-    ComponentTypes::Register<ClickOpenWindow>("ClickOpenWindow");
-    ComponentTypes::Register<ClickToMove>("ClickToMove");
-    ComponentTypes::Register<ClickXue>("ClickXue");
-    ComponentTypes::Register<MoveZhangAi>("MoveZhangAi");
-    ComponentTypes::Register<OpenHandBook>("OpenHandBook");
     ComponentTypes::Register<OpenWin>("OpenWin");
     ComponentTypes::Register<EffectObj>("EffectObj");
     ComponentTypes::Register<JumpController>("JumpController");
     ComponentTypes::Register<PersonMove>("PersonMove");
     ComponentTypes::Register<AutoDoor>("AutoDoor");
     ComponentTypes::Register<MoveAds>("MoveAds");
-    ComponentTypes::Register<ElmentMoveAni>("ElmentMoveAni");
     ComponentTypes::Register<P_FloatAni>("P_FloatAni");
     ComponentTypes::Register<PaperCreater>("PaperCreater");
     ComponentTypes::Register<CaiDaiAniModule>("CaiDaiAniModule");
 
-    ComponentTypes::Register<ClickPlayAnim>("ClickPlayAnim");
-    ComponentTypes::Register<PlayVeldrin>("PlayVeldrin");
-    ComponentTypes::Register<PlayQuarroAnim>("PlayQuarroAnim");
-    ComponentTypes::Register<Climb>("Climb");
     ComponentTypes::Register<IrregularShapeImage>("IrregularShapeImage");
     ComponentTypes::Register<ReduceColorImage>("ReduceColorImage");
 
-    ComponentTypes::Register<InitChatExcel>("InitChatExcel");
     ComponentTypes::Register<FrameRecordService>("FrameRecordService");
     ComponentTypes::Register<RomRecordService>("RomRecordService");
     ComponentTypes::Register<Test_Time>("Test_Time");
 
     // Wired in scenes to element clicks and buttons; no code calls them.
-    AuthoredMethods::Add<MoveZhangAi>("Z_Move", &MoveZhangAi::Z_Move);
-    AuthoredMethods::Add<OpenHandBook>("Z_BtnCick_OpenHandBook",
-                                       &OpenHandBook::Z_BtnCick_OpenHandBook);
     AuthoredMethods::Add<OpenWin>("Z_Open", &OpenWin::Z_Open);
     AuthoredMethods::Add<OpenWin>("Z_Close", &OpenWin::Z_Close);
-    AuthoredMethods::Add<ClickPlayAnim>("Z_Click", &ClickPlayAnim::Z_Click);
-    AuthoredMethods::Add<PlayVeldrin>("PlayContoller", &PlayVeldrin::PlayContoller);
-    AuthoredMethods::Add<PlayQuarroAnim>("Z_ClickQuarro", &PlayQuarroAnim::Z_ClickQuarro);
-    AuthoredMethods::Add<Climb>("Z_Climb", &Climb::Z_Climb);
     AuthoredMethods::Add<AutoDoor>("ChangeDoor", &AutoDoor::ChangeDoor);
 }
 

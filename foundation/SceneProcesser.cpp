@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "data/DataManager.h"
 #include "engine/core/Log.h"
 #include "foundation/AssetLoader.h"
 #include "foundation/LevelNameDic.h"
@@ -11,15 +10,17 @@ void SceneProcesser::SetGuidePresenceSource(std::function<bool()> source) {
     guidePresence_ = std::move(source);
 }
 
+void SceneProcesser::SetFirstCityPendingSource(std::function<bool()> source) {
+    firstCityPending_ = std::move(source);
+}
+
 bool SceneProcesser::IsGuidePresent() {
     return guidePresence_ && guidePresence_();
 }
 
 std::string SceneProcesser::RedirectedScene(std::string_view sceneName) {
     if (!IsGuidePresent()) return std::string(sceneName);
-    DataManager* dm = DataManager::Instance();
-    if (dm && !dm->localSaveStruct.NewGuideDataAsset.isEnterDHFirst)
-        return LevelNameDic::GetCityShortName4ID(0);
+    if (firstCityPending_ && firstCityPending_()) return LevelNameDic::GetCityShortName4ID(0);
     return std::string(sceneName);
 }
 

@@ -33,6 +33,9 @@ public:
     // when it is built. Without one the guide counts as absent.
     static void SetGuidePresenceSource(std::function<bool()> source);
     static bool IsGuidePresent();
+    // Whether the guide's first visit of the first city is still to come; the
+    // save model installs its test. Without one (no save) nothing redirects.
+    static void SetFirstCityPendingSource(std::function<bool()> source);
 
     std::shared_ptr<engine::SceneLoadHandle> _sceneLoadHandle;
     std::optional<SceneLoadCallBacks> _sceneLoadCallBacks;
@@ -41,4 +44,5 @@ public:
 
 private:
     static inline std::function<bool()> guidePresence_;
+    static inline std::function<bool()> firstCityPending_;
 };

@@ -4,7 +4,6 @@
 #include "engine/io/Preferences.h"
 #include "foundation/AssetLoader.h"
 #include "foundation/AudioSourceManager.h"
-#include "foundation/LoadingScene.h"
 #include "foundation/PXUtils.h"
 
 void SceneTranslation::LoadScene(std::string_view sceneName) {
@@ -14,7 +13,7 @@ void SceneTranslation::LoadScene(std::string_view sceneName) {
         PXUtils::ELog("加载场景失败");
         return;
     }
-    engine::Preferences::Instance().SetString(LoadingScene::kLoadNameKey, sceneName);
+    engine::Preferences::Instance().SetString(kLoadNameKey, sceneName);
     scenes.LoadScene(kLoadingScene, engine::LoadMode::Single);
     AudioSourceManager::Instance()->StopBg();
 }

@@ -8,6 +8,8 @@
 class SceneTranslation {
 public:
     static constexpr const char* kLoadingScene = "loading";
+    // The preference naming the scene the loading scene goes on to.
+    static constexpr const char* kLoadNameKey = "LoadName";
 
     static void LoadScene(std::string_view sceneName);
 };

@@ -16,7 +16,6 @@
 #include "foundation/AudioSourceManager.h"
 // The sort puts completed orders first: the one place where this widget
 // reads an order of the economy.
-#include "economy/OrderWindowItemData.h"
 
 using engine::Log;
 using engine::Node;
@@ -39,8 +38,7 @@ constexpr ContentLayout kContentLayouts[4] = {
 };
 
 bool IsCompletedOrder(const ScrollViewResue::DataPtr& d) {
-    auto* order = dynamic_cast<const OrderWindowItemData*>(d.get());
-    return order && order->IsCompleted();
+    return d && d->IsCompleted();
 }
 
 Node* FirstChildOf(Node* n) {

@@ -1,12 +1,12 @@
 #include "foundation/TipsFcService.h"
 
-#include "data/CFGMananger.h"
 #include "engine/core/Log.h"
 #include "engine/tween/NodeTweens.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/tween/Typewriter.h"
 #include "engine/tween/ValueTween.h"
 #include "engine/ui/UiTweens.h"
+#include "foundation/LocalizedTextSource.h"
 
 using engine::Log;
 
@@ -38,7 +38,7 @@ void TipsFcService::OpenWindow(const std::string& text, bool isOpenRaycast) {
 }
 
 void TipsFcService::OpenWindow(int textID, bool isOpenRaycast) {
-    CFGMananger* cfg = CFGMananger::Instance();
+    LocalizedTextSource* cfg = LocalizedTextSource::Current();
     if (!cfg) {
         Log::Error("TipsFcService: 没有语言配置，提示ID:" + std::to_string(textID));
         return;

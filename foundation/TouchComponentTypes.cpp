@@ -4,13 +4,11 @@
 #include "foundation/CameraFBL.h"
 #include "foundation/DUIScrollRect.h"
 #include "foundation/GameArea.h"
-#include "foundation/JudgeIsTCOpen.h"
 #include "foundation/LevleScrollEventCheck.h"
 #include "foundation/LockInputArea.h"
 #include "foundation/LockTcArea.h"
 #include "foundation/MobileTouchCamera.h"
 #include "foundation/TouchEffect.h"
-#include "foundation/TouchElementContentController.h"
 #include "foundation/TouchInputController.h"
 
 void RegisterTouchComponentTypes() {
@@ -19,10 +17,8 @@ void RegisterTouchComponentTypes() {
     ComponentTypes::Register<MobileTouchCamera>("MobileTouchCamera");
     ComponentTypes::Register<CameraFBL>("CameraFBL");
     ComponentTypes::Register<GameArea>("GameArea");
-    ComponentTypes::Register<TouchElementContentController>("TouchElementContentController");
     ComponentTypes::Register<LockInputArea>("LockInputArea");
     ComponentTypes::Register<LockTcArea>("LockTcArea");
-    ComponentTypes::Register<JudgeIsTCOpen>("JudgeIsTCOpen");
     ComponentTypes::Register<TouchEffect>("TouchEffect");
     ComponentTypes::Register<LevleScrollEventCheck>("LevleScrollEventCheck");
     ComponentTypes::Register<DUIScrollRect>("DUIScrollRect");

@@ -3,12 +3,13 @@
 #include "engine/content/ComponentTypes.h"
 #include "engine/core/AuthoredCalls.h"
 #include "hall/CollectInfoTC_Hall.h"
-#include "hall/LevelChoose_BaseItem.h"
+#include "hall/HallPlaceholderInfo.h"
 #include "hall/SouInfoTC_Hall.h"
 #include "hall/TaskADCallBackRegsiter.h"
 #include "hall/TaskEntry.h"
 #include "hall/VipIntroduceWindow.h"
 #include "hall/VipTipsWindow.h"
+#include "level/LevelChoose_BaseItem.h"
 
 void RegisterHallComponentTypes() {
     using engine::AuthoredMethods;
@@ -27,6 +28,9 @@ void RegisterHallComponentTypes() {
     AuthoredMethods::Add<S>("Z_CLoseWinowWhite", &S::Z_CLoseWinowWhite);
     AuthoredMethods::Add<S>("Z_BtnCLick_SeeTriggerTips", &S::Z_BtnCLick_SeeTriggerTips);
     AuthoredMethods::Add<S>("Z_BtnCLick_SeeFinishTips", &S::Z_BtnCLick_SeeFinishTips);
+
+    // The hall scene's stand-in shows gold and stamina.
+    ComponentTypes::Register<HallPlaceholderInfo>("HallPlaceholderInfo");
 
     // VIP overlays and the daily tasks' scene parts.
     ComponentTypes::Register<VipTipsWindow>("VipTipsWindow");

@@ -1,7 +1,7 @@
 #include "hall/TaskADCallBackRegsiter.h"
 
-#include "hall/TaskProxy.h"
 #include "platform/ADMgr.h"
+#include "platform/TaskProxy.h"
 
 void TaskADCallBackRegsiter::OnStart() {
     ADMgr* ads = ADMgr::Instance();

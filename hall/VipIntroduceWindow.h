@@ -1,14 +1,14 @@
 #pragma once
 
 #include "engine/content/FieldKinds.h"
-#include "engine/core/Behaviour.h"
 #include "engine/core/Node.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Button.h"
+#include "foundation/TipsOverlayWindow.h"
 
 // Explains what being VIP gives. An overlay on the tips canvas
 // (TipsMgr::GetVipIntroduceWindow), shown and hidden by activation.
-class VipIntroduceWindow : public engine::Behaviour {
+class VipIntroduceWindow : public TipsOverlayWindow {
 public:
     static void Describe(engine::Fields<VipIntroduceWindow>& f) {
         f.Field("panel", &VipIntroduceWindow::panel);
@@ -19,7 +19,7 @@ public:
     // Parts not set in the layout are found by name: "main", "zhezhao",
     // "main/btn_Back".
     void OnCreate() override;
-    void OpenWindow();
+    void OpenWindow() override;
     void CloseWindow();
     bool IsOpen() const;
 

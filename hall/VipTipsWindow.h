@@ -1,15 +1,15 @@
 #pragma once
 
 #include "engine/content/FieldKinds.h"
-#include "engine/core/Behaviour.h"
 #include "engine/core/Node.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Button.h"
+#include "foundation/TipsOverlayWindow.h"
 
 // Congratulates the player at the moment they become VIP. An overlay on the
 // tips canvas (TipsMgr::GetVipTipsWindow), shown and hidden by activation.
 // Least form: it opens and closes; the rotating glow comes with the hall.
-class VipTipsWindow : public engine::Behaviour {
+class VipTipsWindow : public TipsOverlayWindow {
 public:
     static void Describe(engine::Fields<VipTipsWindow>& f) {
         f.Field("panel", &VipTipsWindow::panel);
@@ -21,7 +21,7 @@ public:
     // Parts not set in the layout are found by name: "main", "zhezhao",
     // "main/btn_Sure" and "main/img_Glow".
     void OnCreate() override;
-    void OpenWindow();
+    void OpenWindow() override;
     void CloseWindow();
     bool IsOpen() const;
 

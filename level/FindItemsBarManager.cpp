@@ -6,18 +6,18 @@
 #include <string>
 
 #include "data/DataManager.h"
+#include "data/DeleationFindMgr.h"
 #include "data/DelegationDataAsset.h"
-#include "economy/DeleationFindMgr.h"
 #include "engine/core/Log.h"
 #include "engine/random/RandomGenerator.h"
 #include "engine/tween/ValueTween.h"
 #include "foundation/PXUtils.h"
-#include "hall/TaskProxy.h"
 #include "level/ChatElement.h"
 #include "level/LevelSceneMananger.h"
 #include "level/PopupParts.h"
 #include "platform/ADMgr.h"
 #include "platform/StatisticsMgr.h"
+#include "platform/TaskProxy.h"
 
 namespace tw = engine::tween;
 

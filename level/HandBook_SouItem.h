@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/content/FieldKinds.h"
-#include "hall/LevelChoose_BaseItem.h"
+#include "level/LevelChoose_BaseItem.h"
 
 class SouvenirCFG;
 

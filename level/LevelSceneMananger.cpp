@@ -6,8 +6,8 @@
 
 #include "data/CFGMananger.h"
 #include "data/DataManager.h"
+#include "data/DeleationFindMgr.h"
 #include "data/SouvenirCFG.h"
-#include "economy/DeleationFindMgr.h"
 #include "engine/content/BuiltInAssets.h"
 #include "engine/content/SceneFile.h"
 #include "engine/core/Engine.h"
@@ -23,8 +23,6 @@
 #include "foundation/PXUtils.h"
 #include "foundation/PoolManager.h"
 #include "foundation/SceneTranslation.h"
-#include "foundation/TouchElementContentController.h"
-#include "hall/TaskProxy.h"
 #include "level/ATBaseMananger.h"
 #include "level/ATEffect.h"
 #include "level/ATShowEffectMgr.h"
@@ -40,9 +38,11 @@
 #include "level/HelpFind.h"
 #include "level/PassCollectBox.h"
 #include "level/RecommendBox.h"
+#include "level/TouchElementContentController.h"
 #include "level/minigames/SceneGamePanelMananger.h"
 #include "platform/ADMgr.h"
 #include "platform/StatisticsMgr.h"
+#include "platform/TaskProxy.h"
 
 using engine::Log;
 
@@ -213,6 +213,8 @@ void LevelSceneMananger::PlayLoopAudio(std::string clipName, float _volue, bool 
 }
 
 void LevelSceneMananger::StartSCTSGuide() {}
+
+void LevelSceneMananger::StartGuideCompleteCollect() {}
 
 // ---- cached parts ------------------------------------------------------------------
 

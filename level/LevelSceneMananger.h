@@ -76,6 +76,9 @@ public:
     virtual void PlayLoopAudio(std::string clipName, float _volue, bool isLoop);
     // Empty here; the souvenir-got pop-up calls it each time it closes.
     virtual void StartSCTSGuide();
+    // Empty here; the collection bar calls it once it is complete (after the
+    // settlement started).
+    virtual void StartGuideCompleteCollect();
 
     // ---- cached parts: found on first use, searched again only while absent --
     PassCollectBox* CollectBox();

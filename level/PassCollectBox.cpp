@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "cities/DH/LevelSceneMananger_DH.h"
 #include "data/DataManager.h"
 #include "engine/core/Log.h"
 #include "engine/tween/NodeTweens.h"
@@ -389,8 +388,8 @@ void PassCollectBox::JudgeIsAllGameOver() {
     if (StatisticsMgr* stats = StatisticsMgr::Instance())
         stats->SetEvent("ditu_zdtc", std::to_string(CityID()));
     GameFinish(slots);
-    if (auto* dh = dynamic_cast<LevelSceneMananger_DH*>(LevelSceneMananger::Instance()))
-        dh->StartGuideCompleteCollect();
+    if (LevelSceneMananger* level = LevelSceneMananger::Instance())
+        level->StartGuideCompleteCollect();
 }
 
 void PassCollectBox::PreFinishGame() {

@@ -8,13 +8,12 @@
 #include "data/DelegetCFG.h"
 #include "engine/core/Log.h"
 #include "engine/tween/TweenManager.h"
-#include "engine/ui/UiTweens.h"
 #include "engine/tween/ValueTween.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/UiTweens.h"
 #include "foundation/PXUtils.h"
 #include "foundation/TipsMgr.h"
-#include "hall/VipIntroduceWindow.h"
-#include "hall/VipTipsWindow.h"
+#include "foundation/TipsOverlayWindow.h"
 #include "level/LevelCommonEffectMgr.h"
 #include "level/LevelSceneMananger.h"
 #include "level/PopupParts.h"
@@ -176,7 +175,8 @@ void RecommendBox::Init() {
     if (engine::Button* b = btn_Vip.Get())
         b->ReplaceClickListeners([] {
             TipsMgr* tips = TipsMgr::Instance();
-            VipIntroduceWindow* w = tips ? tips->GetVipIntroduceWindow<VipIntroduceWindow>() : nullptr;
+            TipsOverlayWindow* w =
+                tips ? tips->GetVipIntroduceWindow<TipsOverlayWindow>() : nullptr;
             if (w)
                 w->OpenWindow();
             else
@@ -185,7 +185,8 @@ void RecommendBox::Init() {
     for (engine::UiGroup* g : {obj_SeeTips.Get(), obj_RemainCount.Get(), obj_Vip.Get(),
                                obj_NoRecommend.Get(), obj_TuiJian.Get()})
         SetGroup(g, false);
-    if (engine::UiRect* di = rect_TipsDi.Get()) di->SetSizeDelta({kTipsDiNarrow, di->SizeDelta().y});
+    if (engine::UiRect* di = rect_TipsDi.Get())
+        di->SetSizeDelta({kTipsDiNarrow, di->SizeDelta().y});
 
     const bool hasProducts = itemCount > 0;
     if (hasProducts) {
@@ -214,7 +215,8 @@ void RecommendBox::Init() {
         tipsCount -= 1;
         SaveTipsCount();
         SetRemainCount(tipsCount);
-        if (engine::UiRect* di = rect_TipsDi.Get()) di->SetSizeDelta({kTipsDiWide, di->SizeDelta().y});
+        if (engine::UiRect* di = rect_TipsDi.Get())
+            di->SetSizeDelta({kTipsDiWide, di->SizeDelta().y});
         SetGroup(obj_RemainCount.Get(), true);
         isSeeAd = true;
         ShowItemCount();
@@ -227,8 +229,8 @@ void RecommendBox::Init() {
     for (int i = 0; i < itemCount; ++i)
         if (RecommendItem* item = itemList[static_cast<size_t>(i)].Get())
             item->InitItem(requireIDList[static_cast<size_t>(i)],
-                           level ? level->BaseIdGetCollectSprite(requireIDList[static_cast<size_t>(i)] -
-                                                                 city * 8)
+                           level ? level->BaseIdGetCollectSprite(
+                                       requireIDList[static_cast<size_t>(i)] - city * 8)
                                  : nullptr);
     for (int i = static_cast<int>(itemList.size()) - 1; i >= itemCount; --i) {
         if (RecommendItem* item = itemList[static_cast<size_t>(i)].Get())
@@ -262,7 +264,8 @@ void RecommendBox::ShowVipMode() {
 
 void RecommendBox::ShowItemCount() {
     for (size_t i = 0; i < itemList.size() && i < requireCountList.size(); ++i)
-        if (RecommendItem* item = itemList[i].Get()) item->UpItem(std::to_string(requireCountList[i]));
+        if (RecommendItem* item = itemList[i].Get())
+            item->UpItem(std::to_string(requireCountList[i]));
 }
 
 void RecommendBox::SetRemainCount(int count) {
@@ -292,7 +295,8 @@ void RecommendBox::RemoveIndex(int i) {
 engine::Tween RecommendBox::SwapTitles() {
     engine::Handle<RecommendBox> self(this);
     return Fade(obj_TuiJian.Get(), 0, kTitleFadeSeconds, this).OnComplete([self] {
-        if (RecommendBox* box = self.Get()) Fade(box->obj_NoRecommend.Get(), 1, kTitleFadeSeconds, box);
+        if (RecommendBox* box = self.Get())
+            Fade(box->obj_NoRecommend.Get(), 1, kTitleFadeSeconds, box);
     });
 }
 
@@ -392,7 +396,8 @@ void RecommendBox::AdvCallBack(bool f) {
             box->SaveTipsCount();
             box->SetRemainCount(box->tipsCount);
             if (engine::UiRect* di = box->rect_TipsDi.Get())
-                if (auto* g = di->GetComponent<engine::UiGroup>()) Fade(g, 0, kTitleFadeSeconds, box);
+                if (auto* g = di->GetComponent<engine::UiGroup>())
+                    Fade(g, 0, kTitleFadeSeconds, box);
             Fade(box->obj_SeeTips.Get(), 0, kAdAreaFadeSeconds, box).OnComplete(afterAdArea);
             box->openEndPos = kEmptyWidth;
             engine::Handle<RecommendBox> again(box);
@@ -438,17 +443,19 @@ void RecommendBox::FlashRecommend() {
     CFGMananger* cfg = CFGMananger::Instance();
     auto* table = cfg ? cfg->GetGameCFG<DelegetCFGDataAsset>() : nullptr;
     if (!data || !table ||
-        data->localSaveStruct.vipDataAsset.AlreadySeeAdsCount() != table->GetSeeAdToUnlockVIPCount())
+        data->localSaveStruct.vipDataAsset.AlreadySeeAdsCount() !=
+            table->GetSeeAdToUnlockVIPCount())
         return;
     TipsMgr* tips = TipsMgr::Instance();
-    if (VipTipsWindow* w = tips ? tips->GetVipTipsWindow<VipTipsWindow>() : nullptr)
+    if (TipsOverlayWindow* w = tips ? tips->GetVipTipsWindow<TipsOverlayWindow>() : nullptr)
         w->OpenWindow();
     else
         engine::Log::Error("RecommendBox: 没有VIP提示窗口");
     SetGroup(obj_SeeTips.Get(), false);
     SetGroup(obj_RemainCount.Get(), false);
     ShowVipMode();
-    if (engine::UiRect* di = rect_TipsDi.Get()) di->SetSizeDelta({kTipsDiNarrow, di->SizeDelta().y});
+    if (engine::UiRect* di = rect_TipsDi.Get())
+        di->SetSizeDelta({kTipsDiNarrow, di->SizeDelta().y});
     if (!isSeeAd) ShowItemCount();
 }
 
@@ -459,8 +466,10 @@ void RecommendBox::OpenAm(std::function<void()> callBack, bool) {
     if (DataManager* data = DataManager::Instance())
         data->localSaveStruct.LevelDataAsset.SetIsShowRecommend(true);
     amSeq = engine::tween::NewSequence();
-    if (engine::UiRect* strip = rect_Open.Get()) amSeq.Insert(0, AnchoredXTo(strip, kStripOpenX, kSlideSeconds));
-    if (engine::UiRect* handle = rect_Close.Get()) amSeq.Insert(0, AnchoredXTo(handle, 0, kSlideSeconds));
+    if (engine::UiRect* strip = rect_Open.Get())
+        amSeq.Insert(0, AnchoredXTo(strip, kStripOpenX, kSlideSeconds));
+    if (engine::UiRect* handle = rect_Close.Get())
+        amSeq.Insert(0, AnchoredXTo(handle, 0, kSlideSeconds));
     amSeq.InsertCallback(kOpenCallbackAt, [callBack = std::move(callBack)] {
         if (callBack) callBack();
     });

@@ -5,6 +5,7 @@
 #include "cities/DH/AT_IssueTask_QYXB_DH.h"
 #include "cities/DH/AT_TaskBase_DFZ_DH.h"
 #include "cities/DH/AT_TaskBase_QL_DH.h"
+#include "cities/DH/AudioDataSource_DH.h"
 #include "cities/DH/DoSacle_TS1_DH.h"
 #include "cities/DH/Rotate_TS1_DH.h"
 #include "cities/DH/SetPosition_TS1_DH.h"
@@ -20,4 +21,5 @@ void RegisterDHSmallComponentTypes() {
     ComponentTypes::Register<DoSacle_TS1_DH>("DoSacle_TS1_DH");
     ComponentTypes::Register<SetPosition_TS1_DH>("SetPosition_TS1_DH");
     ComponentTypes::Register<Rotate_TS1_DH>("Rotate_TS1_DH");
+    ComponentTypes::Register<AudioDataSource_DH>("AudioDataSource_DH");
 }

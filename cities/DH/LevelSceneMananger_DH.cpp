@@ -15,10 +15,10 @@
 #include "engine/render/Camera.h"
 #include "foundation/MobileTouchCamera.h"
 #include "foundation/PXUtils.h"
-#include "foundation/TouchElementContentController.h"
 #include "guide/CollectElement_Newguide.h"
 #include "guide/NewGuideMgr.h"
 #include "level/PassCollectBox.h"
+#include "level/TouchElementContentController.h"
 
 using engine::Log;
 
@@ -53,7 +53,8 @@ void SetBox(::ElementContent* content, bool on) {
 }
 
 void Tap(IElmement* element) {
-    if (::ElementContent* content = element ? element->ElementContent() : nullptr) content->Click(false);
+    if (::ElementContent* content = element ? element->ElementContent() : nullptr)
+        content->Click(false);
 }
 
 }  // namespace
@@ -151,7 +152,8 @@ void LevelSceneMananger_DH::StartGuide16() {
     NewGuideDataAsset* flags = nullptr;
     NewGuideMgr* guide = Guide(flags);
     if (!guide) return;
-    if (!flags->isEnterDHFirst_guide2 && !flags->isShowBlackScreen) flags->isEnterDHFirst_guide2 = true;
+    if (!flags->isEnterDHFirst_guide2 && !flags->isShowBlackScreen)
+        flags->isEnterDHFirst_guide2 = true;
     if (!flags->isFirstEnterHall) guide->StartGuide(16, [] {});
 }
 
@@ -246,82 +248,84 @@ void LevelSceneMananger_DH::OnGuideStep(int navId, int step) {
     AT_IssueTask_TY_DH* ty = ty_issueTask.Get();
     AT_TriggerElement* tyGiver = ty ? ty->triggerEle.Get() : nullptr;
     switch (navId) {
-    case 10:
-        switch (step) {
-        case 1:
-            SetGiverBoxes(aT_IssueTask_PB_DH.Get(), false);
-            if (AT_TaskBase_SFGX_DH* chest = aT_TaskBase_SFGX_DH.Get())
-                if (!chest->elementContent_baoxiang.empty())
-                    SetBox(chest->elementContent_baoxiang[0].Get(), false);
-            break;
-        case 8:
-            if (ty) ty->TaskManualTrigger();
-            break;
         case 10:
-            if (!isOpenTC_1) Click_OpenGamePanel(1);
-            if (AT_IssueTask_YGB_DH* tent2 = aT_IssueTask_YGB_DH.Get())
-                SetBox(tent2->eleContent_zhangpang2.Get(), false);
+            switch (step) {
+                case 1:
+                    SetGiverBoxes(aT_IssueTask_PB_DH.Get(), false);
+                    if (AT_TaskBase_SFGX_DH* chest = aT_TaskBase_SFGX_DH.Get())
+                        if (!chest->elementContent_baoxiang.empty())
+                            SetBox(chest->elementContent_baoxiang[0].Get(), false);
+                    break;
+                case 8:
+                    if (ty) ty->TaskManualTrigger();
+                    break;
+                case 10:
+                    if (!isOpenTC_1) Click_OpenGamePanel(1);
+                    if (AT_IssueTask_YGB_DH* tent2 = aT_IssueTask_YGB_DH.Get())
+                        SetBox(tent2->eleContent_zhangpang2.Get(), false);
+                    break;
+                case 11:
+                    if (ty) ty->HideChat();
+                    break;
+                case 16:
+                    IsOpenHoeClick(false);
+                    break;
+                case 17:
+                    if (!isOpenTC_0) Click_OpenGamePanel(0);
+                    if (ty) SetBox(ty->eleContent_zhangpang1.Get(), false);
+                    break;
+                case 19:
+                    if (ty) Tap(ty->ItemAt(0));
+                    break;
+                case 20:
+                    SetGiverBoxes(ty, false);
+                    break;
+                case 21:
+                    Tap(tyGiver);
+                    SetGiverBoxes(ty, true);
+                    if (ty)
+                        SetBox(ty->finishElement ? ty->finishElement->ElementContent() : nullptr,
+                               false);
+                    break;
+                case 22:
+                    if (ty) Tap(ty->finishElement.Get());
+                    break;
+                default:
+                    break;
+            }
             break;
         case 11:
-            if (ty) ty->HideChat();
+            if (step == 9) {
+                if (!isOpenTC_2) Click_OpenGamePanel(2);
+                engine::Handle<LevelSceneMananger_DH> self(this);
+                PXUtils::TimeTween(kGrottoCloseHideDelay, {}, [self] {
+                    if (LevelSceneMananger_DH* me = self.Get()) me->GrottoCloseButtonOff();
+                }).SetTarget(this);
+            }
             break;
-        case 16:
-            IsOpenHoeClick(false);
+        case 13: {
+            // Steps 8 and 10 to 15 collect the seven hidden items in order.
+            static constexpr int kSteps[] = {8, 10, 11, 12, 13, 14, 15};
+            for (int i = 0; i < 7; ++i)
+                if (kSteps[i] == step) CollectGuideSpecial(i);
             break;
-        case 17:
-            if (!isOpenTC_0) Click_OpenGamePanel(0);
-            if (ty) SetBox(ty->eleContent_zhangpang1.Get(), false);
+        }
+        case 14: {
+            AT_IssueTask_SJ_DH* sj = sj_issueTask.Get();
+            AT_Task_0_FTPP_DH* ftpp = ftpp_issueTask.Get();
+            if (step == 1) {
+                if (sj) sj->ClickTriggerTask();
+                if (ATMananger_DH* tasks = aTMananger_DH.Get()) tasks->InitAllTask();
+            } else if (step == 2) {
+                if (sj) sj->HideChat();
+            } else if (step == 3) {
+                if (ftpp) ftpp->LimitTriggerShowStr();
+            } else if (step == 4) {
+                if (ftpp) ftpp->HideChat();
+            }
             break;
-        case 19:
-            if (ty) Tap(ty->ItemAt(0));
-            break;
-        case 20:
-            SetGiverBoxes(ty, false);
-            break;
-        case 21:
-            Tap(tyGiver);
-            SetGiverBoxes(ty, true);
-            if (ty) SetBox(ty->finishElement ? ty->finishElement->ElementContent() : nullptr, false);
-            break;
-        case 22:
-            if (ty) Tap(ty->finishElement.Get());
-            break;
+        }
         default:
             break;
-        }
-        break;
-    case 11:
-        if (step == 9) {
-            if (!isOpenTC_2) Click_OpenGamePanel(2);
-            engine::Handle<LevelSceneMananger_DH> self(this);
-            PXUtils::TimeTween(kGrottoCloseHideDelay, {}, [self] {
-                if (LevelSceneMananger_DH* me = self.Get()) me->GrottoCloseButtonOff();
-            }).SetTarget(this);
-        }
-        break;
-    case 13: {
-        // Steps 8 and 10 to 15 collect the seven hidden items in order.
-        static constexpr int kSteps[] = {8, 10, 11, 12, 13, 14, 15};
-        for (int i = 0; i < 7; ++i)
-            if (kSteps[i] == step) CollectGuideSpecial(i);
-        break;
-    }
-    case 14: {
-        AT_IssueTask_SJ_DH* sj = sj_issueTask.Get();
-        AT_Task_0_FTPP_DH* ftpp = ftpp_issueTask.Get();
-        if (step == 1) {
-            if (sj) sj->ClickTriggerTask();
-            if (ATMananger_DH* tasks = aTMananger_DH.Get()) tasks->InitAllTask();
-        } else if (step == 2) {
-            if (sj) sj->HideChat();
-        } else if (step == 3) {
-            if (ftpp) ftpp->LimitTriggerShowStr();
-        } else if (step == 4) {
-            if (ftpp) ftpp->HideChat();
-        }
-        break;
-    }
-    default:
-        break;
     }
 }

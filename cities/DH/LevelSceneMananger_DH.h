@@ -50,7 +50,7 @@ public:
     // The third visit's task closed without success, or nav 17 ended.
     void StartGuideEndSJ();
     // The collection bar is complete (after the settlement started).
-    virtual void StartGuideCompleteCollect();
+    void StartGuideCompleteCollect() override;
     // Opens the panel, then records gameIDs 0 to 2 as opened this scene.
     void Click_OpenGamePanel(int gameID) override;
     // The guide collects specials[idx] as a tap would.
@@ -63,8 +63,8 @@ public:
 
     engine::Handle<ATMananger_DH> aTMananger_DH;
     engine::Handle<TC_Game3_ShiKu_DH> tc_shiKuComp;
-    engine::Handle<AT_IssueTask_TY_DH> ty_issueTask;    // slot 6
-    engine::Handle<AT_IssueTask_SJ_DH> sj_issueTask;    // slot 13
+    engine::Handle<AT_IssueTask_TY_DH> ty_issueTask;  // slot 6
+    engine::Handle<AT_IssueTask_SJ_DH> sj_issueTask;  // slot 13
     engine::Handle<AT_Task_0_FTPP_DH> ftpp_issueTask;
     engine::Handle<TC_Game1_ZhangPeng1_DH> tc_zhangPengComp;
     engine::Handle<AT_TaskBase_SFGX_DH> aT_TaskBase_SFGX_DH;

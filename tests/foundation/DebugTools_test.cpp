@@ -10,11 +10,11 @@
 
 #include "engine/core/Time.h"
 #include "foundation/FrameRecordService.h"
-#include "foundation/InitChatExcel.h"
 #include "foundation/RamFloatString.h"
 #include "foundation/RomRecordService.h"
 #include "foundation/SpreadsheetWriter.h"
 #include "foundation/Test_Time.h"
+#include "level/InitChatExcel.h"
 #include "tests/data/SaveFolder.h"
 #include "tests/foundation/SceneBehaviourFixture.h"
 

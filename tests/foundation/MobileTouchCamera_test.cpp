@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/backend/headless/ScriptRunner.h"
 #include "engine/core/Time.h"
+#include "engine/script/ScriptRunner.h"
 #include "foundation/CameraFBL.h"
 #include "tests/foundation/TouchTestRig.h"
 

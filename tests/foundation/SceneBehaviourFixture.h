@@ -9,6 +9,7 @@
 #include "foundation/SceneBehaviourComponentTypes.h"
 #include "level/LevelChatComponentTypes.h"
 #include "level/LevelComponentTypes.h"
+#include "level/LevelSceneBehaviourComponentTypes.h"
 #include "tests/support/TestEngine.h"
 
 namespace scenebehaviourtest {
@@ -23,6 +24,7 @@ protected:
         RegisterLevelComponentTypes();
         RegisterLevelChatComponentTypes();
         RegisterSceneBehaviourComponentTypes();
+        RegisterLevelSceneBehaviourComponentTypes();
     }
 
     void Load(const std::string& text, const std::string& name = "T") {

@@ -14,23 +14,23 @@
 #include "engine/ui/Canvas.h"
 #include "foundation/AutoDoor.h"
 #include "foundation/CaiDaiAniModule.h"
-#include "foundation/ClickOpenWindow.h"
-#include "foundation/ClickToMove.h"
-#include "foundation/ClickXue.h"
-#include "foundation/ElmentMoveAni.h"
 #include "foundation/JumpController.h"
 #include "foundation/MoveAds.h"
-#include "foundation/MoveZhangAi.h"
-#include "foundation/OpenHandBook.h"
 #include "foundation/OpenWin.h"
 #include "foundation/PXUtils.h"
 #include "foundation/P_FloatAni.h"
 #include "foundation/PaperCreater.h"
 #include "foundation/PersonMove.h"
+#include "level/ClickOpenWindow.h"
+#include "level/ClickToMove.h"
+#include "level/ClickXue.h"
 #include "level/ElementContent.h"
+#include "level/ElmentMoveAni.h"
 #include "level/HandBookTC_Level.h"
 #include "level/LevelCommonEffectMgr.h"
 #include "level/LevelSceneMananger.h"
+#include "level/MoveZhangAi.h"
+#include "level/OpenHandBook.h"
 #include "tests/foundation/SceneBehaviourFixture.h"
 #include "tests/platform/PlatformTestRig.h"
 
@@ -437,6 +437,7 @@ protected:
     void SetUp() override {
         platformtest::PlatformTest::SetUp();
         RegisterSceneBehaviourComponentTypes();
+        RegisterLevelSceneBehaviourComponentTypes();
     }
     std::vector<std::string> Sent() const {
         std::vector<std::string> out;

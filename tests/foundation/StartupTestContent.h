@@ -25,9 +25,11 @@
 #include "foundation/AudioSourceManager.h"
 #include "foundation/SceneProcesser.h"
 #include "foundation/StartupComponentTypes.h"
+#include "hall/HallComponentTypes.h"
 #include "platform/AdComponentTypes.h"
 #include "platform/MessageBox.h"
 #include "platform/SdkComponentTypes.h"
+#include "platform/StartupFlowComponentTypes.h"
 #include "tests/engine/content/ContentTestFiles.h"
 
 namespace startuptest {
@@ -52,6 +54,8 @@ protected:
         AudioSourceManager::ReleaseInstance();
         AudioSourceManager::RegisterGameRoot(nullptr);
         RegisterStartupComponentTypes();
+        RegisterStartupFlowComponentTypes();
+        RegisterHallComponentTypes();  // the stand-in hall
         RegisterDataComponentTypes();
         RegisterSdkComponentTypes();
         RegisterAdComponentTypes();

@@ -12,9 +12,10 @@
 #include "engine/render/Camera.h"
 #include "foundation/MobileTouchCamera.h"
 #include "foundation/TouchComponentTypes.h"
-#include "foundation/TouchElementContentController.h"
 #include "foundation/TouchInputController.h"
 #include "level/LevelComponentTypes.h"
+#include "level/LevelSceneBehaviourComponentTypes.h"
+#include "level/TouchElementContentController.h"
 #include "tests/support/TestEngine.h"
 
 namespace touchtest {
@@ -34,6 +35,7 @@ protected:
         engine::RegisterEngineComponents();
         RegisterLevelComponentTypes();
         RegisterTouchComponentTypes();
+        RegisterLevelSceneBehaviourComponentTypes();
         std::string text = R"({"objects": [{"name": "Main Camera", "position": [0, 0, -10],
             "components": [{"type": "Camera", "fields": {"isMain": true, "orthographicSize": )" +
                            std::to_string(zoom) + R"(}},)" + cameraExtras +

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "data/CFGMananger.h"
+#include "data/DeleationFindMgr.h"
 #include "data/WLocalLizationAsset.h"
 #include "engine/random/RandomGenerator.h"
-#include "economy/DeleationFindMgr.h"
 #include "level/FindItemsBarManager.h"
 #include "level/NormalChatModel.h"
 #include "tests/level/ChatSceneFixture.h"
@@ -21,12 +21,16 @@ using chattest::Element;
 using engine::Node;
 
 std::string Elements() {
-    return Element("Talker", "ChatElement", R"("chatStr": "你好呀朋友们大家好", "elementID": 5)") + ", " +
-           Element("Silent", "ChatElement", R"("chatStr": "")") + ", " +
+    return Element("Talker", "ChatElement", R"("chatStr": "你好呀朋友们大家好", "elementID": 5)") +
+           ", " + Element("Silent", "ChatElement", R"("chatStr": "")") + ", " +
            Element("Blank", "ChatElement", "\"chatStr\": \" \\n\xE3\x80\x80\"") + ", " +
            Element("Manual", "ChatElement", R"("chatStr": "x", "isAutoInitChat": false)") + ", " +
-           Element("Top", "ChatElement", R"("chatStr": "top", "isTopElement": true, "isChatFollowTarget": true)") +
-           ", " + Element("Follower", "ChatElement", R"("chatStr": "follow", "isChatFollowTarget": true, "strLimit": 2, "colorType": 2, "chatOffset": 1)");
+           Element("Top", "ChatElement",
+                   R"("chatStr": "top", "isTopElement": true, "isChatFollowTarget": true)") +
+           ", " +
+           Element(
+               "Follower", "ChatElement",
+               R"("chatStr": "follow", "isChatFollowTarget": true, "strLimit": 2, "colorType": 2, "chatOffset": 1)");
 }
 
 class ChatElementTest : public chattest::ChatSceneTest {

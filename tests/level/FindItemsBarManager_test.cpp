@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "data/DataManager.h"
+#include "data/DeleationFindMgr.h"
 #include "data/TaskHotDataAsset.h"
-#include "economy/DeleationFindMgr.h"
 #include "engine/android/DesktopSdk.h"
 #include "engine/random/RandomGenerator.h"
 #include "level/ChatElement.h"

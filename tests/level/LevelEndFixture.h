@@ -10,6 +10,7 @@
 #include "foundation/TouchComponentTypes.h"
 #include "level/LevelCommonEffectMgr.h"
 #include "level/LevelEndComponentTypes.h"
+#include "level/LevelSceneBehaviourComponentTypes.h"
 #include "tests/engine/content/ContentTestFiles.h"
 #include "tests/level/LevelHubRig.h"
 
@@ -20,6 +21,7 @@ protected:
     void SetUp() override {
         LevelHubTest::SetUp();
         RegisterTouchComponentTypes();  // the find bar's scroll area
+        RegisterLevelSceneBehaviourComponentTypes();
         RegisterLevelEndComponentTypes();
     }
     void WriteContent() override {
@@ -29,9 +31,8 @@ protected:
               "resources/LevelCommonRes/SignInWareHouseTC.json",
               "resources/LevelCommonRes/PreFinishGameISSureTC.json",
               "resources/LevelCommonRes/NormalChatModel.json", "templates/LevelCommonRes_Find.json",
-              "atlases/LevelCommonRes_Find_Heads.json",
-              "atlases/LevelCommonRes_Find_Heads_tex.png", "resources/LevelCommonRes_Find",
-              "sprites/LevelCommonRes_Find"})
+              "atlases/LevelCommonRes_Find_Heads.json", "atlases/LevelCommonRes_Find_Heads_tex.png",
+              "resources/LevelCommonRes_Find", "sprites/LevelCommonRes_Find"})
             PutShipped(rel);
     }
 

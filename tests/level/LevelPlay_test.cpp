@@ -26,13 +26,13 @@
 #include "data/WCFGDataAsset.h"
 #include "data/WLocalLizationAsset.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/backend/headless/ScreenLocator.h"
 #include "engine/content/ContentSystem.h"
 #include "engine/content/EngineComponents.h"
 #include "engine/core/Screen.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/io/DataFolder.h"
 #include "engine/io/Preferences.h"
+#include "engine/script/ScreenLocator.h"
 #include "engine/ui/Text.h"
 #include "foundation/AudioSourceManager.h"
 #include "foundation/FoundationComponentTypes.h"
@@ -41,15 +41,17 @@
 #include "foundation/StartupComponentTypes.h"
 #include "foundation/TipsMgr.h"
 #include "foundation/TouchComponentTypes.h"
+#include "hall/HallComponentTypes.h"
 #include "level/ATTriggerChatModel.h"
 #include "level/AT_IssueTask.h"
 #include "level/CollectElement.h"
 #include "level/LevelBarComponentTypes.h"
+#include "level/LevelCardComponentTypes.h"
 #include "level/LevelChatComponentTypes.h"
 #include "level/LevelCommonEffectMgr.h"
 #include "level/LevelComponentTypes.h"
-#include "level/LevelCardComponentTypes.h"
 #include "level/LevelPanelComponentTypes.h"
+#include "level/LevelSceneBehaviourComponentTypes.h"
 #include "level/LevelSceneMananger.h"
 #include "level/LevelTaskComponentTypes.h"
 #include "level/PassCollectBox.h"
@@ -57,6 +59,7 @@
 #include "platform/AdComponentTypes.h"
 #include "platform/SDKMananger.h"
 #include "platform/SdkComponentTypes.h"
+#include "platform/StartupFlowComponentTypes.h"
 #include "platform/StatisticsMgr.h"
 #include "tests/engine/content/ContentTestFiles.h"
 #include "tests/level/support/TestGameComponentTypes.h"
@@ -101,10 +104,13 @@ protected:
         engine::RegisterEngineComponents();
         RegisterFoundationComponentTypes();
         RegisterSceneBehaviourComponentTypes();
+        RegisterLevelSceneBehaviourComponentTypes();
         RegisterTouchComponentTypes();
         RegisterPoolComponentTypes();
         RegisterDataComponentTypes();
         RegisterStartupComponentTypes();
+        RegisterStartupFlowComponentTypes();
+        RegisterHallComponentTypes();  // the stand-in hall
         RegisterSdkComponentTypes();
         RegisterAdComponentTypes();
         RegisterLevelComponentTypes();

@@ -6,13 +6,13 @@
 #include <vector>
 
 #include "data/DataManager.h"
-#include "economy/DeleationFindMgr.h"
+#include "data/DeleationFindMgr.h"
 #include "engine/content/ComponentTypes.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
-#include "foundation/TouchElementContentController.h"
 #include "level/LevelPanelComponentTypes.h"
 #include "level/PassCollectBox.h"
+#include "level/TouchElementContentController.h"
 #include "level/TriggerDoor.h"
 #include "tests/level/LevelHubRig.h"
 
@@ -38,11 +38,13 @@ protected:
         LevelHubTest::SetUp();
         engine::ComponentTypes::Register<RecordingLevel>("RecordingLevel");
         // Chats report to the daily tasks; a far target lets the progress count them.
-        data_->localSaveStruct._taskHotDataAsset.AddTask(
-            1, TaskHotState::Uncomplete, TaskHotState::Uncomplete, TaskType::MapNpcInteract, 0, 100);
+        data_->localSaveStruct._taskHotDataAsset.AddTask(1, TaskHotState::Uncomplete,
+                                                         TaskHotState::Uncomplete,
+                                                         TaskType::MapNpcInteract, 0, 100);
     }
     int NpcReports() {
-        return data_->localSaveStruct._taskHotDataAsset._taskRuntimeDataItems[0]._taskCurrentProcess;
+        return data_->localSaveStruct._taskHotDataAsset._taskRuntimeDataItems[0]
+            ._taskCurrentProcess;
     }
 };
 
@@ -192,8 +194,8 @@ TEST_F(LevelSceneManangerTest, SouvenirFlagsAreTheSavedListAndAnUnknownSlotIsNot
 TEST_F(LevelSceneManangerTest, WithoutAChatManagerABubbleEndsAtOnce) {
     LoadCity("EMS", ManagerOnly());
     bool ended = false;
-    Level()->ShowNormalChat_AutoRecycle("你好", {}, false, [&] { ended = true; }, nullptr, 8, 0,
-                                        ChatOffset::mid);
+    Level()->ShowNormalChat_AutoRecycle(
+        "你好", {}, false, [&] { ended = true; }, nullptr, 8, 0, ChatOffset::mid);
     EXPECT_TRUE(ended) << "the element that asked is not left waiting";
     EXPECT_TRUE(log_.Contains("没有ChatMananger"));
 }

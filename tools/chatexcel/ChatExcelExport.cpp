@@ -12,8 +12,8 @@
 #include "engine/io/DataFolder.h"
 #include "engine/io/Preferences.h"
 #include "engine/json/JsonValue.h"
-#include "foundation/InitChatExcel.h"
 #include "foundation/SpreadsheetWriter.h"
+#include "level/InitChatExcel.h"
 #include "tools/chatexcel/XlsxSpreadsheetWriter.h"
 
 namespace {
@@ -25,7 +25,6 @@ void Usage(std::ostream& err) {
            "  SCENE     a scene file (.json), or a scene name of the content given\n"
            "  DATA_DIR  the data folder; the workbook goes to DATA_DIR/4_Chat/Excel/<scene>.xlsx\n";
 }
-
 
 // Undoes the process-wide settings of a run, for callers that run several.
 struct RunSettings {

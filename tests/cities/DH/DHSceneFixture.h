@@ -8,9 +8,10 @@
 #include <string>
 
 #include "cities/DH/DHComponentTypes.h"
-#include "foundation/ScrollComponentTypes.h"
 #include "foundation/SceneBehaviourComponentTypes.h"
+#include "foundation/ScrollComponentTypes.h"
 #include "foundation/TouchComponentTypes.h"
+#include "level/LevelSceneBehaviourComponentTypes.h"
 #include "tests/level/PopupRig.h"
 
 namespace dhscene {
@@ -26,6 +27,7 @@ protected:
     void SetUp() override {
         PopupTest::SetUp();
         RegisterTouchComponentTypes();
+        RegisterLevelSceneBehaviourComponentTypes();
         RegisterScrollComponentTypes();
         RegisterSceneBehaviourComponentTypes();
         RegisterDHComponentTypes();

@@ -7,7 +7,7 @@
 
 #include "engine/render/Camera.h"
 #include "level/NormalChatModel.h"
-#include "foundation/TouchElementContentController.h"
+#include "level/TouchElementContentController.h"
 #include "tests/cities/DH/DHGuideFixture.h"
 
 namespace {
@@ -59,7 +59,8 @@ TEST_F(LevelSceneMananger_DHTest, WithoutAGuideTheCityPlaysPlainly) {
     dh_->StartGuideEndSJ();
     dh_->StartGuideCompleteCollect();
     EXPECT_TRUE(Navs().empty());
-    EXPECT_FALSE(Flags().isEnterDHFirst_guide2 || Flags().isEnterDHThird_SJ_End || Flags().isBagFull);
+    EXPECT_FALSE(Flags().isEnterDHFirst_guide2 || Flags().isEnterDHThird_SJ_End ||
+                 Flags().isBagFull);
 }
 
 TEST_F(LevelSceneMananger_DHTest, SceneTapsOpenTwoSecondsAfterTheStart) {

@@ -13,6 +13,7 @@
 #include "foundation/MobileTouchCamera.h"
 #include "foundation/TouchComponentTypes.h"
 #include "level/LevelPanelComponentTypes.h"
+#include "level/LevelSceneBehaviourComponentTypes.h"
 #include "level/minigames/BaseGamePanel.h"
 #include "tests/level/LevelHubRig.h"
 
@@ -70,6 +71,7 @@ protected:
     void SetUp() override {
         LevelHubTest::SetUp();
         RegisterTouchComponentTypes();
+        RegisterLevelSceneBehaviourComponentTypes();
         RegisterLevelPanelComponentTypes();
         engine::ComponentTypes::Register<CountingPanel>("CountingPanel");
     }

@@ -1,6 +1,6 @@
 #include "tests/level/support/TestDelegationDesk.h"
 
-#include "economy/DeleationFindMgr.h"
+#include "data/DeleationFindMgr.h"
 #include "engine/core/Log.h"
 #include "foundation/LevelNameDic.h"
 #include "foundation/SceneTranslation.h"

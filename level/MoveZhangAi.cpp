@@ -1,0 +1,9 @@
+#include "level/MoveZhangAi.h"
+
+#include "engine/tween/NodeTweens.h"
+#include "level/ElementContent.h"
+
+void MoveZhangAi::Z_Move() {
+    engine::tween::LocalMoveX(GetNode(), kTargetX, kMoveTime);
+    if (auto* content = GetComponent<ElementContent>()) content->SetBoxState(false);
+}

@@ -1,0 +1,29 @@
+#include "level/OpenHandBook.h"
+
+#include <string>
+
+#include "engine/core/Log.h"
+#include "level/HandBookTC_Level.h"
+#include "level/LevelCommonEffectMgr.h"
+#include "level/LevelSceneMananger.h"
+#include "platform/StatisticsMgr.h"
+
+void OpenHandBook::Z_BtnCick_OpenHandBook() {
+    LevelSceneMananger* level = LevelSceneMananger::Instance();
+    StatisticsMgr* stats = StatisticsMgr::Instance();
+    // Without the level there is no city to report; the handbook still opens.
+    if (!level)
+        engine::Log::Warning("OpenHandBook: no LevelSceneMananger, the tap is not reported");
+    else if (!stats)
+        engine::Log::Warning("OpenHandBook: no StatisticsMgr, the tap is not reported");
+    else
+        stats->SetEvent("tujian_dj", std::to_string(level->levelID));
+
+    LevelCommonEffectMgr* popups = LevelCommonEffectMgr::Instance();
+    HandBookTC_Level* book = popups ? popups->GetHandBookTC_LevelTC() : nullptr;
+    if (!book) {
+        engine::Log::Warning("OpenHandBook: no level handbook to open");
+        return;
+    }
+    book->OpenWindow();
+}
