@@ -6,24 +6,27 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Node.h"
 #include "engine/ui/Text.h"
-#include "level/ATBaseMananger.h"
-#include "level/AT_TaskBase.h"
-#include "level/ChatElement.h"
-#include "level/CollectElement.h"
-#include "level/FindItemsBarManager.h"
-#include "level/LevelSceneMananger.h"
-#include "level/PassCollectBox.h"
-#include "level/PassCollectItem.h"
 #include "level/LevelCommonEffectMgr.h"
-#include "level/SettlementResultTC.h"
+#include "level/LevelSceneMananger.h"
+#include "level/bar/CollectElement.h"
+#include "level/bar/PassCollectBox.h"
+#include "level/bar/PassCollectItem.h"
+#include "level/chat/ChatElement.h"
+#include "level/end/FindItemsBarManager.h"
+#include "level/end/SettlementResultTC.h"
+#include "level/tasks/ATBaseMananger.h"
+#include "level/tasks/AT_TaskBase.h"
 
 namespace {
 
 const char* TypeName(CollectType t) {
     switch (t) {
-        case CollectType::collectElement: return "item";
-        case CollectType::achieveElement: return "task";
-        default: return "free";
+        case CollectType::collectElement:
+            return "item";
+        case CollectType::achieveElement:
+            return "task";
+        default:
+            return "free";
     }
 }
 
@@ -59,7 +62,7 @@ engine::JsonValue Task(LevelSceneMananger& level, const AT_TaskBase& t) {
     const char* state = t.isTaskGet    ? "taken"
                         : !t.isTaskEnd ? (t.isTaskTrigger ? "running" : "waiting")
                         : level.GetAchieveIsAchieving(t.achievementID) ? "finished"
-                                                                      : "failed";
+                                                                       : "failed";
     o.Set("state", state);
     return o;
 }

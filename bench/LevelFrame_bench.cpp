@@ -19,7 +19,6 @@
 #include <vector>
 
 #include "app/GameComponentTypes.h"
-#include "tests/support/GameRoot.h"
 #include "data/CFGMananger.h"
 #include "data/DataManager.h"
 #include "data/UserFileData.h"
@@ -38,19 +37,20 @@
 #include "engine/io/Preferences.h"
 #include "engine/json/Fields.h"
 #include "engine/json/JsonValue.h"
-#include "foundation/AudioSourceManager.h"
-#include "foundation/PoolCaCheObj.h"
-#include "foundation/PoolManager.h"
-#include "foundation/TipsMgr.h"
-#include "level/AT_IssueTask.h"
-#include "level/AT_TriggerElement.h"
-#include "level/CollectElement.h"
+#include "foundation/audio/AudioSourceManager.h"
+#include "foundation/pools/PoolCaCheObj.h"
+#include "foundation/pools/PoolManager.h"
+#include "foundation/startup/TipsMgr.h"
 #include "level/LevelSceneMananger.h"
-#include "level/PassCollectBox.h"
-#include "level/PassCollectItem.h"
+#include "level/bar/CollectElement.h"
+#include "level/bar/PassCollectBox.h"
+#include "level/bar/PassCollectItem.h"
+#include "level/tasks/AT_IssueTask.h"
+#include "level/tasks/AT_TriggerElement.h"
 #include "platform/ADMgr.h"
 #include "platform/SDKMananger.h"
 #include "platform/StatisticsMgr.h"
+#include "tests/support/GameRoot.h"
 
 namespace {
 

@@ -13,12 +13,12 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRect.h"
-#include "foundation/LevelsItemData.h"
-#include "foundation/LevleItem.h"
-#include "foundation/MobileTouchCamera.h"
-#include "foundation/ScrollComponentTypes.h"
-#include "foundation/ScrollViewResue.h"
-#include "foundation/TouchInputController.h"
+#include "foundation/scroll/LevelsItemData.h"
+#include "foundation/scroll/LevleItem.h"
+#include "foundation/scroll/ScrollComponentTypes.h"
+#include "foundation/scroll/ScrollViewResue.h"
+#include "foundation/touch/MobileTouchCamera.h"
+#include "foundation/touch/TouchInputController.h"
 #include "level/TouchElementContentController.h"
 
 namespace {

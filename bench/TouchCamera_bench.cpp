@@ -5,8 +5,8 @@
 #include "engine/core/Screen.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/render/Camera.h"
-#include "foundation/MobileTouchCamera.h"
-#include "foundation/TouchInputController.h"
+#include "foundation/touch/MobileTouchCamera.h"
+#include "foundation/touch/TouchInputController.h"
 #include "level/TouchElementContentController.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/ui/Text.h"
 #include "foundation/LevelNameDic.h"
-#include "foundation/LocalizationController.h"
+#include "foundation/localization/LocalizationController.h"
 
 namespace {
 

@@ -10,9 +10,9 @@
 #include "data/UserFileData.h"
 #include "engine/core/Log.h"
 #include "engine/net/HttpClient.h"
-#include "foundation/AudioSourceManager.h"
 #include "foundation/HallTimeService.h"
-#include "foundation/SceneProcesser.h"
+#include "foundation/audio/AudioSourceManager.h"
+#include "foundation/startup/SceneProcesser.h"
 
 using engine::Log;
 

@@ -9,7 +9,7 @@
 #include "data/DynamicTextDictionary.h"
 #include "engine/content/Asset.h"
 #include "engine/json/Fields.h"
-#include "foundation/LocalizedTextSource.h"
+#include "foundation/localization/LocalizedTextSource.h"
 
 namespace engine {
 class Node;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/IScrollViewItemDataBase.h"
+#include "foundation/scroll/IScrollViewItemDataBase.h"
 
 // One order of the order board, as its recycling list sees it.
 //

@@ -1,7 +1,7 @@
 #include "foundation/FoundationComponentTypes.h"
 
-#include "foundation/AudioDataSource.h"
-#include "foundation/LocalizationComponentTypes.h"
+#include "foundation/audio/AudioDataSource.h"
+#include "foundation/localization/LocalizationComponentTypes.h"
 
 void RegisterFoundationComponentTypes() {
     AudioDataSource::RegisterComponentTypes();

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/content/FieldKinds.h"
-#include "level/CollectElement.h"
+#include "level/bar/CollectElement.h"
 
 // A hidden item that the guide may collect for the player.
 class CollectElement_Newguide : public CollectElement {

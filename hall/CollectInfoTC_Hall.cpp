@@ -3,10 +3,10 @@
 #include <string>
 
 #include "data/SpecialtyCFG.h"
-#include "foundation/AudioSourceManager.h"
 #include "foundation/SrpiteLoadAsyncExtension.h"
-#include "level/InfoCardParts.h"
-#include "level/PopupParts.h"
+#include "foundation/audio/AudioSourceManager.h"
+#include "level/cards/InfoCardParts.h"
+#include "level/popups/PopupParts.h"
 #include "platform/StatisticsMgr.h"
 
 void CollectInfoTC_Hall::OnCreate() {

@@ -9,7 +9,7 @@
 #include "hall/TaskEntry.h"
 #include "hall/VipIntroduceWindow.h"
 #include "hall/VipTipsWindow.h"
-#include "level/LevelChoose_BaseItem.h"
+#include "level/cards/LevelChoose_BaseItem.h"
 
 void RegisterHallComponentTypes() {
     using engine::AuthoredMethods;

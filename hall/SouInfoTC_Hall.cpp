@@ -7,9 +7,9 @@
 #include "data/SouvenirCFG.h"
 #include "engine/core/Log.h"
 #include "engine/tween/TweenManager.h"
-#include "foundation/AudioSourceManager.h"
 #include "foundation/SrpiteLoadAsyncExtension.h"
-#include "level/InfoCardParts.h"
+#include "foundation/audio/AudioSourceManager.h"
+#include "level/cards/InfoCardParts.h"
 
 using infocard::Hints;
 using infocard::Shown;
@@ -66,7 +66,8 @@ void SouInfoTC_Hall::OpenWindow(int souID, bool isSouLock, const SouvenirCFG* ro
 
     if (engine::Image* img = img_Sou.Get()) {
         SrpiteLoadAsyncExtension::SetSouvenirSpriteAsync(img, souID);
-        img->SetColor(isSouLock ? engine::Color{0.2f, 0.2f, 0.2f, 0.2f} : engine::Color{1, 1, 1, 1});
+        img->SetColor(isSouLock ? engine::Color{0.2f, 0.2f, 0.2f, 0.2f}
+                                : engine::Color{1, 1, 1, 1});
     }
     if (engine::Image* img = img_Head.Get()) {
         SrpiteLoadAsyncExtension::SetTaskHeadSpriteAsync(img, souID);

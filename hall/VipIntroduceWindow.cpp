@@ -1,6 +1,6 @@
 #include "hall/VipIntroduceWindow.h"
 
-#include "foundation/AudioSourceManager.h"
+#include "foundation/audio/AudioSourceManager.h"
 
 void VipIntroduceWindow::OnCreate() {
     engine::Node* n = GetNode();

@@ -4,7 +4,7 @@
 #include "engine/core/Node.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Button.h"
-#include "foundation/TipsOverlayWindow.h"
+#include "foundation/startup/TipsOverlayWindow.h"
 
 // Explains what being VIP gives. An overlay on the tips canvas
 // (TipsMgr::GetVipIntroduceWindow), shown and hidden by activation.

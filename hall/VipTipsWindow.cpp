@@ -1,6 +1,6 @@
 #include "hall/VipTipsWindow.h"
 
-#include "foundation/AudioSourceManager.h"
+#include "foundation/audio/AudioSourceManager.h"
 
 void VipTipsWindow::OnCreate() {
     engine::Node* n = GetNode();

@@ -4,7 +4,7 @@
 #include "engine/core/Node.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Button.h"
-#include "foundation/TipsOverlayWindow.h"
+#include "foundation/startup/TipsOverlayWindow.h"
 
 // Congratulates the player at the moment they become VIP. An overlay on the
 // tips canvas (TipsMgr::GetVipTipsWindow), shown and hidden by activation.

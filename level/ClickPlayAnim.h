@@ -6,7 +6,7 @@
 #include "engine/content/FieldKinds.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
-#include "level/ChatElement.h"
+#include "level/chat/ChatElement.h"
 
 // A wired tap plays `playName` for `time` seconds with the element closed,
 // then `stopName`.

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "foundation/TouchInputController.h"
+#include "foundation/touch/TouchInputController.h"
 #include "level/TouchElementContentController.h"
 
 void JudgeIsTCOpen::OnCreate() {

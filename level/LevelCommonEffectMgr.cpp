@@ -3,7 +3,7 @@
 #include "engine/content/SceneFile.h"
 #include "engine/core/Log.h"
 #include "engine/ui/UiRect.h"
-#include "foundation/AudioSourceManager.h"
+#include "foundation/audio/AudioSourceManager.h"
 
 engine::Node* LevelCommonEffectMgr::CreatePopup(const std::string& pref) {
     if (pref.empty()) {

@@ -5,11 +5,11 @@
 #include "engine/core/AuthoredCalls.h"
 #include "level/ElementContent.h"
 #include "level/IElmement.h"
-#include "level/LevelCardComponentTypes.h"
 #include "level/LevelCommonEffectMgr.h"
-#include "level/LevelEndComponentTypes.h"
 #include "level/LevelSceneMananger.h"
 #include "level/TriggerDoor.h"
+#include "level/cards/LevelCardComponentTypes.h"
+#include "level/end/LevelEndComponentTypes.h"
 #include "level/minigames/SceneGamePanelMananger.h"
 
 void RegisterLevelComponentTypes() {

@@ -10,13 +10,13 @@
 #include "level/ClickXue.h"
 #include "level/Climb.h"
 #include "level/ElmentMoveAni.h"
-#include "level/InitChatExcel.h"
 #include "level/JudgeIsTCOpen.h"
 #include "level/MoveZhangAi.h"
 #include "level/OpenHandBook.h"
 #include "level/PlayQuarroAnim.h"
 #include "level/PlayVeldrin.h"
 #include "level/TouchElementContentController.h"
+#include "level/chat/InitChatExcel.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "engine/core/Log.h"
-#include "level/HandBookTC_Level.h"
 #include "level/LevelCommonEffectMgr.h"
 #include "level/LevelSceneMananger.h"
+#include "level/cards/HandBookTC_Level.h"
 #include "platform/StatisticsMgr.h"
 
 void OpenHandBook::Z_BtnCick_OpenHandBook() {

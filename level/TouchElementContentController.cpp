@@ -1,8 +1,8 @@
 #include "level/TouchElementContentController.h"
 
 #include "engine/physics2d/Picking2D.h"
-#include "foundation/MobileTouchCamera.h"
-#include "foundation/TouchInputController.h"
+#include "foundation/touch/MobileTouchCamera.h"
+#include "foundation/touch/TouchInputController.h"
 #include "level/ElementContent.h"
 
 TouchElementContentController* TouchElementContentController::OnMainCamera() {

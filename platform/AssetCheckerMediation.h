@@ -8,7 +8,7 @@
 #include "engine/core/Callback.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
-#include "foundation/AssetChecker.h"
+#include "foundation/startup/AssetChecker.h"
 
 // Wires the content check into the start-up: starts it when the start-up
 // flows end, sets the content address and label, asks before downloading,

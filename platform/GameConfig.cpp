@@ -6,9 +6,9 @@
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/system/Application.h"
-#include "foundation/AudioSourceManager.h"
 #include "foundation/LevelNameDic.h"
 #include "foundation/PXUtils.h"
+#include "foundation/audio/AudioSourceManager.h"
 #include "platform/SDKMananger.h"
 
 using engine::Log;

@@ -6,8 +6,8 @@
 #include "engine/core/Callback.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Button.h"
-#include "foundation/AssetUpdaterView.h"
 #include "foundation/MonoSingleton.h"
+#include "foundation/startup/AssetUpdaterView.h"
 
 // The game's root object in the "App" scene: applies the run-time settings
 // once, survives every scene change, and on the first frame of "App" hands

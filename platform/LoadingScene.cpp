@@ -14,11 +14,11 @@
 #include "engine/tween/Typewriter.h"
 #include "engine/tween/ValueTween.h"
 #include "foundation/AssetLoader.h"
-#include "foundation/AudioSourceManager.h"
 #include "foundation/HallTimeService.h"
 #include "foundation/LevelNameDic.h"
-#include "foundation/SceneLoadGaos.h"
-#include "foundation/SceneProcesser.h"
+#include "foundation/audio/AudioSourceManager.h"
+#include "foundation/startup/SceneLoadGaos.h"
+#include "foundation/startup/SceneProcesser.h"
 #include "platform/ADMgr.h"
 
 using engine::Log;

@@ -10,9 +10,9 @@
 #include "engine/core/Object.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Text.h"
-#include "foundation/LoadingSceneProgressUpdater.h"
-#include "foundation/SceneLoadCallBacks.h"
-#include "foundation/SceneTranslation.h"
+#include "foundation/startup/LoadingSceneProgressUpdater.h"
+#include "foundation/startup/SceneLoadCallBacks.h"
+#include "foundation/startup/SceneTranslation.h"
 
 class SceneLoadGaos;
 class SceneProcesser;

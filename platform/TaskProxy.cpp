@@ -10,7 +10,7 @@
 #include "data/TaskCFG.h"
 #include "engine/core/Log.h"
 #include "foundation/HallTimeService.h"
-#include "foundation/TipsMgr.h"
+#include "foundation/startup/TipsMgr.h"
 #include "platform/StatisticsMgr.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include "data/DataManager.h"
 #include "guide/NewGuideMgr.h"
-#include "level/AT_TaskBase.h"
+#include "level/tasks/AT_TaskBase.h"
 
 namespace {
 
@@ -57,8 +57,14 @@ void ATMananger_DH::InitAllTaskSkipping(int skipSlot) {
     }
 }
 
-void ATMananger_DH::InitAllTask() { InitAllTaskSkipping(-1); }
+void ATMananger_DH::InitAllTask() {
+    InitAllTaskSkipping(-1);
+}
 
-void ATMananger_DH::InitAllTaskExceptTY() { InitAllTaskSkipping(kFirstVisitSlot); }
+void ATMananger_DH::InitAllTaskExceptTY() {
+    InitAllTaskSkipping(kFirstVisitSlot);
+}
 
-void ATMananger_DH::InitSKTask() { InitSlot(kGrottoSlot); }
+void ATMananger_DH::InitSKTask() {
+    InitSlot(kGrottoSlot);
+}

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/content/FieldKinds.h"
-#include "level/ATBaseMananger.h"
+#include "level/tasks/ATBaseMananger.h"
 
 // The first city's task manager: on the guide's visits only that visit's
 // guide task starts; the others start when the guide or its tasks say so.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "level/AT_CollectElement.h"
+#include "level/tasks/AT_CollectElement.h"
 
 // The geckos' souvenir: its art is drawn small, so it pops in at full size
 // with a fixed glow.

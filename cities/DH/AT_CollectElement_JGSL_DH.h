@@ -1,6 +1,6 @@
 #pragma once
 
-#include "level/AT_CollectElement.h"
+#include "level/tasks/AT_CollectElement.h"
 
 // The underground palace's souvenir: its art is drawn large, so its picture
 // starts small.

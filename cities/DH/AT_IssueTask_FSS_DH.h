@@ -3,7 +3,7 @@
 #include "engine/content/FieldKinds.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
-#include "level/AT_IssueTask.h"
+#include "level/tasks/AT_IssueTask.h"
 
 class TC_Game4_2_FengShaTa_DH;
 

@@ -1,7 +1,7 @@
 #include "cities/DH/AT_IssueTask_PB_DH.h"
 
 #include "level/LevelSceneMananger.h"
-#include "level/PassCollectBox.h"
+#include "level/bar/PassCollectBox.h"
 
 void AT_IssueTask_PB_DH::ClickTriggerEle() {
     LevelSceneMananger* level = LevelSceneMananger::Instance();

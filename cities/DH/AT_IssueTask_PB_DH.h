@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/content/FieldKinds.h"
-#include "level/AT_IssueTask.h"
+#include "level/tasks/AT_IssueTask.h"
 
 // The quiz giver: the first accepted tap takes a bar slot and opens the quiz
 // panel (gameID 7) straight away, with no bubble and no items; later taps

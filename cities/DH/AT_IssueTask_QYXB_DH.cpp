@@ -2,12 +2,12 @@
 
 #include "data/CFGMananger.h"
 #include "engine/core/Log.h"
-#include "foundation/AudioSourceManager.h"
 #include "foundation/PXUtils.h"
-#include "level/ATTriggerChatModel.h"
+#include "foundation/audio/AudioSourceManager.h"
 #include "level/LevelSceneMananger.h"
-#include "level/PassCollectBox.h"
 #include "level/StrCutLine.h"
+#include "level/bar/PassCollectBox.h"
+#include "level/chat/ATTriggerChatModel.h"
 
 using engine::Log;
 

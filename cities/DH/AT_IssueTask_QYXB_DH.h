@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "level/AT_IssueTask.h"
+#include "level/tasks/AT_IssueTask.h"
 
 // The sachet giver: three kinds of material, one item each. The request is
 // built from four text fragments with a coloured found/needed counter after

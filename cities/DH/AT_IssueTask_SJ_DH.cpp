@@ -2,7 +2,7 @@
 
 #include "cities/DH/LevelSceneMananger_DH.h"
 #include "data/DataManager.h"
-#include "level/ATTriggerChatModel.h"
+#include "level/chat/ATTriggerChatModel.h"
 
 namespace {
 
@@ -48,7 +48,9 @@ void AT_IssueTask_SJ_DH::TaskGot() {
     if (LevelSceneMananger_DH* dh = CityLevel()) dh->TaskGotSJ();
 }
 
-void AT_IssueTask_SJ_DH::ClickTriggerTask() { ClickTriggerEle(); }
+void AT_IssueTask_SJ_DH::ClickTriggerTask() {
+    ClickTriggerEle();
+}
 
 void AT_IssueTask_SJ_DH::HideChat() {
     if (ATTriggerChatModel* bubble = chatModel.Get()) {

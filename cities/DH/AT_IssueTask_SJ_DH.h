@@ -2,7 +2,7 @@
 
 #include "engine/content/FieldKinds.h"
 #include "engine/core/Math.h"
-#include "level/AT_IssueTask.h"
+#include "level/tasks/AT_IssueTask.h"
 
 // The third visit's guide task (slot 13): its items fly through the scene.
 // Its ends start the guide's third-visit sub-phases.

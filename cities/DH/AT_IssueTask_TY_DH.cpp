@@ -5,7 +5,7 @@
 #include "data/DataManager.h"
 #include "engine/core/Action.h"
 #include "engine/core/Log.h"
-#include "level/ATTriggerChatModel.h"
+#include "level/chat/ATTriggerChatModel.h"
 
 void AT_IssueTask_TY_DH::OnStart() {
     AT_IssueTask::OnStart();
@@ -47,7 +47,9 @@ void AT_IssueTask_TY_DH::TaskGot() {
         engine::Log::Error("AT_IssueTask_TY_DH: 没有敦煌任务管理，石窟任务未开启");
 }
 
-void AT_IssueTask_TY_DH::ClickAItem(int clickIdx) { ClickAchieveItem(clickIdx); }
+void AT_IssueTask_TY_DH::ClickAItem(int clickIdx) {
+    ClickAchieveItem(clickIdx);
+}
 
 void AT_IssueTask_TY_DH::TaskManualTrigger() {
     if (isTiggerTask) return;

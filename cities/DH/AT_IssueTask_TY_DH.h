@@ -2,8 +2,8 @@
 
 #include "engine/content/FieldKinds.h"
 #include "engine/core/Object.h"
-#include "level/AT_IssueTask.h"
 #include "level/ElementContent.h"
+#include "level/tasks/AT_IssueTask.h"
 
 // The first visit's guide task (slot 6): its item lies in the first tent's
 // panel, and its souvenir starts the grotto.
@@ -32,7 +32,7 @@ public:
     void HideChat();
 
     engine::Handle<::ElementContent> eleContent_zhangpang1;  // the tent in the scene
-    bool isTiggerTask = false;  // triggered in this scene
+    bool isTiggerTask = false;                               // triggered in this scene
 
 protected:
     void BeforeTriggerChat(ATTriggerChatModel& bubble) override;

@@ -3,8 +3,8 @@
 #include "engine/content/FieldKinds.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
-#include "level/AT_IssueTask.h"
 #include "level/ElementContent.h"
+#include "level/tasks/AT_IssueTask.h"
 
 class TC_Game2_ZhangPeng2_DH;
 

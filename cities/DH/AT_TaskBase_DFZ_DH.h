@@ -5,8 +5,8 @@
 #include "engine/anim/ArmaturePlayer.h"
 #include "engine/core/Node.h"
 #include "engine/core/Object.h"
-#include "level/AT_TaskBase.h"
 #include "level/ElementContent.h"
+#include "level/tasks/AT_TaskBase.h"
 
 // The geckos on the wall (slot 14): each climbs three stops, one tap each,
 // and leaves on the fourth tap; when both are gone the hole closes and the
@@ -41,9 +41,9 @@ public:
     std::vector<engine::Handle<engine::Node>> pathR;
     engine::Handle<engine::Node> bihuL;
     engine::Handle<engine::Node> bihuR;
-    engine::Handle<engine::Node> dongkou;  // the hole
+    engine::Handle<engine::Node> dongkou;                           // the hole
     std::vector<engine::Handle<engine::ArmaturePlayer>> armatures;  // [0] left, [1] right
-    int clickTimesL = 0;  // taps this visit
+    int clickTimesL = 0;                                            // taps this visit
     int clickTimesR = 0;
     int arriveCount = 0;  // geckos gone through the hole
 

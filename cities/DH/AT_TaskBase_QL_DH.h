@@ -5,9 +5,9 @@
 #include "engine/core/Node.h"
 #include "engine/core/Object.h"
 #include "engine/tween/Tween.h"
-#include "level/ATBaseMananger.h"
-#include "level/AT_TaskBase.h"
 #include "level/ElementContent.h"
+#include "level/tasks/ATBaseMananger.h"
+#include "level/tasks/AT_TaskBase.h"
 
 // The bird (slot 5): it crosses the scene once per visit, 30 to 60 s after
 // the start; a tap on it while its task runs gives the souvenir at once.

@@ -5,8 +5,8 @@
 #include "engine/content/FieldKinds.h"
 #include "engine/core/Node.h"
 #include "engine/core/Object.h"
-#include "level/AT_TaskBase.h"
 #include "level/ElementContent.h"
+#include "level/tasks/AT_TaskBase.h"
 
 // The locked chest (slot 12, no giver): tapping it opens the four-digit lock
 // panel; the solved lock opens the chest and shows the souvenir. A visit

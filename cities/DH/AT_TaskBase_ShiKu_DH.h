@@ -5,8 +5,8 @@
 #include "engine/content/FieldKinds.h"
 #include "engine/core/Node.h"
 #include "engine/core/Object.h"
-#include "level/AT_TaskBase.h"
 #include "level/ElementContent.h"
+#include "level/tasks/AT_TaskBase.h"
 
 // The grotto of the first city (slot 2, no giver). The first tap on the
 // grotto unlocks its door for good (kept in the city's level record); later

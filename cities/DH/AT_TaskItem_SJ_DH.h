@@ -7,7 +7,7 @@
 #include "engine/core/Node.h"
 #include "engine/core/Object.h"
 #include "engine/tween/Tween.h"
-#include "level/AT_TaskItem.h"
+#include "level/tasks/AT_TaskItem.h"
 
 // A flying item of the slot-13 task: it crosses its path again and again
 // from the scene's start, until a tap on it (once its task binds it) stops
@@ -32,6 +32,6 @@ public:
     void StopFly();
 
     std::vector<engine::Handle<engine::Node>> flyPathPos;  // world points, in order
-    engine::Vec3 dirction{1, 0, 0};                         // the item's forward axis
+    engine::Vec3 dirction{1, 0, 0};                        // the item's forward axis
     engine::Tween tween;                                   // the running flight
 };

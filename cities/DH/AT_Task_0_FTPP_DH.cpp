@@ -4,9 +4,9 @@
 #include "data/CFGMananger.h"
 #include "data/DataManager.h"
 #include "engine/core/Log.h"
-#include "foundation/PoolCaCheObj.h"
-#include "foundation/PoolManager.h"
-#include "level/NormalChatModel.h"
+#include "foundation/pools/PoolCaCheObj.h"
+#include "foundation/pools/PoolManager.h"
+#include "level/chat/NormalChatModel.h"
 
 void AT_Task_0_FTPP_DH::LimitTriggerShowStr() {
     DataManager* data = DataManager::Instance();

@@ -2,7 +2,7 @@
 
 #include "engine/content/FieldKinds.h"
 #include "engine/core/Object.h"
-#include "level/AT_IssueTask.h"
+#include "level/tasks/AT_IssueTask.h"
 
 class NormalChatModel;
 

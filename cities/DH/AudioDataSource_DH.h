@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/AudioDataSource.h"
+#include "foundation/audio/AudioDataSource.h"
 
 // The place sounds of DH, each named by its field.
 class AudioDataSource_DH : public AudioDataSource {

@@ -13,12 +13,12 @@
 #include "data/DataManager.h"
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
-#include "foundation/MobileTouchCamera.h"
 #include "foundation/PXUtils.h"
+#include "foundation/touch/MobileTouchCamera.h"
 #include "guide/CollectElement_Newguide.h"
 #include "guide/NewGuideMgr.h"
-#include "level/PassCollectBox.h"
 #include "level/TouchElementContentController.h"
+#include "level/bar/PassCollectBox.h"
 
 using engine::Log;
 

@@ -3,7 +3,7 @@
 #include "cities/DH/AT_IssueTask_TY_DH.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
-#include "level/AT_TaskItem.h"
+#include "level/tasks/AT_TaskItem.h"
 
 void TC_Game1_ZhangPeng1_DH::ClickCollectItem() {
     AT_IssueTask_TY_DH* task = taskComp.Get();
@@ -22,7 +22,9 @@ void TC_Game1_ZhangPeng1_DH::IsOpenClick(bool isOpen) {
         return;
     }
     button->SetEnabled(isOpen);
-    engine::Node* first = button->GetNode()->ChildCount() > 0 ? button->GetNode()->GetChild(0) : nullptr;
+    engine::Node* first =
+        button->GetNode()->ChildCount() > 0 ? button->GetNode()->GetChild(0) : nullptr;
     AT_TaskItem* item = first ? first->GetComponent<AT_TaskItem>() : nullptr;
-    if (::ElementContent* content = item ? item->ElementContent() : nullptr) content->SetBoxState(isOpen);
+    if (::ElementContent* content = item ? item->ElementContent() : nullptr)
+        content->SetBoxState(isOpen);
 }

@@ -7,8 +7,8 @@
 #include "engine/core/Object.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
-#include "level/AT_TaskItem.h"
 #include "level/minigames/BaseGamePanel.h"
+#include "level/tasks/AT_TaskItem.h"
 
 class AT_IssueTask_YGB_DH;
 class AT_IssueTask_FSS_DH;

@@ -15,13 +15,13 @@
 #include "engine/tween/ValueTween.h"
 #include "foundation/PXUtils.h"
 #include "guide/NewGuideMgr.h"
-#include "level/ChallangeFailTC.h"
-#include "level/ChallangeSucTC.h"
-#include "level/CountTimeStartTC.h"
-#include "level/GameAgainTC.h"
 #include "level/LevelCommonEffectMgr.h"
 #include "level/LevelSceneMananger.h"
 #include "level/minigames/PanelSkip.h"
+#include "level/popups/ChallangeFailTC.h"
+#include "level/popups/ChallangeSucTC.h"
+#include "level/popups/CountTimeStartTC.h"
+#include "level/popups/GameAgainTC.h"
 
 using engine::Log;
 
@@ -56,10 +56,14 @@ TC_Game3_ShiKu_DH::Turn TC_Game3_ShiKu_DH::FirstTurn(int n) {
 
 TC_Game3_ShiKu_DH::Turn TC_Game3_ShiKu_DH::NextTurn(int previousTarget) {
     switch (previousTarget) {
-        case 0: return {{1, 2, 3, 3, 2, 1}, 1};
-        case 1: return {{2, 3, 3, 2}, 2};
-        case 2: return {{1, 0, 0, 1, 2, 3}, 3};
-        default: return {{3, 2, 1, 0}, 0};
+        case 0:
+            return {{1, 2, 3, 3, 2, 1}, 1};
+        case 1:
+            return {{2, 3, 3, 2}, 2};
+        case 2:
+            return {{1, 0, 0, 1, 2, 3}, 3};
+        default:
+            return {{3, 2, 1, 0}, 0};
     }
 }
 
@@ -162,7 +166,8 @@ void TC_Game3_ShiKu_DH::FlickerFoXiang(int target) {
     engine::Handle<TC_Game3_ShiKu_DH> self(this);
     for (int i = 0; i < kStatues; ++i) {
         if (lit(i)) continue;
-        engine::Image* img = i < static_cast<int>(fourImages.size()) ? fourImages[i].Get() : nullptr;
+        engine::Image* img =
+            i < static_cast<int>(fourImages.size()) ? fourImages[i].Get() : nullptr;
         if (!img) continue;
         auto get = [](engine::Image& m) { return m.Alpha(); };
         auto set = [](engine::Image& m, float a) { m.SetAlpha(a); };
@@ -398,7 +403,8 @@ void TC_Game3_ShiKu_DH::SetHandsFinal() {
 
 void TC_Game3_ShiKu_DH::ArrowTo(int stop) {
     engine::Node* arrow = jiantou.Get();
-    engine::Node* at = stop >= 0 && stop < static_cast<int>(jtPos.size()) ? jtPos[stop].Get() : nullptr;
+    engine::Node* at =
+        stop >= 0 && stop < static_cast<int>(jtPos.size()) ? jtPos[stop].Get() : nullptr;
     if (arrow && at) arrow->SetPosition(at->Position());
 }
 

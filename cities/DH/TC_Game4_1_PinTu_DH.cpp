@@ -9,11 +9,11 @@
 #include "engine/random/RandomGenerator.h"
 #include "engine/tween/NodeTweens.h"
 #include "foundation/PXUtils.h"
-#include "level/ChallangeSucTC.h"
 #include "level/LevelCommonEffectMgr.h"
 #include "level/LevelInfoStore.h"
 #include "level/LevelSceneMananger.h"
 #include "level/minigames/PanelSkip.h"
+#include "level/popups/ChallangeSucTC.h"
 
 using engine::Log;
 
@@ -115,13 +115,12 @@ void TC_Game4_1_PinTu_DH::ClickPinTu(int index) {
         if (engine::Button* b = pintu_button[index].Get()) b->SetInteractable(false);
     engine::Handle<TC_Game4_1_PinTu_DH> self(this);
     turns_.resize(pintu.size());
-    turns_[index] =
-        engine::tween::LocalRotateTo(piece, {0, 0, -90.0f}, kTurnSeconds,
-                                     engine::tween::AngleMode::Beyond360)
-            .SetRelative()
-        .OnComplete([self, index] {
-            if (TC_Game4_1_PinTu_DH* me = self.Get()) me->TurnEnded(index);
-        });
+    turns_[index] = engine::tween::LocalRotateTo(piece, {0, 0, -90.0f}, kTurnSeconds,
+                                                 engine::tween::AngleMode::Beyond360)
+                        .SetRelative()
+                        .OnComplete([self, index] {
+                            if (TC_Game4_1_PinTu_DH* me = self.Get()) me->TurnEnded(index);
+                        });
 }
 
 void TC_Game4_1_PinTu_DH::TurnEnded(int index) {

@@ -10,8 +10,8 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "level/AT_TaskBase.h"
 #include "level/minigames/BaseGamePanel.h"
+#include "level/tasks/AT_TaskBase.h"
 
 // The underground palace (gameID 5). Lighting all six scriptures starts a
 // show of torches, molten iron and light beams that ends by revealing the
@@ -56,7 +56,7 @@ public:
     std::vector<engine::Handle<engine::Node>> jingwen_liang;
     std::vector<engine::Handle<engine::Node>> huoju_modules;
     std::vector<engine::Handle<engine::Node>> diaoxiang_dian;
-    std::vector<engine::Handle<engine::Image>> tieshuiImages;   // 2
+    std::vector<engine::Handle<engine::Image>> tieshuiImages;  // 2
     std::vector<engine::Handle<engine::Image>> jiguangImages;  // 4
     engine::Handle<engine::Node> jujiaodian;
     engine::Handle<engine::Node> baozhu_jihuo;

@@ -6,8 +6,8 @@
 #include "engine/core/Log.h"
 #include "engine/system/Application.h"
 #include "foundation/PXUtils.h"
-#include "foundation/TipsFcService.h"
-#include "foundation/TipsMgr.h"
+#include "foundation/startup/TipsFcService.h"
+#include "foundation/startup/TipsMgr.h"
 #include "level/LevelCommonEffectMgr.h"
 #include "level/LevelSceneMananger.h"
 #include "level/minigames/PanelSkip.h"
@@ -32,7 +32,8 @@ void TC_Game5_ShenFanGouXiang_DH::OnCreate() {
     nums = {nums1, nums2, nums3, nums4};
     // A damaged code in the scene still leaves a lock that can be opened.
     if (password.size() != kWheels) {
-        Log::Error("TC_Game5_ShenFanGouXiang_DH: 密码应为4位，实际" + std::to_string(password.size()) + "位");
+        Log::Error("TC_Game5_ShenFanGouXiang_DH: 密码应为4位，实际" +
+                   std::to_string(password.size()) + "位");
         password.resize(kWheels, 0);
     }
     for (int& d : password)
@@ -42,7 +43,8 @@ void TC_Game5_ShenFanGouXiang_DH::OnCreate() {
         }
     for (int w = 0; w < kWheels; ++w) {
         if (nums[w].size() != kDigits)
-            Log::Error("TC_Game5_ShenFanGouXiang_DH: 第" + std::to_string(w) + "个转轮应有10个数字");
+            Log::Error("TC_Game5_ShenFanGouXiang_DH: 第" + std::to_string(w) +
+                       "个转轮应有10个数字");
         for (int d = 0; d < kDigits; ++d) ShowDigit(w, d, d == clickTimes[w]);
     }
     // Scene calls carry no argument: each wheel button is bound to its index.

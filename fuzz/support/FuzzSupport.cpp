@@ -11,8 +11,8 @@
 #include "engine/core/Log.h"
 #include "engine/io/DataFolder.h"
 #include "engine/io/Preferences.h"
-#include "foundation/AudioSourceManager.h"
 #include "foundation/HallTimeService.h"
+#include "foundation/audio/AudioSourceManager.h"
 #include "platform/MessageBox.h"
 
 namespace qvfuzz {

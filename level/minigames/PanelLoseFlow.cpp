@@ -1,9 +1,9 @@
 #include "level/minigames/PanelLoseFlow.h"
 
 #include "engine/core/Log.h"
-#include "level/ChallangeFailTC.h"
-#include "level/GameAgainTC.h"
 #include "level/LevelCommonEffectMgr.h"
+#include "level/popups/ChallangeFailTC.h"
+#include "level/popups/GameAgainTC.h"
 
 using engine::Log;
 

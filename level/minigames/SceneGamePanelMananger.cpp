@@ -5,7 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
-#include "foundation/MobileTouchCamera.h"
+#include "foundation/touch/MobileTouchCamera.h"
 #include "level/minigames/BaseGamePanel.h"
 
 void SceneGamePanelMananger::Init(bool isTestTC) {

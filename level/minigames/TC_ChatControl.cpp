@@ -1,6 +1,6 @@
 #include "level/minigames/TC_ChatControl.h"
 
-#include "level/ChatElement.h"
+#include "level/chat/ChatElement.h"
 
 void TC_ChatControl::OnCreate() {
     for (const auto& h : chatEle)

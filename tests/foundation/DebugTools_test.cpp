@@ -14,7 +14,7 @@
 #include "foundation/RomRecordService.h"
 #include "foundation/SpreadsheetWriter.h"
 #include "foundation/Test_Time.h"
-#include "level/InitChatExcel.h"
+#include "level/chat/InitChatExcel.h"
 #include "tests/data/SaveFolder.h"
 #include "tests/foundation/SceneBehaviourFixture.h"
 

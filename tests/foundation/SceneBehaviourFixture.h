@@ -7,9 +7,9 @@
 #include "engine/core/Engine.h"
 #include "engine/json/JsonValue.h"
 #include "foundation/SceneBehaviourComponentTypes.h"
-#include "level/LevelChatComponentTypes.h"
 #include "level/LevelComponentTypes.h"
 #include "level/LevelSceneBehaviourComponentTypes.h"
+#include "level/chat/LevelChatComponentTypes.h"
 #include "tests/support/TestEngine.h"
 
 namespace scenebehaviourtest {

@@ -26,11 +26,11 @@
 #include "level/ClickXue.h"
 #include "level/ElementContent.h"
 #include "level/ElmentMoveAni.h"
-#include "level/HandBookTC_Level.h"
 #include "level/LevelCommonEffectMgr.h"
 #include "level/LevelSceneMananger.h"
 #include "level/MoveZhangAi.h"
 #include "level/OpenHandBook.h"
+#include "level/cards/HandBookTC_Level.h"
 #include "tests/foundation/SceneBehaviourFixture.h"
 #include "tests/platform/PlatformTestRig.h"
 

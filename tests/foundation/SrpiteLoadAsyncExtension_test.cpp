@@ -7,7 +7,7 @@
 #include "engine/ui/Image.h"
 #include "foundation/AssetLoader.h"
 #include "foundation/LevelNameDic.h"
-#include "tests/foundation/StartupTestContent.h"
+#include "tests/foundation/startup/StartupTestContent.h"
 
 namespace {
 

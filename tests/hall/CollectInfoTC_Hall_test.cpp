@@ -10,7 +10,7 @@
 #include "engine/content/EngineComponents.h"
 #include "engine/content/SceneFile.h"
 #include "hall/HallComponentTypes.h"
-#include "tests/level/CardRig.h"
+#include "tests/level/cards/CardRig.h"
 #include "tests/platform/PlatformTestRig.h"
 
 namespace {

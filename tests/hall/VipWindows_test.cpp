@@ -2,11 +2,11 @@
 // templates: each opens by showing mask and panel and closes from its button.
 #include <gtest/gtest.h>
 
-#include "foundation/TipsMgr.h"
+#include "foundation/startup/TipsMgr.h"
 #include "hall/HallComponentTypes.h"
 #include "hall/VipIntroduceWindow.h"
 #include "hall/VipTipsWindow.h"
-#include "tests/foundation/StartupTestContent.h"
+#include "tests/foundation/startup/StartupTestContent.h"
 
 namespace {
 

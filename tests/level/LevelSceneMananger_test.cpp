@@ -10,10 +10,10 @@
 #include "engine/content/ComponentTypes.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
-#include "level/LevelPanelComponentTypes.h"
-#include "level/PassCollectBox.h"
 #include "level/TouchElementContentController.h"
 #include "level/TriggerDoor.h"
+#include "level/bar/PassCollectBox.h"
+#include "level/minigames/LevelPanelComponentTypes.h"
 #include "tests/level/LevelHubRig.h"
 
 namespace {

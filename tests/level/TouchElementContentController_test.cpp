@@ -10,12 +10,12 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PointerData.h"
-#include "foundation/LockInputArea.h"
-#include "foundation/LockTcArea.h"
-#include "foundation/TouchEffect.h"
+#include "foundation/touch/LockInputArea.h"
+#include "foundation/touch/LockTcArea.h"
+#include "foundation/touch/TouchEffect.h"
 #include "level/ElementContent.h"
 #include "level/JudgeIsTCOpen.h"
-#include "tests/foundation/TouchTestRig.h"
+#include "tests/foundation/touch/TouchTestRig.h"
 
 namespace {
 

@@ -9,10 +9,10 @@
 #include "data/CFGMananger.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/ui/Text.h"
-#include "foundation/AssetChecker.h"
+#include "foundation/startup/AssetChecker.h"
 #include "platform/GameConfig.h"
 #include "platform/MessageBox.h"
-#include "tests/foundation/StartupTestContent.h"
+#include "tests/foundation/startup/StartupTestContent.h"
 
 namespace {
 

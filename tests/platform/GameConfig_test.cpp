@@ -8,10 +8,10 @@
 #include "engine/system/Application.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "foundation/AssetUpdaterView.h"
-#include "foundation/AudioSourceManager.h"
+#include "foundation/audio/AudioSourceManager.h"
+#include "foundation/startup/AssetUpdaterView.h"
 #include "platform/SDKMananger.h"
-#include "tests/foundation/StartupTestContent.h"
+#include "tests/foundation/startup/StartupTestContent.h"
 
 namespace {
 

@@ -10,10 +10,10 @@
 #include "engine/random/RandomGenerator.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "foundation/SceneLoadGaos.h"
-#include "foundation/SceneProcesser.h"
-#include "foundation/SceneTranslation.h"
-#include "tests/foundation/StartupTestContent.h"
+#include "foundation/startup/SceneLoadGaos.h"
+#include "foundation/startup/SceneProcesser.h"
+#include "foundation/startup/SceneTranslation.h"
+#include "tests/foundation/startup/StartupTestContent.h"
 
 namespace {
 

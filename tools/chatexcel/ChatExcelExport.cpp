@@ -13,7 +13,7 @@
 #include "engine/io/Preferences.h"
 #include "engine/json/JsonValue.h"
 #include "foundation/SpreadsheetWriter.h"
-#include "level/InitChatExcel.h"
+#include "level/chat/InitChatExcel.h"
 #include "tools/chatexcel/XlsxSpreadsheetWriter.h"
 
 namespace {

@@ -6,9 +6,9 @@
 
 #include "data/CFGMananger.h"
 #include "foundation/PXUtils.h"
-#include "level/ATTriggerChatModel.h"
-#include "level/PassCollectItem.h"
 #include "level/StrCutLine.h"
+#include "level/bar/PassCollectItem.h"
+#include "level/chat/ATTriggerChatModel.h"
 #include "tests/cities/DH/DHSmallFixture.h"
 
 namespace {

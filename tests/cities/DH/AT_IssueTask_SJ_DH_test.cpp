@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "cities/DH/AT_TaskItem_SJ_DH.h"
-#include "level/ATTriggerChatModel.h"
+#include "level/chat/ATTriggerChatModel.h"
 #include "tests/cities/DH/DHGuideFixture.h"
 
 namespace {

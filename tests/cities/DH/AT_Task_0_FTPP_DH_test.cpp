@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "level/NormalChatModel.h"
+#include "level/chat/NormalChatModel.h"
 #include "tests/cities/DH/DHGuideFixture.h"
 
 namespace {

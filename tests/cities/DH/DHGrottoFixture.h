@@ -18,22 +18,26 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/PointerData.h"
 #include "guide/NewGuideMgr.h"
-#include "level/ChallangeFailTC.h"
-#include "level/ChallangeSucTC.h"
-#include "level/GameAgainTC.h"
 #include "level/LevelCommonEffectMgr.h"
-#include "level/LevelPanelComponentTypes.h"
 #include "level/LevelSceneMananger.h"
-#include "tests/level/BarSceneFixture.h"
+#include "level/minigames/LevelPanelComponentTypes.h"
+#include "level/popups/ChallangeFailTC.h"
+#include "level/popups/ChallangeSucTC.h"
+#include "level/popups/GameAgainTC.h"
 #include "tests/level/LevelHubRig.h"
-#include "tests/level/PopupRig.h"
+#include "tests/level/bar/BarSceneFixture.h"
+#include "tests/level/popups/PopupRig.h"
 
 namespace dhgrotto {
 
 using bartest::Str;
 
-inline std::string Id(int id) { return R"("id": )" + Str(id); }
-inline std::string Ref(int id) { return R"({"ref": )" + Str(id) + "}"; }
+inline std::string Id(int id) {
+    return R"("id": )" + Str(id);
+}
+inline std::string Ref(int id) {
+    return R"({"ref": )" + Str(id) + "}";
+}
 
 // A UI node with a rect; `extra` is more JSON members ("id": 5, ...).
 inline std::string UiNode(const std::string& name, const std::string& comps = "",
@@ -45,7 +49,9 @@ inline std::string UiNode(const std::string& name, const std::string& comps = ""
     if (!children.empty()) s += R"(, "children": [)" + children + "]";
     return s + "}";
 }
-inline std::string Off() { return R"("active": false)"; }
+inline std::string Off() {
+    return R"("active": false)";
+}
 inline std::string Img(const std::string& fields = "") {
     return R"({"type": "Image", "fields": {)" + fields + "}}";
 }
@@ -74,13 +80,13 @@ inline std::string Panel(const std::string& type, int id, const std::string& fie
                          const std::string& body) {
     std::string f = R"("main": )" + Ref(id + 2) + R"(, "zhezhao": )" + Ref(id + 1) +
                     R"(, "obj_Close": )" + Ref(id + 3) + (fields.empty() ? "" : ", " + fields);
-    return UiNode(type, R"({"type": ")" + type + R"(", "id": )" + Str(id) + R"(, "fields": {)" +
-                            f + "}}",
-                  UiNode("zhezhao", Img(), "", Id(id + 1) + ", " + Off()) + ", " +
-                      UiNode("main", Img(),
-                             body + (body.empty() ? "" : ", ") +
-                                 UiNode("btn_Close", WiredButton(id, "CloseWindow"), "", Id(id + 3)),
-                             Id(id + 2) + ", " + Off()));
+    return UiNode(
+        type, R"({"type": ")" + type + R"(", "id": )" + Str(id) + R"(, "fields": {)" + f + "}}",
+        UiNode("zhezhao", Img(), "", Id(id + 1) + ", " + Off()) + ", " +
+            UiNode("main", Img(),
+                   body + (body.empty() ? "" : ", ") +
+                       UiNode("btn_Close", WiredButton(id, "CloseWindow"), "", Id(id + 3)),
+                   Id(id + 2) + ", " + Off()));
 }
 
 // The panel registry holding `panels` (its first child is the shared mask).
@@ -151,7 +157,9 @@ protected:
     std::string& LevelRecord() { return data_->BaseIDGetLevelData(0)->levelInfo; }
     void SetSlotDone(int slot) { data_->BaseIDGetLevelData(0)->souvenirIsGet[slot] = true; }
     // The guide manager in the scene, as during the guided first visits.
-    NewGuideMgr* AddGuide() { return engine::Node::Create("NewGuideMgr")->AddComponent<NewGuideMgr>(); }
+    NewGuideMgr* AddGuide() {
+        return engine::Node::Create("NewGuideMgr")->AddComponent<NewGuideMgr>();
+    }
     NewGuideDataAsset& GuideFlags() { return data_->localSaveStruct.NewGuideDataAsset; }
 
     LevelCommonEffectMgr* Popups() { return LevelCommonEffectMgr::Instance(); }

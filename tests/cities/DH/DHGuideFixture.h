@@ -18,7 +18,7 @@
 #include "cities/DH/LevelSceneMananger_DH.h"
 #include "cities/DH/TC_Game1_ZhangPeng1_DH.h"
 #include "guide/NewGuideMgr.h"
-#include "tests/level/TaskSceneFixture.h"
+#include "tests/level/tasks/TaskSceneFixture.h"
 
 namespace dhguidetest {
 
@@ -28,28 +28,35 @@ using tasktest::Ref;
 using tasktest::Str;
 
 // Component ids: task 10*slot+1000, items +1.., souvenir +8, giver +9.
-inline int Id(int slot, int k) { return 1000 + 10 * slot + k; }
+inline int Id(int slot, int k) {
+    return 1000 + 10 * slot + k;
+}
 
 inline std::string SceneDoc(int barSlots) {
     std::string o;
     auto add = [&](const std::string& s) { o += (o.empty() ? "" : ", ") + s; };
     add(R"({"name": "Level", "components": [{"type": "LevelSceneMananger_DH", "id": 1, "fields": {)"
-        R"("aTMananger_DH": )" + Ref(2) + R"(, "ty_issueTask": )" + Ref(Id(6, 0)) +
-        R"(, "sj_issueTask": )" + Ref(Id(13, 0)) + R"(, "ftpp_issueTask": )" + Ref(Id(0, 0)) +
-        R"(, "tc_zhangPengComp": )" + Ref(300) + R"(}}, {"type": "ChatMananger"}]})");
+        R"("aTMananger_DH": )" +
+        Ref(2) + R"(, "ty_issueTask": )" + Ref(Id(6, 0)) + R"(, "sj_issueTask": )" +
+        Ref(Id(13, 0)) + R"(, "ftpp_issueTask": )" + Ref(Id(0, 0)) + R"(, "tc_zhangPengComp": )" +
+        Ref(300) + R"(}}, {"type": "ChatMananger"}]})");
     std::string slots;
     for (int s = 0; s < 15; ++s)
-        slots += std::string(s ? ", " : "") + (s == 0 || s == 2 || s == 6 || s == 13 ? Ref(Id(s, 0)) : "null");
+        slots += std::string(s ? ", " : "") +
+                 (s == 0 || s == 2 || s == 6 || s == 13 ? Ref(Id(s, 0)) : "null");
     add(R"({"name": "ATMgr", "components": [{"type": "ATMananger_DH", "id": 2, "fields": {"baseItems": [)" +
         slots + "]}}]}");
     auto giverAndSouvenir = [&](int slot, const char* pos) {
-        add(Element("Giver" + Str(slot), "AT_TriggerElement", Id(slot, 9), R"("chatStr": "")", HeadIcon(), pos));
+        add(Element("Giver" + Str(slot), "AT_TriggerElement", Id(slot, 9), R"("chatStr": "")",
+                    HeadIcon(), pos));
         add(Element("Sou" + Str(slot), "AT_CollectElement", Id(slot, 8), ""));
     };
-    auto issue = [&](int slot, const std::string& type, const std::string& items, const std::string& more) {
-        add(R"({"name": "Task)" + Str(slot) + R"(", "components": [{"type": ")" + type + R"(", "id": )" +
-            Str(Id(slot, 0)) + R"(, "fields": {"achievementID": )" + Str(slot) + R"(, "ATelements": [)" +
-            items + R"(], "finishElement": )" + Ref(Id(slot, 8)) + R"(, "triggerEle": )" + Ref(Id(slot, 9)) +
+    auto issue = [&](int slot, const std::string& type, const std::string& items,
+                     const std::string& more) {
+        add(R"({"name": "Task)" + Str(slot) + R"(", "components": [{"type": ")" + type +
+            R"(", "id": )" + Str(Id(slot, 0)) + R"(, "fields": {"achievementID": )" + Str(slot) +
+            R"(, "ATelements": [)" + items + R"(], "finishElement": )" + Ref(Id(slot, 8)) +
+            R"(, "triggerEle": )" + Ref(Id(slot, 9)) +
             R"(, "triggerChatStr": "帮帮我", "taskFailChatStr": "")" + more + "}}]}");
     };
     // slot 0: two items
@@ -66,7 +73,8 @@ inline std::string SceneDoc(int barSlots) {
     add(R"({"name": "Tent1", "children": [{"name": "content", "components": [{"type": "BoxCollider2D"},
           {"type": "ElementContent", "id": 76}]}]})");
     add(R"({"name": "TentPanel", "components": [{"type": "TC_Game1_ZhangPeng1_DH", "id": 300, "fields": {)"
-        R"("gameID": 0, "taskComp": )" + Ref(Id(6, 0)) + R"(, "clickBtn": )" + Ref(301) +
+        R"("gameID": 0, "taskComp": )" +
+        Ref(Id(6, 0)) + R"(, "clickBtn": )" + Ref(301) +
         R"(}}], "children": [{"name": "btn", "components": [{"type": "Button", "id": 301}], "children": [)" +
         Element("Item6_0", "AT_TaskItem", Id(6, 1), R"("taskItemName": "印")") + "]}]}");
     issue(6, "AT_IssueTask_TY_DH", Ref(Id(6, 1)), R"(, "eleContent_zhangpang1": )" + Ref(76));

@@ -12,11 +12,11 @@
 #include "cities/DH/DHComponentTypes.h"
 #include "cities/DH/LevelSceneMananger_DH.h"
 #include "cities/DH/TC_Game1_ZhangPeng1_DH.h"
-#include "foundation/AudioDataSource.h"
 #include "foundation/FoundationComponentTypes.h"
-#include "foundation/ScrollComponentTypes.h"
 #include "foundation/SceneBehaviourComponentTypes.h"
-#include "foundation/TouchComponentTypes.h"
+#include "foundation/audio/AudioDataSource.h"
+#include "foundation/scroll/ScrollComponentTypes.h"
+#include "foundation/touch/TouchComponentTypes.h"
 #include "guide/CollectElement_Newguide.h"
 #include "level/minigames/SceneGamePanelMananger.h"
 #include "tests/cities/DH/DHSceneFixture.h"
@@ -109,7 +109,8 @@ TEST_F(DHGuideScenePlayTest, TheFirstTentTaskIsWonByTaps) {
     TapNode("tent1/main/content");
     StepSeconds(0.5);
     EXPECT_TRUE(dh_->isOpenTC_0);
-    engine::Node* panel = engine::Node::FindActive("Canvas_Panels/SceneGamePanelMananger/TC_Game1_ZhangPeng1_DH");
+    engine::Node* panel =
+        engine::Node::FindActive("Canvas_Panels/SceneGamePanelMananger/TC_Game1_ZhangPeng1_DH");
     ASSERT_TRUE(panel);
     Press(panel, "main/btn_TongYin");
     EXPECT_TRUE(dh_->ty_issueTask->isTaskEnd);

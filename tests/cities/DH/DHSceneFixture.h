@@ -9,10 +9,10 @@
 
 #include "cities/DH/DHComponentTypes.h"
 #include "foundation/SceneBehaviourComponentTypes.h"
-#include "foundation/ScrollComponentTypes.h"
-#include "foundation/TouchComponentTypes.h"
+#include "foundation/scroll/ScrollComponentTypes.h"
+#include "foundation/touch/TouchComponentTypes.h"
 #include "level/LevelSceneBehaviourComponentTypes.h"
-#include "tests/level/PopupRig.h"
+#include "tests/level/popups/PopupRig.h"
 
 namespace dhscene {
 

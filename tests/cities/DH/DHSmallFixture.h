@@ -13,11 +13,11 @@
 #include "cities/DH/DHSmallComponentTypes.h"
 #include "engine/content/ComponentTypes.h"
 #include "engine/core/Node.h"
-#include "level/ATBaseMananger.h"
 #include "level/LevelSceneMananger.h"
-#include "level/PassCollectBox.h"
+#include "level/bar/PassCollectBox.h"
+#include "level/tasks/ATBaseMananger.h"
 #include "tests/level/LevelHubRig.h"
-#include "tests/level/TaskSceneFixture.h"
+#include "tests/level/tasks/TaskSceneFixture.h"
 
 namespace dhsmall {
 

@@ -12,9 +12,9 @@
 #include "cities/DH/DHComponentTypes.h"
 #include "cities/DH/TC_Game2_ZhangPeng2_DH.h"
 #include "cities/DH/TC_Game4_2_FengShaTa_DH.h"
-#include "foundation/ScrollComponentTypes.h"
 #include "foundation/SceneBehaviourComponentTypes.h"
-#include "foundation/TouchComponentTypes.h"
+#include "foundation/scroll/ScrollComponentTypes.h"
+#include "foundation/touch/TouchComponentTypes.h"
 #include "tests/cities/DH/DHSceneFixture.h"
 
 namespace {

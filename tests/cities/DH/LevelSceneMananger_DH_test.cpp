@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "engine/render/Camera.h"
-#include "level/NormalChatModel.h"
 #include "level/TouchElementContentController.h"
+#include "level/chat/NormalChatModel.h"
 #include "tests/cities/DH/DHGuideFixture.h"
 
 namespace {

@@ -12,8 +12,8 @@
 #include "cities/DH/TC_Game4_2_FengShaTa_DH.h"
 #include "cities/DH/TC_Game4_3_DiGong_DH.h"
 #include "engine/random/RandomGenerator.h"
-#include "level/AT_TaskBase.h"
 #include "level/minigames/SceneGamePanelMananger.h"
+#include "level/tasks/AT_TaskBase.h"
 #include "tests/cities/DH/DHGrottoFixture.h"
 
 namespace {
@@ -37,8 +37,8 @@ TEST(PinTuQuarterTurns, AnglesRoundToTheNearestQuarterTurn) {
         int turns;
     };
     const std::vector<Case> cases = {
-        {0, 0},       {90, 1},       {180, 2},      {270, 3},    {360, 0},
-        {-90, 3},     {-180, 2},     {-270, 1},     {89.9996f, 1},  // a tween's landing
+        {0, 0},         {90, 1},       {180, 2},       {270, 3},      {360, 0},
+        {-90, 3},       {-180, 2},     {-270, 1},      {89.9996f, 1},  // a tween's landing
         {270.0004f, 3}, {-0.0002f, 0}, {359.9997f, 0}, {630, 3},
     };
     for (const Case& c : cases) EXPECT_EQ(PinTu::QuarterTurns(c.degrees), c.turns) << c.degrees;
@@ -49,45 +49,47 @@ constexpr int kJigsaw = 5000, kInside = 5100, kPalace = 5200;
 constexpr int kTask10 = 3200, kSou10 = 3210;
 
 std::string PagodaObjects(int pieces = 4) {
-    std::string pagoda = Element("Pagoda", kPagodaContent, "",
-                                 R"({"name": "door_open", "active": false, "id": )" +
-                                     Str(kDoorOpen) + R"(}, {"name": "door_closed", "id": )" +
-                                     Str(kDoorClosed) + "}");
+    std::string pagoda =
+        Element("Pagoda", kPagodaContent, "",
+                R"({"name": "door_open", "active": false, "id": )" + Str(kDoorOpen) +
+                    R"(}, {"name": "door_closed", "id": )" + Str(kDoorClosed) + "}");
     // The jigsaw with `pieces` pieces.
     std::string body, refs;
     for (int i = 0; i < pieces; ++i) {
-        body += (i ? ", " : "") + UiNode("pintu_" + Str(i), Img() + ", " + dhgrotto::kButton, "",
-                                         Id(5010 + i));
+        body += (i ? ", " : "") +
+                UiNode("pintu_" + Str(i), Img() + ", " + dhgrotto::kButton, "", Id(5010 + i));
         refs += (i ? ", " : "") + Ref(5010 + i);
     }
     body += ", " + UiNode("btn_Skip", dhgrotto::WiredButton(kJigsaw, "OnClickSkipButton"), "",
                           Id(5050) + ", " + Off());
-    std::string jigsaw = Panel("TC_Game4_1_PinTu_DH", kJigsaw,
-                               R"("gameID": 3, "pintu": [)" + refs + R"(], "pintu_button": [)" +
-                                   refs + R"(], "fengshata_elementContent": )" +
-                                   Ref(kPagodaContent) + R"(, "fengshata_door": [)" +
-                                   Ref(kDoorOpen) + ", " + Ref(kDoorClosed) +
-                                   R"(], "skip_Button": )" + Ref(5050),
-                               body);
+    std::string jigsaw =
+        Panel("TC_Game4_1_PinTu_DH", kJigsaw,
+              R"("gameID": 3, "pintu": [)" + refs + R"(], "pintu_button": [)" + refs +
+                  R"(], "fengshata_elementContent": )" + Ref(kPagodaContent) +
+                  R"(, "fengshata_door": [)" + Ref(kDoorOpen) + ", " + Ref(kDoorClosed) +
+                  R"(], "skip_Button": )" + Ref(5050),
+              body);
     // The pagoda's inside: the head, the brick, the hole with the passage.
     std::string insideBody =
         UiNode("head", "", "", Id(5110) + ", " + Off()) + ", " +
         UiNode("dizhuan", Img() + ", " + dhgrotto::WiredButton(kInside, "Z_ClickDiZhuan"), "",
-               Id(5111)) + ", " +
+               Id(5111)) +
+        ", " +
         UiNode("dizhuan_kai", "",
                UiNode("tongdao", Img() + ", " + dhgrotto::WiredButton(kInside, "Z_ClickTongDao"),
                       "", Id(5113)),
                Id(5112) + ", " + Off());
-    std::string inside = Panel("TC_Game4_2_FengShaTa_DH", kInside,
-                               R"("gameID": 4, "diaoxiang_head": )" + Ref(5110) +
-                                   R"(, "dizhuan": [)" + Ref(5111) + ", " + Ref(5112) +
-                                   R"(], "tongdao_button": )" + Ref(5113),
-                               insideBody);
+    std::string inside =
+        Panel("TC_Game4_2_FengShaTa_DH", kInside,
+              R"("gameID": 4, "diaoxiang_head": )" + Ref(5110) + R"(, "dizhuan": [)" + Ref(5111) +
+                  ", " + Ref(5112) + R"(], "tongdao_button": )" + Ref(5113),
+              insideBody);
     // The palace: six scriptures, three torches, two lights, the fills.
     std::string pb, buttons, lit, torches, lights, iron, beams;
     for (int i = 0; i < 6; ++i) {
         pb += UiNode("jingwen_" + Str(i), Img() + ", " + dhgrotto::kButton,
-                     UiNode("liang", "", "", Id(5230 + i) + ", " + Off()), Id(5220 + i)) + ", ";
+                     UiNode("liang", "", "", Id(5230 + i) + ", " + Off()), Id(5220 + i)) +
+              ", ";
         buttons += (i ? ", " : "") + Ref(5220 + i);
         lit += (i ? ", " : "") + Ref(5230 + i);
     }
@@ -110,15 +112,15 @@ std::string PagodaObjects(int pieces = 4) {
           UiNode("baozhu_jihuo", "", "", Id(5271) + ", " + Off()) + ", " +
           UiNode("door", "", "", Id(5272)) + ", " +
           UiNode("bigZheZhao", "", "", Id(5273) + ", " + Off());
-    std::string palace = Panel(
-        "TC_Game4_3_DiGong_DH", kPalace,
-        R"("gameID": 5, "jingwen_buttons": [)" + buttons + R"(], "jingwen_liang": [)" + lit +
-            R"(], "huoju_modules": [)" + torches + R"(], "diaoxiang_dian": [)" + lights +
-            R"(], "tieshuiImages": [)" + iron + R"(], "jiguangImages": [)" + beams +
-            R"(], "jujiaodian": )" + Ref(5270) + R"(, "baozhu_jihuo": )" + Ref(5271) +
-            R"(, "door": )" + Ref(5272) + R"(, "aT_TaskBase_jgsl": )" + Ref(kTask10) +
-            R"(, "bigZheZhao": )" + Ref(5273),
-        pb);
+    std::string palace =
+        Panel("TC_Game4_3_DiGong_DH", kPalace,
+              R"("gameID": 5, "jingwen_buttons": [)" + buttons + R"(], "jingwen_liang": [)" + lit +
+                  R"(], "huoju_modules": [)" + torches + R"(], "diaoxiang_dian": [)" + lights +
+                  R"(], "tieshuiImages": [)" + iron + R"(], "jiguangImages": [)" + beams +
+                  R"(], "jujiaodian": )" + Ref(5270) + R"(, "baozhu_jihuo": )" + Ref(5271) +
+                  R"(, "door": )" + Ref(5272) + R"(, "aT_TaskBase_jgsl": )" + Ref(kTask10) +
+                  R"(, "bigZheZhao": )" + Ref(5273),
+              pb);
     std::string task = R"({"name": "Task_10", "components": [{"type": "AT_TaskBase", "id": )" +
                        Str(kTask10) + R"(, "fields": {"achievementID": 10, "finishElement": )" +
                        Ref(kSou10) + "}}]}";

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "level/ChallangeFailTC.h"
-#include "level/GameAgainTC.h"
-#include "tests/level/PopupRig.h"
+#include "level/popups/ChallangeFailTC.h"
+#include "level/popups/GameAgainTC.h"
+#include "tests/level/popups/PopupRig.h"
 
 namespace {
 
@@ -17,8 +17,9 @@ class PanelLoseFlowTest : public popuptest::PopupTest {
 protected:
     void Lose(int souID) {
         SetTexts({{4, "再试一次吗？"}, {5, "点错了！"}});
-        ShowPanelLoseFlow(5, 4, souID, [this] { answers_.push_back("retry"); },
-                          [this] { answers_.push_back("give up"); });
+        ShowPanelLoseFlow(
+            5, 4, souID, [this] { answers_.push_back("retry"); },
+            [this] { answers_.push_back("give up"); });
         fail_ = popups_->GetChallangeFailTC_YJTc();
         again_ = popups_->GetGameAgainTC_YJTc();
     }
@@ -61,8 +62,9 @@ TEST_F(PanelLoseFlowTest, GivingUpRunsTheGiveUpOnly) {
 TEST_F(PanelLoseFlowTest, WithoutThePopUpsThePlayerGivesUp) {
     engine::Destroy(popups_->GetNode());
     StepFrames(1);
-    ShowPanelLoseFlow(5, 4, -1, [this] { answers_.push_back("retry"); },
-                      [this] { answers_.push_back("give up"); });
+    ShowPanelLoseFlow(
+        5, 4, -1, [this] { answers_.push_back("retry"); },
+        [this] { answers_.push_back("give up"); });
     EXPECT_EQ(answers_, std::vector<std::string>{"give up"});
 }
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Node.h"
-#include "tests/level/PopupRig.h"
+#include "tests/level/popups/PopupRig.h"
 
 namespace {
 

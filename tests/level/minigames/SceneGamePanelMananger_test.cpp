@@ -10,11 +10,11 @@
 #include "engine/content/ComponentTypes.h"
 #include "engine/core/AuthoredCalls.h"
 #include "engine/ui/Canvas.h"
-#include "foundation/MobileTouchCamera.h"
-#include "foundation/TouchComponentTypes.h"
-#include "level/LevelPanelComponentTypes.h"
+#include "foundation/touch/MobileTouchCamera.h"
+#include "foundation/touch/TouchComponentTypes.h"
 #include "level/LevelSceneBehaviourComponentTypes.h"
 #include "level/minigames/BaseGamePanel.h"
+#include "level/minigames/LevelPanelComponentTypes.h"
 #include "tests/level/LevelHubRig.h"
 
 namespace {

@@ -4,11 +4,11 @@
 
 #include <string>
 
-#include "level/ChatElement.h"
 #include "level/ElementContent.h"
 #include "level/IElmement.h"
-#include "level/LevelPanelComponentTypes.h"
-#include "tests/level/ChatSceneFixture.h"
+#include "level/chat/ChatElement.h"
+#include "level/minigames/LevelPanelComponentTypes.h"
+#include "tests/level/chat/ChatSceneFixture.h"
 
 namespace {
 

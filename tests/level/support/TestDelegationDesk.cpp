@@ -3,7 +3,7 @@
 #include "data/DeleationFindMgr.h"
 #include "engine/core/Log.h"
 #include "foundation/LevelNameDic.h"
-#include "foundation/SceneTranslation.h"
+#include "foundation/startup/SceneTranslation.h"
 
 void TestDelegationDesk::Start(int grade) {
     DeleationFindMgr* find = DeleationFindMgr::Instance();

@@ -4,7 +4,7 @@
 #include "foundation/PXUtils.h"
 #include "level/LevelCommonEffectMgr.h"
 #include "level/LevelSceneMananger.h"
-#include "level/PassCollectBox.h"
+#include "level/bar/PassCollectBox.h"
 #include "platform/ADMgr.h"
 
 namespace {

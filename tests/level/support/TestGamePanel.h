@@ -2,9 +2,9 @@
 
 #include "engine/content/FieldKinds.h"
 #include "engine/core/Object.h"
-#include "level/AT_IssueTask.h"
-#include "level/AT_TaskBase.h"
 #include "level/minigames/BaseGamePanel.h"
+#include "level/tasks/AT_IssueTask.h"
+#include "level/tasks/AT_TaskBase.h"
 
 // The test city's mini-game: no game at all, just buttons that win, lose or
 // skip, reporting through the shared pop-ups exactly as a city panel does.

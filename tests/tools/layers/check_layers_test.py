@@ -38,7 +38,7 @@ class CheckLayersTest(unittest.TestCase):
 
     def test_each_forbidden_include_is_named_with_both_floors(self):
         cases = [
-            ("level/PassCollectBox.cpp", '  #include "cities/DH/LevelSceneMananger_DH.h"',
+            ("level/bar/PassCollectBox.cpp", '  #include "cities/DH/LevelSceneMananger_DH.h"',
              "layer 'level' is below layer 'cities'"),
             ("foundation/tools/A.h", "#include <data/DataManager.h>",
              "layer 'foundation' is below layer 'data'"),

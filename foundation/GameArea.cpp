@@ -1,6 +1,0 @@
-#include "foundation/GameArea.h"
-
-bool GameArea::IsInArea(engine::Vec3 pos) const {
-    return pos.x >= boundaryMin.x + checkAreaOffSetX && pos.x <= boundaryMax.x - checkAreaOffSetX &&
-           pos.y >= boundaryMin.y + checkAreaOffSetY && pos.y <= boundaryMax.y - checkAreaOffSetY;
-}

@@ -1,5 +1,0 @@
-#include "foundation/LevelsItemData.h"
-
-void LevelsItemData::ConstructOneself(int id) {
-    itemID_ = id;
-}

@@ -1,0 +1,11 @@
+#include "foundation/pools/PoolCaCheElement.h"
+
+#include "foundation/pools/PoolCaCheObj.h"
+
+void PoolCaCheElement::InPool(float delayTime) {
+    if (PoolCaCheObj* pool = poolCache.Get()) pool->Push(this, delayTime);
+}
+
+void PoolCaCheElement::OutPool(PoolCaCheObj* _poolCache) {
+    poolCache = _poolCache;
+}

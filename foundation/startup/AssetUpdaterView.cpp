@@ -1,0 +1,41 @@
+#include "foundation/startup/AssetUpdaterView.h"
+
+#include "engine/core/Engine.h"
+#include "foundation/PXUtils.h"
+
+void AssetUpdaterView::OnCreate() {
+    if (!_assetChecker) _assetChecker = engine::FindObjectOfType<AssetChecker>(true);
+    if (AssetChecker* checker = _assetChecker.Get()) {
+        engine::Handle<AssetUpdaterView> self(this);
+        subscription_ = checker->OnAssetProcessUpdate.Add([self](float p, std::string info) {
+            if (AssetUpdaterView* v = self.Get()) v->OnUpdate(p, info);
+        });
+    }
+    _isShowed = false;
+    PXUtils::Hide(GetNode());
+}
+
+void AssetUpdaterView::OnStart() {
+    // The view is hidden until something reports, and its first frame comes
+    // after that report: showing it empty then would wipe the report's text.
+    if (!_isShowed) OnUpdate(0, "");
+}
+
+void AssetUpdaterView::OnDestroy() {
+    if (AssetChecker* checker = _assetChecker.Get(); checker && subscription_)
+        checker->OnAssetProcessUpdate.Remove(subscription_);
+}
+
+void AssetUpdaterView::OnUpdate(float process, const std::string& info) {
+    if (process == -1) {
+        PXUtils::Hide(GetNode());
+        _isShowed = false;
+        return;
+    }
+    if (!_isShowed) {
+        PXUtils::Show(GetNode());
+        _isShowed = true;
+    }
+    if (engine::Text* t = _tex_Process.Get()) t->SetText(info);
+    if (engine::Slider* s = _img_Process.Get()) s->SetValue(process);
+}

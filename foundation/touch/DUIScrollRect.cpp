@@ -1,0 +1,15 @@
+#include "foundation/touch/DUIScrollRect.h"
+
+#include "foundation/touch/MobileTouchCamera.h"
+#include "foundation/touch/TouchInputController.h"
+
+void DUIScrollRect::OnCreate() {
+    engine::Node* n = TouchInputController::MainCameraNode();
+    cam = n ? n->GetComponent<engine::Camera>() : nullptr;
+    mobileTouchCamera = n ? n->GetComponent<MobileTouchCamera>() : nullptr;
+}
+
+void DUIScrollRect::OnDrag(engine::PointerData& data) {
+    engine::ScrollView::OnDrag(data);
+    if (MobileTouchCamera* m = mobileTouchCamera.Get()) m->OnDragSceneObject();
+}

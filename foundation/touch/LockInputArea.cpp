@@ -1,0 +1,44 @@
+#include "foundation/touch/LockInputArea.h"
+
+#include "foundation/touch/TouchInputController.h"
+
+void LockInputArea::OnCreate() {
+    touchInputController = TouchInputController::OnMainCamera();
+    if (!touchInputController) return;
+    engine::PointerTrigger* trigger = GetComponent<engine::PointerTrigger>();
+    if (!trigger) trigger = GetNode()->AddComponent<engine::PointerTrigger>();
+    eventTrigger = trigger;
+    engine::Handle<LockInputArea> self(this);
+    trigger->AddEntry(engine::PointerEvent::Press, [self](engine::PointerData& d) {
+        if (LockInputArea* a = self.Get()) a->InputInLockArea(d);
+    });
+}
+
+void LockInputArea::SetLocks(bool withPinch) {
+    TouchInputController* in = touchInputController.Get();
+    if (!in) return;
+    if (isLockArea) {
+        in->SetIsInputOnLockedArea(true);
+        return;
+    }
+    if (isLockClick) in->SetIsInputLockClick(true);
+    if (isLockDrag) in->SetIsInputLockDrag(true);
+    if (withPinch && isLockPinch) in->SetIsInputLockPinch(true);
+}
+
+void LockInputArea::InputInLockArea(const engine::PointerData& data) {
+    (void)data;
+    SetLocks(true);
+}
+
+void LockInputArea::Z_BtnClik_OnMouseDown(const engine::PointerData* data) {
+    if (data)
+        if (engine::Node* n = data->rawPressed.Get()) obj_Name = n->Name();
+    SetLocks(false);
+}
+
+void LockInputArea::Z_BtnClik_OnMouseUp(const engine::PointerData* data) {
+    if (!data) return;
+    engine::Node* over = data->Current();
+    if (over && over->Name() == obj_Name) clickAction.Invoke();
+}

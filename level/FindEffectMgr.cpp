@@ -1,6 +1,0 @@
-#include "level/FindEffectMgr.h"
-
-engine::SpritePtr FindEffectMgr::GetSprite(int index) const {
-    if (index < 0 || index >= static_cast<int>(findEffectsSprites.size())) return nullptr;
-    return findEffectsSprites[static_cast<size_t>(index)];
-}

@@ -1,0 +1,711 @@
+#include "level/bar/PassCollectItem.h"
+
+#include <cmath>
+#include <exception>
+#include <string_view>
+#include <type_traits>
+
+#include "data/CFGMananger.h"
+#include "data/SpecialtyCFG.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/tween/Ease.h"
+#include "engine/tween/NodeTweens.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/tween/ValueTween.h"
+#include "foundation/PXUtils.h"
+#include "level/LevelCommonEffectMgr.h"
+#include "level/LevelSceneMananger.h"
+#include "level/bar/CollectElement.h"
+#include "level/bar/CollectManangerNew.h"
+#include "level/bar/PassCollectBox.h"
+#include "level/tasks/AT_TaskBase.h"
+
+using engine::Log;
+using engine::Node;
+using engine::Sequence;
+using engine::Tween;
+using engine::Vec2;
+using engine::Vec3;
+namespace tw = engine::tween;
+
+namespace {
+
+constexpr Vec2 kAchieveBaseFree{98, 94};
+constexpr Vec2 kAchieveBaseRunning{98, 114};
+
+template <class T>
+Node* NodeOf(const engine::Handle<T>& h) {
+    T* t = h.Get();
+    return t ? t->GetNode() : nullptr;
+}
+Node* NodeOf(const engine::Handle<Node>& h) {
+    return h.Get();
+}
+
+void SetScale(Node* n, float s) {
+    if (n) n->SetLocalScale({s, s, s});
+}
+
+Tween Scale(Node* n, float to, float d, engine::Ease ease = engine::Ease::OutQuad) {
+    if (!n) return {};
+    return tw::ScaleTo(n, to, d).SetEase(ease);
+}
+
+Tween FillTo(engine::Image* img, float to, float d) {
+    if (!img) return {};
+    return tw::To(
+        img, [](engine::Image& i) { return i.FillAmount(); },
+        [](engine::Image& i, float v) { i.SetFillAmount(v); }, to, d);
+}
+
+Tween SizeTo(engine::UiRect* r, Vec2 to, float d) {
+    if (!r) return {};
+    return tw::To(
+        r, [](engine::UiRect& x) { return x.SizeDelta(); },
+        [](engine::UiRect& x, Vec2 v) { x.SetSizeDelta(v); }, to, d);
+}
+
+// A sequence step that keeps its timing when the node it animates is
+// missing from the template.
+void AppendOr(const Sequence& s, const Tween& t, float d) {
+    if (t.IsActive())
+        s.Append(t);
+    else
+        s.AppendInterval(d);
+}
+void JoinIf(const Sequence& s, const Tween& t) {
+    if (t.IsActive()) s.Join(t);
+}
+void InsertIf(const Sequence& s, float at, const Tween& t) {
+    if (t.IsActive()) s.Insert(at, t);
+}
+
+void SetSize(const engine::Handle<engine::Image>& img, Vec2 size) {
+    if (engine::Image* i = img.Get())
+        if (auto* r = i->GetNode()->GetComponent<engine::UiRect>()) r->SetSizeDelta(size);
+}
+
+std::string ClockText(float seconds) {
+    // Truncated toward zero: the last second before the end reads "0s".
+    return std::to_string(static_cast<int>(seconds)) + "s";
+}
+
+int CityID() {
+    LevelSceneMananger* level = LevelSceneMananger::Instance();
+    return level ? level->levelID : 0;
+}
+
+}  // namespace
+
+// ---- layout --------------------------------------------------------------------
+
+void PassCollectItem::FindLayout() {
+    Node* self = GetNode();
+    if (!rect_Main)
+        if (Node* m = self->Find("main")) rect_Main = m->GetComponent<engine::UiRect>();
+    if (!btn_main)
+        if (Node* b = self->Find("main/btn")) btn_main = b->GetComponent<engine::Button>();
+
+    auto find = [self](std::string_view name) { return PXUtils::FindChildRecursion(self, name); };
+    auto node = [&](engine::Handle<Node>& h, std::string_view name) {
+        if (!h) h = find(name);
+    };
+    auto comp = [&](auto& h, std::string_view name) {
+        using T = std::remove_pointer_t<decltype(h.Get())>;
+        if (!h)
+            if (Node* n = find(name)) h = n->template GetComponent<T>();
+    };
+    node(obj_CollectModel, "obj_CollectModel");
+    comp(img_Normal, "img_Normal");
+    comp(txt_NormalCount, "txt_NormalCount");
+    comp(img_TitleDi, "img_TitleDi");
+    comp(txt_Title, "txt_Title");
+    comp(effect, "effect");
+    node(obj_JMModel, "obj_JMModel");
+    comp(img_achieveDi_Normal, "img_achieveDi_Normal");
+    node(img_achieveDi_Get, "img_achieveDi_Get");
+    comp(img_shadow, "img_shadow");
+    comp(img_shadowFillAmount, "img_shadowFillAmount");
+    comp(img_AT, "img_AT");
+    comp(txt_Time, "txt_Time");
+    comp(img_IssueHead, "img_IssueHead");
+    comp(rect_Times, "rect_Times");
+    comp(txt_Count, "txt_Count");
+    node(obj_waitGet, "obj_waitGet");
+    if (obj_Colors.empty())
+        if (Node* colors = find("obj_Colors"))
+            for (int i = 0; i < colors->ChildCount(); ++i)
+                obj_Colors.emplace_back(colors->GetChild(i)->GetComponent<engine::Image>());
+}
+
+void PassCollectItem::OnCreate() {
+    FindLayout();
+    if (engine::Button* b = btn_main.Get()) {
+        engine::Handle<PassCollectItem> self(this);
+        b->ReplaceClickListeners([self] {
+            if (PassCollectItem* s = self.Get()) s->Click();
+        });
+    }
+    SetScale(NodeOf(rect_Times), 0);
+    if (Node* n = NodeOf(txt_Count)) PXUtils::Hide(n);
+    isItemComplete = false;
+}
+
+void PassCollectItem::OnDestroy() {
+    onClickAction = nullptr;
+    getEleStartAction = nullptr;
+    getELeEndAction = nullptr;
+}
+
+// ---- free ----------------------------------------------------------------------
+
+void PassCollectItem::KillFlowTweens() {
+    flySeq_.Kill();
+    addTimeTween_.Kill();
+    failSeq_.Kill();
+    popInSeq_.Kill();
+    clockSeq_.Kill();
+    flySeq_ = {};
+    addTimeTween_ = {};
+    failSeq_ = {};
+    popInSeq_ = {};
+    clockSeq_ = {};
+}
+
+void PassCollectItem::InitItem(int index, std::optional<Vec3> target) {
+    // A pending pop-in, clock start or add-time tween of the previous holder
+    // must not start a clock on the freed slot.
+    KillFlowTweens();
+    if (target) targetPos = *target;
+    isSeeAdving = false;
+    isPauseTime = false;
+    isReduceTime = false;
+    clockBlocked_ = false;
+    itemType = CollectType::None;
+    ResetColor();
+    if (Node* wait = NodeOf(obj_waitGet)) {
+        tw::KillTweens(wait);
+        tw::ScaleTo(wait, 0, 0.1f);
+    }
+    itemIndx = index;
+    if (Node* look = NodeOf(obj_JMModel)) {
+        SetScale(look, 1);
+        PXUtils::Hide(look);
+    }
+    SetScale(NodeOf(txt_NormalCount), 0);
+    if (Node* n = NodeOf(img_Normal)) PXUtils::Hide(n);
+    SetScale(NodeOf(img_TitleDi), 0);
+    if (Node* n = NodeOf(img_achieveDi_Get)) PXUtils::Hide(n);
+    if (engine::UiRect* base = img_achieveDi_Normal.Get()) base->SetSizeDelta(kAchieveBaseFree);
+    SetScale(NodeOf(img_shadow), 0);
+    SetScale(NodeOf(img_shadowFillAmount), 0);
+    SetScale(NodeOf(img_AT), 0);
+    if (engine::Image* fill = img_shadowFillAmount.Get()) fill->SetFillAmount(0);
+    SetScale(NodeOf(txt_Time), 0);
+    itemBase = nullptr;
+    // A freed slot is never complete: only a landed item or a taken souvenir
+    // counts for the game-over check and the settlement.
+    isItemComplete = false;
+    isCanUse = true;
+}
+
+void PassCollectItem::AddL_OnClick(ClickHandler action) {
+    onClickAction = std::move(action);
+}
+
+void PassCollectItem::RemL_OnClick() {
+    onClickAction = nullptr;
+}
+
+void PassCollectItem::Click() {
+    if (onClickAction) onClickAction(this);
+}
+
+void PassCollectItem::ResetColor() {
+    for (const auto& c : obj_Colors)
+        if (Node* n = NodeOf(c)) {
+            tw::KillTweens(n);
+            SetScale(n, 1);
+        }
+    isSetAni[0] = false;
+    isSetAni[1] = false;
+}
+
+void PassCollectItem::BaseStateChangeModel() {
+    const bool isItem = itemType == CollectType::collectElement;
+    if (Node* n = NodeOf(obj_CollectModel)) isItem ? PXUtils::Show(n) : PXUtils::Hide(n);
+    if (Node* n = NodeOf(obj_JMModel)) isItem ? PXUtils::Hide(n) : PXUtils::Show(n);
+}
+
+// ---- hidden item ------------------------------------------------------------------
+
+void PassCollectItem::InitGetElementAndAction(CollectElement* item,
+                                              std::function<void()> startAction,
+                                              std::function<void()> endAction) {
+    isCanUse = false;
+    itemType = CollectType::collectElement;
+    BaseStateChangeModel();
+    element = item;
+    getEleStartAction = std::move(startAction);
+    getELeEndAction = std::move(endAction);
+}
+
+Vec2 PassCollectItem::GetSetSizeData(const engine::SpritePtr& sprite) {
+    if (!sprite) {
+        Log::Error("GetSetSizeData: " + GetNode()->Name() + " 没有图片");
+        return {0, 0};
+    }
+    if (engine::Image* img = img_Normal.Get()) img->SetSprite(sprite);
+    const float w = sprite->PixelRect().width;
+    const float h = sprite->PixelRect().height;
+    if (w <= 0 || h <= 0) return {w > 0 ? w : 0, h > 0 ? h : 0};
+    const float r = w / h;
+    if (r > 1 && w > imageMaxLenth) return {imageMaxLenth, imageMaxLenth / r};
+    if (r <= 1 && h > imageMaxLenth) return {r * imageMaxLenth, imageMaxLenth};
+    return {w, h};
+}
+
+void PassCollectItem::GetCollectElementMove(engine::SpritePtr sceneSprite,
+                                            engine::SpritePtr barSprite, int count,
+                                            bool isOpenEffect, Vec3 startRotation, Vec2 startSize,
+                                            Vec3 startPos, Vec3 endPos) {
+    if (engine::Text* t = txt_NormalCount.Get()) t->SetText("x" + std::to_string(count));
+    if (getEleStartAction) getEleStartAction();
+
+    float showScale = 1.2f, maxScale = 1.55f, minScale = 1.2f;
+    if (LevelSceneMananger* level = LevelSceneMananger::Instance())
+        if (CollectManangerNew* hidden = level->CollectMgr()) {
+            showScale = hidden->collectScaleShowValue;
+            maxScale = hidden->collectScaleMaxValue;
+            minScale = hidden->collectScaleMinValue;
+        }
+
+    Node* pic = NodeOf(img_Normal);
+    if (pic) {
+        PXUtils::Show(pic);
+        pic->SetEulerAngles(startRotation);
+        SetSize(img_Normal, startSize);
+        pic->SetPosition(startPos);
+        img_Normal->SetSprite(sceneSprite);
+        img_Normal->SetNativeSize();
+        PXUtils::SetLocalPositionZ(pic, 0.0f);
+        SetScale(pic, showScale);
+    }
+
+    flySeq_.Kill();
+    Sequence seq = tw::NewSequence();
+    seq.SetTarget(GetNode());
+    flySeq_ = seq;
+    InsertIf(seq, 0, Scale(pic, maxScale, 0.15f));
+    if (pic) {
+        Tween move = tw::LocalMoveTo(pic, endPos, 0.65f);
+        if (ease.Empty())
+            move.SetEase(engine::Ease::OutQuad);
+        else
+            move.SetEase([curve = ease](float t) { return curve.Evaluate(t); });
+        seq.Insert(0.1f, move);
+    }
+    InsertIf(seq, 0.5f, Scale(pic, minScale, 0.25f));
+    engine::Handle<PassCollectItem> self(this);
+    seq.InsertCallback(0.8f, [self, barSprite] {
+        PassCollectItem* s = self.Get();
+        if (!s) return;
+        Vec2 size = s->GetSetSizeData(barSprite);
+        SetSize(s->img_Normal, size);
+        if (Node* p = NodeOf(s->img_Normal)) {
+            SetScale(p, 1);
+            p->SetLocalEulerAngles({0, 0, 0});
+        }
+    });
+    seq.InsertCallback(0.95f, [self] {
+        PassCollectItem* s = self.Get();
+        if (!s) return;
+        Scale(NodeOf(s->txt_NormalCount), 1, 0.3f, engine::Ease::OutBack);
+        if (engine::Text* title = s->txt_Title.Get()) {
+            CFGMananger* cfg = CFGMananger::Instance();
+            auto* table = cfg ? cfg->GetGameCFG<SpecialtyCFGDataAsset>() : nullptr;
+            CollectElement* item = s->element.Get();
+            const int special = item ? item->collectItemSpecialID : 0;
+            SpecialtyCFG* row = table ? table->GetSpeicialtyInfo(
+                                            PXUtils::ConvertToAbsoluteID(special, CityID(), false))
+                                      : nullptr;
+            title->SetText(row ? row->specialtyName : std::string());
+            if (cfg) title->SetFontName(cfg->GetCurrentLanguageFont());
+        }
+        Scale(NodeOf(s->img_TitleDi), 1, 0.15f);
+    });
+    if (isOpenEffect) {
+        seq.InsertCallback(0.5f, [self, barSprite, startSize] {
+            if (PassCollectItem* s = self.Get())
+                if (GhostEffect_Lumo* trail = s->effect.Get()) trail->OpenAi(barSprite, startSize);
+        });
+        seq.InsertCallback(0.8f, [self] {
+            if (PassCollectItem* s = self.Get())
+                if (GhostEffect_Lumo* trail = s->effect.Get()) trail->EndAni();
+        });
+    }
+    seq.OnComplete([self] {
+        PassCollectItem* s = self.Get();
+        if (!s) return;
+        s->flySeq_ = {};
+        s->isItemComplete = true;
+        if (s->getELeEndAction) {
+            std::function<void()> end = s->getELeEndAction;
+            end();
+        }
+    });
+}
+
+// ---- task ----------------------------------------------------------------------
+
+void PassCollectItem::FitAchievePictures(int achieveID) {
+    LevelSceneMananger* level = LevelSceneMananger::Instance();
+    if (engine::Image* head = img_IssueHead.Get())
+        head->SetSprite(level ? level->BaseIDGetIssueHead(achieveID) : nullptr);
+    engine::SpritePtr sou = level ? level->BaseIDGetAchieveSprite(achieveID) : nullptr;
+    Vec2 size = GetSetSizeData(sou);
+    for (auto* pic : {&img_shadow, &img_shadowFillAmount, &img_AT})
+        if (engine::Image* img = pic->Get()) {
+            img->SetSprite(sou);
+            SetSize(*pic, size);
+        }
+}
+
+void PassCollectItem::InitATElement(AT_TaskBase* task) {
+    isCanUse = false;
+    itemType = CollectType::achieveElement;
+    BaseStateChangeModel();
+    itemBase = task;
+    clockBlocked_ = false;
+    if (Node* count = NodeOf(txt_Count)) {
+        if (task && task->isShowFinishCount)
+            PXUtils::Show(count);
+        else
+            PXUtils::Hide(count);
+    }
+    FitAchievePictures(GetItemBaseID());
+
+    Scale(NodeOf(img_shadowFillAmount), 1, 0.3f);
+    popInSeq_.Kill();
+    Sequence seq = tw::NewSequence();
+    seq.SetTarget(GetNode());
+    popInSeq_ = seq;
+    Tween base = SizeTo(img_achieveDi_Normal.Get(), kAchieveBaseRunning, 0.3f);
+    if (base.IsActive()) base.SetEase(engine::Ease::OutBack);
+    AppendOr(seq, base, 0.3f);
+    AppendOr(seq, Scale(NodeOf(img_shadow), 1, 0.3f, engine::Ease::OutBack), 0.3f);
+    engine::Handle<PassCollectItem> self(this);
+    seq.OnComplete([self] {
+        PassCollectItem* s = self.Get();
+        if (!s) return;
+        s->popInSeq_ = {};
+        AT_TaskBase* t = s->itemBase.Get();
+        // The task finished or its clock was stopped during the pop-in: no clock.
+        if (!t || s->clockBlocked_) return;
+        const int seconds = t->GetTaskFinishTime();
+        if (seconds == 0) {
+            Log::Info("无限时任务");
+            return;
+        }
+        Log::Info("限时任务");
+        s->StartReduceTime(static_cast<float>(seconds));
+    });
+}
+
+void PassCollectItem::StartReduceTime(float seconds) {
+    clockSeq_.Kill();
+    Sequence seq = tw::NewSequence();
+    seq.SetTarget(GetNode());
+    clockSeq_ = seq;
+    AppendOr(seq, Scale(NodeOf(rect_Times), 1, 0.15f), 0.15f);
+    engine::Handle<PassCollectItem> self(this);
+    seq.AppendCallback([self, seconds] {
+        PassCollectItem* s = self.Get();
+        if (!s) return;
+        s->WriteClockText(seconds);
+        s->setTime = seconds;
+    });
+    AppendOr(seq, Scale(NodeOf(txt_Time), 1, 0.2f, engine::Ease::OutBack), 0.2f);
+    seq.AppendCallback([self] {
+        if (PassCollectItem* s = self.Get()) {
+            s->clockSeq_ = {};
+            s->isReduceTime = true;
+        }
+    });
+}
+
+void PassCollectItem::WriteClockText(float seconds) {
+    if (engine::Text* t = txt_Time.Get()) t->SetText(ClockText(seconds));
+}
+
+void PassCollectItem::ClickFlash(const std::string& count) {
+    if (engine::Text* t = txt_Count.Get()) t->SetText(count);
+    // "found/total"; a total of 0 (a task without items) or a malformed text
+    // fills nothing instead of dividing by zero.
+    float fill = 0;
+    const size_t slash = count.find('/');
+    if (slash == std::string::npos) {
+        Log::Warning("ClickFlash: 计数格式错误 " + count);
+    } else {
+        const float found = PXUtils::StringToFloat(std::string_view(count).substr(0, slash));
+        const float total = PXUtils::StringToFloat(std::string_view(count).substr(slash + 1));
+        if (total > 0) fill = found / total;
+    }
+    FillTo(img_shadowFillAmount.Get(), fill, 0.2f);
+    PassCollectBox* bar = GetComponentInParent<PassCollectBox>();
+    if (!bar)
+        if (LevelSceneMananger* level = LevelSceneMananger::Instance()) bar = level->CollectBox();
+    if (bar) bar->ChangeStateImediate(nullptr);
+}
+
+void PassCollectItem::OnUpdate() {
+    if (isSeeAdving || isPauseTime || !isReduceTime) return;
+    setTime -= engine::Time::DeltaTime();
+    WriteClockText(setTime);
+    if (setTime <= yellowColorTime && !isSetAni[0]) {
+        isSetAni[0] = true;
+        if (obj_Colors.size() > 2) Scale(NodeOf(obj_Colors[2]), 0, 0.25f, engine::Ease::InBack);
+    }
+    if (setTime <= redColorTime && !isSetAni[1]) {
+        isSetAni[1] = true;
+        if (obj_Colors.size() > 1) Scale(NodeOf(obj_Colors[1]), 0, 0.25f, engine::Ease::InBack);
+    }
+    if (setTime >= 0) return;
+
+    isReduceTime = false;
+    if (engine::Text* t = txt_Time.Get()) t->SetText("0s");
+    LevelSceneMananger* level = LevelSceneMananger::Instance();
+    if (level && level->JuageIsGameOver()) {
+        Log::Info("游戏结束直接失败!");
+        TimeOutFail();
+        return;
+    }
+    const int id = GetItemBaseID();
+    bool souvenirTaken = false;  // unreadable: not taken, the offer opens
+    if (level) {
+        const std::vector<bool>& flags = level->GetATAchieveIsCompleteInfo();
+        if (id >= 0 && id < static_cast<int>(flags.size()))
+            souvenirTaken = flags[static_cast<size_t>(id)];
+    }
+    if (souvenirTaken) {
+        isItemComplete = true;
+        return;
+    }
+    LevelCommonEffectMgr* popups = LevelCommonEffectMgr::Instance();
+    FailIsAddTimeTC* offer = popups ? popups->GetFailIsAddTimeTC_YJTc() : nullptr;
+    if (!offer) {
+        // Without the offer the slot would wait forever: answer it as refused.
+        Log::Error("FailIsAddTimeTC 不存在，任务按超时处理");
+        IsAddTime(false);
+        return;
+    }
+    engine::Handle<PassCollectItem> self(this);
+    offer->OpenFallWindow(
+        [self](bool isAdd) {
+            if (PassCollectItem* s = self.Get()) s->IsAddTime(isAdd);
+        },
+        id);
+}
+
+void PassCollectItem::IsAddTime(bool isAdd) {
+    // The task may have finished while the offer was open (a panel's late
+    // win): its slot keeps what it has, neither more time nor a failure.
+    if (AT_TaskBase* task = itemBase.Get(); task && task->IsTaskOver()) {
+        Log::Info("任务已结束，忽略加时/超时:" + std::to_string(GetItemBaseID()));
+        return;
+    }
+    if (isAdd) {
+        AddTime();
+        return;
+    }
+    TimeOutFail();
+    Log::Info("失败");
+}
+
+void PassCollectItem::AddTime() {
+    Log::Info("加时");
+    ResetColor();
+    AT_TaskBase* task = itemBase.Get();
+    const float to = task ? static_cast<float>(task->addTime) : setTime;
+    clockBlocked_ = false;
+    addTimeTween_.Kill();
+    engine::Handle<PassCollectItem> self(this);
+    addTimeTween_ = tw::To(
+                        this, [](PassCollectItem& s) { return s.setTime; },
+                        [](PassCollectItem& s, float v) { s.setTime = v; }, to, 2.0f)
+                        .OnUpdate([self] {
+                            if (PassCollectItem* s = self.Get()) s->WriteClockText(s->setTime);
+                        })
+                        .OnComplete([self] {
+                            if (PassCollectItem* s = self.Get()) {
+                                s->addTimeTween_ = {};
+                                s->isReduceTime = true;
+                            }
+                        });
+}
+
+void PassCollectItem::TimeOutFail() {
+    Log::Info("超时");
+    isReduceTime = false;
+    AT_TaskBase* task = itemBase.Get();
+    const int id = GetItemBaseID();
+    TaskFail();
+    if (!task) return;
+    try {
+        task->TaskTimeOut();
+    } catch (const std::exception&) {
+        Log::Error(std::to_string(id) + "关闭失败");
+    } catch (...) {
+        Log::Error(std::to_string(id) + "关闭失败");
+    }
+}
+
+void PassCollectItem::ManualFail() {
+    isReduceTime = false;
+    TaskFail();
+}
+
+void PassCollectItem::TaskFail() {
+    StopClock();
+    failSeq_.Kill();
+    Sequence seq = tw::NewSequence();
+    seq.SetTarget(GetNode());
+    failSeq_ = seq;
+    AppendOr(seq, Scale(NodeOf(txt_Time), 0, 0.2f), 0.2f);
+    AppendOr(seq, Scale(NodeOf(rect_Times), 0, 0.2f), 0.2f);
+    JoinIf(seq, Scale(NodeOf(obj_JMModel), 0, 0.2f));
+    seq.InsertCallback(0.2f, [] { Log::Info("任务失败动画TODO"); });
+    engine::Handle<PassCollectItem> self(this);
+    seq.AppendCallback([self] {
+        PassCollectItem* s = self.Get();
+        if (!s) return;
+        s->failSeq_ = {};
+        if (Node* look = NodeOf(s->obj_JMModel)) PXUtils::Hide(look);
+        s->InitItem(s->itemIndx, std::nullopt);
+    });
+}
+
+void PassCollectItem::StopClock() {
+    // Also stops a clock that is still on its way in, or being topped up.
+    isReduceTime = false;
+    clockBlocked_ = true;
+    clockSeq_.Kill();
+    addTimeTween_.Kill();
+    clockSeq_ = {};
+    addTimeTween_ = {};
+}
+
+void PassCollectItem::HideClock() {
+    Sequence seq = tw::NewSequence();
+    seq.SetTarget(GetNode());
+    AppendOr(seq, Scale(NodeOf(txt_Time), 0, 0.2f), 0.2f);
+    AppendOr(seq, Scale(NodeOf(rect_Times), 0, 0.2f), 0.2f);
+}
+
+void PassCollectItem::AchieveStopTime() {
+    if (Node* count = NodeOf(txt_Count)) PXUtils::Hide(count);
+    StopClock();
+    HideClock();
+}
+
+void PassCollectItem::AchieveFinishStopTime() {
+    Log::Info("成就完成");
+    AchieveStopTime();
+    if (Node* wait = NodeOf(obj_waitGet)) {
+        tw::KillTweens(wait);
+        PXUtils::Show(wait);
+        tw::ScaleTo(wait, 1, 0.25f).SetEase(engine::Ease::OutBack);
+    }
+    const int id = GetItemBaseID();
+    LevelCommonEffectMgr* popups = LevelCommonEffectMgr::Instance();
+    if (!popups) return;
+    if (SucTellTC* tell = popups->GetSucTellTC()) tell->OpenSucWindow(id);
+    if (SouInfoTC_Level* card = popups->GetSouInfoTC_LevelTC()) card->AddAchieveFinishInfo(id);
+}
+
+void PassCollectItem::AchieveItemGot() {
+    // A taken souvenir is final: a clock still running (a task that was
+    // never reported finished) must not fail it later.
+    const bool clockRuns = isReduceTime || clockSeq_.IsActive() || addTimeTween_.IsActive();
+    StopClock();
+    if (clockRuns) HideClock();
+    if (Node* n = NodeOf(img_achieveDi_Get)) PXUtils::Show(n);
+    if (Node* wait = NodeOf(obj_waitGet)) {
+        tw::KillTweens(wait);
+        tw::ScaleTo(wait, 0, 0.1f);
+    }
+    Sequence seq = tw::NewSequence();
+    seq.SetTarget(GetNode());
+    InsertIf(seq, 0, Scale(NodeOf(img_shadowFillAmount), 0, 0.1f, engine::Ease::InBack));
+    InsertIf(seq, 0, Scale(NodeOf(img_shadow), 0, 0.1f, engine::Ease::InBack));
+    InsertIf(seq, 0.05f, Scale(NodeOf(img_AT), 1, 0.2f, engine::Ease::OutBack));
+    isItemComplete = true;
+}
+
+void PassCollectItem::InitATAndGot(int achieveID, AT_TaskBase* task) {
+    if (Node* count = NodeOf(txt_Count)) PXUtils::Hide(count);
+    isCanUse = false;
+    itemType = CollectType::achieveElement;
+    BaseStateChangeModel();
+    itemBase = task;
+    clockBlocked_ = true;
+    FitAchievePictures(achieveID);
+    isItemComplete = true;
+    Sequence seq = tw::NewSequence();
+    seq.SetTarget(GetNode());
+    engine::Handle<PassCollectItem> self(this);
+    seq.InsertCallback(0, [self] {
+        if (PassCollectItem* s = self.Get())
+            if (Node* n = NodeOf(s->img_achieveDi_Get)) PXUtils::Show(n);
+    });
+    InsertIf(seq, 0.2f, Scale(NodeOf(img_AT), 1, 0.3f));
+}
+
+// ---- raise and lower -------------------------------------------------------------
+
+void PassCollectItem::Up() {
+    Node* body = NodeOf(rect_Main);
+    if (!body) return;
+    tw::LocalMoveY(body, 20, 0.3f);
+    tw::ScaleTo(body, 1.07f, 0.2f);
+}
+
+void PassCollectItem::Down() {
+    Node* body = NodeOf(rect_Main);
+    if (!body) return;
+    tw::LocalMoveY(body, 0, 0.2f);
+    tw::ScaleTo(body, 1, 0.1f);
+}
+
+// ---- queries -----------------------------------------------------------------------
+
+SettlementEntry PassCollectItem::IsCollectElement() const {
+    if (itemType == CollectType::collectElement) {
+        if (CollectElement* item = element.Get())
+            return {true, item->collectItemSpecialID, item->collectItemCount};
+        Log::Error("PassCollectItem: 结算时物品已不存在");
+        return {true, -1, 0};
+    }
+    return {false, GetItemBaseID(), -1};
+}
+
+int PassCollectItem::GetItemBaseID() const {
+    AT_TaskBase* task = itemBase.Get();
+    return task ? task->achievementID : -1;
+}
+
+AT_TaskBase* PassCollectItem::GetItemBase() const {
+    return itemBase.Get();
+}
+
+int PassCollectItem::GetCollectID() const {
+    CollectElement* item = element.Get();
+    return item ? item->collectItemSpecialID : -1;
+}
+
+std::string PassCollectItem::GetAchieveELementName() const {
+    if (AT_TaskBase* task = itemBase.Get()) return task->taskName;
+    Log::Error("这个Item没有被注册进入 请检查！");
+    return {};
+}

@@ -1,0 +1,49 @@
+#include "level/chat/ATCountShowChatModel.h"
+
+#include <utility>
+
+#include "engine/core/Log.h"
+#include "engine/tween/NodeTweens.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/tween/ValueTween.h"
+#include "engine/ui/UiTweens.h"
+#include "level/chat/NormalChatModel.h"
+
+using engine::Node;
+
+void ATCountShowChatModel::OnCreate() {
+    FindParts();
+}
+
+void ATCountShowChatModel::FindParts() {
+    NormalChatModel::Layout l = NormalChatModel::FindLayout(*this, "ATCountShowChatModel");
+    mainTran = l.main;
+    if (!l.main) return;
+    group = l.group;
+    if (l.text) txt_Content = l.text->GetComponent<engine::Text>();
+}
+
+std::string ATCountShowChatModel::StrCutLine(const std::string& str) const {
+    return NormalChatModel::CutLines(str, oneLineMaxStrCount);
+}
+
+void ATCountShowChatModel::ShowChat(engine::Vec3 showPos, const std::string& chatStr,
+                                    std::function<void()> callback) {
+    chatSeq.Kill();
+    if (!group || !txt_Content) FindParts();
+    GetNode()->SetAsLastSibling();
+    GetNode()->SetPosition(showPos + chatPosOffset);
+    engine::UiGroup* g = group.Get();
+    if (g) g->SetAlpha(0);
+    if (engine::Text* txt = txt_Content.Get()) {
+        NormalChatModel::ApplyLanguageFont(txt);
+        txt->SetText(StrCutLine(chatStr));
+    }
+
+    chatSeq = NormalChatModel::PopInSequence(mainTran.Get(), g, chatStrDuringTime, true);
+    chatSeq
+        .OnComplete([callback = std::move(callback)] {
+            if (callback) callback();
+        })
+        .SetTarget(this);
+}

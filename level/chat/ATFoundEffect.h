@@ -1,0 +1,52 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "engine/content/FieldKinds.h"
+#include "engine/core/Math.h"
+#include "engine/core/Node.h"
+#include "engine/core/Object.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/tween/Tween.h"
+#include "foundation/pools/PoolCaCheElement.h"
+
+// The pooled glow played on a task item when it is found: a frame animation
+// that scales in and fades, then returns itself to its pool.
+//
+// Template layout (a scene object; this component on its root):
+//   uv                   SpriteRenderer: the frame picture (uvTran, uvSR)
+// uvs holds the frames, in order.
+class ATFoundEffect : public PoolCaCheElement {
+public:
+    static void Describe(engine::Fields<ATFoundEffect>& f) {
+        f.Base<PoolCaCheElement>();
+        f.Field("uvTran", &ATFoundEffect::uvTran);
+        f.Field("uvSR", &ATFoundEffect::uvSR);
+        f.Field("uvs", &ATFoundEffect::uvs);
+        f.Field("sizeOffset", &ATFoundEffect::sizeOffset);
+    }
+
+    void OnCreate() override;
+
+    // Square frames as large as the larger side of sizeData (plus
+    // sizeOffset), drawn at sortingOrder; _endCallback when it has played.
+    void Play(engine::Vec2 sizeData, int sortingOrder, std::function<void()> _endCallback);
+    void Play(float width, float height, int sortingOrder, std::function<void()> _endCallback) {
+        Play(engine::Vec2{width, height}, sortingOrder, std::move(_endCallback));
+    }
+
+    // ---- fields --------------------------------------------------------------------
+    engine::Handle<engine::Node> uvTran;
+    engine::Handle<engine::SpriteRenderer> uvSR;
+    std::vector<engine::SpritePtr> uvs;
+    engine::Vec2 sizeOffset{0, 0};
+    engine::Sequence seq;
+    int nowUvIndex = 0;
+    int maxUvIndex = 0;
+
+private:
+    void FindParts();
+    void ShowFrame(int index);
+};

@@ -1,0 +1,6 @@
+#include "level/end/FindEffectMgr.h"
+
+engine::SpritePtr FindEffectMgr::GetSprite(int index) const {
+    if (index < 0 || index >= static_cast<int>(findEffectsSprites.size())) return nullptr;
+    return findEffectsSprites[static_cast<size_t>(index)];
+}

@@ -1,0 +1,86 @@
+#include "level/end/SettlementAniWindow.h"
+
+#include "engine/core/Log.h"
+#include "engine/tween/NodeTweens.h"
+#include "engine/tween/TweenManager.h"
+#include "foundation/audio/AudioSourceManager.h"
+#include "level/popups/PopupParts.h"
+
+namespace tw = engine::tween;
+
+void SettlementAniWindow::OnCreate() {
+    engine::Node* root = GetNode();
+    popup::Part(zhezhao, root, "zhezhao");
+    popup::Part(_bg, root, "bg");
+    popup::Part(ball_ani, root, "bg/ball");
+    popup::Part(caidai_ani, root, "bg/caidai");
+    if (!_uvPlayImage)
+        if (engine::Node* ribbon = caidai_ani.Get())
+            _uvPlayImage = ribbon->GetComponent<PXUvPlay_Image>();
+}
+
+void SettlementAniWindow::Init() {
+    popup::SetShown(caidai_ani, false);
+    popup::SetShown(zhezhao, false);
+    popup::SetShown(_bg, false);
+    if (engine::Node* ball = ball_ani.Get()) {
+        tw::KillTweens(ball);
+        ball->SetLocalScale({0, 0, 0});
+    }
+}
+
+void SettlementAniWindow::OpenWindow(Action action) {
+    if (AudioSourceManager* audio = AudioSourceManager::Instance()) audio->PlayCaiDaiClip();
+    Init();
+    playing_ = true;
+    popup::SetShown(zhezhao, true);
+    if (engine::Node* bg = _bg.Get()) {
+        // A window played before was shrunk away.
+        tw::KillTweens(bg);
+        bg->SetLocalScale({1, 1, 1});
+        bg->SetActive(true);
+    }
+    closeAction = std::move(action);
+
+    engine::Handle<SettlementAniWindow> self(this);
+    auto startRibbon = [self] {
+        SettlementAniWindow* me = self.Get();
+        if (!me) return;
+        popup::SetShown(me->caidai_ani, true);
+        PXUvPlay_Image* uv = me->_uvPlayImage.Get();
+        if (!uv) {
+            engine::Log::Error("SettlementAniWindow: 没有彩带动画");
+            me->OnRibbonEnd();
+            return;
+        }
+        uv->PlayUv([self] {
+            if (SettlementAniWindow* w = self.Get()) w->OnRibbonEnd();
+        });
+    };
+    engine::Node* ball = ball_ani.Get();
+    if (!ball) {
+        startRibbon();
+        return;
+    }
+    tw::ScaleTo(ball, 0.8f, 0.65f).SetEase(engine::Ease::OutBack).OnComplete(startRibbon);
+}
+
+void SettlementAniWindow::OnRibbonEnd() {
+    engine::Handle<SettlementAniWindow> self(this);
+    auto close = [self] {
+        SettlementAniWindow* me = self.Get();
+        if (!me || !me->playing_) return;
+        me->playing_ = false;
+        popup::SetShown(me->zhezhao, false);
+        Action action = std::move(me->closeAction);
+        me->closeAction = nullptr;
+        if (action) action();
+    };
+    engine::Node* bg = _bg.Get();
+    if (!bg) {
+        close();
+        return;
+    }
+    tw::KillTweens(bg);
+    tw::ScaleTo(bg, 0.0f, 0.35f).SetEase(engine::Ease::InBack).OnComplete(close);
+}

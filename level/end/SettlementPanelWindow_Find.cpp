@@ -1,0 +1,231 @@
+#include "level/end/SettlementPanelWindow_Find.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+
+#include "data/DataManager.h"
+#include "engine/core/Log.h"
+#include "engine/tween/NodeTweens.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/tween/Typewriter.h"
+#include "engine/tween/ValueTween.h"
+#include "engine/ui/UiRect.h"
+#include "foundation/PXUtils.h"
+#include "foundation/audio/AudioSourceManager.h"
+#include "level/LevelSceneMananger.h"
+#include "level/end/FindItemsBarManager.h"
+#include "level/popups/PopupParts.h"
+#include "platform/ADMgr.h"
+#include "platform/StatisticsMgr.h"
+
+namespace tw = engine::tween;
+
+namespace {
+
+constexpr const char* kCompleteLine = "  委托完成！";
+constexpr const char* kRewardLine = "  奖励：";
+constexpr const char* kDoubleRewardLine = "  双倍奖励：";
+constexpr const char* kCoinsHead = "金币+";
+
+// A button's node, flattened or placed.
+engine::Node* NodeOf(const engine::Handle<engine::Button>& b) {
+    engine::Button* button = b.Get();
+    return button ? button->GetNode() : nullptr;
+}
+
+void MoveToX0(engine::Node* n) {
+    if (!n) return;
+    if (auto* rect = n->GetComponent<engine::UiRect>()) {
+        engine::Vec2 p = rect->AnchoredPosition();
+        rect->SetAnchoredPosition({0, p.y});
+        return;
+    }
+    engine::Vec3 p = n->LocalPosition();
+    n->SetLocalPosition({0, p.y, p.z});
+}
+
+int ClampCoins(int64_t coins) {
+    return static_cast<int>(std::clamp<int64_t>(coins, 0, SettlementPanelWindow_Find::kMaxCoins));
+}
+
+engine::Tween TypeInto(engine::Text* text, std::string line, float duration) {
+    engine::Handle<engine::Text> h(text);
+    return tw::Typewriter(
+               [h](const std::string& s) {
+                   if (engine::Text* t = h.Get()) t->SetText(s);
+               },
+               std::move(line), duration)
+        .SetTarget(text);
+}
+
+// "{0}" of the pattern replaced by the value.
+std::string Format0(const std::string& pattern, int value) {
+    std::string out = pattern;
+    size_t at = out.find("{0}");
+    if (at != std::string::npos) out.replace(at, 3, std::to_string(value));
+    return out;
+}
+
+}  // namespace
+
+void SettlementPanelWindow_Find::OnCreate() {
+    engine::Node* root = GetNode();
+    popup::Part(zhezhao, root, "zhezhao");
+    popup::Part(_bg, root, "bg");
+    popup::Part(headImg, root, "bg/head");
+    popup::Part(_textComplete, root, "bg/txt_Complete");
+    popup::Part(_textReward, root, "bg/txt_Reward");
+    popup::Part(_textRewardCoinsWord, root, "bg/txt_RewardCoins");
+    popup::Part(button_justBack, root, "bg/btn_JustBack");
+    popup::Part(button_SeeAd, root, "bg/btn_SeeAd");
+    popup::Part(adObj, root, "bg/btn_SeeAd/ad");
+}
+
+void SettlementPanelWindow_Find::Init() {
+    popup::SetShown(zhezhao, false);
+    if (engine::Node* bg = _bg.Get()) bg->SetLocalScale({0, 0, 0});
+
+    DataManager* data = DataManager::Instance();
+    const int head = data ? data->localSaveStruct.delegationDataAsset.headSpriteIndex : 0;
+    if (engine::Image* img = headImg.Get()) {
+        engine::SpritePtr sprite;
+        if (!headSpriteAtlas.empty())
+            sprite =
+                engine::ResolveSprite(headSpriteAtlas + ":" + Format0(_orderHeadExtension, head));
+        if (!sprite)
+            engine::Log::Warning("SettlementPanelWindow_Find: 没有委托人头像 " +
+                                 Format0(_orderHeadExtension, head));
+        img->SetSprite(std::move(sprite));
+    }
+    for (engine::Node* b : {NodeOf(button_justBack), NodeOf(button_SeeAd)})
+        if (b) b->SetLocalScale({1, 0, 1});
+    popup::SetShown(adObj, false);
+    for (const auto* t : {&_textComplete, &_textReward, &_textRewardCoinsWord})
+        if (engine::Text* text = t->Get()) text->SetText("");
+}
+
+void SettlementPanelWindow_Find::OpenWindow() {
+    if (AudioSourceManager* audio = AudioSourceManager::Instance()) audio->PlayDelegationComplete();
+    LevelSceneMananger* level = LevelSceneMananger::Instance();
+    FindItemsBarManager* bar = level ? level->_FindItemsBarManager() : nullptr;
+    coinsNum = ClampCoins(bar ? bar->GetCoins() : 0);
+    if (coinsNum == 0) {
+        if (engine::Node* ad = NodeOf(button_SeeAd)) ad->SetActive(false);
+        MoveToX0(NodeOf(button_justBack));
+    }
+    popup::SetShown(zhezhao, true);
+    engine::Node* bg = _bg.Get();
+    if (!bg) {
+        engine::Log::Error("SettlementPanelWindow_Find: 没有面板");
+        return;
+    }
+    bg->SetActive(true);
+    tw::KillTweens(bg);
+    engine::Handle<SettlementPanelWindow_Find> self(this);
+    tw::ScaleTo(bg, 1.0f, 0.35f).SetEase(engine::Ease::OutBack).OnComplete([self] {
+        SettlementPanelWindow_Find* me = self.Get();
+        if (!me) return;
+        me->_sequence.Kill();
+        me->_sequence = tw::NewSequence().SetTarget(me);
+        if (engine::Text* t = me->_textComplete.Get())
+            me->_sequence.Insert(0, TypeInto(t, kCompleteLine, 0.3f));
+        if (engine::Text* t = me->_textReward.Get())
+            me->_sequence.Insert(0.3f, TypeInto(t, kRewardLine, 0.2f));
+        if (engine::Text* t = me->_textRewardCoinsWord.Get())
+            me->_sequence.Insert(0.5f,
+                                 TypeInto(t, kCoinsHead + std::to_string(me->coinsNum), 0.4f));
+        if (engine::Node* b = NodeOf(me->button_justBack))
+            me->_sequence.Insert(0.9f, tw::ScaleTo(b, 1.0f, 0.3f).SetEase(engine::Ease::OutBack));
+        if (engine::Node* b = NodeOf(me->button_SeeAd))
+            me->_sequence.Insert(1.1f, tw::ScaleTo(b, 1.0f, 0.3f).SetEase(engine::Ease::OutBack));
+        me->_sequence.OnComplete([self] {
+            SettlementPanelWindow_Find* w = self.Get();
+            if (!w) return;
+            popup::SetShown(w->adObj, true);
+            if (engine::Button* b = w->button_justBack.Get())
+                b->ReplaceClickListeners([self] {
+                    if (SettlementPanelWindow_Find* p = self.Get()) p->ClickJustBackButton();
+                });
+            if (engine::Button* b = w->button_SeeAd.Get())
+                b->ReplaceClickListeners([self] {
+                    if (SettlementPanelWindow_Find* p = self.Get()) p->ClickSeeAdAndBack();
+                });
+        });
+    });
+}
+
+void SettlementPanelWindow_Find::ClickSeeAdAndBack() {
+    if (AudioSourceManager* audio = AudioSourceManager::Instance()) audio->PlayButtonAudioClip();
+    // One doubling per run; a second tap while the ad plays asks for nothing.
+    if (isDouble || adAsked_ || paid_) return;
+    ADMgr* ads = ADMgr::Instance();
+    if (!ads) {
+        engine::Log::Error("SettlementPanelWindow_Find: 没有广告服务");
+        return;
+    }
+    adAsked_ = true;
+    engine::Handle<SettlementPanelWindow_Find> self(this);
+    const bool started = ads->PlayAD(
+        [self](bool ok) {
+            if (SettlementPanelWindow_Find* me = self.Get()) me->OnAdResult(ok);
+        },
+        kAdType, 0);
+    // No ad was ready: the front said so and will not answer.
+    if (!started && !isDouble) adAsked_ = false;
+}
+
+void SettlementPanelWindow_Find::OnAdResult(bool success) {
+    if (!success) {
+        adAsked_ = false;
+        PXUtils::DLog("看广告失败，无法跳过");
+        return;
+    }
+    if (isDouble || paid_) return;
+    isDouble = true;
+    if (engine::Node* ad = NodeOf(button_SeeAd)) ad->SetActive(false);
+    MoveToX0(NodeOf(button_justBack));
+    if (engine::Text* t = _textReward.Get()) {
+        t->SetColor(engine::Color{0, 1, 0, 1});
+        t->SetText(kDoubleRewardLine);
+    }
+    const int from = coinsNum;
+    coinsNum = ClampCoins(static_cast<int64_t>(coinsNum) * 2);
+    if (engine::Text* t = _textRewardCoinsWord.Get()) {
+        t->SetText(kCoinsHead + std::to_string(from));
+        engine::Handle<engine::Text> h(t);
+        auto shown = std::make_shared<int>(from);
+        tw::To([shown] { return *shown; },
+               [shown, h](int v) {
+                   *shown = v;
+                   if (engine::Text* text = h.Get()) text->SetText(kCoinsHead + std::to_string(v));
+               },
+               coinsNum, 0.5f)
+            .SetEase(engine::Ease::InQuad)
+            .SetTarget(t);
+    }
+}
+
+void SettlementPanelWindow_Find::ClickJustBackButton() {
+    // The button leaves the scene; the load takes frames, so a second tap must not pay again.
+    if (paid_) return;
+    paid_ = true;
+    PXUtils::DLog("返回大厅");
+    if (AudioSourceManager* audio = AudioSourceManager::Instance()) audio->PlayButtonAudioClip();
+    LevelSceneMananger* level = LevelSceneMananger::Instance();
+    if (DataManager* data = DataManager::Instance()) {
+        data->localSaveStruct.PlayerDataAsset.AddGoldCount(ClampCoins(coinsNum));
+    } else {
+        engine::Log::Error("SettlementPanelWindow_Find: 没有存档，委托金币未发放");
+    }
+    FindItemsBarManager* bar = level ? level->_FindItemsBarManager() : nullptr;
+    const bool hard = bar && bar->GetGrade();
+    if (StatisticsMgr* stats = StatisticsMgr::Instance())
+        stats->SetEvent(isAutomaticExit ? "weituo_zdtc" : "weituo_sdtc", hard ? "1" : "0",
+                        isDouble ? "1" : "0");
+    if (level) level->BackHome();
+}
+
+bool SettlementPanelWindow_Find::IsOpen() const {
+    return popup::IsShown(zhezhao);
+}

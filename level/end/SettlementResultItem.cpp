@@ -1,0 +1,50 @@
+#include "level/end/SettlementResultItem.h"
+
+#include <string>
+
+#include "data/CFGMananger.h"
+#include "level/popups/PopupParts.h"
+
+void SettlementResultItem::OnCreate() {
+    FindParts();
+}
+
+// Tiles may be filled while hidden, before their creation hook has run.
+void SettlementResultItem::FindParts() {
+    engine::Node* root = GetNode();
+    popup::Part(obj_Achieve, root, "bgAchieve");
+    popup::Part(img_Res, root, "img_Source");
+    popup::Part(obj_New, root, "img_Source/img_New");
+    popup::Part(txt_Count, root, "img_Source/txt_Count");
+    popup::Part(txt_GoldCount, root, "img_Source/txt_GoldInfo");
+}
+
+void SettlementResultItem::InitItem(engine::SpritePtr picture, bool isNew, int count, bool isNull,
+                                    int goldCount) {
+    FindParts();
+    if (engine::Text* gold = txt_GoldCount.Get()) {
+        if (goldCount != 0) {
+            CFGMananger* cfg = CFGMananger::Instance();
+            std::string head = cfg ? cfg->GetDynamicText(kGoldTextID).text : std::string();
+            gold->SetText(head + std::to_string(goldCount));
+            gold->GetNode()->SetActive(true);
+        } else {
+            gold->GetNode()->SetActive(false);
+        }
+    }
+    engine::Image* res = img_Res.Get();
+    if (isNull) {
+        if (res) res->GetNode()->SetActive(false);
+        popup::SetShown(obj_Achieve, false);
+        return;
+    }
+    if (res) {
+        res->GetNode()->SetActive(true);
+        res->SetSprite(std::move(picture));
+    }
+    popup::SetShown(obj_New, isNew);
+    if (engine::Text* t = txt_Count.Get()) {
+        if (count != -1) t->SetText("X " + std::to_string(count));
+        t->GetNode()->SetActive(count != -1);
+    }
+}

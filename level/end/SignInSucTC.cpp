@@ -1,0 +1,27 @@
+#include "level/end/SignInSucTC.h"
+
+#include "level/LevelSceneMananger.h"
+#include "level/popups/PopupParts.h"
+
+void SignInSucTC::OnCreate() {
+    popup::Part(main, GetNode(), "main");
+    popup::Part(zhezhao, GetNode(), "zhezhao");
+    popup::SetShown(main, false);
+    popup::SetShown(zhezhao, false);
+}
+
+void SignInSucTC::Z_BtnClick_OpenWindow() {
+    isCanClick = true;
+    popup::SetShown(zhezhao, true);
+    popup::PopIn(main);
+}
+
+void SignInSucTC::Z_BtnClick_BackHome() {
+    if (!isCanClick) return;
+    isCanClick = false;
+    if (LevelSceneMananger* level = LevelSceneMananger::Instance()) level->BackHome();
+}
+
+bool SignInSucTC::IsOpen() const {
+    return popup::IsShown(main);
+}

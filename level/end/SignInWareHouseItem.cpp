@@ -1,0 +1,39 @@
+#include "level/end/SignInWareHouseItem.h"
+
+#include <string>
+
+#include "level/popups/PopupParts.h"
+
+void SignInWareHouseItem::OnCreate() {
+    FindParts();
+}
+
+// The window may fill its tiles while they are still hidden, before their
+// creation hook has run.
+void SignInWareHouseItem::FindParts() {
+    popup::Part(img_bg, GetNode(), "_sourceImg");
+    popup::Part(txt_Count, GetNode(), "_sourceImg/txt");
+}
+
+void SignInWareHouseItem::Show(engine::SpritePtr picture, int count) {
+    FindParts();
+    engine::Image* img = img_bg.Get();
+    if (!img) return;
+    img->GetNode()->SetActive(true);
+    if (!picture) return;
+    img->SetSprite(std::move(picture));
+    if (engine::Text* t = txt_Count.Get()) {
+        t->SetText("X " + std::to_string(count));
+        t->GetNode()->SetActive(true);
+    }
+}
+
+void SignInWareHouseItem::Hide() {
+    FindParts();
+    if (engine::Image* img = img_bg.Get()) img->GetNode()->SetActive(false);
+}
+
+bool SignInWareHouseItem::IsShown() const {
+    const engine::Image* img = img_bg.Get();
+    return img && img->GetNode()->ActiveSelf();
+}

@@ -1,0 +1,43 @@
+#include "level/end/SingIn_SureBackTC.h"
+
+#include "engine/tween/NodeTweens.h"
+#include "engine/tween/TweenManager.h"
+#include "level/LevelSceneMananger.h"
+#include "level/popups/PopupParts.h"
+
+namespace tw = engine::tween;
+
+void SingIn_SureBackTC::OnCreate() {
+    popup::Part(main, GetNode(), "main");
+    popup::Part(zhezhao, GetNode(), "zhezhao");
+    popup::SetShown(main, false);
+    popup::SetShown(zhezhao, false);
+}
+
+void SingIn_SureBackTC::OpenWindow() {
+    popup::SetShown(zhezhao, true);
+    popup::PopIn(main);
+}
+
+void SingIn_SureBackTC::Z_BtnClick_CloseWindow() {
+    engine::Node* panel = main.Get();
+    if (!panel) {
+        popup::SetShown(zhezhao, false);
+        return;
+    }
+    tw::KillTweens(panel);
+    engine::Handle<SingIn_SureBackTC> self(this);
+    tw::ScaleTo(panel, 0.0f, 0.2f).OnComplete([self] {
+        if (SingIn_SureBackTC* me = self.Get()) popup::SetShown(me->zhezhao, false);
+    });
+}
+
+void SingIn_SureBackTC::Z_BtnClick_BackHome() {
+    if (leaving_) return;
+    leaving_ = true;
+    if (LevelSceneMananger* level = LevelSceneMananger::Instance()) level->BackHome();
+}
+
+bool SingIn_SureBackTC::IsOpen() const {
+    return popup::IsShown(zhezhao);
+}

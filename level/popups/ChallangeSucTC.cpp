@@ -1,0 +1,49 @@
+#include "level/popups/ChallangeSucTC.h"
+
+#include "engine/ui/UiTweens.h"
+#include "foundation/PXUtils.h"
+#include "level/popups/PopupParts.h"
+
+void ChallangeSucTC::OnCreate() {
+    popup::Part(mainObj, GetNode(), "mainObj");
+    popup::Part(group, GetNode(), "mainObj/show/zis");
+    popup::SetShown(mainObj, false);
+}
+
+void ChallangeSucTC::OpenWindow(std::function<void()> callback, int souID) {
+    popup::PauseSlot(souID, true);
+    fade_.Kill();
+    closeTimer_.Kill();
+    engine::UiGroup* g = group.Get();
+    if (g) g->SetAlpha(0);
+    popup::SetShown(mainObj, true);
+    engine::Handle<ChallangeSucTC> self(this);
+    auto ribbons = [self] {
+        ChallangeSucTC* me = self.Get();
+        if (!me) return;
+        if (engine::ParticleSystem* p = me->caidai1.Get()) p->Play();
+        if (engine::ParticleSystem* p = me->caidai2.Get()) p->Play();
+    };
+    if (g)
+        fade_ = engine::tween::FadeGroup(g, 1.0f, kFadeSeconds).OnComplete(ribbons);
+    else
+        ribbons();
+    closeTimer_ = PXUtils::TimeTween(kShowSeconds, {}, [self, callback = std::move(callback)] {
+                      ChallangeSucTC* me = self.Get();
+                      if (!me) return;
+                      auto closed = [self, callback] {
+                          if (ChallangeSucTC* m = self.Get()) popup::SetShown(m->mainObj, false);
+                          if (callback) callback();
+                      };
+                      me->fade_.Kill();
+                      if (engine::UiGroup* grp = me->group.Get())
+                          me->fade_ =
+                              engine::tween::FadeGroup(grp, 0.0f, kFadeSeconds).OnComplete(closed);
+                      else
+                          me->fade_ = PXUtils::TimeTween(kFadeSeconds, {}, closed).SetTarget(me);
+                  }).SetTarget(this);
+}
+
+bool ChallangeSucTC::IsOpen() const {
+    return popup::IsShown(mainObj);
+}

@@ -1,0 +1,115 @@
+#include "level/popups/FailIsAddTimeTC.h"
+
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/tween/NodeTweens.h"
+#include "foundation/PXUtils.h"
+#include "foundation/audio/AudioSourceManager.h"
+#include "level/LevelSceneMananger.h"
+#include "level/popups/PopupParts.h"
+#include "platform/ADMgr.h"
+#include "platform/StatisticsMgr.h"
+
+void FailIsAddTimeTC::OnCreate() {
+    popup::Part(main, GetNode(), "main");
+    popup::Part(zhezhao, GetNode(), "zhezhao");
+    popup::SetShown(main, false);
+    popup::SetShown(zhezhao, false);
+}
+
+void FailIsAddTimeTC::ShowHead() {
+    LevelSceneMananger* level = LevelSceneMananger::Instance();
+    if (engine::Image* head = img_HeadIcon.Get(); head && level)
+        head->SetSprite(level->BaseIDGetIssueHead(souID));
+}
+
+void FailIsAddTimeTC::OpenFallWindow(EndFn ac, int id) {
+    if (isOpen) {
+        PXUtils::DLog(std::to_string(id));
+        failQueen.push_back(id);
+        failACQueen.push_back(std::move(ac));
+        return;
+    }
+    isOpen = true;
+    ++offerCount_;
+    AudioSourceManager::Instance()->PlayAudioLevelATFail();
+    popup::SetShown(obj_Suc, false);
+    popup::SetShown(obj_Fail, true);
+    souID = id;
+    popup::PauseSlot(souID, false);
+    ShowHead();
+    endAC = std::move(ac);
+    scale_.Kill();
+    popup::SetShown(zhezhao, true);
+    popup::SetShown(main, true);
+    if (engine::Node* body = main.Get()) {
+        body->SetLocalScale({0, 0, 0});
+        scale_ = engine::tween::ScaleTo(body, 1.0f, kScaleSeconds);
+    }
+}
+
+void FailIsAddTimeTC::ClickSeeAdv() {
+    if (!isOpen) return;
+    LevelSceneMananger* level = LevelSceneMananger::Instance();
+    const int absoluteID = level ? level->GetSouAbsoulteID(souID) : souID;
+    if (StatisticsMgr* stats = StatisticsMgr::Instance())
+        stats->SetEvent("ditu_djjs", std::to_string(absoluteID));
+    ADMgr* ads = ADMgr::Instance();
+    if (!ads) return;
+    engine::Handle<FailIsAddTimeTC> self(this);
+    const int asked = offerCount_;
+    ads->PlayAD(
+        [self, asked](bool ok) {
+            FailIsAddTimeTC* me = self.Get();
+            // A late answer for an offer that is no longer shown changes nothing.
+            if (!me || !me->isOpen || me->offerCount_ != asked) return;
+            if (!ok) {
+                engine::Log::Error("广告播放失败");
+                return;
+            }
+            if (auto ac = me->endAC) ac(true);
+            me->CloseWindow();
+        },
+        kAdType, absoluteID);
+}
+
+void FailIsAddTimeTC::Z_BtnClick_CloseWindow() {
+    if (!isOpen) return;
+    if (auto ac = endAC) ac(false);
+    CloseWindow();
+}
+
+void FailIsAddTimeTC::CloseWindow() {
+    popup::PauseSlot(souID, false);
+    // Each offer is answered once; the next one gets its own answers.
+    ++offerCount_;
+    scale_.Kill();
+    engine::Node* body = main.Get();
+    if (!failQueen.empty()) {
+        souID = failQueen.front();
+        failQueen.pop_front();
+        endAC = std::move(failACQueen.front());
+        failACQueen.pop_front();
+        ShowHead();
+        if (body) {
+            body->SetLocalScale({0, 0, 0});
+            scale_ = engine::tween::ScaleTo(body, 1.0f, kScaleSeconds);
+        }
+        return;
+    }
+    isOpen = false;
+    endAC = nullptr;
+    AudioSourceManager::Instance()->PlaClickAudioClip();
+    engine::Handle<FailIsAddTimeTC> self(this);
+    auto closed = [self] {
+        FailIsAddTimeTC* me = self.Get();
+        if (!me) return;
+        popup::SetShown(me->main, false);
+        popup::SetShown(me->zhezhao, false);
+    };
+    if (body)
+        scale_ = engine::tween::ScaleTo(body, 0.0f, kScaleSeconds).OnComplete(closed);
+    else
+        closed();
+}

@@ -1,0 +1,72 @@
+#include "level/popups/PreFinishGame_SouIsNotGet_IssueTC.h"
+
+#include "engine/tween/NodeTweens.h"
+#include "engine/ui/UiTweens.h"
+#include "foundation/audio/AudioSourceManager.h"
+#include "level/LevelSceneMananger.h"
+#include "level/popups/PopupParts.h"
+
+namespace {
+
+void SetTakesTaps(engine::UiGroup* g, bool on) {
+    if (!g) return;
+    g->SetInteractable(on);
+    g->SetBlocksRaycasts(on);
+}
+
+}  // namespace
+
+void PreFinishGame_SouIsNotGet_IssueTC::OnCreate() {
+    popup::Part(main, GetNode(), "main");
+    popup::Part(zhezhao, GetNode(), "zhezhao");
+    if (!group)
+        if (engine::Node* body = main.Get()) group = body->GetComponent<engine::UiGroup>();
+    popup::SetShown(main, false);
+    popup::SetShown(zhezhao, false);
+}
+
+void PreFinishGame_SouIsNotGet_IssueTC::OpenWindow() {
+    fade_.Kill();
+    scale_.Kill();
+    popup::SetShown(main, true);
+    popup::SetShown(zhezhao, true);
+    engine::UiGroup* g = group.Get();
+    SetTakesTaps(g, false);
+    if (engine::Node* body = main.Get()) {
+        body->SetLocalScale({kEnterScale, kEnterScale, kEnterScale});
+        scale_ = engine::tween::ScaleTo(body, 1.0f, kEnterSeconds);
+    }
+    if (g) {
+        g->SetAlpha(0);
+        engine::Handle<engine::UiGroup> hg(g);
+        fade_ = engine::tween::FadeGroup(g, 1.0f, kEnterSeconds).OnComplete([hg] {
+            SetTakesTaps(hg.Get(), true);
+        });
+    }
+    AudioSourceManager::Instance()->PlaySouNotGetEnoughClip();
+}
+
+void PreFinishGame_SouIsNotGet_IssueTC::Hide() {
+    fade_.Kill();
+    scale_.Kill();
+    popup::SetShown(zhezhao, false);
+    popup::SetShown(main, false);
+    SetTakesTaps(group.Get(), false);
+}
+
+void PreFinishGame_SouIsNotGet_IssueTC::Z_BtnClick_CloseWindow() {
+    if (!IsOpen()) return;
+    AudioSourceManager::Instance()->PlaClickAudioClip();
+    Hide();
+}
+
+void PreFinishGame_SouIsNotGet_IssueTC::Z_BtnCLick_ShouHuo() {
+    if (!IsOpen()) return;
+    Hide();
+    AudioSourceManager::Instance()->PlaClickAudioClip();
+    if (LevelSceneMananger* level = LevelSceneMananger::Instance()) level->PreFinishGame();
+}
+
+bool PreFinishGame_SouIsNotGet_IssueTC::IsOpen() const {
+    return popup::IsShown(main);
+}

@@ -1,0 +1,70 @@
+#include "level/popups/RecommCountIsAddTC.h"
+
+#include "engine/tween/NodeTweens.h"
+#include "engine/ui/UiTweens.h"
+#include "level/LevelSceneMananger.h"
+#include "level/cards/RecommendBox.h"
+#include "level/popups/PopupParts.h"
+#include "platform/ADMgr.h"
+
+void RecommCountIsAddTC::OnCreate() {
+    popup::Part(main, GetNode(), "main");
+    popup::Part(zhezhao, GetNode(), "zhezhao");
+    if (!canvansGroup)
+        if (engine::Node* body = main.Get()) canvansGroup = body->GetComponent<engine::UiGroup>();
+    popup::SetShown(main, false);
+    popup::SetShown(zhezhao, false);
+}
+
+void RecommCountIsAddTC::OpenWindow(RecommendBox* asking) {
+    box = asking;
+    fade_.Kill();
+    scale_.Kill();
+    popup::SetShown(obj_Close, false);
+    engine::Node* body = main.Get();
+    if (body) body->SetLocalScale({kEnterScale, kEnterScale, kEnterScale});
+    engine::UiGroup* g = canvansGroup.Get();
+    if (g) {
+        g->SetAlpha(0);
+        g->SetInteractable(false);
+    }
+    popup::SetShown(main, true);
+    popup::SetShown(zhezhao, true);
+    if (body) scale_ = engine::tween::ScaleTo(body, 1.0f, kEnterSeconds);
+    engine::Handle<RecommCountIsAddTC> self(this);
+    auto entered = [self] {
+        RecommCountIsAddTC* me = self.Get();
+        if (!me) return;
+        if (engine::UiGroup* grp = me->canvansGroup.Get()) grp->SetInteractable(true);
+        popup::SetShown(me->obj_Close, true);
+    };
+    if (g)
+        fade_ = engine::tween::FadeGroup(g, 1.0f, kEnterSeconds).OnComplete(entered);
+    else
+        entered();
+}
+
+void RecommCountIsAddTC::Z_BtnClick_SeeAdv() {
+    if (!IsOpen()) return;
+    ADMgr* ads = ADMgr::Instance();
+    if (!ads) return;
+    LevelSceneMananger* level = LevelSceneMananger::Instance();
+    engine::Handle<RecommendBox> asking = box;
+    const bool started = ads->PlayAD(
+        [asking](bool ok) {
+            if (RecommendBox* b = asking.Get()) b->AdvCallBack(ok);
+        },
+        kAdType, level ? level->levelID : 0);
+    if (started) CloseWindow();
+}
+
+void RecommCountIsAddTC::CloseWindow() {
+    fade_.Kill();
+    scale_.Kill();
+    popup::SetShown(main, false);
+    popup::SetShown(zhezhao, false);
+}
+
+bool RecommCountIsAddTC::IsOpen() const {
+    return popup::IsShown(main);
+}
