@@ -373,9 +373,8 @@ std::shared_ptr<engine::Texture> PXUtils::Screenshot(const engine::Camera* camer
     (void)camera;
     if (!engine::Renderer::Get().Capture(rect, std::filesystem::path(std::string(fileName))))
         return nullptr;
-    return std::make_shared<engine::Texture>(
-        engine::Texture{std::string(fileName), static_cast<int>(rect.width),
-                        static_cast<int>(rect.height)});
+    return std::make_shared<engine::Texture>(engine::Texture{
+        std::string(fileName), static_cast<int>(rect.width), static_cast<int>(rect.height)});
 }
 
 engine::Tween PXUtils::TimeTween(float duration, std::function<void()> onStart,

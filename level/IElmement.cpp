@@ -36,7 +36,8 @@ engine::SpritePtr IElmement::ElementSprite() {
 
 void IElmement::SetElementSprite(engine::SpritePtr sprite) {
     ::ElementContent* content = ElementContent();
-    if (engine::SpriteRenderer* sr = content ? content->SprteR() : nullptr) sr->sprite = std::move(sprite);
+    if (engine::SpriteRenderer* sr = content ? content->SprteR() : nullptr)
+        sr->sprite = std::move(sprite);
 }
 
 engine::Vec2 IElmement::ELementSpriteSize() {

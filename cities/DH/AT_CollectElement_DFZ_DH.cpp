@@ -1,3 +1,5 @@
 #include "cities/DH/AT_CollectElement_DFZ_DH.h"
 
-void AT_CollectElement_DFZ_DH::Show() { ShowWith(1.0f, 0.8f); }
+void AT_CollectElement_DFZ_DH::Show() {
+    ShowWith(1.0f, 0.8f);
+}

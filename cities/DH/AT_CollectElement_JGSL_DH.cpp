@@ -1,3 +1,5 @@
 #include "cities/DH/AT_CollectElement_JGSL_DH.h"
 
-void AT_CollectElement_JGSL_DH::Show() { ShowWith(0.2f, size_guang); }
+void AT_CollectElement_JGSL_DH::Show() {
+    ShowWith(0.2f, size_guang);
+}

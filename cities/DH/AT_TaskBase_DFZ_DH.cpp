@@ -48,10 +48,16 @@ void AT_TaskBase_DFZ_DH::HideFinishedGroup() {
         if (::ElementContent* t = Target(side)) PXUtils::Hide(t->GetNode());
 }
 
-void AT_TaskBase_DFZ_DH::CloseTask() { AT_TaskBase::CloseTask(); }
+void AT_TaskBase_DFZ_DH::CloseTask() {
+    AT_TaskBase::CloseTask();
+}
 
-void AT_TaskBase_DFZ_DH::ClimbL() { Climb(0, clickTimesL, pathL, bihuL.Get()); }
-void AT_TaskBase_DFZ_DH::ClimbR() { Climb(1, clickTimesR, pathR, bihuR.Get()); }
+void AT_TaskBase_DFZ_DH::ClimbL() {
+    Climb(0, clickTimesL, pathL, bihuL.Get());
+}
+void AT_TaskBase_DFZ_DH::ClimbR() {
+    Climb(1, clickTimesR, pathR, bihuR.Get());
+}
 
 void AT_TaskBase_DFZ_DH::Climb(int side, int& clickTimes,
                                const std::vector<engine::Handle<Node>>& path, Node* gecko) {

@@ -61,8 +61,7 @@ void AT_TaskBase_QL_DH::InitTask() {
 }
 
 bool AT_TaskBase_QL_DH::IsSlotFinished() const {
-    if (ATBaseMananger* mgr = aTBaseMananger.Get())
-        return mgr->isAcieveFinish.At(kSlot, false);
+    if (ATBaseMananger* mgr = aTBaseMananger.Get()) return mgr->isAcieveFinish.At(kSlot, false);
     LevelSceneMananger* level = LevelSceneMananger::Instance();
     if (!level) return false;
     std::vector<bool>& done = level->GetATAchieveIsCompleteInfo();

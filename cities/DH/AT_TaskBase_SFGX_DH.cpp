@@ -20,7 +20,8 @@ void AT_TaskBase_SFGX_DH::OnStart() {
             me->SetChestBox(false);
         });
     }
-    ::ElementContent* chest = elementContent_baoxiang.empty() ? nullptr : elementContent_baoxiang[0].Get();
+    ::ElementContent* chest =
+        elementContent_baoxiang.empty() ? nullptr : elementContent_baoxiang[0].Get();
     if (chest)
         chest->AddL_ClickAction(engine::Action::Bind(this, &AT_TaskBase_SFGX_DH::OpenLock));
     else
@@ -28,7 +29,8 @@ void AT_TaskBase_SFGX_DH::OnStart() {
 }
 
 void AT_TaskBase_SFGX_DH::OpenLock() {
-    if (LevelSceneMananger* level = LevelSceneMananger::Instance()) level->Click_OpenGamePanel(kLockGameID);
+    if (LevelSceneMananger* level = LevelSceneMananger::Instance())
+        level->Click_OpenGamePanel(kLockGameID);
 }
 
 void AT_TaskBase_SFGX_DH::OpenBaoXiang() {

@@ -36,4 +36,6 @@ void AT_TaskItem_SJ_DH::InitControlAndID(engine::Component* item) {
     }).SetTarget(this);
 }
 
-void AT_TaskItem_SJ_DH::StopFly() { tween.Kill(); }
+void AT_TaskItem_SJ_DH::StopFly() {
+    tween.Kill();
+}

@@ -29,9 +29,9 @@ public:
     void OnCreate() override;
     void OnUpdate() override;
 
-    std::vector<engine::Handle<engine::Node>> yuans;  // the rings, in firing order
+    std::vector<engine::Handle<engine::Node>> yuans;               // the rings, in firing order
     std::vector<engine::Handle<engine::SpriteRenderer>> yuansSpr;  // gathered at creation
-    float doScaleTimer = 1;  // seconds one ring grows
+    float doScaleTimer = 1;                                        // seconds one ring grows
     // Authored: seconds between two rings. At run time: the countdown to the
     // next ring.
     float intervalTimer = 1;

@@ -28,7 +28,8 @@ void SetPosition_TS1_DH::OnStart() {
         const double rad = angle * 3.14159265358979323846 / 180.0;
         const float x = static_cast<float>(std::sin(rad) * radius);
         const float y = static_cast<float>(std::cos(rad) * radius);
-        engine::Log::Info("_angle:" + std::to_string(angle) + "---_x:" + Num(x) + "---_y:" + Num(y));
+        engine::Log::Info("_angle:" + std::to_string(angle) + "---_x:" + Num(x) +
+                          "---_y:" + Num(y));
         if (engine::Node* child = allChilds[i].Get()) child->SetLocalPosition({x, y, 0});
     }
 }

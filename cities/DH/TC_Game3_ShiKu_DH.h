@@ -96,13 +96,13 @@ public:
                                           {62.0f / 255.0f, 1, 0, 0},
                                           {1, 232.0f / 255.0f, 0, 0}};
 
-    bool isOverGame = false;  // won or skipped
-    int nowPosIndex = 0;      // this turn's target
-    std::vector<int> jtPassPos;   // this turn's stops
+    bool isOverGame = false;        // won or skipped
+    int nowPosIndex = 0;            // this turn's target
+    std::vector<int> jtPassPos;     // this turn's stops
     std::vector<int> alreadyIndex;  // statues lit
     std::array<engine::Tween, kStatues> tweens;
     std::vector<int> randomList{0, 1, 2, 3};  // colour indices for decoys
-    int clickTimes = 0;  // right taps so far
+    int clickTimes = 0;                       // right taps so far
     bool gameFail = false;
     bool isInSkip = false;
 

@@ -60,7 +60,7 @@ public:
     void OpenFengShaTaDoor();
 
     std::vector<engine::Handle<engine::Node>> pintu;
-    std::vector<engine::Handle<engine::Button>> pintu_button;  // index = piece
+    std::vector<engine::Handle<engine::Button>> pintu_button;        // index = piece
     std::vector<int> directionArray = std::vector<int>(kPieces, 0);  // 0 = upright
     engine::Handle<::ElementContent> fengshata_elementContent;
     std::vector<engine::Handle<engine::Node>> fengshata_door;  // [0] open, [1] closed
@@ -77,6 +77,6 @@ private:
     engine::Node* SkipNode() const;
 
     std::vector<engine::Tween> turns_;  // a running quarter turn per piece
-    bool doorOpen_ = false;  // the next door tap enters the pagoda
+    bool doorOpen_ = false;             // the next door tap enters the pagoda
     bool solved_ = false;
 };

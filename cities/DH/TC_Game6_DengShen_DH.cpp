@@ -55,9 +55,13 @@ void TC_Game6_DengShen_DH::Describe(engine::Fields<TC_Game6_DengShen_DH>& f) {
     f.Field("setDelayTimes", &T::setDelayTimes);
 }
 
-int TC_Game6_DengShen_DH::SecondAnswerTextID(int q1, int ab) { return 18 + 2 * q1 + ab; }
+int TC_Game6_DengShen_DH::SecondAnswerTextID(int q1, int ab) {
+    return 18 + 2 * q1 + ab;
+}
 
-int TC_Game6_DengShen_DH::ThirdAnswerTextID(int q1, int q2, int ab) { return 24 + 4 * q1 + 2 * q2 + ab; }
+int TC_Game6_DengShen_DH::ThirdAnswerTextID(int q1, int q2, int ab) {
+    return 24 + 4 * q1 + 2 * q2 + ab;
+}
 
 int TC_Game6_DengShen_DH::OutcomeTextID(int q1, int q2, int q3) {
     if (q1 < 0 || q1 > 2 || q2 < 0 || q2 > 1 || q3 < 0 || q3 > 1) return -1;

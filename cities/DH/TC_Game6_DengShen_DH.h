@@ -37,7 +37,8 @@ public:
     static constexpr int kPrefixBTextID = 49;
     static constexpr float kFailCardSeconds = 0.2f;
     static constexpr float kFailCloseDelay = 3.0f;
-    static constexpr engine::Color kChosenColor{180.0f / 255.0f, 224.0f / 255.0f, 133.0f / 255.0f, 1};
+    static constexpr engine::Color kChosenColor{180.0f / 255.0f, 224.0f / 255.0f, 133.0f / 255.0f,
+                                                1};
 
     // Dynamic text ids of the two answers (ab 0 = A, 1 = B) of question 2
     // after answer q1, and of question 3 after q1 and q2.

@@ -48,7 +48,9 @@ const std::string* ComponentRegistry::NameOf(std::type_index type) {
     return it == r.names.end() ? nullptr : &it->second;
 }
 
-std::string Component::TypeName() const { return ComponentRegistry::DisplayName(typeid(*this)); }
+std::string Component::TypeName() const {
+    return ComponentRegistry::DisplayName(typeid(*this));
+}
 
 std::string ComponentRegistry::DisplayName(std::type_index type) {
     if (const std::string* n = NameOf(type)) return *n;

@@ -45,7 +45,7 @@ protected:
                {"type": "SpriteRenderer"}, {"type": "BoxCollider2D"},
                {"type": "ElementContent", "fields": {"boxSizeOffset": [0.5, 0.25],
                  "clickEvent": [{"target": {"ref": 1}, "method": "Wired"}]}}]}]}]}]})")
-                          .value;
+                            .value;
         E().Scenes().Register("T", [doc](Scene& s) { return SceneFile::BuildScene(doc, s, "T"); });
         E().Scenes().LoadScene("T");
         StepFrames(1);

@@ -15,16 +15,16 @@ protected:
 };
 
 TEST_F(LevelInfoStoreTest, ReadsTextsAndBooleansOfTheRecord) {
-    Record(0) = R"({"door":"true","count":"3","flag":"True","one":"1","no":"false","n":7,"b":true})";
+    Record(0) =
+        R"({"door":"true","count":"3","flag":"True","one":"1","no":"false","n":7,"b":true})";
     struct Case {
         const char* key;
         const char* text;
         bool flag;
     };
     const std::vector<Case> cases = {
-        {"door", "true", true}, {"flag", "True", true},  {"one", "1", true},
-        {"no", "false", false}, {"count", "3", false},   {"n", "7", false},
-        {"b", "True", true},    {"missing", "", false},
+        {"door", "true", true}, {"flag", "True", true}, {"one", "1", true},  {"no", "false", false},
+        {"count", "3", false},  {"n", "7", false},      {"b", "True", true}, {"missing", "", false},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(LevelInfoStore::Get(0, c.key), c.text) << c.key;

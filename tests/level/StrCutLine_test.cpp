@@ -23,7 +23,8 @@ TEST(StrCutLine, BreaksAfterEveryEighthCountedCharacter) {
         {"一二三四五六七八九十一二三四五六七", "一二三四五六七八\n九十一二三四五六\n七"},
         // the markup, the 1s and 8s and the slash never count; the 0 does
         {"帮我找" + c + "个东西吧好吗", "帮我找" + c + "个东西吧\n好吗"},
-        {"abdefghijk", "abdefghi\njk"}, {"colorcolor", "colorcolor"},
+        {"abdefghijk", "abdefghi\njk"},
+        {"colorcolor", "colorcolor"},
         {"1818181818", "1818181818"},
     };
     for (const Case& k : cases) EXPECT_EQ(StrCutLine(k.in), k.out) << k.in;

@@ -173,9 +173,8 @@ struct DevServer::Impl {
         std::string warning;
         ReplyScript::Override o = script.Take(endpoint, warning, path);
         if (!warning.empty()) Log(warning);
-        const bool scripted =
-            o.status != 0 || o.delayMs > 0 || o.bytesPerSecond > 0 || o.body || !o.merge.empty() ||
-            !o.repeat.empty();
+        const bool scripted = o.status != 0 || o.delayMs > 0 || o.bytesPerSecond > 0 || o.body ||
+                              !o.merge.empty() || !o.repeat.empty();
         if (o.delayMs > 0 && !Delay(o.delayMs)) {
             res.status = 503;
             return;

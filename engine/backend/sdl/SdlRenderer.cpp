@@ -37,12 +37,24 @@ SDL_Color ColourOf(const std::string& name) {
     float x = 1 - std::fabs(std::fmod(hue, 2.0f) - 1);
     float r = 0, g = 0, b = 0;
     switch (static_cast<int>(hue)) {
-        case 0: r = 1, g = x; break;
-        case 1: r = x, g = 1; break;
-        case 2: g = 1, b = x; break;
-        case 3: g = x, b = 1; break;
-        case 4: r = x, b = 1; break;
-        default: r = 1, b = x; break;
+        case 0:
+            r = 1, g = x;
+            break;
+        case 1:
+            r = x, g = 1;
+            break;
+        case 2:
+            g = 1, b = x;
+            break;
+        case 3:
+            g = x, b = 1;
+            break;
+        case 4:
+            r = x, b = 1;
+            break;
+        default:
+            r = 1, b = x;
+            break;
     }
     // Muted so the white label reads on it.
     auto mix = [](float c) { return Byte(0.25f + 0.5f * c); };
@@ -240,7 +252,8 @@ void SdlRenderer::DrawPlaceholder(const DrawList& list, const DrawCommand& c) {
         const int* first = list.indices.data() + c.firstIndex;
         const auto [lo, hi] = std::minmax_element(first, first + c.indexCount);
         if (*lo >= 0 && static_cast<size_t>(*hi) < list.vertices.size()) {
-            placeholderVertices_.assign(list.vertices.begin() + *lo, list.vertices.begin() + *hi + 1);
+            placeholderVertices_.assign(list.vertices.begin() + *lo,
+                                        list.vertices.begin() + *hi + 1);
             for (DrawVertex& v : placeholderVertices_) {
                 v.r = colour.r;
                 v.g = colour.g;
@@ -346,8 +359,8 @@ bool SdlRenderer::CaptureToPng(const Rect& rect, const std::filesystem::path& fi
     // Screen rects grow upwards from the bottom-left; the target's rows go down.
     SDL_Rect area{0, 0, targetW_, targetH_};
     if (rect.width > 0 && rect.height > 0) {
-        SDL_Rect want = RoundOut({rect.x, static_cast<float>(targetH_) - rect.y - rect.height,
-                                  rect.width, rect.height});
+        SDL_Rect want = RoundOut(
+            {rect.x, static_cast<float>(targetH_) - rect.y - rect.height, rect.width, rect.height});
         if (!SDL_IntersectRect(&want, &area, &area)) {
             error = "the rect lies outside the screen";
             return false;

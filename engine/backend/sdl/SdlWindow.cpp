@@ -15,20 +15,31 @@ namespace {
 
 std::optional<Key> KeyOf(SDL_Keycode k) {
     switch (k) {
-        case SDLK_LCTRL: return Key::LeftCtrl;
-        case SDLK_RCTRL: return Key::RightCtrl;
-        case SDLK_LALT: return Key::LeftAlt;
-        case SDLK_RALT: return Key::RightAlt;
-        case SDLK_KP_PLUS: return Key::KeypadPlus;
-        case SDLK_KP_MINUS: return Key::KeypadMinus;
+        case SDLK_LCTRL:
+            return Key::LeftCtrl;
+        case SDLK_RCTRL:
+            return Key::RightCtrl;
+        case SDLK_LALT:
+            return Key::LeftAlt;
+        case SDLK_RALT:
+            return Key::RightAlt;
+        case SDLK_KP_PLUS:
+            return Key::KeypadPlus;
+        case SDLK_KP_MINUS:
+            return Key::KeypadMinus;
         case SDLK_ESCAPE:
-        case SDLK_AC_BACK: return Key::Escape;  // a phone's back button
+        case SDLK_AC_BACK:
+            return Key::Escape;  // a phone's back button
         case SDLK_RETURN:
-        case SDLK_KP_ENTER: return Key::Return;
-        case SDLK_BACKSPACE: return Key::Backspace;
-        default: break;
+        case SDLK_KP_ENTER:
+            return Key::Return;
+        case SDLK_BACKSPACE:
+            return Key::Backspace;
+        default:
+            break;
     }
-    if (k >= SDLK_0 && k <= SDLK_9) return static_cast<Key>(static_cast<int>(Key::Digit0) + (k - SDLK_0));
+    if (k >= SDLK_0 && k <= SDLK_9)
+        return static_cast<Key>(static_cast<int>(Key::Digit0) + (k - SDLK_0));
     if (k >= SDLK_KP_1 && k <= SDLK_KP_9)
         return static_cast<Key>(static_cast<int>(Key::Digit1) + (k - SDLK_KP_1));
     if (k == SDLK_KP_0) return Key::Digit0;
@@ -37,10 +48,14 @@ std::optional<Key> KeyOf(SDL_Keycode k) {
 
 int MouseButtonOf(uint8_t sdl) {
     switch (sdl) {
-        case SDL_BUTTON_LEFT: return 0;
-        case SDL_BUTTON_RIGHT: return 1;
-        case SDL_BUTTON_MIDDLE: return 2;
-        default: return -1;
+        case SDL_BUTTON_LEFT:
+            return 0;
+        case SDL_BUTTON_RIGHT:
+            return 1;
+        case SDL_BUTTON_MIDDLE:
+            return 2;
+        default:
+            return -1;
     }
 }
 
@@ -138,7 +153,9 @@ void SdlWindow::Handle(Engine& engine, const SDL_Event& ev) {
         engine.SendApplicationPause(on);
     };
     switch (ev.type) {
-        case SDL_QUIT: closed_ = true; break;
+        case SDL_QUIT:
+            closed_ = true;
+            break;
         case SDL_WINDOWEVENT:
             if (ev.window.event == SDL_WINDOWEVENT_MINIMIZED ||
                 ev.window.event == SDL_WINDOWEVENT_HIDDEN)
@@ -147,13 +164,18 @@ void SdlWindow::Handle(Engine& engine, const SDL_Event& ev) {
                 ev.window.event == SDL_WINDOWEVENT_SHOWN)
                 setPaused(false);
             break;
-        case SDL_APP_WILLENTERBACKGROUND: setPaused(true); break;
-        case SDL_APP_DIDENTERFOREGROUND: setPaused(false); break;
+        case SDL_APP_WILLENTERBACKGROUND:
+            setPaused(true);
+            break;
+        case SDL_APP_DIDENTERFOREGROUND:
+            setPaused(false);
+            break;
         case SDL_MOUSEMOTION:
             // Touches come as finger events; SDL's mouse copies of them are dropped.
             if (ev.motion.which == SDL_TOUCH_MOUSEID) break;
             {
-                Vec2 o = WindowToOutput(static_cast<float>(ev.motion.x), static_cast<float>(ev.motion.y));
+                Vec2 o = WindowToOutput(static_cast<float>(ev.motion.x),
+                                        static_cast<float>(ev.motion.y));
                 input.FeedMouseMove(ToScreen(o.x, o.y));
             }
             break;
@@ -162,7 +184,8 @@ void SdlWindow::Handle(Engine& engine, const SDL_Event& ev) {
             if (ev.button.which == SDL_TOUCH_MOUSEID) break;
             int button = MouseButtonOf(ev.button.button);
             if (button < 0) break;
-            Vec2 o = WindowToOutput(static_cast<float>(ev.button.x), static_cast<float>(ev.button.y));
+            Vec2 o =
+                WindowToOutput(static_cast<float>(ev.button.x), static_cast<float>(ev.button.y));
             input.FeedMouseMove(ToScreen(o.x, o.y));
             input.FeedMouseButton(button, ev.type == SDL_MOUSEBUTTONDOWN);
             break;
@@ -193,8 +216,11 @@ void SdlWindow::Handle(Engine& engine, const SDL_Event& ev) {
             if (ev.key.repeat) break;
             if (auto k = KeyOf(ev.key.keysym.sym)) input.FeedKey(*k, ev.type == SDL_KEYDOWN);
             break;
-        case SDL_TEXTINPUT: input.FeedText(ev.text.text); break;
-        default: break;
+        case SDL_TEXTINPUT:
+            input.FeedText(ev.text.text);
+            break;
+        default:
+            break;
     }
 }
 

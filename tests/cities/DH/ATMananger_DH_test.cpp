@@ -63,7 +63,8 @@ TEST_F(ATMananger_DHTest, InitAllTaskStartsTheRestButLeavesARunningTaskAlone) {
     StepSeconds(0.5);
     tasks_->InitAllTask();
     EXPECT_TRUE(Started(0) && Started(2) && Started(6));
-    EXPECT_LT(GiverOf(13)->TMark()->LocalScale().x, 0.01f) << "the running task is not offered again";
+    EXPECT_LT(GiverOf(13)->TMark()->LocalScale().x, 0.01f)
+        << "the running task is not offered again";
 }
 
 TEST_F(ATMananger_DHTest, TheSkipLeavesSlotSixAndTheGrottoStartsAlone) {

@@ -20,7 +20,8 @@ const std::string kBird = R"(
   {"name": "Bird", "id": 100, "position": [0, 5, 0], "components": [{"type": "SpriteRenderer"}],
    "children": [{"name": "content", "components": [{"type": "BoxCollider2D"},
                                                   {"type": "ElementContent", "id": 104}]}]},
-  )" + Element("Sou5", "AT_CollectElement", 108, "") + R"(,
+  )" + Element("Sou5", "AT_CollectElement", 108, "") +
+                          R"(,
   {"name": "Task5", "components": [{"type": "AT_TaskBase_QL_DH", "id": 110, "fields": {
     "achievementID": 5, "finishElement": {"ref": 108}, "qingluan": {"ref": 100},
     "flyPathPos": [{"ref": 101}, {"ref": 102}, {"ref": 103}], "_eleContent": {"ref": 104},

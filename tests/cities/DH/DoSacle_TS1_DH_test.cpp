@@ -29,7 +29,9 @@ class DoSacleTest : public SceneEffectsTest {
 protected:
     float Scale(int i) { return At("Ripple/yuan" + std::to_string(i))->LocalScale().x; }
     float Alpha(int i) {
-        return At("Ripple/yuan" + std::to_string(i))->GetComponent<engine::SpriteRenderer>()->color.a;
+        return At("Ripple/yuan" + std::to_string(i))
+            ->GetComponent<engine::SpriteRenderer>()
+            ->color.a;
     }
     DoSacle_TS1_DH* Comp() { return At("Ripple")->GetComponent<DoSacle_TS1_DH>(); }
 };

@@ -37,8 +37,8 @@ TEST_F(SetPositionTest, ChildrenGoClockwiseFromTheTopAtAWholeDegreeStep) {
         int angle;  // degrees
     };
     // 7 does not divide 360: the step is 51 degrees and the circle stays open.
-    const std::vector<Case> cases = {{4, 0, 0}, {4, 1, 90}, {4, 2, 180}, {4, 3, 270},
-                                     {7, 1, 51}, {7, 6, 306}};
+    const std::vector<Case> cases = {{4, 0, 0},   {4, 1, 90}, {4, 2, 180},
+                                     {4, 3, 270}, {7, 1, 51}, {7, 6, 306}};
     for (const Case& c : cases) {
         Load(Circle(c.child + 1, c.count, 2));
         StepFrames(2);

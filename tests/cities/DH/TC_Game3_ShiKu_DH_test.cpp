@@ -88,15 +88,16 @@ constexpr int kPanel = 4000;
 const std::string kMain = "TC_Game3_ShiKu_DH/main/";
 
 std::string GrottoObjects() {
-    std::string grotto = Element(
-        "Grotto", kGrotto, "",
-        R"({"name": "suo", "id": )" + Str(kSuo) + R"(}, {"name": "doorKai", "active": false, "id": )" +
-            Str(kKai) + R"(}, {"name": "doorGuan", "id": )" + Str(kGuan) + "}");
-    std::string task = R"({"name": "Task_2", "components": [{"type": "AT_TaskBase_ShiKu_DH", "id": )" +
-                       Str(kTask) + R"(, "fields": {"achievementID": 2, "finishElement": )" +
-                       Ref(kSou) + R"(, "shiku_elementContent": )" + Ref(kGrotto) +
-                       R"(, "suo": )" + Ref(kSuo) + R"(, "doorKai": )" + Ref(kKai) +
-                       R"(, "doorGuan": )" + Ref(kGuan) + "}}]}";
+    std::string grotto =
+        Element("Grotto", kGrotto, "",
+                R"({"name": "suo", "id": )" + Str(kSuo) +
+                    R"(}, {"name": "doorKai", "active": false, "id": )" + Str(kKai) +
+                    R"(}, {"name": "doorGuan", "id": )" + Str(kGuan) + "}");
+    std::string task =
+        R"({"name": "Task_2", "components": [{"type": "AT_TaskBase_ShiKu_DH", "id": )" +
+        Str(kTask) + R"(, "fields": {"achievementID": 2, "finishElement": )" + Ref(kSou) +
+        R"(, "shiku_elementContent": )" + Ref(kGrotto) + R"(, "suo": )" + Ref(kSuo) +
+        R"(, "doorKai": )" + Ref(kKai) + R"(, "doorGuan": )" + Ref(kGuan) + "}}]}";
     std::string body, stops, images, buttons, lit;
     for (int i = 0; i < 4; ++i) {
         const std::string x = Str(-240 + 160 * i);
@@ -105,7 +106,8 @@ std::string GrottoObjects() {
                            UiNode("jingwen", "", "", Id(4050 + i) + ", " + Off()),
                        Id(4030 + i) + R"(, "position": [)" + x + ", 40, 0]") +
                 ", ";
-        body += UiNode("jtPos_" + Str(i), "", "", Id(4010 + i) + R"(, "position": [)" + x + ", -110, 0]") +
+        body += UiNode("jtPos_" + Str(i), "", "",
+                       Id(4010 + i) + R"(, "position": [)" + x + ", -110, 0]") +
                 ", ";
         const char* sep = i ? ", " : "";
         stops += sep + Ref(4010 + i);
@@ -152,14 +154,18 @@ protected:
         return done();
     }
     // Until the turn's flash is over and the statues answer.
-    void UntilStatuesAnswer() { ASSERT_TRUE(StepUntil([&] { return game_->StatuesAnswer(); })); }
+    void UntilStatuesAnswer() {
+        ASSERT_TRUE(StepUntil([&] { return game_->StatuesAnswer(); }));
+    }
     // The arrow stands at the stop of statue `i`.
     bool ArrowAt(int i) {
         engine::Node* arrow = NodeAt(kMain + "jiantou");
         engine::Node* stop = NodeAt(kMain + "jtPos_" + Str(i));
         return arrow && stop && arrow->Position() == stop->Position();
     }
-    engine::Image* Image(int i) { return Get<engine::Image>(kMain + "foxiang_" + Str(i) + "/color"); }
+    engine::Image* Image(int i) {
+        return Get<engine::Image>(kMain + "foxiang_" + Str(i) + "/color");
+    }
     // The colour index an image shows, -1 for none of the four.
     int ColourOf(int i) {
         engine::Color c = Image(i)->GetColor();
@@ -185,16 +191,17 @@ protected:
 
 struct DoorCase {
     const char* name;
-    std::string record;    // the level record before the visit
-    bool openAtStart;      // the door shows open when the visit starts
-    int tapsToPanel;       // taps until the panel opens
+    std::string record;  // the level record before the visit
+    bool openAtStart;    // the door shows open when the visit starts
+    int tapsToPanel;     // taps until the panel opens
 };
 
 TEST_F(ShiKuTest, TheDoorOpensForGoodAndLaterVisitsGoStraightIn) {
     const std::vector<DoorCase> cases = {
         {"fresh", "", false, 2},
         {"stored false", R"({"isAlreadyOpenShiKu":"false"})", false, 2},
-        {"stored true", R"({"isAlreadyOpenShiKu":"true","isAlreadyOpenFengShaTa":"true"})", true, 1},
+        {"stored true", R"({"isAlreadyOpenShiKu":"true","isAlreadyOpenFengShaTa":"true"})", true,
+         1},
         {"stored True", R"({"isAlreadyOpenShiKu":"True"})", true, 1},
         {"broken record", "{not json", false, 2},
     };
@@ -321,9 +328,9 @@ TEST_F(ShiKuTest, DecoysTakeTheOtherColoursAndLitStatuesDoNotFlash) {
 
 struct WrongTapCase {
     const char* name;
-    bool guide;      // a guide manager exists
-    bool guide2;     // isEnterDHFirst_guide2
-    bool retry;      // the try-again question follows the failure
+    bool guide;   // a guide manager exists
+    bool guide2;  // isEnterDHFirst_guide2
+    bool retry;   // the try-again question follows the failure
 };
 
 TEST_F(ShiKuTest, AWrongTapFailsAndShutsTheGrottoForTheVisit) {

@@ -49,7 +49,8 @@ struct LockCase {
     std::vector<int> digits;  // the wheels afterwards
 };
 
-class ShenFanGouXiangCodeTest : public ShenFanGouXiangRig, public ::testing::WithParamInterface<LockCase> {};
+class ShenFanGouXiangCodeTest : public ShenFanGouXiangRig,
+                                public ::testing::WithParamInterface<LockCase> {};
 
 TEST_P(ShenFanGouXiangCodeTest, OpensOnlyWhenATurnSetsTheCode) {
     const LockCase& c = GetParam();
@@ -70,14 +71,29 @@ TEST_P(ShenFanGouXiangCodeTest, OpensOnlyWhenATurnSetsTheCode) {
 INSTANTIATE_TEST_SUITE_P(
     AllCodes, ShenFanGouXiangCodeTest,
     ::testing::Values(
-        LockCase{"code_set_wheel_by_wheel", "[1, 2, 3, 4]", {0, 1, 1, 2, 2, 2, 3, 3, 3, 3}, 10, {1, 2, 3, 4}},
+        LockCase{"code_set_wheel_by_wheel",
+                 "[1, 2, 3, 4]",
+                 {0, 1, 1, 2, 2, 2, 3, 3, 3, 3},
+                 10,
+                 {1, 2, 3, 4}},
         LockCase{"one_turn_short", "[1, 2, 3, 4]", {0, 1, 1, 2, 2, 2, 3, 3, 3}, -1, {1, 2, 3, 3}},
-        LockCase{"the_tenth_turn_wraps_back", "[0, 0, 0, 1]", {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 3}, 11,
+        LockCase{"the_tenth_turn_wraps_back",
+                 "[0, 0, 0, 1]",
+                 {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 3},
+                 11,
                  {0, 0, 0, 1}},
-        LockCase{"zeros_need_a_full_turn", "[0, 0, 0, 0]", {2, 2, 2, 2, 2, 2, 2, 2, 2, 2}, 10, {0, 0, 0, 0}},
-        LockCase{"an_overshoot_goes_round_again", "[2, 1, 0, 0]", {0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 13,
+        LockCase{"zeros_need_a_full_turn",
+                 "[0, 0, 0, 0]",
+                 {2, 2, 2, 2, 2, 2, 2, 2, 2, 2},
+                 10,
+                 {0, 0, 0, 0}},
+        LockCase{"an_overshoot_goes_round_again",
+                 "[2, 1, 0, 0]",
+                 {0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+                 13,
                  {2, 1, 0, 0}},
-        LockCase{"a_damaged_code_is_padded_with_zeros", "[7]", {0, 0, 0, 0, 0, 0, 0}, 7, {7, 0, 0, 0}}),
+        LockCase{
+            "a_damaged_code_is_padded_with_zeros", "[7]", {0, 0, 0, 0, 0, 0, 0}, 7, {7, 0, 0, 0}}),
     [](const ::testing::TestParamInfo<LockCase>& info) { return std::string(info.param.name); });
 
 class ShenFanGouXiangTest : public ShenFanGouXiangRig {};

@@ -90,7 +90,8 @@ TEST_F(AuthoredCallsTest, FileWiredCallsReachNodesComponentsAndSubclassesInOrder
     log_.Clear();
     w->onUse.Invoke();
     w->onUse.Invoke();
-    EXPECT_EQ(gCalls, (std::vector<std::string>{"b.Open", "b.Open"})) << "destroyed targets are skipped";
+    EXPECT_EQ(gCalls, (std::vector<std::string>{"b.Open", "b.Open"}))
+        << "destroyed targets are skipped";
     EXPECT_FALSE(log_.Contains("has no method")) << "reported once";
 }
 

@@ -84,7 +84,8 @@ TEST_F(CatalogBuilderTest, EntriesTypesLabelsAndDependenciesComeFromTheFolder) {
     EXPECT_EQ(c.Labels().at("Local"),
               (std::vector<std::string>{"DataConfig", "LocalLizationData", "click", "loading"}));
     EXPECT_EQ(c.Labels().at("SY"), (std::vector<std::string>{"HallLevel_SY", "SY"}));
-    // The unknown extension is reported; notes, hidden files and built-in resources are not content.
+    // The unknown extension is reported; notes, hidden files and built-in resources are not
+    // content.
     ASSERT_EQ(r.warnings.size(), 1u);
     EXPECT_NE(r.warnings[0].find("blob.xyz"), std::string::npos);
 }

@@ -113,23 +113,23 @@ protected:
 TEST_F(SdlRendererTest, DrawsInListOrderWithColoursTexturesAndClips) {
     files_["tex"] = TwoColourPng(8, 8);
     Texture tex{"tex", 8, 8};
-    Quad({4, 4, 20, 20}, nullptr, 255, 255, 255);     // white square, top-left
-    Quad({14, 4, 20, 20}, nullptr, 0, 0, 0);          // black over its right part
-    Quad({40, 8, 16, 16}, &tex, 255, 255, 255);       // red | blue texture
-    list_.clips.push_back({0, 30, 20, 10});           // lets only y 30..40 through
-    Quad({0, 26, 64, 20}, nullptr, 255, 255, 0, 0);   // yellow band, clipped
+    Quad({4, 4, 20, 20}, nullptr, 255, 255, 255);    // white square, top-left
+    Quad({14, 4, 20, 20}, nullptr, 0, 0, 0);         // black over its right part
+    Quad({40, 8, 16, 16}, &tex, 255, 255, 255);      // red | blue texture
+    list_.clips.push_back({0, 30, 20, 10});          // lets only y 30..40 through
+    Quad({0, 26, 64, 20}, nullptr, 255, 255, 0, 0);  // yellow band, clipped
     renderer_->Draw(list_);
     auto px = renderer_->ReadTarget();
     ASSERT_EQ(px.size(), static_cast<size_t>(kW * kH));
 
-    EXPECT_TRUE(Near(At(px, 1, 1), 0, 255, 0));     // clear colour
+    EXPECT_TRUE(Near(At(px, 1, 1), 0, 255, 0));  // clear colour
     EXPECT_TRUE(Near(At(px, 8, 10), 255, 255, 255));
-    EXPECT_TRUE(Near(At(px, 20, 10), 0, 0, 0));     // later command on top
-    EXPECT_TRUE(Near(At(px, 42, 16), 255, 0, 0));   // texture's left half
-    EXPECT_TRUE(Near(At(px, 53, 16), 0, 0, 255));   // its right half
-    EXPECT_TRUE(Near(At(px, 10, 35), 255, 255, 0)); // inside the clip
-    EXPECT_TRUE(Near(At(px, 30, 35), 0, 255, 0));   // cut by the clip
-    EXPECT_TRUE(Near(At(px, 10, 28), 0, 255, 0));   // above the clip
+    EXPECT_TRUE(Near(At(px, 20, 10), 0, 0, 0));      // later command on top
+    EXPECT_TRUE(Near(At(px, 42, 16), 255, 0, 0));    // texture's left half
+    EXPECT_TRUE(Near(At(px, 53, 16), 0, 0, 255));    // its right half
+    EXPECT_TRUE(Near(At(px, 10, 35), 255, 255, 0));  // inside the clip
+    EXPECT_TRUE(Near(At(px, 30, 35), 0, 255, 0));    // cut by the clip
+    EXPECT_TRUE(Near(At(px, 10, 28), 0, 255, 0));    // above the clip
     EXPECT_EQ(renderer_->LastStats().meshes, 4);
     EXPECT_EQ(renderer_->LastStats().placeholders, 0);
 
@@ -148,8 +148,8 @@ TEST_F(SdlRendererTest, AQuadFarLargerThanTheTargetCoversItWhole) {
     auto px = renderer_->ReadTarget();
     // Both cover the whole target, the textured one in its texture's left
     // (red) half, stretched.
-    for (auto [x, y] : {std::pair{0, 0}, {kW - 1, 0}, {0, kH - 1}, {kW - 1, kH - 1},
-                        {kW / 2, kH / 2}})
+    for (auto [x, y] :
+         {std::pair{0, 0}, {kW - 1, 0}, {0, kH - 1}, {kW - 1, kH - 1}, {kW / 2, kH / 2}})
         EXPECT_TRUE(Near(At(px, x, y), 255, 0, 0, 10)) << x << "," << y;
 }
 

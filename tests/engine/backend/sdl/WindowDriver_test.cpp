@@ -33,8 +33,8 @@ protected:
     SDL_Point WindowPointOf(Vec2 screen) {
         SdlRenderer::Shown s = driver_.Window()->Drawer().ShownArea();
         float ox = static_cast<float>(s.x) + screen.x * static_cast<float>(s.width) / 720.0f;
-        float oy = static_cast<float>(s.y) +
-                   (1280.0f - screen.y) * static_cast<float>(s.height) / 1280.0f;
+        float oy =
+            static_cast<float>(s.y) + (1280.0f - screen.y) * static_cast<float>(s.height) / 1280.0f;
         int ww = 0, wh = 0, ow = 0, oh = 0;
         SDL_GetWindowSize(driver_.Window()->Handle(), &ww, &wh);
         SDL_GetRendererOutputSize(SDL_GetRenderer(driver_.Window()->Handle()), &ow, &oh);
@@ -53,7 +53,8 @@ TEST_F(WindowDriverTest, InstallsItsBackendsAndDrawsEveryFrame) {
     SdlRenderer::Shown s = driver_.Window()->Drawer().ShownArea();
     // The game's screen is shown whole with its aspect kept.
     EXPECT_GT(s.width, 0);
-    EXPECT_NEAR(static_cast<float>(s.width) / static_cast<float>(s.height), 720.0f / 1280.0f, 0.01f);
+    EXPECT_NEAR(static_cast<float>(s.width) / static_cast<float>(s.height), 720.0f / 1280.0f,
+                0.01f);
 }
 
 TEST_F(WindowDriverTest, MouseAndFingersBecomeScreenPointsFromTheBottomLeft) {
@@ -93,7 +94,8 @@ TEST_F(WindowDriverTest, MouseAndFingersBecomeScreenPointsFromTheBottomLeft) {
     SDL_GetRendererOutputSize(SDL_GetRenderer(driver_.Window()->Handle()), &ow, &oh);
     // The middle of the shown game, as a fraction of the window.
     float cx = (static_cast<float>(s.x) + static_cast<float>(s.width) / 2) / static_cast<float>(ow);
-    float cy = (static_cast<float>(s.y) + static_cast<float>(s.height) / 2) / static_cast<float>(oh);
+    float cy =
+        (static_cast<float>(s.y) + static_cast<float>(s.height) / 2) / static_cast<float>(oh);
     finger(SDL_FINGERDOWN, 77, cx, cy);
     finger(SDL_FINGERDOWN, 12, cx, cy * 0.5f);
     ASSERT_TRUE(driver_.Frame());
