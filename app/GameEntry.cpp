@@ -7,12 +7,12 @@
 #include <iostream>
 #include <sstream>
 
-#include "app/GameComponentTypes.h"
 #include "app/LevelDump.h"
 #include "data/DataManager.h"
 #include "engine/backend/WindowLoop.h"
 #include "engine/backend/headless/HeadlessDriver.h"
 #include "engine/content/ContentSystem.h"
+#include "engine/content/EngineComponents.h"
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
 #include "engine/io/DataFolder.h"
@@ -165,7 +165,7 @@ int RunGame(const GameOptions& options) {
         script = ss.str();
     }
 
-    RegisterGameComponentTypes();
+    engine::RegisterEngineComponents();
     // One of the two frame loops: a window on real time, or headless on a
     // stepped clock whose game time stands still while files and servers answer.
     std::unique_ptr<engine::WindowLoop> window;

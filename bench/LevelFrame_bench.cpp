@@ -6,6 +6,7 @@
 
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
+#include "engine/content/EngineComponents.h"
 
 #include <chrono>
 #include <filesystem>
@@ -18,7 +19,6 @@
 #include <thread>
 #include <vector>
 
-#include "app/GameComponentTypes.h"
 #include "data/CFGMananger.h"
 #include "data/DataManager.h"
 #include "data/UserFileData.h"
@@ -337,7 +337,7 @@ public:
         std::string why;
         if (!WriteContent(tmp_ / "content", why)) return why;
 
-        RegisterGameComponentTypes();
+        engine::RegisterEngineComponents();
 
         engine::Engine& e = driver_.GetEngine();
         engine::ContentSystem& c = e.Service<engine::ContentSystem>();

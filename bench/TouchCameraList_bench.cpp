@@ -15,7 +15,6 @@
 #include "engine/ui/UiRect.h"
 #include "foundation/scroll/LevelsItemData.h"
 #include "foundation/scroll/LevleItem.h"
-#include "foundation/scroll/ScrollComponentTypes.h"
 #include "foundation/scroll/ScrollViewResue.h"
 #include "foundation/touch/MobileTouchCamera.h"
 #include "foundation/touch/TouchInputController.h"
@@ -32,7 +31,6 @@ using namespace engine;
 void BM_TouchCameraListFrame(benchmark::State& state) {
     Screen::SetSize(720, 1280);
     RegisterEngineComponents();  // cells are cloned from their template
-    RegisterScrollComponentTypes();
     HeadlessDriver driver(1.0 / 60.0);
     Node* camNode = Node::Create("Main Camera");
     Node* canvasNode = Node::Create("Canvas");

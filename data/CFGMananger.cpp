@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "engine/content/ComponentTypes.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Text.h"
 #include "foundation/LevelNameDic.h"
@@ -138,3 +139,5 @@ std::string CFGMananger::FontFor(int languageID) const {
     engine::Log::Error("没有找到对应语言的字体设置请配置 语言ID:" + std::to_string(languageID));
     return fonts.empty() ? std::string() : fonts[0];
 }
+
+QV_COMPONENT(CFGMananger);

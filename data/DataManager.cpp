@@ -8,6 +8,7 @@
 #include "data/JsonConversion.h"
 #include "data/SaveJson.h"
 #include "data/UserFileData.h"
+#include "engine/content/ComponentTypes.h"
 #include "engine/core/Log.h"
 #include "engine/net/HttpClient.h"
 #include "foundation/HallTimeService.h"
@@ -191,3 +192,5 @@ engine::Routine DataManager::UploadRoutine() {
     else
         Log::Warning("发送数据————Fail!");
 }
+
+QV_COMPONENT(DataManager);

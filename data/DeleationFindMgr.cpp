@@ -3,6 +3,7 @@
 #include "data/CFGMananger.h"
 #include "data/DataManager.h"
 #include "data/DelegetCFG.h"
+#include "engine/content/ComponentTypes.h"
 #include "engine/core/Log.h"
 
 void DeleationFindMgr::InitPrice() {
@@ -24,3 +25,5 @@ void DeleationFindMgr::SetNowUnitPrice(int grade) {
     isDifficultyGrade = grade != 0;
     _isFindMode = true;
 }
+
+QV_COMPONENT(DeleationFindMgr);

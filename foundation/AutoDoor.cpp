@@ -1,5 +1,6 @@
 #include "foundation/AutoDoor.h"
 
+#include "engine/content/ComponentTypes.h"
 #include "engine/core/Log.h"
 
 namespace {
@@ -36,3 +37,5 @@ void AutoDoor::ChangeDoor() {
     }
     ++count;
 }
+
+QV_COMPONENT(AutoDoor);

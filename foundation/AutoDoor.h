@@ -17,6 +17,7 @@ public:
         f.Field("objs", &AutoDoor::objs);
         f.Field("OpenDoor", &AutoDoor::OpenDoor);
         f.Field("CloseDoor", &AutoDoor::CloseDoor);
+        f.Method("ChangeDoor", &AutoDoor::ChangeDoor);
     }
 
     void OnStart() override;

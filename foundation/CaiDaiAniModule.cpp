@@ -1,5 +1,6 @@
 #include "foundation/CaiDaiAniModule.h"
 
+#include "engine/content/ComponentTypes.h"
 #include "engine/tween/NodeTweens.h"
 #include "engine/tween/ValueTween.h"
 
@@ -19,3 +20,5 @@ void CaiDaiAniModule::OnStart() {
             .SetEase(engine::Ease::Linear);
     }
 }
+
+QV_COMPONENT(CaiDaiAniModule);

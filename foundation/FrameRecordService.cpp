@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "engine/content/ComponentTypes.h"
 #include "engine/core/Time.h"
 
 void FrameRecordService::OnStart() {
@@ -26,3 +27,5 @@ void FrameRecordService::OnUpdate() {
         timeLeft = updateInterval;
     }
 }
+
+QV_COMPONENT(FrameRecordService);

@@ -1,5 +1,6 @@
 #include "foundation/IrregularShapeImage.h"
 
+#include "engine/content/ComponentTypes.h"
 #include "engine/core/Log.h"
 #include "engine/ui/UiGeometry.h"
 #include "engine/ui/UiRect.h"
@@ -27,3 +28,5 @@ bool IrregularShapeImage::IsRaycastLocationValid(engine::Vec2 screenPoint,
         return false;
     return shape->ContainsPoint({world.x, world.y});
 }
+
+QV_COMPONENT(IrregularShapeImage);

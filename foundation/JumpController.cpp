@@ -1,5 +1,6 @@
 #include "foundation/JumpController.h"
 
+#include "engine/content/ComponentTypes.h"
 #include "engine/random/RandomGenerator.h"
 #include "engine/tween/NodeTweens.h"
 #include "engine/tween/TweenManager.h"
@@ -106,3 +107,5 @@ void JumpController::Play() {
     if (engine::Node* d = dialog.Get()) sequenceDialog = HopSequence(d, d->LocalPosition());
     if (engine::Node* s = shadow.Get()) sequenceShadow = ShadowSequence(s);
 }
+
+QV_COMPONENT(JumpController);

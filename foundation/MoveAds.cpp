@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/content/ComponentTypes.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/tween/ValueTween.h"
@@ -90,3 +91,5 @@ void MoveAds::FadeDone() {
     }
     if (engine::SpriteRenderer* fr = Frame(showIndex)) fr->sortingOrder = kFrontFrameOrder;
 }
+
+QV_COMPONENT(MoveAds);

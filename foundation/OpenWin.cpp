@@ -1,5 +1,6 @@
 #include "foundation/OpenWin.h"
 
+#include "engine/content/ComponentTypes.h"
 #include "foundation/PXUtils.h"
 
 void OpenWin::Z_Open() {
@@ -11,3 +12,5 @@ void OpenWin::Z_Close() {
     if (engine::Node* n = openWin.Get()) PXUtils::Hide(n);
     if (engine::Node* n = closeWin.Get()) PXUtils::Show(n);
 }
+
+QV_COMPONENT(OpenWin);

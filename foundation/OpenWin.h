@@ -12,6 +12,8 @@ public:
     static void Describe(engine::Fields<OpenWin>& f) {
         f.Field("openWin", &OpenWin::openWin);
         f.Field("closeWin", &OpenWin::closeWin);
+        f.Method("Z_Open", &OpenWin::Z_Open);
+        f.Method("Z_Close", &OpenWin::Z_Close);
     }
 
     void Z_Open();

@@ -1,5 +1,6 @@
 #include "foundation/P_FloatAni.h"
 
+#include "engine/content/ComponentTypes.h"
 #include "engine/tween/NodeTweens.h"
 #include "engine/tween/TweenManager.h"
 
@@ -11,3 +12,5 @@ void P_FloatAni::OnStart() {
         .SetLoops(-1, engine::LoopMode::Yoyo)
         .SetTarget(this);
 }
+
+QV_COMPONENT(P_FloatAni);

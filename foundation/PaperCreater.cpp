@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/content/ComponentTypes.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "foundation/ExpandCommon.h"
@@ -27,3 +28,5 @@ void PaperCreater::Random() {
         if (paper && place) paper->SetPosition(place->Position());
     }
 }
+
+QV_COMPONENT(PaperCreater);

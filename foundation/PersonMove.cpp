@@ -1,5 +1,6 @@
 #include "foundation/PersonMove.h"
 
+#include "engine/content/ComponentTypes.h"
 #include "engine/core/Log.h"
 #include "engine/random/RandomGenerator.h"
 #include "engine/tween/NodeTweens.h"
@@ -29,3 +30,5 @@ void PersonMove::OnStart() {
                 .SetDelay(static_cast<float>(engine::Random::Int(1, 4)))
                 .SetLoops(-1, engine::LoopMode::Restart);
 }
+
+QV_COMPONENT(PersonMove);

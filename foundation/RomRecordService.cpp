@@ -1,5 +1,6 @@
 #include "foundation/RomRecordService.h"
 
+#include "engine/content/ComponentTypes.h"
 #include "engine/core/Time.h"
 #include "engine/system/ProcessMemory.h"
 #include "foundation/RamFloatString.h"
@@ -26,3 +27,5 @@ void RomRecordService::OnUpdate() {
         m_deltaTime = 0;
     }
 }
+
+QV_COMPONENT(RomRecordService);

@@ -1,5 +1,6 @@
 #include "foundation/Test_Time.h"
 
+#include "engine/content/ComponentTypes.h"
 #include "engine/core/Time.h"
 
 void Test_Time::OnStart() {
@@ -14,3 +15,5 @@ void Test_Time::TimeKeeping(float& timer, float timerValue, const std::function<
     timer = timerValue;
     if (action) action();
 }
+
+QV_COMPONENT(Test_Time);

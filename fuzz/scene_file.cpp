@@ -4,7 +4,7 @@
 // nested templates are read too.
 #include <string>
 
-#include "app/GameComponentTypes.h"
+#include "engine/content/EngineComponents.h"
 #include "engine/content/SceneFile.h"
 #include "engine/core/Engine.h"
 #include "engine/json/JsonValue.h"
@@ -15,7 +15,7 @@ using engine::SceneFile;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     qvfuzz::QuietLogs();
-    RegisterGameComponentTypes();
+    engine::RegisterEngineComponents();
     engine::JsonResult<JsonValue> parsed = JsonValue::Parse(qvfuzz::Text(data, size));
     if (!parsed) return 0;  // the content system refuses text that is not JSON
     const JsonValue doc = std::move(parsed.value);

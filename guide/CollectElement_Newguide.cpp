@@ -1,5 +1,6 @@
 #include "guide/CollectElement_Newguide.h"
 
+#include "engine/content/ComponentTypes.h"
 #include "engine/core/Node.h"
 
 void CollectElement_Newguide::ClickCollectElment() {
@@ -7,3 +8,5 @@ void CollectElement_Newguide::ClickCollectElment() {
     if (!GetNode()->ActiveInHierarchy() || (main && !main->ActiveInHierarchy())) return;
     CollectElement::ClickCollectElment();
 }
+
+QV_COMPONENT(CollectElement_Newguide);

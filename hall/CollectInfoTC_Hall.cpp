@@ -3,6 +3,7 @@
 #include <string>
 
 #include "data/SpecialtyCFG.h"
+#include "engine/content/ComponentTypes.h"
 #include "foundation/SrpiteLoadAsyncExtension.h"
 #include "foundation/audio/AudioSourceManager.h"
 #include "level/cards/InfoCardParts.h"
@@ -54,3 +55,5 @@ void CollectInfoTC_Hall::SetScrollPos(float value) {
 bool CollectInfoTC_Hall::IsOpen() const {
     return popup::IsShown(main);
 }
+
+QV_COMPONENT(CollectInfoTC_Hall);

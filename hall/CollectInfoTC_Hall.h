@@ -31,6 +31,8 @@ public:
         f.Field("txt_Title", &CollectInfoTC_Hall::txt_Title);
         f.Field("txt_SpeDes", &CollectInfoTC_Hall::txt_SpeDes);
         f.Field("scroll_SpecialDes", &CollectInfoTC_Hall::scroll_SpecialDes);
+        f.Method("Z_BtnClick_CLoseWindow", &CollectInfoTC_Hall::Z_BtnClick_CLoseWindow);
+        f.Method("Z_CLoseWinowWhite", &CollectInfoTC_Hall::Z_CLoseWinowWhite);
     }
 
     void OnCreate() override;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "data/DataManager.h"
+#include "engine/content/ComponentTypes.h"
 
 void HallPlaceholderInfo::Refresh() {
     DataManager* dm = DataManager::Instance();
@@ -15,3 +16,5 @@ void HallPlaceholderInfo::Refresh() {
     if (engine::Text* t = goldText.Get()) t->SetText("金币：" + std::to_string(gold_));
     if (engine::Text* t = staminaText.Get()) t->SetText("体力：" + std::to_string(stamina_));
 }
+
+QV_COMPONENT(HallPlaceholderInfo);

@@ -5,6 +5,7 @@
 #include "data/CFGMananger.h"
 #include "data/DataManager.h"
 #include "data/SouvenirCFG.h"
+#include "engine/content/ComponentTypes.h"
 #include "engine/core/Log.h"
 #include "engine/tween/TweenManager.h"
 #include "foundation/SrpiteLoadAsyncExtension.h"
@@ -134,3 +135,5 @@ void SouInfoTC_Hall::FinishTipsGranted() {
 bool SouInfoTC_Hall::IsOpen() const {
     return popup::IsShown(main);
 }
+
+QV_COMPONENT(SouInfoTC_Hall);

@@ -38,6 +38,10 @@ public:
         f.Field("group_TipsBtn", &S::group_TipsBtn);
         f.Field("txt_Tips", &S::txt_Tips);
         f.Field("txt_GoldCount", &S::txt_GoldCount);
+        f.Method("Z_BtnClick_CLoseWindow", &SouInfoTC_Hall::Z_BtnClick_CLoseWindow);
+        f.Method("Z_CLoseWinowWhite", &SouInfoTC_Hall::Z_CLoseWinowWhite);
+        f.Method("Z_BtnCLick_SeeTriggerTips", &SouInfoTC_Hall::Z_BtnCLick_SeeTriggerTips);
+        f.Method("Z_BtnCLick_SeeFinishTips", &SouInfoTC_Hall::Z_BtnCLick_SeeFinishTips);
     }
 
     static constexpr int kTriggerAdType = 4;

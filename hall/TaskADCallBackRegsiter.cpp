@@ -1,5 +1,6 @@
 #include "hall/TaskADCallBackRegsiter.h"
 
+#include "engine/content/ComponentTypes.h"
 #include "platform/ADMgr.h"
 #include "platform/TaskProxy.h"
 
@@ -20,3 +21,5 @@ void TaskADCallBackRegsiter::OnDestroy() {
 void TaskADCallBackRegsiter::TaskADTrigger() {
     TaskProxy::TriggerTask(TaskType::ViewAD, 1);
 }
+
+QV_COMPONENT(TaskADCallBackRegsiter);

@@ -1,5 +1,6 @@
 #include "hall/TaskEntry.h"
 
+#include "engine/content/ComponentTypes.h"
 #include "engine/core/Log.h"
 
 void TaskEntry::OnCreate() {
@@ -13,3 +14,5 @@ void TaskEntry::OpenTaskWindow() {
     // The daily-task window comes with the hall's window factory.
     engine::Log::Warning("TaskEntry: the daily-task window is not available yet");
 }
+
+QV_COMPONENT(TaskEntry);

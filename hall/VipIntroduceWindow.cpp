@@ -1,5 +1,6 @@
 #include "hall/VipIntroduceWindow.h"
 
+#include "engine/content/ComponentTypes.h"
 #include "foundation/audio/AudioSourceManager.h"
 
 void VipIntroduceWindow::OnCreate() {
@@ -32,3 +33,5 @@ void VipIntroduceWindow::CloseWindow() {
 bool VipIntroduceWindow::IsOpen() const {
     return panel && panel->ActiveSelf();
 }
+
+QV_COMPONENT(VipIntroduceWindow);

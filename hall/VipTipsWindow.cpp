@@ -1,5 +1,6 @@
 #include "hall/VipTipsWindow.h"
 
+#include "engine/content/ComponentTypes.h"
 #include "foundation/audio/AudioSourceManager.h"
 
 void VipTipsWindow::OnCreate() {
@@ -33,3 +34,5 @@ void VipTipsWindow::CloseWindow() {
 bool VipTipsWindow::IsOpen() const {
     return panel && panel->ActiveSelf();
 }
+
+QV_COMPONENT(VipTipsWindow);

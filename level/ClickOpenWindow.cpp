@@ -1,5 +1,6 @@
 #include "level/ClickOpenWindow.h"
 
+#include "engine/content/ComponentTypes.h"
 #include "engine/core/Log.h"
 #include "foundation/PXUtils.h"
 
@@ -22,3 +23,5 @@ void ClickOpenWindow::ClickToOpenWindow() {
     if (ElementContent* content = elementContent.Get()) content->SetBoxState(false);
     if (engine::Node* w = window.Get(); w && w->ActiveSelf()) PXUtils::Hide(w);
 }
+
+QV_COMPONENT(ClickOpenWindow);

@@ -1,5 +1,6 @@
 #include "level/ClickPlayAnim.h"
 
+#include "engine/content/ComponentTypes.h"
 #include "foundation/PXUtils.h"
 
 void ClickPlayAnim::SetClickable(bool on) {
@@ -25,3 +26,5 @@ void ClickPlayAnim::Z_Click() {
         })
         .SetTarget(this);
 }
+
+QV_COMPONENT(ClickPlayAnim);

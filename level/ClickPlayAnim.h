@@ -18,6 +18,7 @@ public:
         f.Field("time", &ClickPlayAnim::time);
         f.Field("playName", &ClickPlayAnim::playName);
         f.Field("stopName", &ClickPlayAnim::stopName);
+        f.Method("Z_Click", &ClickPlayAnim::Z_Click);
     }
 
     void Z_Click();

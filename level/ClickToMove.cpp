@@ -1,5 +1,6 @@
 #include "level/ClickToMove.h"
 
+#include "engine/content/ComponentTypes.h"
 #include "engine/core/Log.h"
 #include "engine/tween/NodeTweens.h"
 
@@ -30,3 +31,5 @@ void ClickToMove::ClickCloud() {
             if (ElementContent* e = h.Get()) e->SetBoxState(true);
         });
 }
+
+QV_COMPONENT(ClickToMove);

@@ -1,5 +1,6 @@
 #include "level/ClickXue.h"
 
+#include "engine/content/ComponentTypes.h"
 #include "engine/core/Log.h"
 #include "engine/tween/ValueTween.h"
 
@@ -25,3 +26,5 @@ void ClickXue::ClickSnow() {
     }
     if (engine::ParticleSystem* p = par.Get()) p->Play();
 }
+
+QV_COMPONENT(ClickXue);

@@ -1,5 +1,6 @@
 #include "level/Climb.h"
 
+#include "engine/content/ComponentTypes.h"
 #include "engine/tween/NodeTweens.h"
 #include "level/ElementContent.h"
 
@@ -14,3 +15,5 @@ void Climb::Z_Climb() {
         if (engine::SkeletonPlayerBase* p = h.Get()) p->SetTimeScale(0);
     });
 }
+
+QV_COMPONENT(Climb);

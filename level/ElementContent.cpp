@@ -1,5 +1,7 @@
 #include "level/ElementContent.h"
 
+#include "engine/content/ComponentTypes.h"
+
 using engine::BoxCollider2D;
 using engine::SpriteRenderer;
 
@@ -81,3 +83,5 @@ void ElementContent::RestAndEnlargeBoxSize() {
     RestBoxSize();
     if (BoxCollider2D* box = Box2D()) box->size = box->size * 1.2f;
 }
+
+QV_COMPONENT(ElementContent);

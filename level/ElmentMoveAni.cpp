@@ -1,5 +1,6 @@
 #include "level/ElmentMoveAni.h"
 
+#include "engine/content/ComponentTypes.h"
 #include "engine/core/Log.h"
 #include "engine/tween/NodeTweens.h"
 #include "engine/tween/TweenManager.h"
@@ -31,3 +32,5 @@ void ElmentMoveAni::OnStart() {
                    .SetLoops(-1)
                    .SetTarget(this);
 }
+
+QV_COMPONENT(ElmentMoveAni);

@@ -1,5 +1,7 @@
 #include "level/IElmement.h"
 
+#include "engine/content/ComponentTypes.h"
+
 using engine::Node;
 
 void IElmement::OnCreate() {
@@ -46,3 +48,5 @@ engine::Vec2 IElmement::ELementSpriteSize() {
     engine::Vec3 scale = GetNode()->LocalScale();
     return {s->PixelRect().width * scale.x, s->PixelRect().height * scale.y};
 }
+
+QV_COMPONENT(IElmement);

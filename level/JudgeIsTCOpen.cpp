@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/content/ComponentTypes.h"
 #include "foundation/touch/TouchInputController.h"
 #include "level/TouchElementContentController.h"
 
@@ -33,3 +34,5 @@ void JudgeIsTCOpen::OnDisable() {
     router->SetIsLockClick(false);
     if (TouchInputController* in = touchInputController.Get()) in->SetIsOnlyClick(false);
 }
+
+QV_COMPONENT(JudgeIsTCOpen);

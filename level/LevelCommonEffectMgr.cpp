@@ -1,5 +1,6 @@
 #include "level/LevelCommonEffectMgr.h"
 
+#include "engine/content/ComponentTypes.h"
 #include "engine/content/SceneFile.h"
 #include "engine/core/Log.h"
 #include "engine/ui/UiRect.h"
@@ -110,3 +111,5 @@ SouInfoTC_Level* LevelCommonEffectMgr::GetSouInfoTC_LevelTC() {
 RecommCountIsAddTC* LevelCommonEffectMgr::GetRecommCountIsAddTC() {
     return GetOrCreate(recommCountIsAddTC_Pref, recommCountIsAddTC_Obj, recommCountIsAddTC_Service);
 }
+
+QV_COMPONENT(LevelCommonEffectMgr);

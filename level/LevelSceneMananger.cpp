@@ -9,6 +9,7 @@
 #include "data/DeleationFindMgr.h"
 #include "data/SouvenirCFG.h"
 #include "engine/content/BuiltInAssets.h"
+#include "engine/content/ComponentTypes.h"
 #include "engine/content/SceneFile.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -559,3 +560,5 @@ void LevelSceneMananger::OnCLickChat(int ElementID) {
     onClickElemnt.push_back(ElementID);
     TaskProxy::TriggerTask(TaskType::MapNpcInteract, 1);
 }
+
+QV_COMPONENT(LevelSceneMananger);

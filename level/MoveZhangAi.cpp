@@ -1,5 +1,6 @@
 #include "level/MoveZhangAi.h"
 
+#include "engine/content/ComponentTypes.h"
 #include "engine/tween/NodeTweens.h"
 #include "level/ElementContent.h"
 
@@ -7,3 +8,5 @@ void MoveZhangAi::Z_Move() {
     engine::tween::LocalMoveX(GetNode(), kTargetX, kMoveTime);
     if (auto* content = GetComponent<ElementContent>()) content->SetBoxState(false);
 }
+
+QV_COMPONENT(MoveZhangAi);

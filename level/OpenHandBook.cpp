@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/content/ComponentTypes.h"
 #include "engine/core/Log.h"
 #include "level/LevelCommonEffectMgr.h"
 #include "level/LevelSceneMananger.h"
@@ -27,3 +28,5 @@ void OpenHandBook::Z_BtnCick_OpenHandBook() {
     }
     book->OpenWindow();
 }
+
+QV_COMPONENT(OpenHandBook);

@@ -1,9 +1,13 @@
 #pragma once
 
 #include "engine/core/Behaviour.h"
+#include "engine/json/Fields.h"
 
 // The level's handbook button: reports the tap and opens the handbook.
 class OpenHandBook : public engine::Behaviour {
 public:
+    static void Describe(engine::Fields<OpenHandBook>& f) {
+        f.Method("Z_BtnCick_OpenHandBook", &OpenHandBook::Z_BtnCick_OpenHandBook);
+    }
     void Z_BtnCick_OpenHandBook();
 };

@@ -1,5 +1,6 @@
 #include "level/PlayQuarroAnim.h"
 
+#include "engine/content/ComponentTypes.h"
 #include "foundation/PXUtils.h"
 
 void PlayQuarroAnim::OnStart() {
@@ -24,3 +25,5 @@ void PlayQuarroAnim::Z_ClickQuarro() {
         })
         .SetTarget(this);
 }
+
+QV_COMPONENT(PlayQuarroAnim);

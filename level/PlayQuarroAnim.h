@@ -17,6 +17,7 @@ public:
         f.Field("playTime", &PlayQuarroAnim::playTime);
         f.Field("playName", &PlayQuarroAnim::playName);
         f.Field("endName", &PlayQuarroAnim::endName);
+        f.Method("Z_ClickQuarro", &PlayQuarroAnim::Z_ClickQuarro);
     }
 
     void OnStart() override;

@@ -1,5 +1,6 @@
 #include "level/PlayVeldrin.h"
 
+#include "engine/content/ComponentTypes.h"
 #include "foundation/PXUtils.h"
 
 void PlayVeldrin::OnStart() {
@@ -25,3 +26,5 @@ void PlayVeldrin::PlayContoller() {
         })
         .SetTarget(this);
 }
+
+QV_COMPONENT(PlayVeldrin);

@@ -13,6 +13,7 @@ public:
     static void Describe(engine::Fields<PlayVeldrin>& f) {
         f.Field("obj", &PlayVeldrin::obj);
         f.Field("time", &PlayVeldrin::time);
+        f.Method("PlayContoller", &PlayVeldrin::PlayContoller);
     }
 
     void OnStart() override;

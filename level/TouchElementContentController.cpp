@@ -1,5 +1,6 @@
 #include "level/TouchElementContentController.h"
 
+#include "engine/content/ComponentTypes.h"
 #include "engine/physics2d/Picking2D.h"
 #include "foundation/touch/MobileTouchCamera.h"
 #include "foundation/touch/TouchInputController.h"
@@ -60,3 +61,5 @@ void TouchElementContentController::RequestClickHideElement(engine::Collider2D* 
     clickContent = content;
     if (content->isTcElementContent == isUIGameTCOpen) content->Click(isDoubleClick);
 }
+
+QV_COMPONENT(TouchElementContentController);

@@ -1,8 +1,11 @@
 #include "level/TriggerDoor.h"
 
+#include "engine/content/ComponentTypes.h"
 #include "level/LevelSceneMananger.h"
 
 void TriggerDoor::Z_Door() {
     if (LevelSceneMananger* mgr = LevelSceneMananger::Instance())
         mgr->Click_OpenGamePanel(sceneindex);
 }
+
+QV_COMPONENT(TriggerDoor);

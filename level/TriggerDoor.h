@@ -8,6 +8,7 @@ class TriggerDoor : public engine::Behaviour {
 public:
     static void Describe(engine::Fields<TriggerDoor>& f) {
         f.Field("sceneindex", &TriggerDoor::sceneindex);
+        f.Method("Z_Door", &TriggerDoor::Z_Door);
     }
 
     // Bound in the scene; a virtual call, so a place's override applies.

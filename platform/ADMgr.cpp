@@ -7,6 +7,7 @@
 #include "data/CFGMananger.h"
 #include "data/DataManager.h"
 #include "data/DelegetCFG.h"
+#include "engine/content/ComponentTypes.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -186,3 +187,5 @@ void ADMgr::ShowTips(const std::string& text, bool blockInput) {
     }
     fc->OpenWindow(text, blockInput);
 }
+
+QV_COMPONENT(ADMgr);

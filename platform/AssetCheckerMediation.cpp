@@ -4,9 +4,10 @@
 #include <utility>
 
 #include "data/CFGMananger.h"
-#include "data/DataComponentTypes.h"
+#include "data/StartupAssetTypes.h"
 #include "data/WCFGDataAsset.h"
 #include "data/WLocalLizationAsset.h"
+#include "engine/content/ComponentTypes.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/system/Application.h"
@@ -198,3 +199,5 @@ engine::Routine AssetCheckerMediation::EnterGameInumerator() {
 void AssetCheckerMediation::QuitGame() {
     engine::Application::Quit();
 }
+
+QV_COMPONENT(AssetCheckerMediation);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/content/ComponentTypes.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
@@ -91,3 +92,5 @@ void GameConfig::OnSDKFlowEnd() {
     Log::Info("检测更新 没有更新 进入场景！");
     OnSDKFlowCompleted.Invoke();
 }
+
+QV_COMPONENT(GameConfig);

@@ -6,6 +6,7 @@
 
 #include "data/CFGMananger.h"
 #include "data/DataManager.h"
+#include "engine/content/ComponentTypes.h"
 #include "engine/core/AsyncOperation.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -176,3 +177,5 @@ void LoadingScene::OnSceneLoadFailure() {
                                                        SceneProcesser::kScenePriority),
                            Callbacks());
 }
+
+QV_COMPONENT(LoadingScene);

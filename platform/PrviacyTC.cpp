@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/content/ComponentTypes.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/io/Preferences.h"
@@ -80,3 +81,5 @@ void PrviacyTC::Z_CLickURL() {
 void PrviacyTC::Hide() {
     GetNode()->SetActive(false);
 }
+
+QV_COMPONENT(PrviacyTC);

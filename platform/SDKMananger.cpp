@@ -4,6 +4,7 @@
 
 #include "data/DataManager.h"
 #include "engine/android/AndroidBridge.h"
+#include "engine/content/ComponentTypes.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/json/JsonValue.h"
@@ -370,3 +371,5 @@ engine::Routine SDKMananger::SendData(std::string url, std::string info) {
     else
         Log::Warning("发送数据————Fail!");
 }
+
+QV_COMPONENT(SDKMananger);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/content/ComponentTypes.h"
 #include "engine/core/Log.h"
 #include "platform/SDKMananger.h"
 
@@ -26,3 +27,5 @@ void StatisticsMgr::SetEvent(std::string_view eventID, std::string_view Type,
     countInfo.append(Type).append("/").append(Count);
     SetEvent(eventID, countInfo);
 }
+
+QV_COMPONENT(StatisticsMgr);

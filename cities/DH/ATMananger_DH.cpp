@@ -1,6 +1,7 @@
 #include "cities/DH/ATMananger_DH.h"
 
 #include "data/DataManager.h"
+#include "engine/content/ComponentTypes.h"
 #include "guide/NewGuideMgr.h"
 #include "level/tasks/AT_TaskBase.h"
 
@@ -68,3 +69,5 @@ void ATMananger_DH::InitAllTaskExceptTY() {
 void ATMananger_DH::InitSKTask() {
     InitSlot(kGrottoSlot);
 }
+
+QV_COMPONENT(ATMananger_DH);

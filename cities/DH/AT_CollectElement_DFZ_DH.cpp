@@ -1,5 +1,9 @@
 #include "cities/DH/AT_CollectElement_DFZ_DH.h"
 
+#include "engine/content/ComponentTypes.h"
+
 void AT_CollectElement_DFZ_DH::Show() {
     ShowWith(1.0f, 0.8f);
 }
+
+QV_COMPONENT(AT_CollectElement_DFZ_DH);

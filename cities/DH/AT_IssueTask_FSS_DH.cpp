@@ -1,6 +1,7 @@
 #include "cities/DH/AT_IssueTask_FSS_DH.h"
 
 #include "cities/DH/TC_Game4_2_FengShaTa_DH.h"
+#include "engine/content/ComponentTypes.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
 
@@ -41,3 +42,5 @@ void AT_IssueTask_FSS_DH::SetPagodaCloseActive(bool active) {
     if (engine::Button* b = close ? close->GetComponent<engine::Button>() : nullptr)
         b->SetInteractable(active);
 }
+
+QV_COMPONENT(AT_IssueTask_FSS_DH);

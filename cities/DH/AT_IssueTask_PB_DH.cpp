@@ -1,5 +1,6 @@
 #include "cities/DH/AT_IssueTask_PB_DH.h"
 
+#include "engine/content/ComponentTypes.h"
 #include "level/LevelSceneMananger.h"
 #include "level/bar/PassCollectBox.h"
 
@@ -21,3 +22,5 @@ void AT_IssueTask_PB_DH::ClickTriggerEle() {
     if (AT_TriggerElement* giver = triggerEle.Get()) giver->TriggerGame();
     level->Click_OpenGamePanel(kQuizGameID);
 }
+
+QV_COMPONENT(AT_IssueTask_PB_DH);

@@ -1,6 +1,7 @@
 #include "cities/DH/AT_IssueTask_QYXB_DH.h"
 
 #include "data/CFGMananger.h"
+#include "engine/content/ComponentTypes.h"
 #include "engine/core/Log.h"
 #include "foundation/PXUtils.h"
 #include "foundation/audio/AudioSourceManager.h"
@@ -69,3 +70,5 @@ void AT_IssueTask_QYXB_DH::SetStr() {
     text += part(3);
     triggerChatStr = StrCutLine(text);
 }
+
+QV_COMPONENT(AT_IssueTask_QYXB_DH);

@@ -2,6 +2,7 @@
 
 #include "cities/DH/LevelSceneMananger_DH.h"
 #include "data/DataManager.h"
+#include "engine/content/ComponentTypes.h"
 #include "level/chat/ATTriggerChatModel.h"
 
 namespace {
@@ -60,3 +61,5 @@ void AT_IssueTask_SJ_DH::HideChat() {
     }
     isChatAni = false;
 }
+
+QV_COMPONENT(AT_IssueTask_SJ_DH);

@@ -3,6 +3,7 @@
 #include "cities/DH/ATMananger_DH.h"
 #include "cities/DH/LevelSceneMananger_DH.h"
 #include "data/DataManager.h"
+#include "engine/content/ComponentTypes.h"
 #include "engine/core/Action.h"
 #include "engine/core/Log.h"
 #include "level/chat/ATTriggerChatModel.h"
@@ -66,3 +67,5 @@ void AT_IssueTask_TY_DH::HideChat() {
     isChatAni = false;
     bubble->chatStrDuringTime = kChatHold;
 }
+
+QV_COMPONENT(AT_IssueTask_TY_DH);

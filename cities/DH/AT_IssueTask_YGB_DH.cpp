@@ -1,6 +1,7 @@
 #include "cities/DH/AT_IssueTask_YGB_DH.h"
 
 #include "cities/DH/TC_Game2_ZhangPeng2_DH.h"
+#include "engine/content/ComponentTypes.h"
 #include "engine/core/Action.h"
 #include "engine/core/Log.h"
 #include "level/LevelSceneMananger.h"
@@ -49,3 +50,5 @@ void AT_IssueTask_YGB_DH::TaskGot() {
     AT_IssueTask::TaskGot();
     if (TC_Game2_ZhangPeng2_DH* tent = tC_Game1_ZhangPeng2_DH.Get()) tent->SetCloseActive(true);
 }
+
+QV_COMPONENT(AT_IssueTask_YGB_DH);

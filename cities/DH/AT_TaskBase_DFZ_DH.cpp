@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/content/ComponentTypes.h"
 #include "engine/core/Action.h"
 #include "engine/core/Log.h"
 #include "engine/tween/NodeTweens.h"
@@ -98,3 +99,5 @@ void AT_TaskBase_DFZ_DH::Climb(int side, int& clickTimes,
         .OnComplete([targetNode] { PXUtils::Show(targetNode.Get()); })
         .SetTarget(gecko);
 }
+
+QV_COMPONENT(AT_TaskBase_DFZ_DH);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/content/ComponentTypes.h"
 #include "engine/core/Action.h"
 #include "engine/core/Log.h"
 #include "engine/random/RandomGenerator.h"
@@ -81,3 +82,5 @@ void AT_TaskBase_QL_DH::ClickBird() {
     souvenir->Show();
     TaskGot();
 }
+
+QV_COMPONENT(AT_TaskBase_QL_DH);

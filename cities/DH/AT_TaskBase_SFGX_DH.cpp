@@ -1,5 +1,6 @@
 #include "cities/DH/AT_TaskBase_SFGX_DH.h"
 
+#include "engine/content/ComponentTypes.h"
 #include "engine/core/Action.h"
 #include "engine/core/Log.h"
 #include "level/LevelSceneMananger.h"
@@ -55,3 +56,5 @@ void AT_TaskBase_SFGX_DH::SetChestBox(bool on) {
     if (!elementContent_baoxiang.empty())
         if (::ElementContent* chest = elementContent_baoxiang[0].Get()) chest->SetBoxState(on);
 }
+
+QV_COMPONENT(AT_TaskBase_SFGX_DH);

@@ -1,5 +1,6 @@
 #include "cities/DH/AT_TaskBase_ShiKu_DH.h"
 
+#include "engine/content/ComponentTypes.h"
 #include "engine/core/Action.h"
 #include "engine/core/Log.h"
 #include "level/LevelInfoStore.h"
@@ -41,3 +42,5 @@ void AT_TaskBase_ShiKu_DH::ShowDoorOpen() {
     if (engine::Node* n = doorKai.Get()) n->SetActive(true);
     if (engine::Node* n = doorGuan.Get()) n->SetActive(false);
 }
+
+QV_COMPONENT(AT_TaskBase_ShiKu_DH);

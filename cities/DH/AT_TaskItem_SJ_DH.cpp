@@ -1,5 +1,6 @@
 #include "cities/DH/AT_TaskItem_SJ_DH.h"
 
+#include "engine/content/ComponentTypes.h"
 #include "engine/core/Action.h"
 #include "engine/core/Log.h"
 #include "engine/random/RandomGenerator.h"
@@ -39,3 +40,5 @@ void AT_TaskItem_SJ_DH::InitControlAndID(engine::Component* item) {
 void AT_TaskItem_SJ_DH::StopFly() {
     tween.Kill();
 }
+
+QV_COMPONENT(AT_TaskItem_SJ_DH);

@@ -3,6 +3,7 @@
 #include "cities/DH/LevelSceneMananger_DH.h"
 #include "data/CFGMananger.h"
 #include "data/DataManager.h"
+#include "engine/content/ComponentTypes.h"
 #include "engine/core/Log.h"
 #include "foundation/pools/PoolCaCheObj.h"
 #include "foundation/pools/PoolManager.h"
@@ -58,3 +59,5 @@ void AT_Task_0_FTPP_DH::HideChat() {
     normalChatModel.Reset();
     bubble->InPool(0);
 }
+
+QV_COMPONENT(AT_Task_0_FTPP_DH);

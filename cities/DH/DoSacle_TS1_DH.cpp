@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/content/ComponentTypes.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/tween/Ease.h"
@@ -61,3 +62,5 @@ void DoSacle_TS1_DH::Fire(int ring) {
         });
     if (sr) FadeTo(sr, 0, doScaleTimer - kFadeInTime).SetDelay(kFadeInTime);
 }
+
+QV_COMPONENT(DoSacle_TS1_DH);

@@ -11,6 +11,7 @@
 #include "cities/DH/TC_Game1_ZhangPeng1_DH.h"
 #include "cities/DH/TC_Game3_ShiKu_DH.h"
 #include "data/DataManager.h"
+#include "engine/content/ComponentTypes.h"
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
 #include "foundation/PXUtils.h"
@@ -329,3 +330,5 @@ void LevelSceneMananger_DH::OnGuideStep(int navId, int step) {
             break;
     }
 }
+
+QV_COMPONENT(LevelSceneMananger_DH);

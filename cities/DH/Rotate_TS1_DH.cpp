@@ -1,5 +1,6 @@
 #include "cities/DH/Rotate_TS1_DH.h"
 
+#include "engine/content/ComponentTypes.h"
 #include "engine/core/Node.h"
 #include "engine/core/Time.h"
 
@@ -7,3 +8,5 @@ void Rotate_TS1_DH::OnUpdate() {
     if (!isCanRotate) return;
     GetNode()->Rotate({0, 0, rotateSpeed * engine::Time::DeltaTime()}, true);
 }
+
+QV_COMPONENT(Rotate_TS1_DH);

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 
+#include "engine/content/ComponentTypes.h"
 #include "engine/core/Log.h"
 
 namespace {
@@ -33,3 +34,5 @@ void SetPosition_TS1_DH::OnStart() {
         if (engine::Node* child = allChilds[i].Get()) child->SetLocalPosition({x, y, 0});
     }
 }
+
+QV_COMPONENT(SetPosition_TS1_DH);

@@ -1,6 +1,7 @@
 #include "cities/DH/TC_Game1_ZhangPeng1_DH.h"
 
 #include "cities/DH/AT_IssueTask_TY_DH.h"
+#include "engine/content/ComponentTypes.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "level/tasks/AT_TaskItem.h"
@@ -28,3 +29,5 @@ void TC_Game1_ZhangPeng1_DH::IsOpenClick(bool isOpen) {
     if (::ElementContent* content = item ? item->ElementContent() : nullptr)
         content->SetBoxState(isOpen);
 }
+
+QV_COMPONENT(TC_Game1_ZhangPeng1_DH);

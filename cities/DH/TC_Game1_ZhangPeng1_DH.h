@@ -15,6 +15,7 @@ public:
         f.Base<BaseGamePanel>();
         f.Field("taskComp", &TC_Game1_ZhangPeng1_DH::taskComp);
         f.Field("clickBtn", &TC_Game1_ZhangPeng1_DH::clickBtn);
+        f.Method("ClickCollectItem", &TC_Game1_ZhangPeng1_DH::ClickCollectItem);
     }
 
     static constexpr int kGameID = 0;

@@ -2,6 +2,7 @@
 
 #include "cities/DH/AT_IssueTask_FSS_DH.h"
 #include "cities/DH/AT_IssueTask_YGB_DH.h"
+#include "engine/content/ComponentTypes.h"
 #include "engine/core/Log.h"
 #include "foundation/PXUtils.h"
 #include "level/LevelSceneMananger.h"
@@ -21,6 +22,8 @@ void TC_Game2_ZhangPeng2_DH::Describe(engine::Fields<TC_Game2_ZhangPeng2_DH>& f)
     f.Field("baoxiang_button", &T::baoxiang_button);
     f.Field("aT_TaskItem_FSS", &T::aT_TaskItem_FSS);
     f.Field("aT_IssueTask_FSS_DH", &T::aT_IssueTask_FSS_DH);
+    f.Method("Z_ClickLaZhu", &TC_Game2_ZhangPeng2_DH::Z_ClickLaZhu);
+    f.Method("Z_OpenBaoXiang", &TC_Game2_ZhangPeng2_DH::Z_OpenBaoXiang);
 }
 
 void TC_Game2_ZhangPeng2_DH::OnStart() {
@@ -94,3 +97,5 @@ void TC_Game2_ZhangPeng2_DH::Z_OpenBaoXiang() {
         if (TC_Game2_ZhangPeng2_DH* me = self.Get()) me->ShowChestLook(2, true);
     }).SetTarget(this);
 }
+
+QV_COMPONENT(TC_Game2_ZhangPeng2_DH);

@@ -8,6 +8,7 @@
 #include "cities/DH/AT_TaskBase_ShiKu_DH.h"
 #include "cities/DH/LevelSceneMananger_DH.h"
 #include "data/DataManager.h"
+#include "engine/content/ComponentTypes.h"
 #include "engine/core/Log.h"
 #include "engine/random/RandomGenerator.h"
 #include "engine/tween/NodeTweens.h"
@@ -431,3 +432,5 @@ bool TC_Game3_ShiKu_DH::GuidedPlayDone() {
     const NewGuideDataAsset* flags = GuideFlags();
     return !NewGuideMgr::Instance() || (flags && flags->isEnterDHFirst_guide2);
 }
+
+QV_COMPONENT(TC_Game3_ShiKu_DH);

@@ -38,6 +38,7 @@ public:
         f.Field("skip_button", &T::skip_button);
         f.Field("aT_TaskBase_ShiKu_DH", &T::aT_TaskBase_ShiKu_DH);
         f.Field("fourColors", &T::fourColors);
+        f.Method("OnClickSkipButton", &TC_Game3_ShiKu_DH::OnClickSkipButton);
     }
 
     static constexpr int kStatues = 4;

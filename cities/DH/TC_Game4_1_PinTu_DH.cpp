@@ -4,6 +4,7 @@
 #include <numeric>
 #include <utility>
 
+#include "engine/content/ComponentTypes.h"
 #include "engine/core/Action.h"
 #include "engine/core/Log.h"
 #include "engine/random/RandomGenerator.h"
@@ -179,3 +180,5 @@ engine::Node* TC_Game4_1_PinTu_DH::SkipNode() const {
     engine::Button* b = skip_Button.Get();
     return b ? b->GetNode() : nullptr;
 }
+
+QV_COMPONENT(TC_Game4_1_PinTu_DH);

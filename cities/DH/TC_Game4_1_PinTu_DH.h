@@ -29,6 +29,7 @@ public:
         f.Field("fengshata_door", &T::fengshata_door);
         f.Field("skip_Button", &T::skip_Button);
         f.Field("str", &T::str);
+        f.Method("OnClickSkipButton", &TC_Game4_1_PinTu_DH::OnClickSkipButton);
     }
 
     static constexpr int kPieces = 16;

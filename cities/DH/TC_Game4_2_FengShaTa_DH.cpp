@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/content/ComponentTypes.h"
 #include "foundation/PXUtils.h"
 #include "level/LevelInfoStore.h"
 #include "level/LevelSceneMananger.h"
@@ -45,3 +46,5 @@ void TC_Game4_2_FengShaTa_DH::ShowBrickRemoved() {
     if (dizhuan.size() > 1)
         if (engine::Node* n = dizhuan[1].Get()) n->SetActive(true);
 }
+
+QV_COMPONENT(TC_Game4_2_FengShaTa_DH);

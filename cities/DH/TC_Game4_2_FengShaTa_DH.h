@@ -22,6 +22,8 @@ public:
         f.Field("dizhuan", &T::dizhuan);
         f.Field("tongdao_button", &T::tongdao_button);
         f.Field("str", &T::str);
+        f.Method("Z_ClickDiZhuan", &TC_Game4_2_FengShaTa_DH::Z_ClickDiZhuan);
+        f.Method("Z_ClickTongDao", &TC_Game4_2_FengShaTa_DH::Z_ClickTongDao);
     }
 
     static constexpr int kPalaceGameID = 5;

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/content/ComponentTypes.h"
 #include "engine/core/Log.h"
 #include "engine/tween/NodeTweens.h"
 #include "engine/tween/ValueTween.h"
@@ -166,3 +167,5 @@ void TC_Game4_3_DiGong_DH::ShowFinalState() {
     SetShown(baozhu_jihuo, true);
     SetShown(door, false);
 }
+
+QV_COMPONENT(TC_Game4_3_DiGong_DH);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "cities/DH/AT_TaskBase_SFGX_DH.h"
+#include "engine/content/ComponentTypes.h"
 #include "engine/core/Log.h"
 #include "engine/system/Application.h"
 #include "foundation/PXUtils.h"
@@ -25,6 +26,8 @@ void TC_Game5_ShenFanGouXiang_DH::Describe(engine::Fields<TC_Game5_ShenFanGouXia
     f.Field("aT_TaskBase_SFGX_DH", &T::aT_TaskBase_SFGX_DH);
     f.Field("password", &T::password);
     f.Field("skipButton", &T::skipButton);
+    f.Method("Z_CopyNums", &TC_Game5_ShenFanGouXiang_DH::Z_CopyNums);
+    f.Method("OnClickSkipButton", &TC_Game5_ShenFanGouXiang_DH::OnClickSkipButton);
 }
 
 void TC_Game5_ShenFanGouXiang_DH::OnCreate() {
@@ -162,3 +165,5 @@ void TC_Game5_ShenFanGouXiang_DH::Z_CopyNums() {
         if (TipsFcService* toast = tips->GetTipsFc()) toast->OpenWindow(kCopiedTextID, true);
     engine::Application::SetClipboardText(kCopiedNumber);
 }
+
+QV_COMPONENT(TC_Game5_ShenFanGouXiang_DH);

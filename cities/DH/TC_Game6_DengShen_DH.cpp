@@ -1,6 +1,7 @@
 #include "cities/DH/TC_Game6_DengShen_DH.h"
 
 #include "cities/DH/AT_IssueTask_PB_DH.h"
+#include "engine/content/ComponentTypes.h"
 #include "engine/core/Log.h"
 #include "engine/tween/NodeTweens.h"
 #include "engine/tween/ValueTween.h"
@@ -53,6 +54,7 @@ void TC_Game6_DengShen_DH::Describe(engine::Fields<TC_Game6_DengShen_DH>& f) {
     f.Field("skipButton", &T::skipButton);
     f.Field("doFadeTimes", &T::doFadeTimes);
     f.Field("setDelayTimes", &T::setDelayTimes);
+    f.Method("OnClickSkipButton", &TC_Game6_DengShen_DH::OnClickSkipButton);
 }
 
 int TC_Game6_DengShen_DH::SecondAnswerTextID(int q1, int ab) {
@@ -273,3 +275,5 @@ void TC_Game6_DengShen_DH::OnClickSkipButton() {
         me->Win();
     });
 }
+
+QV_COMPONENT(TC_Game6_DengShen_DH);

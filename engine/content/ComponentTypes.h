@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/AuthoredCalls.h"
 #include "engine/core/Component.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/json/Fields.h"
@@ -35,6 +36,7 @@ public:
         info.unique = unique;
         if constexpr (DescribedRecord<T>) {
             const Fields<T>& f = Fields<T>::Get();
+            for (const auto& m : f.Methods()) AuthoredMethods::Add<T>(m.name, m.method);
             for (size_t i = 0; i < f.Count(); ++i) info.fields.push_back(f.NameAt(i));
             info.read = [](Component& c, const JsonValue& in, FieldIO& io) {
                 return Fields<T>::Get().Read(in, static_cast<T&>(c), io);
@@ -53,3 +55,19 @@ private:
 };
 
 }  // namespace engine
+
+// Registers component type T under its class name, at the end of T's source:
+//
+//   QV_COMPONENT(PassCollectBox);
+//
+// The registration runs during static initialisation, so the library holding
+// it must be linked whole (the game's floors are). QV_UNIQUE_COMPONENT marks a
+// type of which a node holds one (see Info::unique).
+#define QV_COMPONENT(T) QV_COMPONENT_REGISTRATION_(T, false)
+#define QV_UNIQUE_COMPONENT(T) QV_COMPONENT_REGISTRATION_(T, true)
+#define QV_COMPONENT_REGISTRATION_(T, unique)                      \
+    namespace {                                                    \
+    [[maybe_unused]] const bool qvComponentRegistered_##T =        \
+        (::engine::ComponentTypes::Register<T>(#T, unique), true); \
+    }                                                              \
+    static_assert(true, "")

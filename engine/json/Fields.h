@@ -106,6 +106,22 @@ public:
         return *this;
     }
 
+    // A method without arguments that scene files may wire to events; it is
+    // bound under `name` when T is registered as a component type. Methods of
+    // a base are bound through the base's own registration, not through Base().
+    template <class C>
+    Fields& Method(std::string_view name, void (C::*method)()) {
+        static_assert(std::is_base_of_v<C, T>, "method of another class");
+        methods_.push_back({std::string(name), static_cast<void (T::*)()>(method)});
+        return *this;
+    }
+
+    struct BoundMethod {
+        std::string name;
+        void (T::*method)();
+    };
+    const std::vector<BoundMethod>& Methods() const { return methods_; }
+
     // T's declaration, built once from T::Describe.
     static const Fields& Get() {
         static const Fields instance = [] {
@@ -331,7 +347,8 @@ private:
         return &slots_[*it];
     }
 
-    std::vector<Slot> slots_;     // declaration order
+    std::vector<Slot> slots_;  // declaration order
+    std::vector<BoundMethod> methods_;
     std::vector<size_t> byName_;  // indices into slots_, sorted by name
     std::vector<std::unique_ptr<RecordRule>> rules_;
     bool strict_ = false;

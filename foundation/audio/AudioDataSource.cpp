@@ -1,5 +1,4 @@
 #include "foundation/audio/AudioDataSource.h"
-
 #include "engine/content/ComponentTypes.h"
 #include "engine/core/Log.h"
 #include "foundation/audio/AudioDataSource_CQ.h"
@@ -34,22 +33,19 @@ void AudioDataSource::VisitClipFields(const ClipVisitor& visit) const {
     visit("clip_bg", clip_bg);
 }
 
-void AudioDataSource::RegisterComponentTypes() {
-    using engine::ComponentTypes;
-    ComponentTypes::Register<AudioDataSource>("AudioDataSource");
-    ComponentTypes::Register<AudioDataSource_CQ>("AudioDataSource_CQ");
-    ComponentTypes::Register<AudioDataSource_EMS>("AudioDataSource_EMS");
-    ComponentTypes::Register<AudioDataSource_FHGZ>("AudioDataSource_FHGZ");
-    ComponentTypes::Register<AudioDataSource_GD>("AudioDataSource_GD");
-    ComponentTypes::Register<AudioDataSource_HGSPB>("AudioDataSource_HGSPB");
-    ComponentTypes::Register<AudioDataSource_HHL>("AudioDataSource_HHL");
-    ComponentTypes::Register<AudioDataSource_HRB>("AudioDataSource_HRB");
-    ComponentTypes::Register<AudioDataSource_HZ>("AudioDataSource_HZ");
-    ComponentTypes::Register<AudioDataSource_JL>("AudioDataSource_JL");
-    ComponentTypes::Register<AudioDataSource_NMG>("AudioDataSource_NMG");
-    ComponentTypes::Register<AudioDataSource_NX>("AudioDataSource_NX");
-    ComponentTypes::Register<AudioDataSource_SY>("AudioDataSource_SY");
-    ComponentTypes::Register<AudioDataSource_TT>("AudioDataSource_TT");
-    ComponentTypes::Register<AudioDataSource_TWG>("AudioDataSource_TWG");
-    ComponentTypes::Register<AudioDataSource_YCL>("AudioDataSource_YCL");
-}
+QV_COMPONENT(AudioDataSource);
+QV_COMPONENT(AudioDataSource_CQ);
+QV_COMPONENT(AudioDataSource_EMS);
+QV_COMPONENT(AudioDataSource_FHGZ);
+QV_COMPONENT(AudioDataSource_GD);
+QV_COMPONENT(AudioDataSource_HGSPB);
+QV_COMPONENT(AudioDataSource_HHL);
+QV_COMPONENT(AudioDataSource_HRB);
+QV_COMPONENT(AudioDataSource_HZ);
+QV_COMPONENT(AudioDataSource_JL);
+QV_COMPONENT(AudioDataSource_NMG);
+QV_COMPONENT(AudioDataSource_NX);
+QV_COMPONENT(AudioDataSource_SY);
+QV_COMPONENT(AudioDataSource_TT);
+QV_COMPONENT(AudioDataSource_TWG);
+QV_COMPONENT(AudioDataSource_YCL);

@@ -34,9 +34,6 @@ public:
     // Null, after an error log, when no set clip field has that name.
     engine::AudioClipPtr GetClip(std::string_view clipName) const;
 
-    // Makes this family known to scene files by class name.
-    static void RegisterComponentTypes();
-
     engine::AudioClipPtr clip_bg;
     std::map<std::string, engine::AudioClipPtr, std::less<>> clipDic;
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/content/ComponentTypes.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Image.h"
 #include "foundation/PXUtils.h"
@@ -32,3 +33,5 @@ void LocalizationImage::Notify() {
     }
     ui->SetSprite(sprites[id]);
 }
+
+QV_COMPONENT(LocalizationImage);

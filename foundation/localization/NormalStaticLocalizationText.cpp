@@ -1,5 +1,6 @@
 #include "foundation/localization/NormalStaticLocalizationText.h"
 
+#include "engine/content/ComponentTypes.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Text.h"
 #include "foundation/PXUtils.h"
@@ -31,3 +32,5 @@ void NormalStaticLocalizationText::Notify() {
     ui->SetText(std::move(t.text));
     ui->SetFontName(std::move(t.font));
 }
+
+QV_COMPONENT(NormalStaticLocalizationText);

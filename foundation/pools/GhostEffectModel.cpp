@@ -1,5 +1,6 @@
 #include "foundation/pools/GhostEffectModel.h"
 
+#include "engine/content/ComponentTypes.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/tween/ValueTween.h"
@@ -39,3 +40,5 @@ void GhostEffectModel::End() {
     // never runs into a destroyed element.
     fade_.SetTarget(this);
 }
+
+QV_COMPONENT(GhostEffectModel);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/content/ComponentTypes.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Image.h"
@@ -75,3 +76,5 @@ void GhostEffect_Lumo::Fade(float dt) {
         if (GhostEffectModel* g = h.Get()) g->InPool(0);
     }
 }
+
+QV_COMPONENT(GhostEffect_Lumo);

@@ -1,5 +1,6 @@
 #include "foundation/pools/PXUvPlay_Image.h"
 
+#include "engine/content/ComponentTypes.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "foundation/PXUtils.h"
@@ -39,3 +40,5 @@ void PXUvPlay_Image::ResetSize(const engine::SpritePtr& sprite) {
     (void)sprite;  // already shown: native size follows the shown sprite
     if (engine::Image* img = image.Get()) img->SetNativeSize();
 }
+
+QV_COMPONENT(PXUvPlay_Image);

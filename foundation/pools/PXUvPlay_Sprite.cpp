@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/content/ComponentTypes.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/render/SortingLayers.h"
@@ -38,3 +39,5 @@ void PXUvPlay_Sprite::ResetSize(const engine::SpritePtr& sprite) {
     // Pixels over pixels per unit: the sprite's own world size.
     if (engine::SpriteRenderer* sr = SR.Get()) sr->SetSize(sprite->Size());
 }
+
+QV_COMPONENT(PXUvPlay_Sprite);

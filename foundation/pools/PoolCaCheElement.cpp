@@ -1,5 +1,6 @@
 #include "foundation/pools/PoolCaCheElement.h"
 
+#include "engine/content/ComponentTypes.h"
 #include "foundation/pools/PoolCaCheObj.h"
 
 void PoolCaCheElement::InPool(float delayTime) {
@@ -9,3 +10,5 @@ void PoolCaCheElement::InPool(float delayTime) {
 void PoolCaCheElement::OutPool(PoolCaCheObj* _poolCache) {
     poolCache = _poolCache;
 }
+
+QV_COMPONENT(PoolCaCheElement);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/content/ComponentTypes.h"
 #include "engine/content/SceneFile.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -150,3 +151,5 @@ bool PoolCaCheObj::IsFree(const PoolCaCheElement* mono) const {
 std::string PoolCaCheObj::Label() const {
     return "PoolCaCheObj \"" + Name() + "\"";
 }
+
+QV_COMPONENT(PoolCaCheObj);

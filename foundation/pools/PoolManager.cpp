@@ -1,1 +1,5 @@
 #include "foundation/pools/PoolManager.h"
+
+#include "engine/content/ComponentTypes.h"
+
+QV_COMPONENT(PoolManager);

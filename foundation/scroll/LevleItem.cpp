@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/content/ComponentTypes.h"
 #include "engine/core/Node.h"
 
 void LevleItem::Init() {
@@ -13,3 +14,5 @@ void LevleItem::UpdateSetDataToItem(const std::shared_ptr<IScrollViewItemDataBas
     if (!t || !data) return;
     t->SetText(std::to_string(data->GetItemID()));
 }
+
+QV_COMPONENT(LevleItem);

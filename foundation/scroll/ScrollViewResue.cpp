@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "engine/content/ComponentTypes.h"
 #include "engine/content/SceneFile.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -758,3 +759,5 @@ engine::Routine ScrollViewResue::InsertRoutine(int at, DataPtr item, Action acti
     row->SetLocalPosition({ScreenWidth(), 0, 0});
     tween::LocalMoveX(row, 0, kInsertSeconds).SetEase(engine::Ease::OutBack).OnComplete(finish);
 }
+
+QV_COMPONENT(ScrollViewResue);

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <utility>
 
+#include "engine/content/ComponentTypes.h"
 #include "engine/content/ContentSystem.h"
 #include "engine/core/Log.h"
 
@@ -153,3 +154,5 @@ engine::Routine AssetChecker::DownloadNeedUpdateAssets() {
     routine_ = {};
     OnAssetDownLoadReStart.Invoke();
 }
+
+QV_COMPONENT(AssetChecker);

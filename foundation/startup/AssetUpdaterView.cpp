@@ -1,5 +1,6 @@
 #include "foundation/startup/AssetUpdaterView.h"
 
+#include "engine/content/ComponentTypes.h"
 #include "engine/core/Engine.h"
 #include "foundation/PXUtils.h"
 
@@ -39,3 +40,5 @@ void AssetUpdaterView::OnUpdate(float process, const std::string& info) {
     if (engine::Text* t = _tex_Process.Get()) t->SetText(info);
     if (engine::Slider* s = _img_Process.Get()) s->SetValue(process);
 }
+
+QV_COMPONENT(AssetUpdaterView);

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/content/ComponentTypes.h"
 #include "engine/core/Engine.h"
 #include "engine/tween/ValueTween.h"
 
@@ -75,3 +76,5 @@ void SceneLoadGaos::HideDirect() {
         g->SetBlocksRaycasts(false);
     }
 }
+
+QV_COMPONENT(SceneLoadGaos);

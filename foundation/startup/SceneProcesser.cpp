@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/content/ComponentTypes.h"
 #include "engine/core/Log.h"
 #include "foundation/AssetLoader.h"
 #include "foundation/LevelNameDic.h"
@@ -59,3 +60,5 @@ void SceneProcesser::OnUpdate() {
         callbacks.EOnSceneLoadFailure()();
     }
 }
+
+QV_COMPONENT(SceneProcesser);

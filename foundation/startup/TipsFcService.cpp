@@ -1,5 +1,6 @@
 #include "foundation/startup/TipsFcService.h"
 
+#include "engine/content/ComponentTypes.h"
 #include "engine/core/Log.h"
 #include "engine/tween/NodeTweens.h"
 #include "engine/tween/TweenManager.h"
@@ -113,3 +114,5 @@ void TipsFcService::Show(const std::string& text, float y0) {
     }
     amSeq.OnComplete(done).SetTarget(GetNode());
 }
+
+QV_COMPONENT(TipsFcService);

@@ -1,5 +1,6 @@
 #include "foundation/startup/TipsMgr.h"
 
+#include "engine/content/ComponentTypes.h"
 #include "engine/content/SceneFile.h"
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
@@ -102,3 +103,5 @@ TipsFcService* TipsMgr::GetTipsFc() {
     if (!tipsFcService) Log::Error("TipsMgr: 提示框上没有TipsFcService");
     return tipsFcService.Get();
 }
+
+QV_COMPONENT(TipsMgr);

@@ -1,5 +1,6 @@
 #include "foundation/touch/CameraFBL.h"
 
+#include "engine/content/ComponentTypes.h"
 #include "engine/core/Screen.h"
 
 std::tuple<float, float, float> CameraFBL::SetCamera() {
@@ -15,3 +16,5 @@ std::tuple<float, float, float> CameraFBL::SetCamera() {
         size = CameraSize(screenBili);
     return {size, 5.0f, size};
 }
+
+QV_COMPONENT(CameraFBL);

@@ -1,5 +1,6 @@
 #include "foundation/touch/DUIScrollRect.h"
 
+#include "engine/content/ComponentTypes.h"
 #include "foundation/touch/MobileTouchCamera.h"
 #include "foundation/touch/TouchInputController.h"
 
@@ -13,3 +14,5 @@ void DUIScrollRect::OnDrag(engine::PointerData& data) {
     engine::ScrollView::OnDrag(data);
     if (MobileTouchCamera* m = mobileTouchCamera.Get()) m->OnDragSceneObject();
 }
+
+QV_COMPONENT(DUIScrollRect);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/content/ComponentTypes.h"
 #include "engine/ui/PointerHandlers.h"
 
 void LevleScrollEventCheck::OnDragPrepare(engine::PointerData& data) {
@@ -38,3 +39,5 @@ void LevleScrollEventCheck::OnDragEnd(engine::PointerData& data) {
         engine::ScrollView::OnDragEnd(data);
     routeToParent = false;
 }
+
+QV_COMPONENT(LevleScrollEventCheck);

@@ -1,5 +1,6 @@
 #include "foundation/touch/LockInputArea.h"
 
+#include "engine/content/ComponentTypes.h"
 #include "foundation/touch/TouchInputController.h"
 
 void LockInputArea::OnCreate() {
@@ -42,3 +43,5 @@ void LockInputArea::Z_BtnClik_OnMouseUp(const engine::PointerData* data) {
     engine::Node* over = data->Current();
     if (over && over->Name() == obj_Name) clickAction.Invoke();
 }
+
+QV_COMPONENT(LockInputArea);

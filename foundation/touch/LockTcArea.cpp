@@ -1,5 +1,6 @@
 #include "foundation/touch/LockTcArea.h"
 
+#include "engine/content/ComponentTypes.h"
 #include "foundation/touch/TouchInputController.h"
 
 void LockTcArea::OnCreate() {
@@ -20,3 +21,5 @@ void LockTcArea::OnDisable() {
     counted_ = false;
     if (TouchInputController* in = touchInputController.Get()) in->RmlLockTcCount();
 }
+
+QV_COMPONENT(LockTcArea);

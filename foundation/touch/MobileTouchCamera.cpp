@@ -6,6 +6,7 @@
 #include <limits>
 #include <string>
 
+#include "engine/content/ComponentTypes.h"
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
@@ -583,3 +584,5 @@ engine::Routine MobileTouchCamera::ZoomAndMoveRoutine(float zoom, Vec3 position,
     SetCamZoom(zoom);
     SetPosition(GetClampToBoundaries(position, false));
 }
+
+QV_COMPONENT(MobileTouchCamera);

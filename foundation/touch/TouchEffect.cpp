@@ -1,5 +1,6 @@
 #include "foundation/touch/TouchEffect.h"
 
+#include "engine/content/ComponentTypes.h"
 #include "engine/core/Log.h"
 #include "engine/input/InputState.h"
 #include "engine/tween/NodeTweens.h"
@@ -71,3 +72,5 @@ void TouchEffect::AmEffect() {
 void TouchEffect::OnDestroy() {
     srSeq.Kill();
 }
+
+QV_COMPONENT(TouchEffect);

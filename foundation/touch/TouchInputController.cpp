@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/content/ComponentTypes.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
@@ -379,3 +380,5 @@ void TouchInputController::DragStop(Vec3 pos) {
     }
     dragFinalMomentumVector_.clear();
 }
+
+QV_COMPONENT(TouchInputController);

@@ -1,5 +1,6 @@
 #include "level/bar/CollectElement.h"
 
+#include "engine/content/ComponentTypes.h"
 #include "engine/core/Action.h"
 #include "engine/core/Log.h"
 #include "foundation/PXUtils.h"
@@ -40,3 +41,5 @@ void CollectElement::ClickCollectElment() {
     AudioSourceManager::Instance()->PlayAduioSpecialEffect();
     if (::ElementContent* content = ElementContent()) content->SetClickState(false);
 }
+
+QV_COMPONENT(CollectElement);

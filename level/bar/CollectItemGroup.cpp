@@ -2,6 +2,7 @@
 
 #include <numeric>
 
+#include "engine/content/ComponentTypes.h"
 #include "engine/core/Log.h"
 #include "foundation/PXUtils.h"
 
@@ -55,3 +56,5 @@ void CollectItemGroup::DeaufltShow() {
     else
         engine::Log::Error(GetNode()->Name() + ": 第一个藏匿点不存在");
 }
+
+QV_COMPONENT(CollectItemGroup);

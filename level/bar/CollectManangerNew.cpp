@@ -5,6 +5,7 @@
 
 #include "data/CFGMananger.h"
 #include "data/LevelInfoCFG.h"
+#include "engine/content/ComponentTypes.h"
 #include "engine/core/Log.h"
 #include "engine/random/RandomGenerator.h"
 #include "foundation/PXUtils.h"
@@ -83,3 +84,5 @@ engine::SpritePtr CollectManangerNew::BaseIdGetCollectSprite(int id) const {
     }
     return collectSprite[static_cast<size_t>(id)];
 }
+
+QV_COMPONENT(CollectManangerNew);

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "data/DataManager.h"
+#include "engine/content/ComponentTypes.h"
 #include "engine/core/Log.h"
 #include "engine/tween/NodeTweens.h"
 #include "engine/tween/TweenManager.h"
@@ -607,3 +608,5 @@ void PassCollectBox::AniCallBack() {
     if (PassCollectItem* raised = nowChooseModel.Get()) raised->Down();
     nowChooseModel = nullptr;
 }
+
+QV_COMPONENT(PassCollectBox);

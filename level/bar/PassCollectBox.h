@@ -50,6 +50,8 @@ public:
         f.Field("Rect_this", &P::Rect_this);
         f.Field("Sprite_JianTou", &P::Sprite_JianTou);
         f.Field("rect_RecommendBox", &P::rect_RecommendBox);
+        f.Method("Z_BtnCLick_IsPreFinishGame", &PassCollectBox::Z_BtnCLick_IsPreFinishGame);
+        f.Method("Z_Btnclick_CnageMovingState", &PassCollectBox::Z_Btnclick_CnageMovingState);
     }
 
     // A slot search: found, the slot, its index in `items` (-1 when not found).

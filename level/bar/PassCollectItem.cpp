@@ -7,6 +7,7 @@
 
 #include "data/CFGMananger.h"
 #include "data/SpecialtyCFG.h"
+#include "engine/content/ComponentTypes.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/tween/Ease.h"
@@ -709,3 +710,5 @@ std::string PassCollectItem::GetAchieveELementName() const {
     Log::Error("这个Item没有被注册进入 请检查！");
     return {};
 }
+
+QV_COMPONENT(PassCollectItem);

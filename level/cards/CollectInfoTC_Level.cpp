@@ -4,6 +4,7 @@
 
 #include "data/CFGMananger.h"
 #include "data/SpecialtyCFG.h"
+#include "engine/content/ComponentTypes.h"
 #include "engine/core/Log.h"
 #include "foundation/audio/AudioSourceManager.h"
 #include "level/LevelSceneMananger.h"
@@ -69,3 +70,5 @@ void CollectInfoTC_Level::SetScrollPos(float value) {
 bool CollectInfoTC_Level::IsOpen() const {
     return popup::IsShown(main);
 }
+
+QV_COMPONENT(CollectInfoTC_Level);

@@ -32,6 +32,8 @@ public:
         f.Field("txt_Title", &CollectInfoTC_Level::txt_Title);
         f.Field("txt_SpeDes", &CollectInfoTC_Level::txt_SpeDes);
         f.Field("scroll_SpecialDes", &CollectInfoTC_Level::scroll_SpecialDes);
+        f.Method("Z_BtnClick_CLoseWindow", &CollectInfoTC_Level::Z_BtnClick_CLoseWindow);
+        f.Method("Z_CLoseWinowWhite", &CollectInfoTC_Level::Z_CLoseWinowWhite);
     }
 
     void OnCreate() override;

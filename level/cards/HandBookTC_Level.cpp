@@ -2,6 +2,7 @@
 
 #include "data/CFGMananger.h"
 #include "data/MapCFG.h"
+#include "engine/content/ComponentTypes.h"
 #include "engine/core/Log.h"
 #include "engine/tween/NodeTweens.h"
 #include "engine/tween/TweenManager.h"
@@ -124,3 +125,5 @@ void HandBookTC_Level::CloseWindow() {
 bool HandBookTC_Level::IsOpen() const {
     return popup::IsShown(main);
 }
+
+QV_COMPONENT(HandBookTC_Level);

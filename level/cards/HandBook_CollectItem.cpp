@@ -2,6 +2,7 @@
 
 #include "data/CFGMananger.h"
 #include "data/SpecialtyCFG.h"
+#include "engine/content/ComponentTypes.h"
 #include "engine/core/Log.h"
 #include "level/LevelCommonEffectMgr.h"
 #include "level/LevelSceneMananger.h"
@@ -42,3 +43,5 @@ void HandBook_CollectItem::InitBtn() {
             card->OpenWindow(item->collectID - level->levelID * 8, nullptr);
     });
 }
+
+QV_COMPONENT(HandBook_CollectItem);

@@ -2,6 +2,7 @@
 
 #include "data/CFGMananger.h"
 #include "data/SouvenirCFG.h"
+#include "engine/content/ComponentTypes.h"
 #include "engine/core/Log.h"
 #include "level/LevelCommonEffectMgr.h"
 #include "level/LevelSceneMananger.h"
@@ -51,3 +52,5 @@ void HandBook_SouItem::InitBtn() {
             card->OpenWindow(level->GetSouRelativeID(item->souID), nullptr);
     });
 }
+
+QV_COMPONENT(HandBook_SouItem);

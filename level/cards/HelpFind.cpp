@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "engine/content/ComponentTypes.h"
 #include "engine/core/Log.h"
 #include "engine/physics2d/BoxCollider2D.h"
 #include "engine/render/Camera.h"
@@ -174,3 +175,5 @@ void HelpFind::Play(ElementContent* element, bool circle, engine::Vec3 maskTarge
     });
     amSeq.SetTarget(this);
 }
+
+QV_COMPONENT(HelpFind);

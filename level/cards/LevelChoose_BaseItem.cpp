@@ -1,5 +1,6 @@
 #include "level/cards/LevelChoose_BaseItem.h"
 
+#include "engine/content/ComponentTypes.h"
 #include "level/popups/PopupParts.h"
 
 void LevelChoose_BaseItem::Init(engine::SpritePtr sprite, bool, int) {
@@ -30,3 +31,5 @@ engine::Button* LevelChoose_BaseItem::Btn_Item() {
 engine::Text* LevelChoose_BaseItem::Txt_Title() {
     return popup::Part(txt_Title, GetNode(), "txt_title");
 }
+
+QV_COMPONENT(LevelChoose_BaseItem);

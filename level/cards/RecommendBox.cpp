@@ -6,6 +6,7 @@
 #include "data/CFGMananger.h"
 #include "data/DataManager.h"
 #include "data/DelegetCFG.h"
+#include "engine/content/ComponentTypes.h"
 #include "engine/core/Log.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/tween/ValueTween.h"
@@ -490,3 +491,5 @@ void RecommendBox::CloseAm(std::function<void()> callBack) {
     });
     amSeq.SetTarget(this);
 }
+
+QV_COMPONENT(RecommendBox);

@@ -49,6 +49,7 @@ public:
         f.Field("obj_Vip", &R::obj_Vip);
         f.Field("obj_NoRecommend", &R::obj_NoRecommend);
         f.Field("obj_TuiJian", &R::obj_TuiJian);
+        f.Method("Z_Click_SeeAdv", &RecommendBox::Z_Click_SeeAdv);
     }
 
     static constexpr int kAdType = 12;

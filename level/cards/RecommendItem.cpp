@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "data/CFGMananger.h"
+#include "engine/content/ComponentTypes.h"
 #include "engine/core/Log.h"
 #include "engine/tween/ValueTween.h"
 #include "engine/ui/UiRect.h"
@@ -151,3 +152,5 @@ void RecommendItem::ClickShowSpecialInfo() {
     if (CollectInfoTC_Level* card = popups->GetCollectInfoTC_LevelTC())
         card->OpenWindow(speacialID - level->levelID * 8, nullptr);
 }
+
+QV_COMPONENT(RecommendItem);

@@ -29,6 +29,7 @@ public:
         f.Field("txtGroup", &RecommendItem::txtGroup);
         f.Field("txt_Count", &RecommendItem::txt_Count);
         f.Field("group", &RecommendItem::group);
+        f.Method("ClickShowSpecialInfo", &RecommendItem::ClickShowSpecialInfo);
     }
 
     static constexpr float kFirstX = 5;

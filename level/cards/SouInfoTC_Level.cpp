@@ -6,6 +6,7 @@
 #include "data/CFGMananger.h"
 #include "data/DataManager.h"
 #include "data/SouvenirCFG.h"
+#include "engine/content/ComponentTypes.h"
 #include "engine/core/Log.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/tween/ValueTween.h"
@@ -306,3 +307,5 @@ void SouInfoTC_Level::FinishTipsGranted() {
 bool SouInfoTC_Level::IsOpen() const {
     return popup::IsShown(main);
 }
+
+QV_COMPONENT(SouInfoTC_Level);

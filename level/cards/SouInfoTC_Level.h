@@ -56,6 +56,12 @@ public:
         f.Field("txt_TriggerTips", &S::txt_TriggerTips);
         f.Field("group_TipsBtn", &S::group_TipsBtn);
         f.Field("txt_Tips", &S::txt_Tips);
+        f.Method("Z_BtnClick_CLoseWindow", &SouInfoTC_Level::Z_BtnClick_CLoseWindow);
+        f.Method("Z_CLoseWinowWhite", &SouInfoTC_Level::Z_CLoseWinowWhite);
+        f.Method("Z_GoToTriggers", &SouInfoTC_Level::Z_GoToTriggers);
+        f.Method("Z_BtnClick_GetSou", &SouInfoTC_Level::Z_BtnClick_GetSou);
+        f.Method("Z_BtnCLick_SeeTriggerTips", &SouInfoTC_Level::Z_BtnCLick_SeeTriggerTips);
+        f.Method("Z_BtnCLick_SeeFinishTips", &SouInfoTC_Level::Z_BtnCLick_SeeFinishTips);
     }
 
     static constexpr int kTriggerAdType = 7;

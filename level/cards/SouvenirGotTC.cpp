@@ -4,6 +4,7 @@
 
 #include "data/CFGMananger.h"
 #include "data/DataManager.h"
+#include "engine/content/ComponentTypes.h"
 #include "engine/tween/NodeTweens.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/tween/Typewriter.h"
@@ -150,3 +151,5 @@ void SouvenirGotTC::CloseWindw() {
 bool SouvenirGotTC::IsOpen() const {
     return popup::IsShown(mainObj);
 }
+
+QV_COMPONENT(SouvenirGotTC);

@@ -39,6 +39,7 @@ public:
         f.Field("showImage", &SouvenirGotTC::showImage);
         f.Field("diCircleRTran", &SouvenirGotTC::diCircleRTran);
         f.Field("diLightRTran", &SouvenirGotTC::diLightRTran);
+        f.Method("CloseWindw", &SouvenirGotTC::CloseWindw);
     }
 
     static constexpr float kCircleSeconds = 0.75f;

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/content/ComponentTypes.h"
 #include "engine/core/Log.h"
 #include "engine/tween/NodeTweens.h"
 #include "engine/tween/TweenManager.h"
@@ -47,3 +48,5 @@ void ATCountShowChatModel::ShowChat(engine::Vec3 showPos, const std::string& cha
         })
         .SetTarget(this);
 }
+
+QV_COMPONENT(ATCountShowChatModel);

@@ -1,5 +1,6 @@
 #include "level/chat/ATEffect.h"
 
+#include "engine/content/ComponentTypes.h"
 #include "engine/core/Log.h"
 #include "foundation/EffectObj.h"
 #include "level/LevelSceneMananger.h"
@@ -81,3 +82,5 @@ void ATEffect::OnUpdate() {
     }
     if (release) SetUnUseState();
 }
+
+QV_COMPONENT(ATEffect);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/content/ComponentTypes.h"
 #include "engine/core/Log.h"
 #include "engine/tween/NodeTweens.h"
 #include "engine/tween/TweenManager.h"
@@ -84,3 +85,5 @@ void ATFoundEffect::Play(engine::Vec2 sizeData, int sortingOrder,
        })
         .SetTarget(this);
 }
+
+QV_COMPONENT(ATFoundEffect);

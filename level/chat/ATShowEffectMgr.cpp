@@ -1,5 +1,6 @@
 #include "level/chat/ATShowEffectMgr.h"
 
+#include "engine/content/ComponentTypes.h"
 #include "engine/content/SceneFile.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -78,3 +79,5 @@ void ATShowEffectMgr::SetTopEffect(Node* target) {
 void ATShowEffectMgr::SetTopEffect(EffectObj* obj) {
     if (ATTopEffect* e = GetTopEffect()) e->SetUseState(obj);
 }
+
+QV_COMPONENT(ATShowEffectMgr);

@@ -1,6 +1,7 @@
 #include "level/chat/ATShowNameModel.h"
 
 #include "data/CFGMananger.h"
+#include "engine/content/ComponentTypes.h"
 #include "engine/core/Log.h"
 #include "engine/tween/NodeTweens.h"
 #include "engine/tween/TweenManager.h"
@@ -53,3 +54,5 @@ void ATShowNameModel::Play(const std::string& name, int id, engine::Vec3 positio
                           [](engine::Text& t, float a) { t.SetAlpha(a); }, 0.0f, 0.3f));
     seq.OnComplete([this] { InPool(0); }).SetTarget(this);
 }
+
+QV_COMPONENT(ATShowNameModel);

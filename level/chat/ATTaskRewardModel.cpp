@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/content/ComponentTypes.h"
 #include "engine/core/Action.h"
 #include "engine/core/Log.h"
 #include "engine/tween/NodeTweens.h"
@@ -139,3 +140,5 @@ void ATTaskRewardModel::EndModel() {
     if (std::function<void()> cb = std::exchange(callBack, nullptr)) cb();
     CollectItem();
 }
+
+QV_COMPONENT(ATTaskRewardModel);

@@ -1,5 +1,6 @@
 #include "level/chat/ATTopEffect.h"
 
+#include "engine/content/ComponentTypes.h"
 #include "engine/core/Log.h"
 #include "foundation/EffectObj.h"
 #include "level/LevelSceneMananger.h"
@@ -71,3 +72,5 @@ void ATTopEffect::OnUpdate() {
     }
     if (release) SetUnUseState();
 }
+
+QV_COMPONENT(ATTopEffect);

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/content/ComponentTypes.h"
 #include "engine/core/Log.h"
 #include "engine/tween/NodeTweens.h"
 #include "engine/tween/TweenManager.h"
@@ -142,3 +143,5 @@ void ATTriggerChatModel::FlashChatStr(const std::string& _headStr, const std::st
     if (!txt_Content) FindParts();
     SetText(_headStr, infoStr, isSet);
 }
+
+QV_COMPONENT(ATTriggerChatModel);

@@ -5,6 +5,7 @@
 #include "data/CFGMananger.h"
 #include "engine/anim/ArmaturePlayer.h"
 #include "engine/anim/SkeletonPlayerBase.h"
+#include "engine/content/ComponentTypes.h"
 #include "engine/core/Action.h"
 #include "engine/core/Log.h"
 #include "engine/tween/NodeTweens.h"
@@ -216,3 +217,5 @@ void ChatElement::OnClickFind() {
             if (Node* n = go.Get()) n->SetLocalScale({0, 0, 0});
     });
 }
+
+QV_COMPONENT(ChatElement);

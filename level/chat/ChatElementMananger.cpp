@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/content/ComponentTypes.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/core/Scene.h"
@@ -93,3 +94,5 @@ void ChatElementMananger::InitFindElememt() {
         }
     }
 }
+
+QV_COMPONENT(ChatElementMananger);

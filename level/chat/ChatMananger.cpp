@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/content/ComponentTypes.h"
 #include "engine/core/Log.h"
 #include "foundation/PXUtils.h"
 #include "foundation/pools/PoolCaCheObj.h"
@@ -155,3 +156,5 @@ ATTriggerChatModel* ChatMananger::GetIssueTaskChat(Node* parent) {
     PoolCaCheObj* pool = PoolOf(&PoolManager::aTTriggerChatModel, "giver bubbles");
     return pool ? pool->Get<ATTriggerChatModel>(parent) : nullptr;
 }
+
+QV_COMPONENT(ChatMananger);

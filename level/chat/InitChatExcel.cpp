@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/content/ComponentTypes.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -99,3 +100,5 @@ bool InitChatExcel::CutPic() {
                               static_cast<float>(engine::Screen::Height())};
     return PXUtils::Screenshot(engine::Camera::Main(), screen, file.string()) != nullptr;
 }
+
+QV_COMPONENT(InitChatExcel);

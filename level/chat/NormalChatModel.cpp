@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "data/CFGMananger.h"
+#include "engine/content/ComponentTypes.h"
 #include "engine/tween/NodeTweens.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/tween/ValueTween.h"
@@ -197,3 +198,5 @@ void NormalChatModel::OnUpdate() {
     if (Node* target = trans_Target.Get())
         GetNode()->SetPosition(target->Position() + chatPosOffset + moveOffset);
 }
+
+QV_COMPONENT(NormalChatModel);

@@ -1,6 +1,10 @@
 #include "level/end/FindEffectMgr.h"
 
+#include "engine/content/ComponentTypes.h"
+
 engine::SpritePtr FindEffectMgr::GetSprite(int index) const {
     if (index < 0 || index >= static_cast<int>(findEffectsSprites.size())) return nullptr;
     return findEffectsSprites[static_cast<size_t>(index)];
 }
+
+QV_COMPONENT(FindEffectMgr);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/content/ComponentTypes.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/tween/NodeTweens.h"
@@ -52,3 +53,5 @@ void FindGridItem::SetGrid() {
         .SetLoops(2, engine::LoopMode::Yoyo)
         .SetDelay(0.2f);
 }
+
+QV_COMPONENT(FindGridItem);

@@ -8,6 +8,7 @@
 #include "data/DataManager.h"
 #include "data/DeleationFindMgr.h"
 #include "data/DelegationDataAsset.h"
+#include "engine/content/ComponentTypes.h"
 #include "engine/core/Log.h"
 #include "engine/random/RandomGenerator.h"
 #include "engine/tween/ValueTween.h"
@@ -202,3 +203,5 @@ int FindItemsBarManager::GetProgress() {
 bool FindItemsBarManager::JudgeIsAllFound() {
     return nowClickFindCount == allClickFindCount;
 }
+
+QV_COMPONENT(FindItemsBarManager);

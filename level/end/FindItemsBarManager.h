@@ -33,6 +33,7 @@ public:
         f.Field("adImg", &F::adImg);
         f.Field("tipsText", &F::tipsText);
         f.Field("magnifyingCount", &F::magnifyingCount);
+        f.Method("Z_CLickMagnifying", &FindItemsBarManager::Z_CLickMagnifying);
     }
 
     static constexpr int kGlassAdType = 15;

@@ -1,5 +1,6 @@
 #include "level/end/SettlementAniWindow.h"
 
+#include "engine/content/ComponentTypes.h"
 #include "engine/core/Log.h"
 #include "engine/tween/NodeTweens.h"
 #include "engine/tween/TweenManager.h"
@@ -84,3 +85,5 @@ void SettlementAniWindow::OnRibbonEnd() {
     tw::KillTweens(bg);
     tw::ScaleTo(bg, 0.0f, 0.35f).SetEase(engine::Ease::InBack).OnComplete(close);
 }
+
+QV_COMPONENT(SettlementAniWindow);

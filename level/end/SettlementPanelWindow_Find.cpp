@@ -5,6 +5,7 @@
 #include <string>
 
 #include "data/DataManager.h"
+#include "engine/content/ComponentTypes.h"
 #include "engine/core/Log.h"
 #include "engine/tween/NodeTweens.h"
 #include "engine/tween/TweenManager.h"
@@ -229,3 +230,5 @@ void SettlementPanelWindow_Find::ClickJustBackButton() {
 bool SettlementPanelWindow_Find::IsOpen() const {
     return popup::IsShown(zhezhao);
 }
+
+QV_COMPONENT(SettlementPanelWindow_Find);

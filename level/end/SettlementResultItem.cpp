@@ -3,6 +3,7 @@
 #include <string>
 
 #include "data/CFGMananger.h"
+#include "engine/content/ComponentTypes.h"
 #include "level/popups/PopupParts.h"
 
 void SettlementResultItem::OnCreate() {
@@ -48,3 +49,5 @@ void SettlementResultItem::InitItem(engine::SpritePtr picture, bool isNew, int c
         t->GetNode()->SetActive(count != -1);
     }
 }
+
+QV_COMPONENT(SettlementResultItem);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "data/DataManager.h"
+#include "engine/content/ComponentTypes.h"
 #include "engine/core/Log.h"
 #include "engine/tween/NodeTweens.h"
 #include "engine/tween/TweenManager.h"
@@ -111,3 +112,5 @@ void SettlementResultTC::Z_BtnClick_Get() {
 bool SettlementResultTC::IsOpen() const {
     return popup::IsShown(obj_Show);
 }
+
+QV_COMPONENT(SettlementResultTC);

@@ -23,6 +23,7 @@ public:
         f.Field("obj_Show", &SettlementResultTC::obj_Show);
         f.Field("obj_ZheZhao", &SettlementResultTC::obj_ZheZhao);
         f.Field("itemList", &SettlementResultTC::itemList);
+        f.Method("Z_BtnClick_Get", &SettlementResultTC::Z_BtnClick_Get);
     }
 
     void OnCreate() override;

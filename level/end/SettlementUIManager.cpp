@@ -1,5 +1,6 @@
 #include "level/end/SettlementUIManager.h"
 
+#include "engine/content/ComponentTypes.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "foundation/audio/AudioSourceManager.h"
@@ -74,3 +75,5 @@ void SettlementUIManager::Z_BtnCLick_IsPreFinishGame() {
     }
     if (AudioSourceManager* audio = AudioSourceManager::Instance()) audio->PlaClickAudioClip();
 }
+
+QV_COMPONENT(SettlementUIManager);

@@ -1,5 +1,6 @@
 #include "level/end/SignInSucTC.h"
 
+#include "engine/content/ComponentTypes.h"
 #include "level/LevelSceneMananger.h"
 #include "level/popups/PopupParts.h"
 
@@ -25,3 +26,5 @@ void SignInSucTC::Z_BtnClick_BackHome() {
 bool SignInSucTC::IsOpen() const {
     return popup::IsShown(main);
 }
+
+QV_COMPONENT(SignInSucTC);

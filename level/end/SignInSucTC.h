@@ -14,6 +14,7 @@ public:
     static void Describe(engine::Fields<SignInSucTC>& f) {
         f.Field("main", &SignInSucTC::main);
         f.Field("zhezhao", &SignInSucTC::zhezhao);
+        f.Method("Z_BtnClick_BackHome", &SignInSucTC::Z_BtnClick_BackHome);
     }
 
     void OnCreate() override;

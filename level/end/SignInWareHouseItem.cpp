@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/content/ComponentTypes.h"
 #include "level/popups/PopupParts.h"
 
 void SignInWareHouseItem::OnCreate() {
@@ -37,3 +38,5 @@ bool SignInWareHouseItem::IsShown() const {
     const engine::Image* img = img_bg.Get();
     return img && img->GetNode()->ActiveSelf();
 }
+
+QV_COMPONENT(SignInWareHouseItem);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "data/DataManager.h"
+#include "engine/content/ComponentTypes.h"
 #include "engine/content/SceneFile.h"
 #include "engine/core/Log.h"
 #include "foundation/PXUtils.h"
@@ -110,3 +111,5 @@ void SignInWareHouseTC::CloseWindow() {
 bool SignInWareHouseTC::IsOpen() const {
     return popup::IsShown(main);
 }
+
+QV_COMPONENT(SignInWareHouseTC);

@@ -25,6 +25,8 @@ public:
         f.Field("zhezhao", &SignInWareHouseTC::zhezhao);
         f.Field("items", &SignInWareHouseTC::items);
         f.Field("sucTC", &SignInWareHouseTC::sucTC);
+        f.Method("Z_Btnclick_ClickAD", &SignInWareHouseTC::Z_Btnclick_ClickAD);
+        f.Method("CloseWindow", &SignInWareHouseTC::CloseWindow);
     }
 
     static constexpr int kAdType = 6;

@@ -1,5 +1,6 @@
 #include "level/end/SingIn_SureBackTC.h"
 
+#include "engine/content/ComponentTypes.h"
 #include "engine/tween/NodeTweens.h"
 #include "engine/tween/TweenManager.h"
 #include "level/LevelSceneMananger.h"
@@ -41,3 +42,5 @@ void SingIn_SureBackTC::Z_BtnClick_BackHome() {
 bool SingIn_SureBackTC::IsOpen() const {
     return popup::IsShown(zhezhao);
 }
+
+QV_COMPONENT(SingIn_SureBackTC);

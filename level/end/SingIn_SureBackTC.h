@@ -15,6 +15,9 @@ public:
     static void Describe(engine::Fields<SingIn_SureBackTC>& f) {
         f.Field("main", &SingIn_SureBackTC::main);
         f.Field("zhezhao", &SingIn_SureBackTC::zhezhao);
+        f.Method("OpenWindow", &SingIn_SureBackTC::OpenWindow);
+        f.Method("Z_BtnClick_CloseWindow", &SingIn_SureBackTC::Z_BtnClick_CloseWindow);
+        f.Method("Z_BtnClick_BackHome", &SingIn_SureBackTC::Z_BtnClick_BackHome);
     }
 
     void OnCreate() override;

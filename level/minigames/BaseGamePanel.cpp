@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/content/ComponentTypes.h"
 #include "engine/core/Log.h"
 #include "engine/tween/NodeTweens.h"
 #include "foundation/PXUtils.h"
@@ -72,3 +73,5 @@ void BaseGamePanel::SetStartState() {
     SetShown(main, false);
     SetShown(zhezhao, false);
 }
+
+QV_COMPONENT(BaseGamePanel);

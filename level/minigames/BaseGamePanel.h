@@ -23,6 +23,7 @@ public:
         f.Field("main", &BaseGamePanel::main);
         f.Field("zhezhao", &BaseGamePanel::zhezhao);
         f.Field("obj_Close", &BaseGamePanel::obj_Close);
+        f.Method("CloseWindow", &BaseGamePanel::CloseWindow);
     }
 
     static constexpr float kPopSeconds = 0.35f;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/content/ComponentTypes.h"
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
@@ -68,3 +69,5 @@ bool SceneGamePanelMananger::GetIsHaveTcOpen() const {
     engine::Node* mask = gameZheZhao.Get();
     return mask && mask->ActiveSelf();
 }
+
+QV_COMPONENT(SceneGamePanelMananger);

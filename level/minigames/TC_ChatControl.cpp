@@ -1,5 +1,6 @@
 #include "level/minigames/TC_ChatControl.h"
 
+#include "engine/content/ComponentTypes.h"
 #include "level/chat/ChatElement.h"
 
 void TC_ChatControl::OnCreate() {
@@ -14,3 +15,5 @@ void TC_ChatControl::SetChatBoxState(bool f) {
     for (const auto& h : ele)
         if (::ElementContent* content = h.Get()) content->SetBoxState(f);
 }
+
+QV_COMPONENT(TC_ChatControl);

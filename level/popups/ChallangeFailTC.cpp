@@ -1,6 +1,7 @@
 #include "level/popups/ChallangeFailTC.h"
 
 #include "data/CFGMananger.h"
+#include "engine/content/ComponentTypes.h"
 #include "engine/ui/UiTweens.h"
 #include "foundation/PXUtils.h"
 #include "level/popups/PopupParts.h"
@@ -104,3 +105,5 @@ float ChallangeFailTC::BaseIndexRetrunTime() const {
 bool ChallangeFailTC::IsOpen() const {
     return popup::IsShown(mainObj);
 }
+
+QV_COMPONENT(ChallangeFailTC);

@@ -27,6 +27,7 @@ public:
         f.Field("obj_Feng", &ChallangeFailTC::obj_Feng);
         f.Field("txt_reason", &ChallangeFailTC::txt_reason);
         f.Field("obj_ClickClose", &ChallangeFailTC::obj_ClickClose);
+        f.Method("CloseWindw", &ChallangeFailTC::CloseWindw);
     }
 
     static constexpr float kCloseAfter = 2.0f;

@@ -1,5 +1,6 @@
 #include "level/popups/ChallangeSucTC.h"
 
+#include "engine/content/ComponentTypes.h"
 #include "engine/ui/UiTweens.h"
 #include "foundation/PXUtils.h"
 #include "level/popups/PopupParts.h"
@@ -47,3 +48,5 @@ void ChallangeSucTC::OpenWindow(std::function<void()> callback, int souID) {
 bool ChallangeSucTC::IsOpen() const {
     return popup::IsShown(mainObj);
 }
+
+QV_COMPONENT(ChallangeSucTC);

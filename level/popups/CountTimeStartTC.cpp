@@ -1,5 +1,6 @@
 #include "level/popups/CountTimeStartTC.h"
 
+#include "engine/content/ComponentTypes.h"
 #include "engine/tween/NodeTweens.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/tween/ValueTween.h"
@@ -75,3 +76,5 @@ void CountTimeStartTC::NextCount() {
 void CountTimeStartTC::CloseWindw() {
     popup::SetShown(mainObj, false);
 }
+
+QV_COMPONENT(CountTimeStartTC);

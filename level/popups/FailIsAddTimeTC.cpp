@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/content/ComponentTypes.h"
 #include "engine/core/Log.h"
 #include "engine/tween/NodeTweens.h"
 #include "foundation/PXUtils.h"
@@ -113,3 +114,5 @@ void FailIsAddTimeTC::CloseWindow() {
     else
         closed();
 }
+
+QV_COMPONENT(FailIsAddTimeTC);

@@ -27,6 +27,8 @@ public:
         f.Field("obj_Suc", &FailIsAddTimeTC::obj_Suc);
         f.Field("obj_Fail", &FailIsAddTimeTC::obj_Fail);
         f.Field("img_HeadIcon", &FailIsAddTimeTC::img_HeadIcon);
+        f.Method("ClickSeeAdv", &FailIsAddTimeTC::ClickSeeAdv);
+        f.Method("Z_BtnClick_CloseWindow", &FailIsAddTimeTC::Z_BtnClick_CloseWindow);
     }
 
     static constexpr int kAdType = 9;

@@ -1,6 +1,7 @@
 #include "level/popups/GameAgainTC.h"
 
 #include "data/CFGMananger.h"
+#include "engine/content/ComponentTypes.h"
 #include "engine/tween/NodeTweens.h"
 #include "foundation/PXUtils.h"
 #include "level/LevelSceneMananger.h"
@@ -101,3 +102,5 @@ void GameAgainTC::Close(bool retry) {
 bool GameAgainTC::IsOpen() const {
     return popup::IsShown(main) && !isClosing_;
 }
+
+QV_COMPONENT(GameAgainTC);

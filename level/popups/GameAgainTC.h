@@ -25,6 +25,8 @@ public:
         f.Field("txt_StringInfo", &GameAgainTC::txt_StringInfo);
         f.Field("obj_Ad", &GameAgainTC::obj_Ad);
         f.Field("obj_Close", &GameAgainTC::obj_Close);
+        f.Method("Z_Btnclick_ClickAD", &GameAgainTC::Z_Btnclick_ClickAD);
+        f.Method("Z_BtnClick_CLoseWindow", &GameAgainTC::Z_BtnClick_CLoseWindow);
     }
 
     static constexpr int kAdType = 11;

@@ -1,6 +1,7 @@
 #include "level/popups/PreFinishGameISSureTC.h"
 
 #include "data/CFGMananger.h"
+#include "engine/content/ComponentTypes.h"
 #include "engine/core/Log.h"
 #include "engine/tween/NodeTweens.h"
 #include "engine/ui/Button.h"
@@ -108,3 +109,5 @@ void PreFinishGameISSureTC::CloseWindow() {
 bool PreFinishGameISSureTC::IsOpen() const {
     return popup::IsShown(main) && !isClosing_;
 }
+
+QV_COMPONENT(PreFinishGameISSureTC);

@@ -26,6 +26,8 @@ public:
         f.Field("obj_Get", &PreFinishGameISSureTC::obj_Get);
         f.Field("obj_Sure", &PreFinishGameISSureTC::obj_Sure);
         f.Field("obj_Back", &PreFinishGameISSureTC::obj_Back);
+        f.Method("Z_BtnCLick_ShouHuo", &PreFinishGameISSureTC::Z_BtnCLick_ShouHuo);
+        f.Method("Z_BtnClick_CloseWindow", &PreFinishGameISSureTC::Z_BtnClick_CloseWindow);
     }
 
     static constexpr int kQuestionTextID = 20028;

@@ -1,5 +1,6 @@
 #include "level/popups/PreFinishGame_SouIsNotGet_IssueTC.h"
 
+#include "engine/content/ComponentTypes.h"
 #include "engine/tween/NodeTweens.h"
 #include "engine/ui/UiTweens.h"
 #include "foundation/audio/AudioSourceManager.h"
@@ -70,3 +71,5 @@ void PreFinishGame_SouIsNotGet_IssueTC::Z_BtnCLick_ShouHuo() {
 bool PreFinishGame_SouIsNotGet_IssueTC::IsOpen() const {
     return popup::IsShown(main);
 }
+
+QV_COMPONENT(PreFinishGame_SouIsNotGet_IssueTC);

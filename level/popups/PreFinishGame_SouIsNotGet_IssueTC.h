@@ -19,6 +19,9 @@ public:
         f.Field("main", &PreFinishGame_SouIsNotGet_IssueTC::main);
         f.Field("zhezhao", &PreFinishGame_SouIsNotGet_IssueTC::zhezhao);
         f.Field("group", &PreFinishGame_SouIsNotGet_IssueTC::group);
+        f.Method("Z_BtnClick_CloseWindow",
+                 &PreFinishGame_SouIsNotGet_IssueTC::Z_BtnClick_CloseWindow);
+        f.Method("Z_BtnCLick_ShouHuo", &PreFinishGame_SouIsNotGet_IssueTC::Z_BtnCLick_ShouHuo);
     }
 
     static constexpr float kEnterSeconds = 0.35f;

@@ -1,5 +1,6 @@
 #include "level/popups/RecommCountIsAddTC.h"
 
+#include "engine/content/ComponentTypes.h"
 #include "engine/tween/NodeTweens.h"
 #include "engine/ui/UiTweens.h"
 #include "level/LevelSceneMananger.h"
@@ -68,3 +69,5 @@ void RecommCountIsAddTC::CloseWindow() {
 bool RecommCountIsAddTC::IsOpen() const {
     return popup::IsShown(main);
 }
+
+QV_COMPONENT(RecommCountIsAddTC);

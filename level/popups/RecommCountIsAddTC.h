@@ -22,6 +22,8 @@ public:
         f.Field("zhezhao", &RecommCountIsAddTC::zhezhao);
         f.Field("canvansGroup", &RecommCountIsAddTC::canvansGroup);
         f.Field("obj_Close", &RecommCountIsAddTC::obj_Close);
+        f.Method("Z_BtnClick_SeeAdv", &RecommCountIsAddTC::Z_BtnClick_SeeAdv);
+        f.Method("CloseWindow", &RecommCountIsAddTC::CloseWindow);
     }
 
     static constexpr int kAdType = 12;

@@ -1,5 +1,6 @@
 #include "level/popups/SucTellTC.h"
 
+#include "engine/content/ComponentTypes.h"
 #include "engine/tween/NodeTweens.h"
 #include "foundation/audio/AudioSourceManager.h"
 #include "level/LevelSceneMananger.h"
@@ -69,3 +70,5 @@ void SucTellTC::CloseWindow() {
 bool SucTellTC::IsOpen() const {
     return popup::IsShown(main) && !isClosing_;
 }
+
+QV_COMPONENT(SucTellTC);

@@ -22,6 +22,7 @@ public:
         f.Field("main", &SucTellTC::main);
         f.Field("zhezhao", &SucTellTC::zhezhao);
         f.Field("img_HeadIcon", &SucTellTC::img_HeadIcon);
+        f.Method("CloseWindow", &SucTellTC::CloseWindow);
     }
 
     static constexpr float kScaleSeconds = 0.2f;

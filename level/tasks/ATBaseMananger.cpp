@@ -2,6 +2,7 @@
 
 #include "data/CFGMananger.h"
 #include "data/DataManager.h"
+#include "engine/content/ComponentTypes.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -152,3 +153,5 @@ void ATBaseMananger::CloseTaskShow() {
         CloseGiverMark(i);
     }
 }
+
+QV_COMPONENT(ATBaseMananger);

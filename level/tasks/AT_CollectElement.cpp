@@ -1,5 +1,6 @@
 #include "level/tasks/AT_CollectElement.h"
 
+#include "engine/content/ComponentTypes.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/render/SpriteRenderer.h"
@@ -75,3 +76,5 @@ void AT_CollectElement::ShowWith(float contentStartScale, float glowSize) {
 void AT_CollectElement::KillTween() {
     if (tween.IsActive()) tween.Kill();
 }
+
+QV_COMPONENT(AT_CollectElement);

@@ -1,5 +1,6 @@
 #include "level/tasks/AT_IssueTask.h"
 
+#include "engine/content/ComponentTypes.h"
 #include "engine/core/Action.h"
 #include "engine/core/Log.h"
 #include "foundation/PXUtils.h"
@@ -217,3 +218,5 @@ void AT_IssueTask::SetAtCFGInfo(const ATConfigs& config) {
     Log::Error("未找到成就触发位置请配置 成就ID：" + std::to_string(achievementID));
     return nullptr;
 }
+
+QV_COMPONENT(AT_IssueTask);

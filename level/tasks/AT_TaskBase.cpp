@@ -1,5 +1,6 @@
 #include "level/tasks/AT_TaskBase.h"
 
+#include "engine/content/ComponentTypes.h"
 #include "engine/core/Action.h"
 #include "engine/core/Log.h"
 #include "foundation/PXUtils.h"
@@ -272,3 +273,5 @@ void AT_TaskBase::CloseATLightEffect() {
     for (int i = 0; i < static_cast<int>(ATelements.size()); ++i)
         if (AT_TaskItem* item = ItemAt(i)) item->isShowTipsEffect = false;
 }
+
+QV_COMPONENT(AT_TaskBase);

@@ -1,5 +1,6 @@
 #include "level/tasks/AT_TaskItem.h"
 
+#include "engine/content/ComponentTypes.h"
 #include "engine/core/Log.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Ease.h"
@@ -149,3 +150,5 @@ int AT_TaskItem::GetTaskAchieveID() const {
     AT_TaskBase* owner = controller.Get();
     return owner ? owner->achievementID : -1;
 }
+
+QV_COMPONENT(AT_TaskItem);

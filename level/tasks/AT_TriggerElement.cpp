@@ -1,5 +1,6 @@
 #include "level/tasks/AT_TriggerElement.h"
 
+#include "engine/content/ComponentTypes.h"
 #include "engine/core/Action.h"
 #include "engine/core/Log.h"
 #include "engine/tween/Ease.h"
@@ -266,3 +267,5 @@ void AT_TriggerElement::TaskFinish() {
         CloseRewardPanelCallBack();
     }
 }
+
+QV_COMPONENT(AT_TriggerElement);

@@ -6,10 +6,6 @@
 #include "engine/content/SceneFile.h"
 #include "engine/core/Engine.h"
 #include "engine/json/JsonValue.h"
-#include "foundation/SceneBehaviourComponentTypes.h"
-#include "level/LevelComponentTypes.h"
-#include "level/LevelSceneBehaviourComponentTypes.h"
-#include "level/chat/LevelChatComponentTypes.h"
 #include "tests/support/TestEngine.h"
 
 namespace scenebehaviourtest {
@@ -19,13 +15,7 @@ namespace scenebehaviourtest {
 // when it loads, first-frame hooks in the frame after).
 class SceneTest : public qvtest::EngineTest {
 protected:
-    void SetUp() override {
-        engine::RegisterEngineComponents();
-        RegisterLevelComponentTypes();
-        RegisterLevelChatComponentTypes();
-        RegisterSceneBehaviourComponentTypes();
-        RegisterLevelSceneBehaviourComponentTypes();
-    }
+    void SetUp() override { engine::RegisterEngineComponents(); }
 
     void Load(const std::string& text, const std::string& name = "T") {
         auto parsed = engine::JsonValue::Parse(text);

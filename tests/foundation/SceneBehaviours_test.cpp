@@ -434,11 +434,7 @@ TEST_F(TapReactionsTest, FloatBobsAndRibbonPieceFliesOutFading) {
 
 class OpenHandBookTest : public platformtest::PlatformTest {
 protected:
-    void SetUp() override {
-        platformtest::PlatformTest::SetUp();
-        RegisterSceneBehaviourComponentTypes();
-        RegisterLevelSceneBehaviourComponentTypes();
-    }
+    void SetUp() override { platformtest::PlatformTest::SetUp(); }
     std::vector<std::string> Sent() const {
         std::vector<std::string> out;
         for (const auto& call : engine::AndroidBridge::Get().StandIn()->Calls())

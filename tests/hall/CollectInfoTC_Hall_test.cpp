@@ -9,7 +9,6 @@
 #include "data/SpecialtyCFG.h"
 #include "engine/content/EngineComponents.h"
 #include "engine/content/SceneFile.h"
-#include "hall/HallComponentTypes.h"
 #include "tests/level/cards/CardRig.h"
 #include "tests/platform/PlatformTestRig.h"
 
@@ -20,7 +19,6 @@ protected:
     void SetUp() override {
         PlatformTest::SetUp();
         engine::RegisterEngineComponents();
-        RegisterHallComponentTypes();
         std::string layout = cardtest::ShippedResource("CollectInfoTC_Level");
         for (size_t at; (at = layout.find("\"CollectInfoTC_Level\"")) != std::string::npos;)
             layout.replace(at, 21, "\"CollectInfoTC_Hall\"");

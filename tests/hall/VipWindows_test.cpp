@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "foundation/startup/TipsMgr.h"
-#include "hall/HallComponentTypes.h"
 #include "hall/VipIntroduceWindow.h"
 #include "hall/VipTipsWindow.h"
 #include "tests/foundation/startup/StartupTestContent.h"
@@ -20,7 +19,6 @@ protected:
     }
     void SetUp() override {
         StartupTest::SetUp();
-        RegisterHallComponentTypes();
         mgr_ = MakeGameRoot()->AddComponent<TipsMgr>();
         // The keys the game's root authors.
         mgr_->tipsCanvasPref = "TipsCanvas/TipsCanvas";

@@ -5,12 +5,10 @@
 #include <memory>
 #include <string>
 #include <vector>
-
 #include "engine/content/ComponentTypes.h"
 #include "engine/content/EngineComponents.h"
 #include "engine/content/SceneFile.h"
 #include "level/IElmement.h"
-#include "level/LevelComponentTypes.h"
 #include "tests/support/TestEngine.h"
 
 namespace {
@@ -30,7 +28,6 @@ protected:
     void SetUp() override {
         gRan.clear();
         RegisterEngineComponents();
-        RegisterLevelComponentTypes();
         ComponentTypes::Register<Listener>("Listener");
         AuthoredMethods::Add<Listener>("Wired", &Listener::Wired);
         // element / main / content, with a 100 x 50 pixel sprite at 100 ppu.

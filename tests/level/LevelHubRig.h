@@ -14,7 +14,6 @@
 #include <system_error>
 
 #include "data/CFGMananger.h"
-#include "data/DataComponentTypes.h"
 #include "data/SouvenirCFG.h"
 #include "data/WCFGDataAsset.h"
 #include "data/WLocalLizationAsset.h"
@@ -22,13 +21,7 @@
 #include "engine/content/EngineComponents.h"
 #include "engine/content/SceneFile.h"
 #include "engine/io/DataFolder.h"
-#include "foundation/FoundationComponentTypes.h"
-#include "foundation/pools/PoolComponentTypes.h"
-#include "level/LevelComponentTypes.h"
 #include "level/LevelSceneMananger.h"
-#include "level/bar/LevelBarComponentTypes.h"
-#include "level/chat/LevelChatComponentTypes.h"
-#include "level/tasks/LevelTaskComponentTypes.h"
 #include "tests/engine/content/ContentTestFiles.h"
 #include "tests/platform/PlatformTestRig.h"
 
@@ -45,13 +38,6 @@ protected:
     void SetUp() override {
         PlatformTest::SetUp();
         engine::RegisterEngineComponents();
-        RegisterFoundationComponentTypes();
-        RegisterDataComponentTypes();
-        RegisterPoolComponentTypes();
-        RegisterLevelComponentTypes();
-        RegisterLevelBarComponentTypes();
-        RegisterLevelChatComponentTypes();
-        RegisterLevelTaskComponentTypes();
         std::string tmpl = (std::filesystem::temp_directory_path() / "qv-level-XXXXXX").string();
         ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
         tmp_ = tmpl;

@@ -20,8 +20,8 @@
 #include <vector>
 
 #include "data/CFGMananger.h"
-#include "data/DataComponentTypes.h"
 #include "data/DataManager.h"
+#include "data/StartupAssetTypes.h"
 #include "data/UserFileData.h"
 #include "data/WCFGDataAsset.h"
 #include "data/WLocalLizationAsset.h"
@@ -34,35 +34,18 @@
 #include "engine/io/Preferences.h"
 #include "engine/script/ScreenLocator.h"
 #include "engine/ui/Text.h"
-#include "foundation/FoundationComponentTypes.h"
-#include "foundation/SceneBehaviourComponentTypes.h"
 #include "foundation/audio/AudioSourceManager.h"
-#include "foundation/pools/PoolComponentTypes.h"
-#include "foundation/startup/StartupComponentTypes.h"
 #include "foundation/startup/TipsMgr.h"
-#include "foundation/touch/TouchComponentTypes.h"
-#include "hall/HallComponentTypes.h"
 #include "level/LevelCommonEffectMgr.h"
-#include "level/LevelComponentTypes.h"
-#include "level/LevelSceneBehaviourComponentTypes.h"
 #include "level/LevelSceneMananger.h"
 #include "level/bar/CollectElement.h"
-#include "level/bar/LevelBarComponentTypes.h"
 #include "level/bar/PassCollectBox.h"
-#include "level/cards/LevelCardComponentTypes.h"
 #include "level/chat/ATTriggerChatModel.h"
-#include "level/chat/LevelChatComponentTypes.h"
-#include "level/minigames/LevelPanelComponentTypes.h"
 #include "level/tasks/AT_IssueTask.h"
-#include "level/tasks/LevelTaskComponentTypes.h"
 #include "platform/ADMgr.h"
-#include "platform/AdComponentTypes.h"
 #include "platform/SDKMananger.h"
-#include "platform/SdkComponentTypes.h"
-#include "platform/StartupFlowComponentTypes.h"
 #include "platform/StatisticsMgr.h"
 #include "tests/engine/content/ContentTestFiles.h"
-#include "tests/level/support/TestGameComponentTypes.h"
 #include "tests/level/support/TestGamePanel.h"
 #include "tests/support/GameRoot.h"
 #include "tests/support/TestEngine.h"
@@ -102,24 +85,6 @@ protected:
         qvtest::BuildCatalog(content);
 
         engine::RegisterEngineComponents();
-        RegisterFoundationComponentTypes();
-        RegisterSceneBehaviourComponentTypes();
-        RegisterLevelSceneBehaviourComponentTypes();
-        RegisterTouchComponentTypes();
-        RegisterPoolComponentTypes();
-        RegisterDataComponentTypes();
-        RegisterStartupComponentTypes();
-        RegisterStartupFlowComponentTypes();
-        RegisterHallComponentTypes();  // the stand-in hall
-        RegisterSdkComponentTypes();
-        RegisterAdComponentTypes();
-        RegisterLevelComponentTypes();
-        RegisterLevelBarComponentTypes();
-        RegisterLevelChatComponentTypes();
-        RegisterLevelTaskComponentTypes();
-        RegisterLevelPanelComponentTypes();
-        RegisterLevelCardComponentTypes();
-        RegisterTestGameComponentTypes();
 
         engine::ContentSystem& c = E().Service<engine::ContentSystem>();
         c.SetContentRoot(content);

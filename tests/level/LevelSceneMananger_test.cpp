@@ -13,7 +13,6 @@
 #include "level/TouchElementContentController.h"
 #include "level/TriggerDoor.h"
 #include "level/bar/PassCollectBox.h"
-#include "level/minigames/LevelPanelComponentTypes.h"
 #include "tests/level/LevelHubRig.h"
 
 namespace {
@@ -232,7 +231,6 @@ TEST_F(LevelSceneManangerTest, TheGameIsOverOnceTheBarHasSettled) {
 }
 
 TEST_F(LevelSceneManangerTest, PanelsOpenThroughTheRegistryAndTheTopLayerFollowsThem) {
-    RegisterLevelPanelComponentTypes();
     LoadCity("SY", R"({"objects": [
       {"name": "LevelMgr", "components": [{"type": "LevelSceneMananger"}]},
       {"name": "Canvas_Game_World_400", "active": false},

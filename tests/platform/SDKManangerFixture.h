@@ -30,7 +30,6 @@
 #include "platform/MessageBox.h"
 #include "platform/SDKFlowManager.h"
 #include "platform/SDKMananger.h"
-#include "platform/SdkComponentTypes.h"
 #include "platform/UpdateMsg.h"
 #include "tests/data/SaveFolder.h"
 #include "tests/support/TestEngine.h"
@@ -51,7 +50,6 @@ protected:
     SdkTest() {
         std::string tmpl = (std::filesystem::temp_directory_path() / "qv-devroot-XXXXXX").string();
         if (::mkdtemp(tmpl.data())) serverRoot_ = tmpl;
-        RegisterSdkComponentTypes();
         engine::Content().SetContentRoot(RepoRoot() / "content");
         HallTimeService::ReleaseInstance();
     }

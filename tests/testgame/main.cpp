@@ -4,12 +4,10 @@
 #include <vector>
 
 #include "app/GameEntry.h"
-#include "tests/level/support/TestGameComponentTypes.h"
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     GameOptions options;
     if (!ParseGameOptions(args, options)) return 2;
-    RegisterTestGameComponentTypes();
     return RunGame(options);
 }

@@ -4,9 +4,9 @@
 #include <ostream>
 #include <sstream>
 
-#include "app/GameComponentTypes.h"
 #include "engine/backend/headless/HeadlessDriver.h"
 #include "engine/content/ContentSystem.h"
+#include "engine/content/EngineComponents.h"
 #include "engine/content/SceneFile.h"
 #include "engine/core/Scene.h"
 #include "engine/io/DataFolder.h"
@@ -80,7 +80,7 @@ bool ParseChatExcelArgs(const std::vector<std::string>& args, ChatExcelOptions& 
 }
 
 int RunChatExcelExport(const ChatExcelOptions& options, std::ostream& out, std::ostream& err) {
-    RegisterGameComponentTypes();  // the city scene builds as in the game
+    engine::RegisterEngineComponents();  // the city scene builds as in the game
     RunSettings settings(options.dataDir);
     engine::HeadlessDriver driver;
     driver.SetWaitForOutstanding(0.05);  // content reads finish before time moves on

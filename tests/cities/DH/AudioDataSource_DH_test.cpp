@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "cities/DH/DHComponentTypes.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/content/ComponentTypes.h"
 #include "engine/core/Node.h"
@@ -17,7 +16,6 @@ using AudioDataSourceDHTest = qvtest::EngineTest;
 // The city's sound class is known to scenes through the city's own
 // registration and finds its clip under its field name.
 TEST_F(AudioDataSourceDHTest, RegisteredByTheCityAndReadsItsClipByName) {
-    RegisterDHComponentTypes();
     const engine::ComponentTypes::Info* info = engine::ComponentTypes::Find("AudioDataSource_DH");
     ASSERT_NE(info, nullptr);
     ASSERT_EQ(info->fields, (std::vector<std::string>{"clip_bg", "Audio_QingLuan_DH"}));

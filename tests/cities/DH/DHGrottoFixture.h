@@ -11,7 +11,6 @@
 #include <filesystem>
 #include <string>
 
-#include "cities/DH/DHGrottoComponentTypes.h"
 #include "data/DataManager.h"
 #include "engine/content/ComponentTypes.h"
 #include "engine/core/Node.h"
@@ -20,7 +19,6 @@
 #include "guide/NewGuideMgr.h"
 #include "level/LevelCommonEffectMgr.h"
 #include "level/LevelSceneMananger.h"
-#include "level/minigames/LevelPanelComponentTypes.h"
 #include "level/popups/ChallangeFailTC.h"
 #include "level/popups/ChallangeSucTC.h"
 #include "level/popups/GameAgainTC.h"
@@ -105,7 +103,6 @@ class DHGrottoTest : public popuptest::ShippedPopupsTest {
 protected:
     void SetUp() override {
         ShippedPopupsTest::SetUp();
-        RegisterDHGrottoComponentTypes();
         Sdk().Settings().adSeconds = 0.2;
         ad_->LoadReward();
     }

@@ -7,13 +7,9 @@
 #include <string>
 
 #include "cities/DH/AT_TaskBase_ShiKu_DH.h"
-#include "cities/DH/DHComponentTypes.h"
 #include "cities/DH/LevelSceneMananger_DH.h"
 #include "cities/DH/TC_Game3_ShiKu_DH.h"
 #include "cities/DH/TC_Game4_3_DiGong_DH.h"
-#include "foundation/SceneBehaviourComponentTypes.h"
-#include "foundation/scroll/ScrollComponentTypes.h"
-#include "foundation/touch/TouchComponentTypes.h"
 #include "level/LevelInfoStore.h"
 #include "tests/cities/DH/DHSceneFixture.h"
 

@@ -14,7 +14,6 @@
 #include "cities/DH/AT_IssueTask_TY_DH.h"
 #include "cities/DH/AT_TaskItem_SJ_DH.h"
 #include "cities/DH/AT_Task_0_FTPP_DH.h"
-#include "cities/DH/DHComponentTypes.h"
 #include "cities/DH/LevelSceneMananger_DH.h"
 #include "cities/DH/TC_Game1_ZhangPeng1_DH.h"
 #include "guide/NewGuideMgr.h"
@@ -92,10 +91,7 @@ inline std::string SceneDoc(int barSlots) {
 
 class DHGuideTest : public tasktest::TaskSceneTest {
 protected:
-    void SetUp() override {
-        TaskSceneTest::SetUp();
-        RegisterDHComponentTypes();
-    }
+    void SetUp() override { TaskSceneTest::SetUp(); }
     NewGuideDataAsset& Flags() { return dataMgr()->localSaveStruct.NewGuideDataAsset; }
     DataManager* dataMgr() { return data_; }
 

@@ -7,11 +7,6 @@
 
 #include <string>
 
-#include "cities/DH/DHComponentTypes.h"
-#include "foundation/SceneBehaviourComponentTypes.h"
-#include "foundation/scroll/ScrollComponentTypes.h"
-#include "foundation/touch/TouchComponentTypes.h"
-#include "level/LevelSceneBehaviourComponentTypes.h"
 #include "tests/level/popups/PopupRig.h"
 
 namespace dhscene {
@@ -24,14 +19,7 @@ protected:
         // The level's own common resources: its bar, pools and pop-ups.
         PutShipped("templates/LevelCommonRes.json");
     }
-    void SetUp() override {
-        PopupTest::SetUp();
-        RegisterTouchComponentTypes();
-        RegisterLevelSceneBehaviourComponentTypes();
-        RegisterScrollComponentTypes();
-        RegisterSceneBehaviourComponentTypes();
-        RegisterDHComponentTypes();
-    }
+    void SetUp() override { PopupTest::SetUp(); }
 
     static std::string ShippedScene() {
         return qvtest::ReadFile(qvtest::RepoRoot() / "content/scenes/DH.json");

@@ -9,8 +9,6 @@
 
 #include <string>
 #include <vector>
-
-#include "cities/DH/DHSmallComponentTypes.h"
 #include "engine/content/ComponentTypes.h"
 #include "engine/core/Node.h"
 #include "level/LevelSceneMananger.h"
@@ -32,7 +30,6 @@ class DHSmallTest : public levelhub::LevelHubTest {
 protected:
     void SetUp() override {
         LevelHubTest::SetUp();
-        RegisterDHSmallComponentTypes();
         engine::ComponentTypes::Register<RecordingLevel_DH>("RecordingLevel_DH");
     }
 

@@ -20,7 +20,6 @@
 #include "cities/DH/AT_IssueTask_PB_DH.h"
 #include "cities/DH/AT_IssueTask_YGB_DH.h"
 #include "cities/DH/AT_TaskBase_SFGX_DH.h"
-#include "cities/DH/DHTentsComponentTypes.h"
 #include "cities/DH/TC_Game2_ZhangPeng2_DH.h"
 #include "cities/DH/TC_Game4_2_FengShaTa_DH.h"
 #include "cities/DH/TC_Game5_ShenFanGouXiang_DH.h"
@@ -33,7 +32,6 @@
 #include "engine/ui/PointerData.h"
 #include "level/LevelCommonEffectMgr.h"
 #include "level/bar/PassCollectBox.h"
-#include "level/minigames/LevelPanelComponentTypes.h"
 #include "tests/level/LevelHubRig.h"
 #include "tests/level/bar/BarSceneFixture.h"
 #include "tests/level/popups/PopupRig.h"
@@ -249,11 +247,7 @@ inline std::string Panels(const std::string& password) {
 
 class DHTentsTest : public popuptest::ShippedPopupsTest {
 protected:
-    void SetUp() override {
-        ShippedPopupsTest::SetUp();
-        RegisterDHTentsComponentTypes();
-        engine::ComponentTypes::Register<TC_Game4_2_FengShaTa_DH>("TC_Game4_2_FengShaTa_DH");
-    }
+    void SetUp() override { ShippedPopupsTest::SetUp(); }
 
     // The city with its souvenir flags set for `finishedSlots` first; the
     // tasks are started as the task manager would (InitTask of each).

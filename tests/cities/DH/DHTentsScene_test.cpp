@@ -9,12 +9,8 @@
 #include "cities/DH/AT_IssueTask_PB_DH.h"
 #include "cities/DH/AT_IssueTask_YGB_DH.h"
 #include "cities/DH/AT_TaskBase_SFGX_DH.h"
-#include "cities/DH/DHComponentTypes.h"
 #include "cities/DH/TC_Game2_ZhangPeng2_DH.h"
 #include "cities/DH/TC_Game4_2_FengShaTa_DH.h"
-#include "foundation/SceneBehaviourComponentTypes.h"
-#include "foundation/scroll/ScrollComponentTypes.h"
-#include "foundation/touch/TouchComponentTypes.h"
 #include "tests/cities/DH/DHSceneFixture.h"
 
 namespace {

@@ -7,7 +7,6 @@
 
 #include <string>
 
-#include "cities/DH/DHSmallComponentTypes.h"
 #include "engine/content/EngineComponents.h"
 #include "engine/content/SceneFile.h"
 #include "engine/core/Node.h"
@@ -18,10 +17,7 @@ namespace dhsmall {
 
 class SceneEffectsTest : public qvtest::EngineTest {
 protected:
-    void SetUp() override {
-        engine::RegisterEngineComponents();
-        RegisterDHSmallComponentTypes();
-    }
+    void SetUp() override { engine::RegisterEngineComponents(); }
     // `objects`: comma-separated root documents. The creation hooks have run
     // when this returns; the first frame's have not.
     void Load(const std::string& objects) {

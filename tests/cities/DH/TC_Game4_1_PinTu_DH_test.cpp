@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "cities/DH/DHSmallComponentTypes.h"
 #include "cities/DH/TC_Game4_2_FengShaTa_DH.h"
 #include "cities/DH/TC_Game4_3_DiGong_DH.h"
 #include "engine/random/RandomGenerator.h"
@@ -130,11 +129,7 @@ std::string PagodaObjects(int pieces = 4) {
 
 class PagodaTest : public dhgrotto::DHGrottoTest {
 protected:
-    void SetUp() override {
-        DHGrottoTest::SetUp();
-        RegisterLevelTaskComponentTypes();
-        RegisterDHSmallComponentTypes();  // the palace's souvenir type
-    }
+    void SetUp() override { DHGrottoTest::SetUp(); }
     void Visit(int pieces = 4) {
         LoadDH(PagodaObjects(pieces));
         jigsaw_ = Get<PinTu>("TC_Game4_1_PinTu_DH");

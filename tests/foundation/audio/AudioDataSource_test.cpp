@@ -17,7 +17,7 @@ namespace {
 
 class AudioDataSourceTest : public qvtest::EngineTest {
 protected:
-    AudioDataSourceTest() { AudioDataSource::RegisterComponentTypes(); }
+    AudioDataSourceTest() = default;
 
     // Reads `doc` into a new component of class `type`, as a scene file does.
     AudioDataSource* FromScene(const std::string& type, const std::string& doc) {

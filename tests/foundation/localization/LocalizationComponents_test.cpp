@@ -16,7 +16,6 @@
 #include "engine/json/JsonValue.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "foundation/localization/LocalizationComponentTypes.h"
 #include "foundation/localization/LocalizationController.h"
 #include "foundation/localization/LocalizationImage.h"
 #include "foundation/localization/NormalStaticLocalizationText.h"
@@ -56,7 +55,6 @@ class LocalizationComponentsTest : public qvtest::EngineTest {
 protected:
     void SetUp() override {
         engine::RegisterEngineComponents();
-        RegisterLocalizationComponentTypes();
         LocalizationController::ClearAllLObserver();
         auto texture = std::make_shared<engine::Texture>(engine::Texture{"flags.png", 64, 32});
         hans_ = std::make_shared<engine::Sprite>("flags:hans", texture, engine::Rect{0, 0, 32, 32});

@@ -9,7 +9,6 @@
 #include "engine/ui/UiRect.h"
 #include "foundation/pools/GhostEffectModel.h"
 #include "foundation/pools/GhostEffect_Lumo.h"
-#include "foundation/pools/PoolComponentTypes.h"
 #include "foundation/pools/PoolManager.h"
 #include "tests/support/TestEngine.h"
 
@@ -22,7 +21,6 @@ class GhostEffectTest : public qvtest::EngineTest {
 protected:
     void SetUp() override {
         engine::RegisterEngineComponents();
-        RegisterPoolComponentTypes();
 
         Node* tpl = Node::Create("ghost");
         auto* img = tpl->AddComponent<engine::Image>();

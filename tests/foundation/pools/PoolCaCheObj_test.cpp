@@ -5,13 +5,11 @@
 #include <map>
 #include <string>
 #include <vector>
-
 #include "engine/content/ComponentTypes.h"
 #include "engine/content/EngineComponents.h"
 #include "engine/content/SceneFile.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
-#include "foundation/pools/PoolComponentTypes.h"
 #include "foundation/pools/PoolManager.h"
 #include "tests/support/TestEngine.h"
 
@@ -37,7 +35,6 @@ class PoolCaCheObjTest : public qvtest::EngineTest {
 protected:
     void SetUp() override {
         engine::RegisterEngineComponents();
-        RegisterPoolComponentTypes();
         engine::ComponentTypes::Register<TestBubble>("TestBubble");
         engine::ComponentTypes::Register<OtherBubble>("OtherBubble");
 

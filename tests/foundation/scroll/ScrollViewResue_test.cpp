@@ -20,7 +20,6 @@
 #include "foundation/audio/AudioSourceManager.h"
 #include "foundation/scroll/LevelsItemData.h"
 #include "foundation/scroll/LevleItem.h"
-#include "foundation/scroll/ScrollComponentTypes.h"
 #include "tests/engine/content/ContentTestFiles.h"
 #include "tests/support/TestEngine.h"
 
@@ -68,7 +67,6 @@ protected:
         Base::SetUp();
         Screen::SetSize(720, 1280);
         RegisterEngineComponents();
-        RegisterScrollComponentTypes();
         AudioSourceManager::ReleaseInstance();
         canvas_ = Node::Create("Canvas")->AddComponent<Canvas>();
     }

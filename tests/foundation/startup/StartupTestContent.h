@@ -14,8 +14,8 @@
 #include <thread>
 
 #include "data/CFGMananger.h"
-#include "data/DataComponentTypes.h"
 #include "data/DataManager.h"
+#include "data/StartupAssetTypes.h"
 #include "data/UserFileData.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
@@ -24,12 +24,7 @@
 #include "foundation/audio/AudioSourceManager.h"
 #include "foundation/startup/AssetCheckUrl.h"
 #include "foundation/startup/SceneProcesser.h"
-#include "foundation/startup/StartupComponentTypes.h"
-#include "hall/HallComponentTypes.h"
-#include "platform/AdComponentTypes.h"
 #include "platform/MessageBox.h"
-#include "platform/SdkComponentTypes.h"
-#include "platform/StartupFlowComponentTypes.h"
 #include "tests/engine/content/ContentTestFiles.h"
 
 namespace startuptest {
@@ -53,12 +48,6 @@ protected:
         ResetStores();
         AudioSourceManager::ReleaseInstance();
         AudioSourceManager::RegisterGameRoot(nullptr);
-        RegisterStartupComponentTypes();
-        RegisterStartupFlowComponentTypes();
-        RegisterHallComponentTypes();  // the stand-in hall
-        RegisterDataComponentTypes();
-        RegisterSdkComponentTypes();
-        RegisterAdComponentTypes();
         const std::filesystem::path game = qvtest::RepoRoot() / "content";
         for (const char* rel :
              {"scenes/loading.json", "scenes/HallRoom.json", "resources/MessageBox/MessageBox.json",

@@ -11,10 +11,7 @@
 #include "engine/input/ScriptedInput.h"
 #include "engine/render/Camera.h"
 #include "foundation/touch/MobileTouchCamera.h"
-#include "foundation/touch/TouchComponentTypes.h"
 #include "foundation/touch/TouchInputController.h"
-#include "level/LevelComponentTypes.h"
-#include "level/LevelSceneBehaviourComponentTypes.h"
 #include "level/TouchElementContentController.h"
 #include "tests/support/TestEngine.h"
 
@@ -33,9 +30,6 @@ protected:
     void Build(const std::string& cameraFields = "{}", float zoom = 8,
                const std::string& extraObjects = "", const std::string& cameraExtras = "") {
         engine::RegisterEngineComponents();
-        RegisterLevelComponentTypes();
-        RegisterTouchComponentTypes();
-        RegisterLevelSceneBehaviourComponentTypes();
         std::string text = R"({"objects": [{"name": "Main Camera", "position": [0, 0, -10],
             "components": [{"type": "Camera", "fields": {"isMain": true, "orthographicSize": )" +
                            std::to_string(zoom) + R"(}},)" + cameraExtras +

@@ -24,14 +24,11 @@
 #include "engine/random/RandomGenerator.h"
 #include "foundation/HallTimeService.h"
 #include "foundation/audio/AudioSourceManager.h"
-#include "foundation/pools/PoolComponentTypes.h"
 #include "level/LevelCommonEffectMgr.h"
-#include "level/LevelComponentTypes.h"
 #include "level/LevelSceneMananger.h"
 #include "level/bar/CollectElement.h"
 #include "level/bar/CollectItemGroup.h"
 #include "level/bar/CollectManangerNew.h"
-#include "level/bar/LevelBarComponentTypes.h"
 #include "level/bar/PassCollectBox.h"
 #include "level/bar/PassCollectItem.h"
 #include "level/cards/SouvenirGotTC.h"
@@ -40,7 +37,6 @@
 #include "level/popups/PreFinishGameISSureTC.h"
 #include "level/popups/PreFinishGame_SouIsNotGet_IssueTC.h"
 #include "level/tasks/AT_TaskBase.h"
-#include "level/tasks/LevelTaskComponentTypes.h"
 #include "tests/data/SaveFolder.h"
 #include "tests/support/TestEngine.h"
 
@@ -181,10 +177,6 @@ class BarSceneTest : public qvtest::EngineTest {
 protected:
     void SetUp() override {
         engine::RegisterEngineComponents();
-        RegisterPoolComponentTypes();
-        RegisterLevelComponentTypes();
-        RegisterLevelTaskComponentTypes();
-        RegisterLevelBarComponentTypes();
         engine::ComponentTypes::Register<CountingTask>("CountingTask");
         HallTimeService::ReleaseInstance();
         HallTimeService::Instance()->SetStartTime(1700000000);

@@ -17,10 +17,7 @@
 #include "data/SpecialtyCFG.h"
 #include "engine/core/Node.h"
 #include "engine/ui/Canvas.h"
-#include "hall/HallComponentTypes.h"
 #include "level/LevelCommonEffectMgr.h"
-#include "level/cards/LevelCardComponentTypes.h"
-#include "level/minigames/LevelPanelComponentTypes.h"
 #include "tests/engine/content/ContentTestFiles.h"
 #include "tests/level/LevelHubRig.h"
 
@@ -47,9 +44,6 @@ protected:
 
     void SetUp() override {
         LevelHubTest::SetUp();
-        RegisterLevelPanelComponentTypes();
-        RegisterLevelCardComponentTypes();
-        RegisterHallComponentTypes();
         FillTables();
     }
 

@@ -244,8 +244,6 @@ class SouInfoTaskTest : public tasktest::TaskSceneTest {
 protected:
     void SetUp() override {
         TaskSceneTest::SetUp();
-        RegisterLevelPanelComponentTypes();
-        RegisterLevelCardComponentTypes();
         auto asset = std::make_shared<WCFGDataAsset>();
         for (int id = 0; id < 45; ++id) {
             SouvenirCFG row;

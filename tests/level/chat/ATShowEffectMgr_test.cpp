@@ -8,7 +8,6 @@
 #include "level/chat/ATEffect.h"
 #include "level/chat/ATTopEffect.h"
 #include "level/tasks/AT_TaskItem.h"
-#include "level/tasks/LevelTaskComponentTypes.h"
 #include "tests/level/chat/ChatSceneFixture.h"
 
 namespace {
@@ -42,7 +41,6 @@ class ATShowEffectMgrTest : public chattest::ChatSceneTest {
 protected:
     void SetUp() override {
         ChatSceneTest::SetUp();
-        RegisterLevelTaskComponentTypes();
         LoadCity(Scene());
         mgr_ = ATShowEffectMgr::Instance();
         ASSERT_NE(mgr_, nullptr);

@@ -8,7 +8,6 @@
 #include "engine/core/Action.h"
 #include "level/tasks/AT_CollectElement.h"
 #include "level/tasks/AT_IssueTask.h"
-#include "level/tasks/LevelTaskComponentTypes.h"
 #include "tests/level/chat/ChatSceneFixture.h"
 
 namespace {
@@ -22,7 +21,6 @@ class ATTaskRewardModelTest : public chattest::ChatSceneTest {
 protected:
     void SetUp() override {
         ChatSceneTest::SetUp();
-        RegisterLevelTaskComponentTypes();
         LoadCity(chattest::Element("Sou", "AT_CollectElement", R"("isInit": true)", "[5, 5, 0]"));
         souvenir_ = Get<AT_CollectElement>("Sou");
         ASSERT_NE(souvenir_, nullptr);

@@ -8,7 +8,6 @@
 #include <gtest/gtest.h>
 
 #include <string>
-
 #include "engine/content/ComponentTypes.h"
 #include "engine/content/EngineComponents.h"
 #include "engine/content/SceneFile.h"
@@ -16,13 +15,10 @@
 #include "engine/json/JsonValue.h"
 #include "foundation/audio/AudioSourceManager.h"
 #include "foundation/pools/PoolCaCheObj.h"
-#include "foundation/pools/PoolComponentTypes.h"
 #include "foundation/pools/PoolManager.h"
-#include "level/LevelComponentTypes.h"
 #include "level/LevelSceneMananger.h"
 #include "level/chat/ChatElementMananger.h"
 #include "level/chat/ChatMananger.h"
-#include "level/chat/LevelChatComponentTypes.h"
 #include "tests/support/TestEngine.h"
 
 namespace chattest {
@@ -101,12 +97,7 @@ inline std::string SceneDoc(const std::string& extraObjects) {
 // Loads the scene "EMS" (city 2) with the extra objects given.
 class ChatSceneTest : public qvtest::EngineTest {
 protected:
-    void SetUp() override {
-        engine::RegisterEngineComponents();
-        RegisterPoolComponentTypes();
-        RegisterLevelComponentTypes();
-        RegisterLevelChatComponentTypes();
-    }
+    void SetUp() override { engine::RegisterEngineComponents(); }
     void TearDown() override { AudioSourceManager::ReleaseInstance(); }
 
     void LoadCity(const std::string& extraObjects = "") {

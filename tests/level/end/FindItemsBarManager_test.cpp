@@ -18,7 +18,6 @@
 #include "engine/random/RandomGenerator.h"
 #include "level/cards/HelpFind.h"
 #include "level/chat/ChatElement.h"
-#include "level/chat/LevelChatComponentTypes.h"
 #include "level/popups/PreFinishGameISSureTC.h"
 #include "tests/level/chat/ChatSceneFixture.h"
 #include "tests/level/end/LevelEndFixture.h"
@@ -47,7 +46,6 @@ class FindItemsBarManagerTest : public levelend::LevelEndTest {
 protected:
     void SetUp() override {
         LevelEndTest::SetUp();
-        RegisterLevelChatComponentTypes();
         find_ = root_->AddComponent<DeleationFindMgr>();
         find_->_isFindMode = true;
         find_->nowUnitPrice = 30;

@@ -7,10 +7,7 @@
 
 #include <string>
 
-#include "foundation/touch/TouchComponentTypes.h"
 #include "level/LevelCommonEffectMgr.h"
-#include "level/LevelSceneBehaviourComponentTypes.h"
-#include "level/end/LevelEndComponentTypes.h"
 #include "tests/engine/content/ContentTestFiles.h"
 #include "tests/level/LevelHubRig.h"
 
@@ -18,12 +15,7 @@ namespace levelend {
 
 class LevelEndTest : public levelhub::LevelHubTest {
 protected:
-    void SetUp() override {
-        LevelHubTest::SetUp();
-        RegisterTouchComponentTypes();  // the find bar's scroll area
-        RegisterLevelSceneBehaviourComponentTypes();
-        RegisterLevelEndComponentTypes();
-    }
+    void SetUp() override { LevelHubTest::SetUp(); }
     void WriteContent() override {
         LevelHubTest::WriteContent();
         for (const char* rel :

@@ -6,15 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <string>
-
 #include "engine/content/ComponentTypes.h"
 #include "engine/core/AuthoredCalls.h"
 #include "engine/ui/Canvas.h"
 #include "foundation/touch/MobileTouchCamera.h"
-#include "foundation/touch/TouchComponentTypes.h"
-#include "level/LevelSceneBehaviourComponentTypes.h"
 #include "level/minigames/BaseGamePanel.h"
-#include "level/minigames/LevelPanelComponentTypes.h"
 #include "tests/level/LevelHubRig.h"
 
 namespace {
@@ -70,9 +66,6 @@ class PanelFrameworkTest : public LevelHubTest {
 protected:
     void SetUp() override {
         LevelHubTest::SetUp();
-        RegisterTouchComponentTypes();
-        RegisterLevelSceneBehaviourComponentTypes();
-        RegisterLevelPanelComponentTypes();
         engine::ComponentTypes::Register<CountingPanel>("CountingPanel");
     }
     void Load(bool isTestTC = false) {

@@ -7,7 +7,6 @@
 #include "level/ElementContent.h"
 #include "level/IElmement.h"
 #include "level/chat/ChatElement.h"
-#include "level/minigames/LevelPanelComponentTypes.h"
 #include "tests/level/chat/ChatSceneFixture.h"
 
 namespace {
@@ -27,7 +26,6 @@ class TCChatControlTest : public ChatSceneTest {
 protected:
     void SetUp() override {
         ChatSceneTest::SetUp();
-        RegisterLevelPanelComponentTypes();
         // Two chat elements, a plain element and a loose tap part; the
         // control lists the first three as chatEle and the last as ele.
         LoadCity(WithId("Talker", "ChatElement", R"("chatStr": "你好")", "[0, 0, 0]", 1) + ", " +

@@ -21,7 +21,6 @@
 #include "level/LevelCommonEffectMgr.h"
 #include "level/bar/PassCollectBox.h"
 #include "level/bar/PassCollectItem.h"
-#include "level/minigames/LevelPanelComponentTypes.h"
 #include "tests/level/LevelHubRig.h"
 #include "tests/level/bar/BarSceneFixture.h"
 
@@ -49,10 +48,7 @@ protected:
         PutShipped("resources/LevelCommonRes");
         PutShipped("sprites/LevelCommonRes");
     }
-    void SetUp() override {
-        LevelHubTest::SetUp();
-        RegisterLevelPanelComponentTypes();
-    }
+    void SetUp() override { LevelHubTest::SetUp(); }
 };
 
 class PopupTest : public ShippedPopupsTest {

@@ -1,6 +1,7 @@
 #include "tests/level/support/TestDelegationDesk.h"
 
 #include "data/DeleationFindMgr.h"
+#include "engine/content/ComponentTypes.h"
 #include "engine/core/Log.h"
 #include "foundation/LevelNameDic.h"
 #include "foundation/startup/SceneTranslation.h"
@@ -15,3 +16,5 @@ void TestDelegationDesk::Start(int grade) {
     find->SetNowUnitPrice(grade);
     SceneTranslation::LoadScene(LevelNameDic::GetCityShortName4ID(0));
 }
+
+QV_COMPONENT(TestDelegationDesk);

@@ -9,7 +9,10 @@
 // grade, then the city through the loading scene).
 class TestDelegationDesk : public engine::Behaviour {
 public:
-    static void Describe(engine::Fields<TestDelegationDesk>&) {}
+    static void Describe(engine::Fields<TestDelegationDesk>& f) {
+        f.Method("Z_StartEasy", &TestDelegationDesk::Z_StartEasy);
+        f.Method("Z_StartHard", &TestDelegationDesk::Z_StartHard);
+    }
 
     void Z_StartEasy() { Start(0); }
     void Z_StartHard() { Start(1); }

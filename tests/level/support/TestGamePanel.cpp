@@ -1,5 +1,6 @@
 #include "tests/level/support/TestGamePanel.h"
 
+#include "engine/content/ComponentTypes.h"
 #include "engine/core/Log.h"
 #include "foundation/PXUtils.h"
 #include "level/LevelCommonEffectMgr.h"
@@ -134,3 +135,6 @@ void TestGameTask::ClickTriggerEle() {
     if (AT_TriggerElement* giver = triggerEle.Get()) giver->TriggerGame();
     level->Click_OpenGamePanel(gameID);
 }
+
+QV_COMPONENT(TestGamePanel);
+QV_COMPONENT(TestGameTask);

@@ -20,6 +20,9 @@ public:
         f.Field("task", &TestGamePanel::task);
         f.Field("failTextID", &TestGamePanel::failTextID);
         f.Field("againTextID", &TestGamePanel::againTextID);
+        f.Method("Z_BtnClick_Win", &TestGamePanel::Z_BtnClick_Win);
+        f.Method("Z_BtnClick_Lose", &TestGamePanel::Z_BtnClick_Lose);
+        f.Method("Z_BtnClick_Skip", &TestGamePanel::Z_BtnClick_Skip);
     }
 
     static constexpr float kCountdownWait = 0.35f;

@@ -17,19 +17,14 @@
 #include "engine/content/SceneFile.h"
 #include "engine/core/Node.h"
 #include "engine/json/JsonValue.h"
-#include "foundation/pools/PoolComponentTypes.h"
-#include "level/LevelComponentTypes.h"
 #include "level/LevelSceneMananger.h"
-#include "level/bar/LevelBarComponentTypes.h"
 #include "level/bar/PassCollectBox.h"
-#include "level/chat/LevelChatComponentTypes.h"
 #include "level/tasks/ATBaseMananger.h"
 #include "level/tasks/AT_CollectElement.h"
 #include "level/tasks/AT_IssueTask.h"
 #include "level/tasks/AT_TaskBase.h"
 #include "level/tasks/AT_TaskItem.h"
 #include "level/tasks/AT_TriggerElement.h"
-#include "level/tasks/LevelTaskComponentTypes.h"
 #include "tests/platform/PlatformTestRig.h"
 
 namespace tasktest {
@@ -167,11 +162,6 @@ protected:
     void SetUp() override {
         platformtest::PlatformTest::SetUp();
         engine::RegisterEngineComponents();
-        RegisterLevelComponentTypes();
-        RegisterLevelBarComponentTypes();
-        RegisterLevelTaskComponentTypes();
-        RegisterLevelChatComponentTypes();
-        RegisterPoolComponentTypes();
         cfg_ = root_->AddComponent<CFGMananger>();
     }
 

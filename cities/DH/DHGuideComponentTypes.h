@@ -1,4 +1,0 @@
-#pragma once
-
-// The level and task managers, the guide tasks and the first tent.
-void RegisterDHGuideComponentTypes();

@@ -1,4 +1,0 @@
-#pragma once
-
-// The second tent, the chest lock and the quiz of the first city.
-void RegisterDHTentsComponentTypes();

@@ -1,4 +1,0 @@
-#pragma once
-
-// Makes the foundation's scene components known to scene and template files.
-void RegisterFoundationComponentTypes();

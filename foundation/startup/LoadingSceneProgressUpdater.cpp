@@ -1,0 +1,5 @@
+#include "foundation/startup/LoadingSceneProgressUpdater.h"
+
+#include "engine/content/ComponentTypes.h"
+
+QV_COMPONENT(LoadingSceneProgressUpdater);

@@ -1,4 +1,0 @@
-#pragma once
-
-// Makes the SDK bridge's scene components known to scene and template files.
-void RegisterSdkComponentTypes();
