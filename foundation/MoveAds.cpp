@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/content/ComponentTypes.h"
+#include "engine/core/Guard.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/tween/ValueTween.h"
@@ -68,10 +69,7 @@ void MoveAds::OnUpdate() {
         FadeDone();
         return;
     }
-    engine::Handle<MoveAds> self(this);
-    FadeOut(board, dofadeTimer).OnComplete([self] {
-        if (MoveAds* m = self.Get()) m->FadeDone();
-    });
+    FadeOut(board, dofadeTimer).OnComplete(engine::Guard(this, [this] { FadeDone(); }));
 }
 
 void MoveAds::FadeDone() {

@@ -1,6 +1,7 @@
 #include "level/ClickPlayAnim.h"
 
 #include "engine/content/ComponentTypes.h"
+#include "engine/core/Guard.h"
 #include "foundation/PXUtils.h"
 
 void ClickPlayAnim::SetClickable(bool on) {
@@ -9,21 +10,19 @@ void ClickPlayAnim::SetClickable(bool on) {
 }
 
 void ClickPlayAnim::Z_Click() {
-    engine::Handle<ClickPlayAnim> self(this);
-    PXUtils::TimeTween(
-        time,
-        [self] {
-            if (ClickPlayAnim* c = self.Get()) {
-                c->SetClickable(false);
-                if (engine::ArmaturePlayer* a = c->anim.Get()) a->Play(c->playName);
-            }
-        },
-        [self] {
-            if (ClickPlayAnim* c = self.Get()) {
-                c->SetClickable(true);
-                if (engine::ArmaturePlayer* a = c->anim.Get()) a->Play(c->stopName);
-            }
-        })
+    PXUtils::TimeTween(time,
+                       engine::Guard(this,
+                                     [this] {
+                                         SetClickable(false);
+                                         if (engine::ArmaturePlayer* a = anim.Get())
+                                             a->Play(playName);
+                                     }),
+                       engine::Guard(this,
+                                     [this] {
+                                         SetClickable(true);
+                                         if (engine::ArmaturePlayer* a = anim.Get())
+                                             a->Play(stopName);
+                                     }))
         .SetTarget(this);
 }
 

@@ -12,6 +12,7 @@
 #include "engine/content/ComponentTypes.h"
 #include "engine/content/SceneFile.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Guard.h"
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
@@ -87,10 +88,8 @@ void LevelSceneMananger::OnCreate() {
     }
     // A later visit finds the run's cached handle already done: its callback
     // then runs on a later frame, like the first visit's.
-    engine::Handle<LevelSceneMananger> self(this);
-    _levlecommonObjHander->OnCompleted([self](engine::LoadHandle& h) {
-        if (LevelSceneMananger* m = self.Get()) m->OnCommonResLoaded(h);
-    });
+    _levlecommonObjHander->OnCompleted(
+        engine::Guard(this, [this](engine::LoadHandle& h) { OnCommonResLoaded(h); }));
 }
 
 void LevelSceneMananger::OnCommonResLoaded(engine::LoadHandle& handle) {
@@ -131,10 +130,8 @@ void LevelSceneMananger::AddLevelCommomHandel(std::function<void()> aa) {
         pendingCommonRes_.push_back(std::move(aa));
         return;
     }
-    engine::Handle<LevelSceneMananger> self(this);
-    engine::Engine::Get().MainThread().Post([self, aa = std::move(aa)] {
-        if (self) aa();
-    });
+    engine::Engine::Get().MainThread().Post(
+        engine::Guard(this, [this, aa = std::move(aa)] { aa(); }));
 }
 
 void LevelSceneMananger::OnStart() {

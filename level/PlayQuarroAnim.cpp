@@ -1,6 +1,7 @@
 #include "level/PlayQuarroAnim.h"
 
 #include "engine/content/ComponentTypes.h"
+#include "engine/core/Guard.h"
 #include "foundation/PXUtils.h"
 
 void PlayQuarroAnim::OnStart() {
@@ -8,21 +9,21 @@ void PlayQuarroAnim::OnStart() {
 }
 
 void PlayQuarroAnim::Z_ClickQuarro() {
-    engine::Handle<PlayQuarroAnim> self(this);
-    PXUtils::TimeTween(
-        playTime,
-        [self] {
-            if (PlayQuarroAnim* p = self.Get()) {
-                if (ElementContent* e = p->chatElement.Get()) e->SetBoxState(false);
-                if (auto* s = p->skeletonAnimation.Get()) s->SetAnimationName(p->playName);
-            }
-        },
-        [self] {
-            if (PlayQuarroAnim* p = self.Get()) {
-                if (ElementContent* e = p->chatElement.Get()) e->SetBoxState(true);
-                if (auto* s = p->skeletonAnimation.Get()) s->SetAnimationName(p->endName);
-            }
-        })
+    PXUtils::TimeTween(playTime,
+                       engine::Guard(this,
+                                     [this] {
+                                         if (ElementContent* e = chatElement.Get())
+                                             e->SetBoxState(false);
+                                         if (auto* s = skeletonAnimation.Get())
+                                             s->SetAnimationName(playName);
+                                     }),
+                       engine::Guard(this,
+                                     [this] {
+                                         if (ElementContent* e = chatElement.Get())
+                                             e->SetBoxState(true);
+                                         if (auto* s = skeletonAnimation.Get())
+                                             s->SetAnimationName(endName);
+                                     }))
         .SetTarget(this);
 }
 

@@ -1,6 +1,7 @@
 #include "level/PlayVeldrin.h"
 
 #include "engine/content/ComponentTypes.h"
+#include "engine/core/Guard.h"
 #include "foundation/PXUtils.h"
 
 void PlayVeldrin::OnStart() {
@@ -9,21 +10,19 @@ void PlayVeldrin::OnStart() {
 }
 
 void PlayVeldrin::PlayContoller() {
-    engine::Handle<PlayVeldrin> self(this);
-    PXUtils::TimeTween(
-        time,
-        [self] {
-            if (PlayVeldrin* p = self.Get()) {
-                if (ElementContent* e = p->element.Get()) e->SetBoxState(false);
-                if (engine::ArmaturePlayer* a = p->obj.Get()) a->Play();
-            }
-        },
-        [self] {
-            if (PlayVeldrin* p = self.Get()) {
-                if (ElementContent* e = p->element.Get()) e->SetBoxState(true);
-                if (engine::ArmaturePlayer* a = p->obj.Get()) a->StopAll();
-            }
-        })
+    PXUtils::TimeTween(time,
+                       engine::Guard(this,
+                                     [this] {
+                                         if (ElementContent* e = element.Get())
+                                             e->SetBoxState(false);
+                                         if (engine::ArmaturePlayer* a = obj.Get()) a->Play();
+                                     }),
+                       engine::Guard(this,
+                                     [this] {
+                                         if (ElementContent* e = element.Get())
+                                             e->SetBoxState(true);
+                                         if (engine::ArmaturePlayer* a = obj.Get()) a->StopAll();
+                                     }))
         .SetTarget(this);
 }
 

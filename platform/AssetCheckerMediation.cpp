@@ -9,6 +9,7 @@
 #include "data/WLocalLizationAsset.h"
 #include "engine/content/ComponentTypes.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Guard.h"
 #include "engine/core/Log.h"
 #include "engine/system/Application.h"
 #include "foundation/AssetLoader.h"
@@ -51,7 +52,6 @@ void AssetCheckerMediation::OnStart() {
     AssetChecker* checker = _assetChecker.Get();
     if (!checker) return;
     engine::Handle<AssetChecker> c(checker);
-    engine::Handle<AssetCheckerMediation> self(this);
     if (GameConfig* root = GameConfig::Instance()) {
         subs_.flowEnd = root->OnSDKFlowCompleted.Add([c] {
             if (AssetChecker* ch = c.Get()) ch->OnStartCheck();
@@ -59,21 +59,16 @@ void AssetCheckerMediation::OnStart() {
     } else {
         Log::Error("AssetCheckerMediation: 没有GameConfig，无法在启动流程结束后检测资源");
     }
-    subs_.start = checker->OnAssetCheckStart.Add([self] {
-        if (auto* s = self.Get()) s->OnAssetCheckStart();
-    });
-    subs_.completed = checker->OnAssetCheckCompleted.Add([self](std::string size) {
-        if (auto* s = self.Get()) s->OnAssetCheckCompleted(size);
-    });
-    subs_.reStart = checker->OnAssetCheckReStart.Add([self] {
-        if (auto* s = self.Get()) s->OnAssetCheckReStart();
-    });
-    subs_.downLoadCompleted = checker->OnAssetDownLoadCompleted.Add([self] {
-        if (auto* s = self.Get()) s->OnEnterGame();
-    });
-    subs_.downLoadReStart = checker->OnAssetDownLoadReStart.Add([self] {
-        if (auto* s = self.Get()) s->OnAssetDownLoadReStart();
-    });
+    subs_.start =
+        checker->OnAssetCheckStart.Add(engine::Guard(this, [this] { OnAssetCheckStart(); }));
+    subs_.completed = checker->OnAssetCheckCompleted.Add(
+        engine::Guard(this, [this](std::string size) { OnAssetCheckCompleted(size); }));
+    subs_.reStart =
+        checker->OnAssetCheckReStart.Add(engine::Guard(this, [this] { OnAssetCheckReStart(); }));
+    subs_.downLoadCompleted =
+        checker->OnAssetDownLoadCompleted.Add(engine::Guard(this, [this] { OnEnterGame(); }));
+    subs_.downLoadReStart = checker->OnAssetDownLoadReStart.Add(
+        engine::Guard(this, [this] { OnAssetDownLoadReStart(); }));
 }
 
 void AssetCheckerMediation::OnDestroy() {
@@ -183,13 +178,11 @@ engine::Routine AssetCheckerMediation::EnterGameInumerator() {
     if (!ok || !cfg || !cfg->LocalizationData() || !cfg->CFG()) {
         // The hall cannot run without its configuration.
         entering_ = false;
-        engine::Handle<AssetCheckerMediation> self(this);
-        ShowRetryBox(kConfigFailedText, [self] {
-            AssetCheckerMediation* s = self.Get();
-            if (!s || s->entering_) return;
-            s->entering_ = true;
-            s->StartRoutine(s->EnterGameInumerator());
-        });
+        ShowRetryBox(kConfigFailedText, engine::Guard(this, [this] {
+                         if (entering_) return;
+                         entering_ = true;
+                         StartRoutine(EnterGameInumerator());
+                     }));
         co_return;
     }
     co_await engine::WaitFrame{};

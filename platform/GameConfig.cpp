@@ -4,6 +4,7 @@
 
 #include "engine/content/ComponentTypes.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Guard.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/system/Application.h"
@@ -76,16 +77,11 @@ void GameConfig::OnStart() {
         Log::Error("GameConfig: 没有SDKMananger，无法开始启动流程");
         return;
     }
-    engine::Handle<GameConfig> self(this);
     engine::Handle<AssetUpdaterView> progress(view);
-    sdk->OnStart(
-        btn_EnterGame.Get(),
-        [self] {
-            if (GameConfig* g = self.Get()) g->OnSDKFlowEnd();
-        },
-        [progress](float p, std::string info) {
-            if (AssetUpdaterView* v = progress.Get()) v->OnUpdate(p, info);
-        });
+    sdk->OnStart(btn_EnterGame.Get(), engine::Guard(this, [this] { OnSDKFlowEnd(); }),
+                 [progress](float p, std::string info) {
+                     if (AssetUpdaterView* v = progress.Get()) v->OnUpdate(p, info);
+                 });
 }
 
 void GameConfig::OnSDKFlowEnd() {

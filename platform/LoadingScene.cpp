@@ -9,6 +9,7 @@
 #include "engine/content/ComponentTypes.h"
 #include "engine/core/AsyncOperation.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Guard.h"
 #include "engine/core/Log.h"
 #include "engine/io/Preferences.h"
 #include "engine/random/RandomGenerator.h"
@@ -100,17 +101,12 @@ SceneProcesser* LoadingScene::Processer() {
 }
 
 SceneLoadCallBacks LoadingScene::Callbacks() {
-    engine::Handle<LoadingScene> self(this);
     return SceneLoadCallBacks(
-        [self](float p) {
-            if (LoadingScene* s = self.Get()) s->OnSceneLoadUpdate(p);
-        },
-        [self](const std::shared_ptr<engine::SceneLoadHandle>& h) {
-            if (LoadingScene* s = self.Get()) s->OnSceneLoadSuccess(h);
-        },
-        [self] {
-            if (LoadingScene* s = self.Get()) s->OnSceneLoadFailure();
-        });
+        engine::Guard(this, [this](float p) { OnSceneLoadUpdate(p); }),
+        engine::Guard(
+            this,
+            [this](const std::shared_ptr<engine::SceneLoadHandle>& h) { OnSceneLoadSuccess(h); }),
+        engine::Guard(this, [this] { OnSceneLoadFailure(); }));
 }
 
 void LoadingScene::StartLoad(const std::string& sceneName) {
@@ -120,12 +116,9 @@ void LoadingScene::StartLoad(const std::string& sceneName) {
 void LoadingScene::StartTips() {
     if (tipStrs.empty()) return;
     ShowTip();
-    engine::Handle<LoadingScene> self(this);
     tipTween = engine::tween::To([] { return 0.0f; }, [](float) {}, 1.0f, std::max(duration, 0.01f))
                    .SetLoops(-1)
-                   .OnLoop([self] {
-                       if (LoadingScene* s = self.Get()) s->ShowTip();
-                   })
+                   .OnLoop(engine::Guard(this, [this] { ShowTip(); }))
                    .SetTarget(GetNode());
 }
 

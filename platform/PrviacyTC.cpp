@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/content/ComponentTypes.h"
+#include "engine/core/Guard.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/io/Preferences.h"
@@ -11,11 +12,9 @@
 
 namespace {
 
-void Bind(engine::Button* button, engine::Handle<PrviacyTC> self, void (PrviacyTC::*handler)()) {
+void Bind(engine::Button* button, PrviacyTC* tc, void (PrviacyTC::*handler)()) {
     if (!button) return;
-    button->Clicked().AddAuthored([self, handler] {
-        if (PrviacyTC* tc = self.Get()) (tc->*handler)();
-    });
+    button->Clicked().AddAuthored(engine::Guard(tc, [tc, handler] { (tc->*handler)(); }));
 }
 
 engine::Button* ButtonAt(engine::Node* root, const char* path) {
@@ -26,10 +25,9 @@ engine::Button* ButtonAt(engine::Node* root, const char* path) {
 }  // namespace
 
 void PrviacyTC::OnCreate() {
-    engine::Handle<PrviacyTC> self(this);
-    Bind(btn_Sure.Get(), self, &PrviacyTC::Z_ClickNext);
-    Bind(ButtonAt(GetNode(), kRefusePath), self, &PrviacyTC::Z_CLickNotSure);
-    Bind(ButtonAt(GetNode(), kLinkPath), self, &PrviacyTC::Z_CLickURL);
+    Bind(btn_Sure.Get(), this, &PrviacyTC::Z_ClickNext);
+    Bind(ButtonAt(GetNode(), kRefusePath), this, &PrviacyTC::Z_CLickNotSure);
+    Bind(ButtonAt(GetNode(), kLinkPath), this, &PrviacyTC::Z_CLickURL);
     if (!toogle || !btn_Sure)
         engine::Log::Error("PrviacyTC: the pop-up lacks its tick or confirm button");
 }
@@ -37,10 +35,8 @@ void PrviacyTC::OnCreate() {
 void PrviacyTC::Show(std::function<void()> end) {
     onEnd = std::move(end);
     if (engine::Toggle* t = toogle.Get()) {
-        engine::Handle<PrviacyTC> self(this);
-        t->ValueChanged().Replace([self](bool isOn) {
-            if (PrviacyTC* tc = self.Get()) tc->OnToogleValueChange(isOn);
-        });
+        t->ValueChanged().Replace(
+            engine::Guard(this, [this](bool isOn) { OnToogleValueChange(isOn); }));
         OnToogleValueChange(t->IsOn());
     }
     GetNode()->SetActive(true);

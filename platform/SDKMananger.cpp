@@ -6,6 +6,7 @@
 #include "engine/android/AndroidBridge.h"
 #include "engine/content/ComponentTypes.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Guard.h"
 #include "engine/core/Log.h"
 #include "engine/json/JsonValue.h"
 #include "engine/net/HttpClient.h"
@@ -63,12 +64,9 @@ SDKMananger::~SDKMananger() = default;
 void SDKMananger::OnCreate() {
     if (!instance) {
         instance = this;
-        engine::Handle<SDKMananger> self(this);
         receiver_ = engine::AndroidBridge::Get().AddReceiver(
             kReceiverName,
-            [self](const std::string& message) {
-                if (SDKMananger* s = self.Get()) s->SDKCallBack(message);
-            },
+            engine::Guard(this, [this](const std::string& message) { SDKCallBack(message); }),
             engine::Handle<engine::Object>(GetNode()));
     } else {
         Log::Error("Get a second instance of this class" + TypeName());
@@ -102,16 +100,10 @@ void SDKMananger::OnStart(engine::Button* btn, std::function<void()> OnFlowEnd,
     started_ = true;
     loginBtn = btn;
     if (btn) {
-        engine::Handle<SDKMananger> self(this);
-        btn->Clicked().Replace([self] {
-            if (SDKMananger* s = self.Get()) s->OnLoginBtnClick();
-        });
+        btn->Clicked().Replace(engine::Guard(this, [this] { OnLoginBtnClick(); }));
         btn->GetNode()->SetActive(false);
     }
-    engine::Handle<SDKMananger> self(this);
-    flows->onFlowEnd.Add([self] {
-        if (SDKMananger* s = self.Get()) s->LoadAd();
-    });
+    flows->onFlowEnd.Add(engine::Guard(this, [this] { LoadAd(); }));
     if (OnFlowEnd) flows->onFlowEnd.Add(std::move(OnFlowEnd));
     if (onProgress) flows->onProgress.Add(std::move(onProgress));
     OnAdiTive();

@@ -4,6 +4,7 @@
 
 #include "engine/content/ComponentTypes.h"
 #include "engine/core/Action.h"
+#include "engine/core/Guard.h"
 #include "engine/core/Log.h"
 #include "engine/tween/NodeTweens.h"
 #include "engine/tween/Tween.h"
@@ -31,14 +32,12 @@ void AT_TaskBase_DFZ_DH::OnStart() {
 
     LevelSceneMananger* level = LevelSceneMananger::Instance();
     if (!level) return;
-    engine::Handle<AT_TaskBase_DFZ_DH> self(this);
-    level->AddLevelCommomHandel([self] {
-        AT_TaskBase_DFZ_DH* task = self.Get();
+    level->AddLevelCommomHandel(engine::Guard(this, [this] {
         LevelSceneMananger* lv = LevelSceneMananger::Instance();
-        if (!task || !lv) return;
+        if (!lv) return;
         std::vector<bool>& done = lv->GetATAchieveIsCompleteInfo();
-        if (static_cast<size_t>(kSlot) < done.size() && done[kSlot]) task->HideFinishedGroup();
-    });
+        if (static_cast<size_t>(kSlot) < done.size() && done[kSlot]) HideFinishedGroup();
+    }));
 }
 
 void AT_TaskBase_DFZ_DH::HideFinishedGroup() {

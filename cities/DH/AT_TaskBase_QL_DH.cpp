@@ -4,6 +4,7 @@
 
 #include "engine/content/ComponentTypes.h"
 #include "engine/core/Action.h"
+#include "engine/core/Guard.h"
 #include "engine/core/Log.h"
 #include "engine/random/RandomGenerator.h"
 #include "engine/tween/Ease.h"
@@ -16,10 +17,8 @@ using engine::Node;
 
 void AT_TaskBase_QL_DH::OnStart() {
     const int wait = engine::Random::Int(kMinWait, kMaxWait + 1);
-    engine::Handle<AT_TaskBase_QL_DH> self(this);
-    PXUtils::TimeTween(static_cast<float>(wait), {}, [self] {
-        if (AT_TaskBase_QL_DH* task = self.Get()) task->Fly();
-    }).SetTarget(this);
+    PXUtils::TimeTween(static_cast<float>(wait), {}, engine::Guard(this, [this] { Fly(); }))
+        .SetTarget(this);
 }
 
 void AT_TaskBase_QL_DH::Fly() {

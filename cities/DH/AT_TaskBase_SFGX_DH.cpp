@@ -2,6 +2,7 @@
 
 #include "engine/content/ComponentTypes.h"
 #include "engine/core/Action.h"
+#include "engine/core/Guard.h"
 #include "engine/core/Log.h"
 #include "level/LevelSceneMananger.h"
 
@@ -10,16 +11,14 @@ using engine::Log;
 void AT_TaskBase_SFGX_DH::OnStart() {
     AT_TaskBase::OnStart();
     if (LevelSceneMananger* level = LevelSceneMananger::Instance()) {
-        engine::Handle<AT_TaskBase_SFGX_DH> self(this);
-        level->AddLevelCommomHandel([self] {
-            AT_TaskBase_SFGX_DH* me = self.Get();
+        level->AddLevelCommomHandel(engine::Guard(this, [this] {
             LevelSceneMananger* l = LevelSceneMananger::Instance();
-            if (!me || !l || !l->BaseIDGetAchieveIsComplete(kSlot)) return;
-            me->ShowLook(0, false);
-            me->ShowLook(1, false);
-            me->ShowLook(2, true);
-            me->SetChestBox(false);
-        });
+            if (!l || !l->BaseIDGetAchieveIsComplete(kSlot)) return;
+            ShowLook(0, false);
+            ShowLook(1, false);
+            ShowLook(2, true);
+            SetChestBox(false);
+        }));
     }
     ::ElementContent* chest =
         elementContent_baoxiang.empty() ? nullptr : elementContent_baoxiang[0].Get();

@@ -2,6 +2,7 @@
 
 #include "engine/content/ComponentTypes.h"
 #include "engine/core/Action.h"
+#include "engine/core/Guard.h"
 #include "engine/core/Log.h"
 #include "engine/random/RandomGenerator.h"
 #include "engine/tween/NodeTweens.h"
@@ -29,12 +30,14 @@ void AT_TaskItem_SJ_DH::OnStart() {
 
 void AT_TaskItem_SJ_DH::InitControlAndID(engine::Component* item) {
     AT_TaskItem::InitControlAndID(item);
-    engine::Handle<AT_TaskItem_SJ_DH> self(this);
-    PXUtils::TimeTween(kStopBindDelay, {}, [self] {
-        AT_TaskItem_SJ_DH* me = self.Get();
-        if (::ElementContent* content = me ? me->ElementContent() : nullptr)
-            content->AddL_ClickAction(engine::Action::Bind(me, &AT_TaskItem_SJ_DH::StopFly));
-    }).SetTarget(this);
+    PXUtils::TimeTween(kStopBindDelay, {},
+                       engine::Guard(this,
+                                     [this] {
+                                         if (::ElementContent* content = ElementContent())
+                                             content->AddL_ClickAction(engine::Action::Bind(
+                                                 this, &AT_TaskItem_SJ_DH::StopFly));
+                                     }))
+        .SetTarget(this);
 }
 
 void AT_TaskItem_SJ_DH::StopFly() {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/content/ComponentTypes.h"
+#include "engine/core/Guard.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/tween/Ease.h"
@@ -50,16 +51,14 @@ void DoSacle_TS1_DH::Fire(int ring) {
     if (!n) return;
     SpriteRenderer* sr = yuansSpr[ring].Get();
     if (sr) FadeTo(sr, kFadeInAlpha, kFadeInTime);
-    engine::Handle<DoSacle_TS1_DH> self(this);
     engine::tween::ScaleTo(n, kGrownScale, doScaleTimer)
         .SetEase(engine::Ease::Linear)
-        .OnComplete([self] {
-            DoSacle_TS1_DH* me = self.Get();
-            if (!me || me->yuans.empty()) return;
-            if (Node* back = me->yuans[me->index1].Get())
+        .OnComplete(engine::Guard(this, [this] {
+            if (yuans.empty()) return;
+            if (Node* back = yuans[index1].Get())
                 back->SetLocalScale({kResetScale, kResetScale, kResetScale});
-            me->index1 = (me->index1 + 1) % static_cast<int>(me->yuans.size());
-        });
+            index1 = (index1 + 1) % static_cast<int>(yuans.size());
+        }));
     if (sr) FadeTo(sr, 0, doScaleTimer - kFadeInTime).SetDelay(kFadeInTime);
 }
 

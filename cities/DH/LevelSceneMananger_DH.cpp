@@ -12,6 +12,7 @@
 #include "cities/DH/TC_Game3_ShiKu_DH.h"
 #include "data/DataManager.h"
 #include "engine/content/ComponentTypes.h"
+#include "engine/core/Guard.h"
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
 #include "foundation/PXUtils.h"
@@ -82,15 +83,13 @@ void LevelSceneMananger_DH::OnStart() {
         if (DataManager* data = DataManager::Instance())
             data->localSaveStruct.StatisticsDataAsset.AddPlayerJoinCityCount(levelID);
     // Scene taps wait until the guide has had time to take over the screen.
-    engine::Handle<LevelSceneMananger_DH> self(this);
     PXUtils::TimeTween(kTapLockSeconds, {}, [] {
         if (engine::Camera* cam = engine::Camera::Main())
             if (auto* taps = cam->GetNode()->GetComponent<TouchElementContentController>())
                 taps->newGuideStartLimited = true;
     }).SetTarget(this);
-    NewGuideMgr::SetStepListener([self](int navId, int step) {
-        if (LevelSceneMananger_DH* me = self.Get()) me->OnGuideStep(navId, step);
-    });
+    NewGuideMgr::SetStepListener(
+        engine::Guard(this, [this](int navId, int step) { OnGuideStep(navId, step); }));
     StartGuide();
 }
 
@@ -298,10 +297,9 @@ void LevelSceneMananger_DH::OnGuideStep(int navId, int step) {
         case 11:
             if (step == 9) {
                 if (!isOpenTC_2) Click_OpenGamePanel(2);
-                engine::Handle<LevelSceneMananger_DH> self(this);
-                PXUtils::TimeTween(kGrottoCloseHideDelay, {}, [self] {
-                    if (LevelSceneMananger_DH* me = self.Get()) me->GrottoCloseButtonOff();
-                }).SetTarget(this);
+                PXUtils::TimeTween(kGrottoCloseHideDelay, {},
+                                   engine::Guard(this, [this] { GrottoCloseButtonOff(); }))
+                    .SetTarget(this);
             }
             break;
         case 13: {

@@ -3,6 +3,7 @@
 #include "cities/DH/AT_IssueTask_FSS_DH.h"
 #include "cities/DH/AT_IssueTask_YGB_DH.h"
 #include "engine/content/ComponentTypes.h"
+#include "engine/core/Guard.h"
 #include "engine/core/Log.h"
 #include "foundation/PXUtils.h"
 #include "level/LevelSceneMananger.h"
@@ -29,12 +30,10 @@ void TC_Game2_ZhangPeng2_DH::Describe(engine::Fields<TC_Game2_ZhangPeng2_DH>& f)
 void TC_Game2_ZhangPeng2_DH::OnStart() {
     BaseGamePanel::OnStart();
     if (LevelSceneMananger* level = LevelSceneMananger::Instance()) {
-        engine::Handle<TC_Game2_ZhangPeng2_DH> self(this);
-        level->AddLevelCommomHandel([self] {
-            TC_Game2_ZhangPeng2_DH* me = self.Get();
+        level->AddLevelCommomHandel(engine::Guard(this, [this] {
             LevelSceneMananger* l = LevelSceneMananger::Instance();
-            if (me && l && l->BaseIDGetAchieveIsComplete(kHeadSlot)) me->ShowChestEmptied();
-        });
+            if (l && l->BaseIDGetAchieveIsComplete(kHeadSlot)) ShowChestEmptied();
+        }));
     }
     if (engine::Node* n = ygb.Get()) n->SetActive(false);
     SetCandleActive(false);
@@ -92,10 +91,8 @@ void TC_Game2_ZhangPeng2_DH::Z_OpenBaoXiang() {
     if (chest) chest->SetInteractable(false);
     ShowChestLook(0, false);
     ShowChestLook(1, true);
-    engine::Handle<TC_Game2_ZhangPeng2_DH> self(this);
-    PXUtils::TimeTween(kContentDelay, {}, [self] {
-        if (TC_Game2_ZhangPeng2_DH* me = self.Get()) me->ShowChestLook(2, true);
-    }).SetTarget(this);
+    PXUtils::TimeTween(kContentDelay, {}, engine::Guard(this, [this] { ShowChestLook(2, true); }))
+        .SetTarget(this);
 }
 
 QV_COMPONENT(TC_Game2_ZhangPeng2_DH);

@@ -9,6 +9,7 @@
 #include "cities/DH/LevelSceneMananger_DH.h"
 #include "data/DataManager.h"
 #include "engine/content/ComponentTypes.h"
+#include "engine/core/Guard.h"
 #include "engine/core/Log.h"
 #include "engine/random/RandomGenerator.h"
 #include "engine/tween/NodeTweens.h"
@@ -73,12 +74,9 @@ TC_Game3_ShiKu_DH::Turn TC_Game3_ShiKu_DH::NextTurn(int previousTarget) {
 void TC_Game3_ShiKu_DH::OnCreate() {
     BaseGamePanel::OnCreate();
     // Statue buttons carry their index, which a scene file cannot pass.
-    engine::Handle<TC_Game3_ShiKu_DH> self(this);
     for (int i = 0; i < static_cast<int>(foxiang_Buttons.size()); ++i)
         if (engine::Button* b = foxiang_Buttons[i].Get())
-            b->Clicked().Add([self, i] {
-                if (TC_Game3_ShiKu_DH* me = self.Get()) me->Z_ClickFoXiang(i);
-            });
+            b->Clicked().Add(engine::Guard(this, [this, i] { Z_ClickFoXiang(i); }));
     if (fourColors.size() < kStatues) fourColors.resize(kStatues, engine::Color{1, 1, 1, 0});
 }
 
@@ -89,11 +87,9 @@ void TC_Game3_ShiKu_DH::OnStart() {
     // Until a turn's flash is over a tap must not count.
     SetStatueButtons(false);
     if (LevelSceneMananger* level = LevelSceneMananger::Instance()) {
-        engine::Handle<TC_Game3_ShiKu_DH> self(this);
-        level->AddLevelCommomHandel([self] {
-            TC_Game3_ShiKu_DH* me = self.Get();
-            if (me && me->SlotFinished()) me->ShowSolvedState(true);
-        });
+        level->AddLevelCommomHandel(engine::Guard(this, [this] {
+            if (SlotFinished()) ShowSolvedState(true);
+        }));
     }
 }
 
@@ -108,25 +104,15 @@ void TC_Game3_ShiKu_DH::OpenGameWindow(std::function<void()> action) {
 void TC_Game3_ShiKu_DH::StartCountTime() {
     if (isOverGame) return;
     const int round = ++round_;
-    engine::Handle<TC_Game3_ShiKu_DH> self(this);
     startDelay_.Kill();
-    startDelay_ = PXUtils::TimeTween(kStartDelay, {}, [self, round] {
-        TC_Game3_ShiKu_DH* me = self.Get();
-        if (!me || me->round_ != round) return;
-        if (me->SlotFinished()) {
-            me->ShowSolvedState(false);
-            return;
-        }
-        auto go = [self, round] {
-            if (TC_Game3_ShiKu_DH* m = self.Get()) m->StartFirstTurn(round);
-        };
-        LevelCommonEffectMgr* popups = Popups();
-        CountTimeStartTC* count = popups ? popups->GetCountTimeStartTC_YJTc() : nullptr;
-        if (count)
-            count->OpenWindow(0, go);
-        else
-            go();
-    });
+    startDelay_ = PXUtils::TimeTween(kStartDelay, {}, engine::Guard(this, [this, round] {
+                                         if (round_ != round) return;
+                                         if (SlotFinished()) {
+                                             ShowSolvedState(false);
+                                             return;
+                                         }
+                                         CountInFirstTurn(round);
+                                     }));
     startDelay_.SetTarget(this);
 }
 
@@ -164,7 +150,6 @@ void TC_Game3_ShiKu_DH::FlickerFoXiang(int target) {
     for (int i = 0; i < kStatues; ++i)
         if (i != target && !lit(i) && next < randomList.size()) SetImage(i, randomList[next++], 0);
 
-    engine::Handle<TC_Game3_ShiKu_DH> self(this);
     for (int i = 0; i < kStatues; ++i) {
         if (lit(i)) continue;
         engine::Image* img =
@@ -178,10 +163,10 @@ void TC_Game3_ShiKu_DH::FlickerFoXiang(int target) {
             seq.AppendCallback([img] { img->SetAlpha(0); })
                 .Append(engine::tween::To(img, get, set, 1.0f, kFlashSeconds));
         seq.Append(engine::tween::To(img, get, set, 0.0f, kFlashSeconds))
-            .OnComplete([self] {
-                TC_Game3_ShiKu_DH* me = self.Get();
-                if (me && !me->isInSkip) me->SetStatueButtons(true);
-            })
+            .OnComplete(engine::Guard(this,
+                                      [this] {
+                                          if (!isInSkip) SetStatueButtons(true);
+                                      }))
             .SetTarget(img);
         tweens[i].Kill();
         tweens[i] = seq;
@@ -212,19 +197,15 @@ void TC_Game3_ShiKu_DH::Win() {
     isOverGame = true;
     if (engine::Button* skip = skip_button.Get()) HideIfShown(skip->GetNode());
     SetShown(obj_Close, true);
-    engine::Handle<TC_Game3_ShiKu_DH> self(this);
-    AfterSuccessPopup([self] {
-        TC_Game3_ShiKu_DH* me = self.Get();
-        if (!me) return;
-        engine::Node* hand = me->foshou.size() > 1 ? me->foshou[1].Get() : nullptr;
+    AfterSuccessPopup(engine::Guard(this, [this] {
+        engine::Node* hand = foshou.size() > 1 ? foshou[1].Get() : nullptr;
         if (!hand) {
-            me->RevealSouvenir();
+            RevealSouvenir();
             return;
         }
-        me->handTween_ = engine::tween::LocalMoveY(hand, kHandY, kHandSeconds).OnComplete([self] {
-            if (TC_Game3_ShiKu_DH* m = self.Get()) m->RevealSouvenir();
-        });
-    });
+        handTween_ = engine::tween::LocalMoveY(hand, kHandY, kHandSeconds)
+                         .OnComplete(engine::Guard(this, [this] { RevealSouvenir(); }));
+    }));
 }
 
 void TC_Game3_ShiKu_DH::AfterSuccessPopup(std::function<void()> then) {
@@ -249,29 +230,20 @@ void TC_Game3_ShiKu_DH::Fail() {
     if (engine::Button* skip = skip_button.Get()) HideIfShown(skip->GetNode());
     LevelCommonEffectMgr* popups = Popups();
     ChallangeFailTC* fail = popups ? popups->GetChallangeFailTC_YJTc() : nullptr;
-    engine::Handle<TC_Game3_ShiKu_DH> self(this);
-    auto closed = [self] {
-        TC_Game3_ShiKu_DH* me = self.Get();
-        if (!me) return;
+    auto closed = engine::Guard(this, [this] {
         if (!GuidedPlayDone()) {
-            me->CloseWindow();
+            CloseWindow();
             return;
         }
         LevelCommonEffectMgr* p = Popups();
         GameAgainTC* again = p ? p->GetGameAgainTC_YJTc() : nullptr;
         if (!again) {
-            me->CloseWindow();
+            CloseWindow();
             return;
         }
-        again->OpenWindow(
-            [self] {
-                if (TC_Game3_ShiKu_DH* m = self.Get()) m->GameAgain();
-            },
-            [self] {
-                if (TC_Game3_ShiKu_DH* m = self.Get()) m->CloseWindow();
-            },
-            kAgainTextID, kSlot);
-    };
+        again->OpenWindow(engine::Guard(this, [this] { GameAgain(); }),
+                          engine::Guard(this, [this] { CloseWindow(); }), kAgainTextID, kSlot);
+    });
     if (fail)
         fail->OpenWindow(closed, kFailTextID, kSlot);
     else
@@ -291,12 +263,11 @@ void TC_Game3_ShiKu_DH::GameAgain() {
             if (engine::Image* img = fourImages[i].Get()) img->SetAlpha(0);
         if (i < static_cast<int>(jingwen_liang.size())) SetShown(jingwen_liang[i], false);
     }
-    const int round = round_;
-    engine::Handle<TC_Game3_ShiKu_DH> self(this);
-    auto go = [self, round] {
-        TC_Game3_ShiKu_DH* m = self.Get();
-        if (m) m->StartFirstTurn(round);
-    };
+    CountInFirstTurn(round_);
+}
+
+void TC_Game3_ShiKu_DH::CountInFirstTurn(int round) {
+    auto go = engine::Guard(this, [this, round] { StartFirstTurn(round); });
     LevelCommonEffectMgr* popups = Popups();
     CountTimeStartTC* count = popups ? popups->GetCountTimeStartTC_YJTc() : nullptr;
     if (count)
@@ -329,10 +300,8 @@ void TC_Game3_ShiKu_DH::CloseWindow() {
 void TC_Game3_ShiKu_DH::OnClickSkipButton() {
     LevelSceneMananger* level = LevelSceneMananger::Instance();
     const int levelID = level ? level->levelID : 0;
-    engine::Handle<TC_Game3_ShiKu_DH> self(this);
-    PlayPanelSkipAd(kSkipAdKind, PXUtils::ConvertToAbsoluteID(kSlot, levelID, true), [self] {
-        if (TC_Game3_ShiKu_DH* me = self.Get()) me->Skip();
-    });
+    PlayPanelSkipAd(kSkipAdKind, PXUtils::ConvertToAbsoluteID(kSlot, levelID, true),
+                    engine::Guard(this, [this] { Skip(); }));
 }
 
 void TC_Game3_ShiKu_DH::Skip() {
@@ -352,10 +321,7 @@ void TC_Game3_ShiKu_DH::Skip() {
     if (engine::Button* skip = skip_button.Get()) HideIfShown(skip->GetNode());
     isOverGame = true;
     SetShown(obj_Close, true);
-    engine::Handle<TC_Game3_ShiKu_DH> self(this);
-    AfterSuccessPopup([self] {
-        if (TC_Game3_ShiKu_DH* me = self.Get()) me->RevealSouvenir();
-    });
+    AfterSuccessPopup(engine::Guard(this, [this] { RevealSouvenir(); }));
 }
 
 // ---- helpers -------------------------------------------------------------------

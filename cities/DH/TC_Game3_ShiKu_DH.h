@@ -109,6 +109,8 @@ public:
 
 private:
     void StartFirstTurn(int round);
+    // The count-in pop-up, then round `round`'s first turn.
+    void CountInFirstTurn(int round);
     engine::Routine RunTurn(Turn turn, int round);
     void FlickerFoXiang(int target);
     void SetStatueButtons(bool on);

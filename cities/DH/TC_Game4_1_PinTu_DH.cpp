@@ -6,6 +6,7 @@
 
 #include "engine/content/ComponentTypes.h"
 #include "engine/core/Action.h"
+#include "engine/core/Guard.h"
 #include "engine/core/Log.h"
 #include "engine/random/RandomGenerator.h"
 #include "engine/tween/NodeTweens.h"
@@ -36,12 +37,9 @@ int TC_Game4_1_PinTu_DH::QuarterTurns(float degrees) {
 
 void TC_Game4_1_PinTu_DH::OnCreate() {
     BaseGamePanel::OnCreate();
-    engine::Handle<TC_Game4_1_PinTu_DH> self(this);
     for (int i = 0; i < static_cast<int>(pintu_button.size()); ++i)
         if (engine::Button* b = pintu_button[i].Get())
-            b->Clicked().Add([self, i] {
-                if (TC_Game4_1_PinTu_DH* me = self.Get()) me->ClickPinTu(i);
-            });
+            b->Clicked().Add(engine::Guard(this, [this, i] { ClickPinTu(i); }));
     directionArray.resize(kPieces, 0);
 }
 
@@ -114,14 +112,11 @@ void TC_Game4_1_PinTu_DH::ClickPinTu(int index) {
     if (!piece) return;
     if (index < static_cast<int>(pintu_button.size()))
         if (engine::Button* b = pintu_button[index].Get()) b->SetInteractable(false);
-    engine::Handle<TC_Game4_1_PinTu_DH> self(this);
     turns_.resize(pintu.size());
     turns_[index] = engine::tween::LocalRotateTo(piece, {0, 0, -90.0f}, kTurnSeconds,
                                                  engine::tween::AngleMode::Beyond360)
                         .SetRelative()
-                        .OnComplete([self, index] {
-                            if (TC_Game4_1_PinTu_DH* me = self.Get()) me->TurnEnded(index);
-                        });
+                        .OnComplete(engine::Guard(this, [this, index] { TurnEnded(index); }));
 }
 
 void TC_Game4_1_PinTu_DH::TurnEnded(int index) {
@@ -143,10 +138,7 @@ void TC_Game4_1_PinTu_DH::Solved() {
 void TC_Game4_1_PinTu_DH::OpenSuccess() {
     LevelCommonEffectMgr* popups = LevelCommonEffectMgr::Instance();
     ChallangeSucTC* suc = popups ? popups->GetChallangeSucTC_YJTc() : nullptr;
-    engine::Handle<TC_Game4_1_PinTu_DH> self(this);
-    auto open = [self] {
-        if (TC_Game4_1_PinTu_DH* me = self.Get()) me->OpenFengShaTaDoor();
-    };
+    auto open = engine::Guard(this, [this] { OpenFengShaTaDoor(); });
     if (suc)
         suc->OpenWindow(open, -1);
     else
@@ -154,26 +146,25 @@ void TC_Game4_1_PinTu_DH::OpenSuccess() {
 }
 
 void TC_Game4_1_PinTu_DH::OnClickSkipButton() {
-    engine::Handle<TC_Game4_1_PinTu_DH> self(this);
-    PlayPanelSkipAd(kSkipAdKind, kSkipAdID, [self] {
-        TC_Game4_1_PinTu_DH* me = self.Get();
-        if (!me || me->solved_) return;
-        me->solved_ = true;
-        HideIfShown(me->SkipNode());
-        // Taps during the turn back would turn pieces away again.
-        for (const auto& h : me->pintu_button)
-            if (engine::Button* b = h.Get()) b->SetInteractable(false);
-        for (engine::Tween& t : me->turns_) t.Kill();
-        for (size_t i = 0; i < me->pintu.size(); ++i) {
-            engine::Node* piece = me->pintu[i].Get();
-            if (piece && std::abs(std::remainder(piece->LocalEulerAngles().z, 360.0f)) > 1e-3f)
-                engine::tween::LocalRotateTo(piece, {0, 0, 0}, kSkipTurnSeconds);
-            if (i < me->directionArray.size()) me->directionArray[i] = 0;
-        }
-        PXUtils::TimeTween(kSkipSuccessDelay, {}, [self] {
-            if (TC_Game4_1_PinTu_DH* m = self.Get()) m->OpenSuccess();
-        }).SetTarget(me);
-    });
+    PlayPanelSkipAd(
+        kSkipAdKind, kSkipAdID, engine::Guard(this, [this] {
+            if (solved_) return;
+            solved_ = true;
+            HideIfShown(SkipNode());
+            // Taps during the turn back would turn pieces away again.
+            for (const auto& h : pintu_button)
+                if (engine::Button* b = h.Get()) b->SetInteractable(false);
+            for (engine::Tween& t : turns_) t.Kill();
+            for (size_t i = 0; i < pintu.size(); ++i) {
+                engine::Node* piece = pintu[i].Get();
+                if (piece && std::abs(std::remainder(piece->LocalEulerAngles().z, 360.0f)) > 1e-3f)
+                    engine::tween::LocalRotateTo(piece, {0, 0, 0}, kSkipTurnSeconds);
+                if (i < directionArray.size()) directionArray[i] = 0;
+            }
+            PXUtils::TimeTween(kSkipSuccessDelay, {},
+                               engine::Guard(this, [this] { OpenSuccess(); }))
+                .SetTarget(this);
+        }));
 }
 
 engine::Node* TC_Game4_1_PinTu_DH::SkipNode() const {

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/content/ComponentTypes.h"
+#include "engine/core/Guard.h"
 #include "foundation/PXUtils.h"
 #include "level/LevelInfoStore.h"
 #include "level/LevelSceneMananger.h"
@@ -11,13 +12,11 @@ void TC_Game4_2_FengShaTa_DH::OnStart() {
     BaseGamePanel::OnStart();
     if (LevelInfoStore::GetBool(kFlagCity, str)) ShowBrickRemoved();
     if (LevelSceneMananger* level = LevelSceneMananger::Instance()) {
-        engine::Handle<TC_Game4_2_FengShaTa_DH> self(this);
-        level->AddLevelCommomHandel([self] {
-            TC_Game4_2_FengShaTa_DH* me = self.Get();
+        level->AddLevelCommomHandel(engine::Guard(this, [this] {
             LevelSceneMananger* lv = LevelSceneMananger::Instance();
-            if (me && lv && lv->BaseIDGetAchieveIsComplete(kHeadSlot))
-                if (engine::Node* head = me->diaoxiang_head.Get()) head->SetActive(true);
-        });
+            if (lv && lv->BaseIDGetAchieveIsComplete(kHeadSlot))
+                if (engine::Node* head = diaoxiang_head.Get()) head->SetActive(true);
+        }));
     }
 }
 

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/content/ComponentTypes.h"
+#include "engine/core/Guard.h"
 #include "engine/core/Log.h"
 #include "engine/tween/NodeTweens.h"
 #include "engine/tween/ValueTween.h"
@@ -28,23 +29,18 @@ engine::Tween Fill(engine::Image* img, float to, float seconds) {
 
 void TC_Game4_3_DiGong_DH::OnCreate() {
     BaseGamePanel::OnCreate();
-    engine::Handle<TC_Game4_3_DiGong_DH> self(this);
     for (int i = 0; i < static_cast<int>(jingwen_buttons.size()); ++i)
         if (engine::Button* b = jingwen_buttons[i].Get())
-            b->Clicked().Add([self, i] {
-                if (TC_Game4_3_DiGong_DH* me = self.Get()) me->Z_ClickJingWen(i);
-            });
+            b->Clicked().Add(engine::Guard(this, [this, i] { Z_ClickJingWen(i); }));
 }
 
 void TC_Game4_3_DiGong_DH::OnStart() {
     BaseGamePanel::OnStart();
     if (LevelSceneMananger* level = LevelSceneMananger::Instance()) {
-        engine::Handle<TC_Game4_3_DiGong_DH> self(this);
-        level->AddLevelCommomHandel([self] {
-            TC_Game4_3_DiGong_DH* me = self.Get();
+        level->AddLevelCommomHandel(engine::Guard(this, [this] {
             LevelSceneMananger* lv = LevelSceneMananger::Instance();
-            if (me && lv && lv->BaseIDGetAchieveIsComplete(kSlot)) me->ShowFinalState();
-        });
+            if (lv && lv->BaseIDGetAchieveIsComplete(kSlot)) ShowFinalState();
+        }));
     }
 }
 
@@ -53,14 +49,11 @@ void TC_Game4_3_DiGong_DH::OpenGameWindow(std::function<void()> action) {
     SetShown(obj_Close, false);
     SetShown(main, true);
     SetShown(zhezhao, true);
-    engine::Handle<TC_Game4_3_DiGong_DH> self(this);
-    auto shown = [self] {
-        TC_Game4_3_DiGong_DH* me = self.Get();
-        if (!me) return;
-        SetShown(me->obj_Close, true);
-        if (engine::Node* mask = me->bigZheZhao.Get(); mask && !mask->ActiveSelf())
+    auto shown = engine::Guard(this, [this] {
+        SetShown(obj_Close, true);
+        if (engine::Node* mask = bigZheZhao.Get(); mask && !mask->ActiveSelf())
             mask->SetActive(true);
-    };
+    });
     if (engine::Node* body = main.Get()) {
         body->SetLocalScale({0, 0, 0});
         popTween_ = engine::tween::ScaleTo(body, 1.0f, kPopSeconds)
@@ -96,7 +89,6 @@ engine::Routine TC_Game4_3_DiGong_DH::RunShow() {
         SetShown(torch, true);
         co_await engine::WaitSeconds{kTorchWait};
     }
-    engine::Handle<TC_Game4_3_DiGong_DH> self(this);
     engine::Image* last = nullptr;
     for (const auto& h : tieshuiImages)
         if (engine::Image* img = h.Get()) last = img;
@@ -108,16 +100,12 @@ engine::Routine TC_Game4_3_DiGong_DH::RunShow() {
         engine::Image* img = h.Get();
         if (!img) continue;
         engine::Tween t = Fill(img, kIronFill, kIronSeconds).SetDelay(kIronDelay);
-        if (img == last)
-            t.OnComplete([self] {
-                if (TC_Game4_3_DiGong_DH* me = self.Get()) me->IronFilled();
-            });
+        if (img == last) t.OnComplete(engine::Guard(this, [this] { IronFilled(); }));
     }
 }
 
 void TC_Game4_3_DiGong_DH::IronFilled() {
     ShowAll(diaoxiang_dian);
-    engine::Handle<TC_Game4_3_DiGong_DH> self(this);
     beamsFilled_ = 0;
     const int beams = static_cast<int>(jiguangImages.size());
     bool any = false;
@@ -125,10 +113,9 @@ void TC_Game4_3_DiGong_DH::IronFilled() {
         engine::Image* img = jiguangImages[i].Get();
         if (!img) continue;
         any = true;
-        Fill(img, kBeamFills[i], kBeamSeconds).OnComplete([self] {
-            TC_Game4_3_DiGong_DH* me = self.Get();
-            if (me && ++me->beamsFilled_ == me->CountBeams()) me->BeamsFilled();
-        });
+        Fill(img, kBeamFills[i], kBeamSeconds).OnComplete(engine::Guard(this, [this] {
+            if (++beamsFilled_ == CountBeams()) BeamsFilled();
+        }));
     }
     if (!any) BeamsFilled();
 }

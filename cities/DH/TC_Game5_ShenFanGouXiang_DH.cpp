@@ -4,6 +4,7 @@
 
 #include "cities/DH/AT_TaskBase_SFGX_DH.h"
 #include "engine/content/ComponentTypes.h"
+#include "engine/core/Guard.h"
 #include "engine/core/Log.h"
 #include "engine/system/Application.h"
 #include "foundation/PXUtils.h"
@@ -51,14 +52,11 @@ void TC_Game5_ShenFanGouXiang_DH::OnCreate() {
         for (int d = 0; d < kDigits; ++d) ShowDigit(w, d, d == clickTimes[w]);
     }
     // Scene calls carry no argument: each wheel button is bound to its index.
-    engine::Handle<TC_Game5_ShenFanGouXiang_DH> self(this);
     for (size_t i = 0; i < mima_buttons.size(); ++i) {
         engine::Button* b = mima_buttons[i].Get();
         if (!b) continue;
         const int index = static_cast<int>(i);
-        b->Clicked().Add([self, index] {
-            if (TC_Game5_ShenFanGouXiang_DH* me = self.Get()) me->Z_ClickMiMa(index);
-        });
+        b->Clicked().Add(engine::Guard(this, [this, index] { Z_ClickMiMa(index); }));
     }
 }
 
@@ -117,26 +115,19 @@ void TC_Game5_ShenFanGouXiang_DH::OnClickSkipButton() {
     if (isSolved_) return;
     LevelSceneMananger* level = LevelSceneMananger::Instance();
     const int advID = PXUtils::ConvertToAbsoluteID(kSlot, level ? level->levelID : 0, true);
-    engine::Handle<TC_Game5_ShenFanGouXiang_DH> self(this);
-    PlayPanelSkipAd(kSkipAdKind, advID, [self] {
-        TC_Game5_ShenFanGouXiang_DH* me = self.Get();
-        if (me && !me->isSolved_) me->Solve(0);
-    });
+    PlayPanelSkipAd(kSkipAdKind, advID, engine::Guard(this, [this] {
+                        if (!isSolved_) Solve(0);
+                    }));
 }
 
 void TC_Game5_ShenFanGouXiang_DH::Solve(float delay) {
     isSolved_ = true;
     HideSkip();
     SetWheelsActive(false);
-    engine::Handle<TC_Game5_ShenFanGouXiang_DH> self(this);
-    auto showSuccess = [self] {
-        TC_Game5_ShenFanGouXiang_DH* me = self.Get();
-        if (!me) return;
+    auto showSuccess = engine::Guard(this, [this] {
         LevelCommonEffectMgr* popups = LevelCommonEffectMgr::Instance();
         ChallangeSucTC* suc = popups ? popups->GetChallangeSucTC_YJTc() : nullptr;
-        auto end = [self] {
-            if (TC_Game5_ShenFanGouXiang_DH* m = self.Get()) m->GameEnd();
-        };
+        auto end = engine::Guard(this, [this] { GameEnd(); });
         if (!suc) {
             // Without the pop-up the chest must still open.
             Log::Error("TC_Game5_ShenFanGouXiang_DH: 没有成功弹窗");
@@ -144,7 +135,7 @@ void TC_Game5_ShenFanGouXiang_DH::Solve(float delay) {
             return;
         }
         suc->OpenWindow(end, kSlot);
-    };
+    });
     if (delay > 0)
         PXUtils::TimeTween(delay, {}, showSuccess).SetTarget(this);
     else

@@ -2,6 +2,7 @@
 
 #include "cities/DH/AT_IssueTask_PB_DH.h"
 #include "engine/content/ComponentTypes.h"
+#include "engine/core/Guard.h"
 #include "engine/core/Log.h"
 #include "engine/tween/NodeTweens.h"
 #include "engine/tween/ValueTween.h"
@@ -73,15 +74,13 @@ int TC_Game6_DengShen_DH::OutcomeTextID(int q1, int q2, int q3) {
 void TC_Game6_DengShen_DH::OnCreate() {
     BaseGamePanel::OnCreate();
     // Scene calls carry no argument: each answer button is bound to its index.
-    engine::Handle<TC_Game6_DengShen_DH> self(this);
-    auto bind = [&self](const Buttons& buttons, void (TC_Game6_DengShen_DH::*handler)(int)) {
+    auto bind = [this](const Buttons& buttons, void (TC_Game6_DengShen_DH::*handler)(int)) {
         for (size_t i = 0; i < buttons.size(); ++i) {
             engine::Button* b = buttons[i].Get();
             if (!b) continue;
             const int index = static_cast<int>(i);
-            b->Clicked().Add([self, handler, index] {
-                if (TC_Game6_DengShen_DH* me = self.Get()) (me->*handler)(index);
-            });
+            b->Clicked().Add(
+                engine::Guard(this, [this, handler, index] { (this->*handler)(index); }));
         }
     };
     bind(first_buttons, &TC_Game6_DengShen_DH::Z_ClickFirstButton);
@@ -169,18 +168,15 @@ void TC_Game6_DengShen_DH::SetAnswerTexts(int first, int textA, int textB) {
 }
 
 void TC_Game6_DengShen_DH::MoveOn(const Images& from, const Images& to) {
-    engine::Handle<TC_Game6_DengShen_DH> self(this);
     engine::Node* fromGroup = GroupOf(from);
     engine::Node* toGroup = GroupOf(to);
     engine::Handle<engine::Node> fromH(fromGroup), toH(toGroup);
-    auto next = [self, fromH, toH, to] {
-        TC_Game6_DengShen_DH* me = self.Get();
-        if (!me) return;
+    auto next = engine::Guard(this, [this, fromH, toH, to] {
         if (engine::Node* g = fromH.Get()) g->SetActive(false);
         if (engine::Node* g = toH.Get()) g->SetActive(true);
         for (const auto& h : to)
-            if (engine::Image* img = h.Get()) FadeTo(img, 1, me->doFadeTimes, 0);
-    };
+            if (engine::Image* img = h.Get()) FadeTo(img, 1, doFadeTimes, 0);
+    });
     // The group gives way when the last image's text has faded.
     engine::Tween last;
     for (const auto& h : from) {
@@ -221,13 +217,10 @@ void TC_Game6_DengShen_DH::Z_ClickThirdlyButton(int index) {
 void TC_Game6_DengShen_DH::Win() {
     stage_ = 3;
     HideSkip();
-    engine::Handle<TC_Game6_DengShen_DH> self(this);
-    auto end = [self] {
-        TC_Game6_DengShen_DH* me = self.Get();
-        if (!me) return;
-        if (!me->isClosedWindow) me->CloseWindow();
-        if (AT_IssueTask_PB_DH* task = me->aT_IssueTask_PB_DH.Get()) task->CompleteTask({0, 0, 0});
-    };
+    auto end = engine::Guard(this, [this] {
+        if (!isClosedWindow) CloseWindow();
+        if (AT_IssueTask_PB_DH* task = aT_IssueTask_PB_DH.Get()) task->CompleteTask({0, 0, 0});
+    });
     LevelCommonEffectMgr* popups = LevelCommonEffectMgr::Instance();
     ChallangeSucTC* suc = popups ? popups->GetChallangeSucTC_YJTc() : nullptr;
     if (!suc) {
@@ -255,25 +248,24 @@ void TC_Game6_DengShen_DH::Fail(int textID) {
     }
     if (engine::Node* t = title.Get()) t->SetActive(false);
     if (AT_IssueTask_PB_DH* task = aT_IssueTask_PB_DH.Get()) task->TaskManualFail();
-    engine::Handle<TC_Game6_DengShen_DH> self(this);
-    PXUtils::TimeTween(kFailCloseDelay, {}, [self] {
-        TC_Game6_DengShen_DH* me = self.Get();
-        if (me && !me->isClosedWindow) me->CloseWindow();
-    }).SetTarget(this);
+    PXUtils::TimeTween(kFailCloseDelay, {},
+                       engine::Guard(this,
+                                     [this] {
+                                         if (!isClosedWindow) CloseWindow();
+                                     }))
+        .SetTarget(this);
 }
 
 void TC_Game6_DengShen_DH::OnClickSkipButton() {
     if (stage_ >= 3) return;
     LevelSceneMananger* level = LevelSceneMananger::Instance();
     const int advID = PXUtils::ConvertToAbsoluteID(SlotID(), level ? level->levelID : 0, true);
-    engine::Handle<TC_Game6_DengShen_DH> self(this);
-    PlayPanelSkipAd(kSkipAdKind, advID, [self] {
-        TC_Game6_DengShen_DH* me = self.Get();
-        // The quiz may have been decided while the ad played.
-        if (!me || me->stage_ >= 3) return;
-        me->SetAllAnswersActive(false);
-        me->Win();
-    });
+    PlayPanelSkipAd(kSkipAdKind, advID, engine::Guard(this, [this] {
+                        // The quiz may have been decided while the ad played.
+                        if (stage_ >= 3) return;
+                        SetAllAnswersActive(false);
+                        Win();
+                    }));
 }
 
 QV_COMPONENT(TC_Game6_DengShen_DH);

@@ -2,15 +2,14 @@
 
 #include "engine/content/ComponentTypes.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Guard.h"
 #include "foundation/PXUtils.h"
 
 void AssetUpdaterView::OnCreate() {
     if (!_assetChecker) _assetChecker = engine::FindObjectOfType<AssetChecker>(true);
     if (AssetChecker* checker = _assetChecker.Get()) {
-        engine::Handle<AssetUpdaterView> self(this);
-        subscription_ = checker->OnAssetProcessUpdate.Add([self](float p, std::string info) {
-            if (AssetUpdaterView* v = self.Get()) v->OnUpdate(p, info);
-        });
+        subscription_ = checker->OnAssetProcessUpdate.Add(
+            engine::Guard(this, [this](float p, std::string info) { OnUpdate(p, info); }));
     }
     _isShowed = false;
     PXUtils::Hide(GetNode());

@@ -1,6 +1,7 @@
 #include "foundation/startup/TipsFcService.h"
 
 #include "engine/content/ComponentTypes.h"
+#include "engine/core/Guard.h"
 #include "engine/core/Log.h"
 #include "engine/tween/NodeTweens.h"
 #include "engine/tween/TweenManager.h"
@@ -84,13 +85,10 @@ void TipsFcService::Show(const std::string& text, float y0) {
     cg->SetAlpha(1);
     rect->SetAnchoredPosition({0, y0});
     main->SetActive(true);
-    engine::Handle<TipsFcService> self(this);
-    auto done = [self] {
-        TipsFcService* s = self.Get();
-        if (!s) return;
-        s->isPlayAm = false;
-        if (engine::Node* m = s->mainObj.Get()) m->SetActive(false);
-    };
+    auto done = engine::Guard(this, [this] {
+        isPlayAm = false;
+        if (engine::Node* m = mainObj.Get()) m->SetActive(false);
+    });
     amSeq = engine::TweenManager::Get()->CreateSequence();
     if (isPlayAm) {
         di->GetNode()->SetLocalScale({1, 1, 1});

@@ -1,6 +1,7 @@
 #include "foundation/touch/LockInputArea.h"
 
 #include "engine/content/ComponentTypes.h"
+#include "engine/core/Guard.h"
 #include "foundation/touch/TouchInputController.h"
 
 void LockInputArea::OnCreate() {
@@ -9,10 +10,8 @@ void LockInputArea::OnCreate() {
     engine::PointerTrigger* trigger = GetComponent<engine::PointerTrigger>();
     if (!trigger) trigger = GetNode()->AddComponent<engine::PointerTrigger>();
     eventTrigger = trigger;
-    engine::Handle<LockInputArea> self(this);
-    trigger->AddEntry(engine::PointerEvent::Press, [self](engine::PointerData& d) {
-        if (LockInputArea* a = self.Get()) a->InputInLockArea(d);
-    });
+    trigger->AddEntry(engine::PointerEvent::Press,
+                      engine::Guard(this, [this](engine::PointerData& d) { InputInLockArea(d); }));
 }
 
 void LockInputArea::SetLocks(bool withPinch) {

@@ -2,6 +2,7 @@
 
 #include "engine/content/ComponentTypes.h"
 #include "engine/core/Action.h"
+#include "engine/core/Guard.h"
 #include "engine/core/Log.h"
 #include "foundation/PXUtils.h"
 #include "foundation/audio/AudioSourceManager.h"
@@ -31,12 +32,11 @@ void CollectElement::ClickCollectElment() {
         engine::Log::Error("CollectElement: 没有收集栏 " + GetNode()->Name());
         return;
     }
-    engine::Handle<CollectElement> self(this);
     // The bar hides the item when it takes it; the flying picture replaces it.
-    const bool taken = bar->ClickCollectModel(this, [self] {
-        if (CollectElement* e = self.Get())
-            if (engine::Node* main = e->MainObj()) PXUtils::Hide(main);
-    });
+    const bool taken = bar->ClickCollectModel(this, engine::Guard(this, [this] {
+                                                  if (engine::Node* main = MainObj())
+                                                      PXUtils::Hide(main);
+                                              }));
     if (!taken) return;
     AudioSourceManager::Instance()->PlayAduioSpecialEffect();
     if (::ElementContent* content = ElementContent()) content->SetClickState(false);

@@ -5,6 +5,7 @@
 
 #include "data/DataManager.h"
 #include "engine/content/ComponentTypes.h"
+#include "engine/core/Guard.h"
 #include "engine/core/Log.h"
 #include "engine/tween/NodeTweens.h"
 #include "engine/tween/TweenManager.h"
@@ -106,7 +107,6 @@ void PassCollectBox::Init() {
         Log::Warning("PassCollectBox: targetPos 只有 " + std::to_string(targetPos.size()) +
                      " 项，格子有 " + std::to_string(items.size()) +
                      " 个；缺少的格子保留自己的落点");
-    engine::Handle<PassCollectBox> self(this);
     for (size_t i = 0; i < items.size(); ++i) {
         PassCollectItem* slot = items[i].Get();
         if (!slot) {
@@ -116,9 +116,7 @@ void PassCollectBox::Init() {
         std::optional<engine::Vec3> target;
         if (i < targetPos.size()) target = targetPos[i];
         slot->InitItem(static_cast<int>(i), target);
-        slot->AddL_OnClick([self](PassCollectItem* s) {
-            if (PassCollectBox* bar = self.Get()) bar->ClickModel(s);
-        });
+        slot->AddL_OnClick(engine::Guard(this, [this](PassCollectItem* s) { ClickModel(s); }));
     }
     InitBackPack();
 }
@@ -181,16 +179,15 @@ bool PassCollectBox::ClickCollectModel(CollectElement* element, std::function<vo
     engine::Handle<PassCollectItem> slotH = collectItemInfo.item;
     engine::Handle<CollectElement> itemH(element);
     const int index = collectItemInfo.index;
-    ChangeStateImediate([self, slotH, itemH, index, callback] {
+    ChangeStateImediate([self, slotH, itemH, index, callback, this] {
         if (callback) callback();
         PassCollectBox* bar = self.Get();
         PassCollectItem* slot = slotH.Get();
         CollectElement* item = itemH.Get();
         if (!bar || !slot || !item) return;
         slot->GetNode()->SetAsLastSibling();
-        slot->InitGetElementAndAction(item, nullptr, [self] {
-            if (PassCollectBox* b = self.Get()) b->JudgeIsAllGameOver();
-        });
+        slot->InitGetElementAndAction(item, nullptr,
+                                      engine::Guard(this, [this] { JudgeIsAllGameOver(); }));
 
         bool trail = false;
         if (index >= 0 && static_cast<size_t>(index) < bar->isOpenEffect.size())
@@ -326,10 +323,7 @@ bool PassCollectBox::GotAchieveItem(AT_TaskBase* task) {
         Log::Error("PassCollectBox: 没有存档，纪念品金币未发放");
     }
 
-    engine::Handle<PassCollectBox> self(this);
-    auto judge = [self] {
-        if (PassCollectBox* bar = self.Get()) bar->JudgeIsAllGameOver();
-    };
+    auto judge = engine::Guard(this, [this] { JudgeIsAllGameOver(); });
     LevelCommonEffectMgr* popups = LevelCommonEffectMgr::Instance();
     SouvenirGotTC* got = popups ? popups->GetSouvemirGotTC_YJTc() : nullptr;
     if (got) {
@@ -476,12 +470,10 @@ void PassCollectBox::OpenBPAni(bool withRecommendBox) {
     InsertIf(seq, 0, AnchorY(Rect_this.Get(), 0, 0.5f));
     if (toggle) seq.Insert(0, tw::LocalRotateTo(toggle, {-90, 0, 0}, 0.25f));
     if (withRecommendBox) InsertIf(seq, 0, AnchorY(rect_RecommendBox.Get(), 130, 0.5f));
-    engine::Handle<PassCollectBox> self(this);
-    seq.InsertCallback(0.3f, [self] {
-        PassCollectBox* bar = self.Get();
-        if (bar && bar->Img_JianTou && !bar->Sprite_JianTou.empty())
-            bar->Img_JianTou->SetSprite(bar->Sprite_JianTou[0]);
-    });
+    seq.InsertCallback(0.3f, engine::Guard(this, [this] {
+                           if (Img_JianTou && !Sprite_JianTou.empty())
+                               Img_JianTou->SetSprite(Sprite_JianTou[0]);
+                       }));
     InsertIf(seq, 0.3f, AnchorY(RectOf(Img_JianTou), 50, 0.1f));
     if (toggle) seq.Insert(0.5f, tw::LocalRotateTo(toggle, {0, 0, 0}, 0.25f));
     AnchorY(img_TuJian.Get(), 50, 0.2f);
@@ -493,12 +485,10 @@ void PassCollectBox::CloseBPAni(bool withRecommendBox) {
     InsertIf(seq, 0, AnchorY(Rect_this.Get(), -140, 0.5f));
     if (toggle) seq.Insert(0, tw::LocalRotateTo(toggle, {90, 0, 0}, 0.25f));
     if (withRecommendBox) InsertIf(seq, 0, AnchorY(rect_RecommendBox.Get(), 0, 0.5f));
-    engine::Handle<PassCollectBox> self(this);
-    seq.InsertCallback(0.3f, [self] {
-        PassCollectBox* bar = self.Get();
-        if (bar && bar->Img_JianTou && bar->Sprite_JianTou.size() > 1)
-            bar->Img_JianTou->SetSprite(bar->Sprite_JianTou[1]);
-    });
+    seq.InsertCallback(0.3f, engine::Guard(this, [this] {
+                           if (Img_JianTou && Sprite_JianTou.size() > 1)
+                               Img_JianTou->SetSprite(Sprite_JianTou[1]);
+                       }));
     InsertIf(seq, 0.3f, AnchorY(RectOf(Img_JianTou), 78, 0.1f));
     if (toggle) seq.Insert(0.5f, tw::LocalRotateTo(toggle, {0, 0, 0}, 0.25f));
     AnchorY(img_TuJian.Get(), 78, 0.2f);
@@ -533,17 +523,9 @@ void PassCollectBox::CloseBackPack() {
 
 void PassCollectBox::ScheduleSelfClose() {
     callBack.Kill();
-    engine::Handle<PassCollectBox> self(this);
     callBack = tw::NewSequence()
-                   .InsertCallback(1.0f,
-                                   [self] {
-                                       if (PassCollectBox* bar = self.Get()) bar->CloseBackPack();
-                                   })
-                   .InsertCallback(1.0f,
-                                   [self] {
-                                       if (PassCollectBox* bar = self.Get())
-                                           bar->isAutoOpenBP = false;
-                                   })
+                   .InsertCallback(1.0f, engine::Guard(this, [this] { CloseBackPack(); }))
+                   .InsertCallback(1.0f, engine::Guard(this, [this] { isAutoOpenBP = false; }))
                    .SetTarget(GetNode());
 }
 
@@ -574,10 +556,7 @@ void PassCollectBox::ChangeIsSeeAdvState(bool f) {
 void PassCollectBox::OpenSlotCard(PassCollectItem* slot) {
     LevelCommonEffectMgr* popups = LevelCommonEffectMgr::Instance();
     if (!popups) return;
-    engine::Handle<PassCollectBox> self(this);
-    auto back = [self] {
-        if (PassCollectBox* bar = self.Get()) bar->AniCallBack();
-    };
+    auto back = engine::Guard(this, [this] { AniCallBack(); });
     if (slot->itemType == CollectType::achieveElement) {
         if (SouInfoTC_Level* card = popups->GetSouInfoTC_LevelTC())
             card->OpenWindow(slot->GetItemBaseID(), back);

@@ -8,6 +8,7 @@
 #include "data/CFGMananger.h"
 #include "data/SpecialtyCFG.h"
 #include "engine/content/ComponentTypes.h"
+#include "engine/core/Guard.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/tween/Ease.h"
@@ -143,10 +144,7 @@ void PassCollectItem::FindLayout() {
 void PassCollectItem::OnCreate() {
     FindLayout();
     if (engine::Button* b = btn_main.Get()) {
-        engine::Handle<PassCollectItem> self(this);
-        b->ReplaceClickListeners([self] {
-            if (PassCollectItem* s = self.Get()) s->Click();
-        });
+        b->ReplaceClickListeners(engine::Guard(this, [this] { Click(); }));
     }
     SetScale(NodeOf(rect_Times), 0);
     if (Node* n = NodeOf(txt_Count)) PXUtils::Hide(n);
@@ -308,54 +306,47 @@ void PassCollectItem::GetCollectElementMove(engine::SpritePtr sceneSprite,
         seq.Insert(0.1f, move);
     }
     InsertIf(seq, 0.5f, Scale(pic, minScale, 0.25f));
-    engine::Handle<PassCollectItem> self(this);
-    seq.InsertCallback(0.8f, [self, barSprite] {
-        PassCollectItem* s = self.Get();
-        if (!s) return;
-        Vec2 size = s->GetSetSizeData(barSprite);
-        SetSize(s->img_Normal, size);
-        if (Node* p = NodeOf(s->img_Normal)) {
-            SetScale(p, 1);
-            p->SetLocalEulerAngles({0, 0, 0});
-        }
-    });
-    seq.InsertCallback(0.95f, [self] {
-        PassCollectItem* s = self.Get();
-        if (!s) return;
-        Scale(NodeOf(s->txt_NormalCount), 1, 0.3f, engine::Ease::OutBack);
-        if (engine::Text* title = s->txt_Title.Get()) {
-            CFGMananger* cfg = CFGMananger::Instance();
-            auto* table = cfg ? cfg->GetGameCFG<SpecialtyCFGDataAsset>() : nullptr;
-            CollectElement* item = s->element.Get();
-            const int special = item ? item->collectItemSpecialID : 0;
-            SpecialtyCFG* row = table ? table->GetSpeicialtyInfo(
-                                            PXUtils::ConvertToAbsoluteID(special, CityID(), false))
-                                      : nullptr;
-            title->SetText(row ? row->specialtyName : std::string());
-            if (cfg) title->SetFontName(cfg->GetCurrentLanguageFont());
-        }
-        Scale(NodeOf(s->img_TitleDi), 1, 0.15f);
-    });
+    seq.InsertCallback(0.8f, engine::Guard(this, [this, barSprite] {
+                           Vec2 size = GetSetSizeData(barSprite);
+                           SetSize(img_Normal, size);
+                           if (Node* p = NodeOf(img_Normal)) {
+                               SetScale(p, 1);
+                               p->SetLocalEulerAngles({0, 0, 0});
+                           }
+                       }));
+    seq.InsertCallback(
+        0.95f, engine::Guard(this, [this] {
+            Scale(NodeOf(txt_NormalCount), 1, 0.3f, engine::Ease::OutBack);
+            if (engine::Text* title = txt_Title.Get()) {
+                CFGMananger* cfg = CFGMananger::Instance();
+                auto* table = cfg ? cfg->GetGameCFG<SpecialtyCFGDataAsset>() : nullptr;
+                CollectElement* item = element.Get();
+                const int special = item ? item->collectItemSpecialID : 0;
+                SpecialtyCFG* row = table ? table->GetSpeicialtyInfo(PXUtils::ConvertToAbsoluteID(
+                                                special, CityID(), false))
+                                          : nullptr;
+                title->SetText(row ? row->specialtyName : std::string());
+                if (cfg) title->SetFontName(cfg->GetCurrentLanguageFont());
+            }
+            Scale(NodeOf(img_TitleDi), 1, 0.15f);
+        }));
     if (isOpenEffect) {
-        seq.InsertCallback(0.5f, [self, barSprite, startSize] {
-            if (PassCollectItem* s = self.Get())
-                if (GhostEffect_Lumo* trail = s->effect.Get()) trail->OpenAi(barSprite, startSize);
-        });
-        seq.InsertCallback(0.8f, [self] {
-            if (PassCollectItem* s = self.Get())
-                if (GhostEffect_Lumo* trail = s->effect.Get()) trail->EndAni();
-        });
+        seq.InsertCallback(0.5f, engine::Guard(this, [this, barSprite, startSize] {
+                               if (GhostEffect_Lumo* trail = effect.Get())
+                                   trail->OpenAi(barSprite, startSize);
+                           }));
+        seq.InsertCallback(0.8f, engine::Guard(this, [this] {
+                               if (GhostEffect_Lumo* trail = effect.Get()) trail->EndAni();
+                           }));
     }
-    seq.OnComplete([self] {
-        PassCollectItem* s = self.Get();
-        if (!s) return;
-        s->flySeq_ = {};
-        s->isItemComplete = true;
-        if (s->getELeEndAction) {
-            std::function<void()> end = s->getELeEndAction;
+    seq.OnComplete(engine::Guard(this, [this] {
+        flySeq_ = {};
+        isItemComplete = true;
+        if (getELeEndAction) {
+            std::function<void()> end = getELeEndAction;
             end();
         }
-    });
+    }));
 }
 
 // ---- task ----------------------------------------------------------------------
@@ -396,22 +387,19 @@ void PassCollectItem::InitATElement(AT_TaskBase* task) {
     if (base.IsActive()) base.SetEase(engine::Ease::OutBack);
     AppendOr(seq, base, 0.3f);
     AppendOr(seq, Scale(NodeOf(img_shadow), 1, 0.3f, engine::Ease::OutBack), 0.3f);
-    engine::Handle<PassCollectItem> self(this);
-    seq.OnComplete([self] {
-        PassCollectItem* s = self.Get();
-        if (!s) return;
-        s->popInSeq_ = {};
-        AT_TaskBase* t = s->itemBase.Get();
+    seq.OnComplete(engine::Guard(this, [this] {
+        popInSeq_ = {};
+        AT_TaskBase* t = itemBase.Get();
         // The task finished or its clock was stopped during the pop-in: no clock.
-        if (!t || s->clockBlocked_) return;
+        if (!t || clockBlocked_) return;
         const int seconds = t->GetTaskFinishTime();
         if (seconds == 0) {
             Log::Info("无限时任务");
             return;
         }
         Log::Info("限时任务");
-        s->StartReduceTime(static_cast<float>(seconds));
-    });
+        StartReduceTime(static_cast<float>(seconds));
+    }));
 }
 
 void PassCollectItem::StartReduceTime(float seconds) {
@@ -420,20 +408,15 @@ void PassCollectItem::StartReduceTime(float seconds) {
     seq.SetTarget(GetNode());
     clockSeq_ = seq;
     AppendOr(seq, Scale(NodeOf(rect_Times), 1, 0.15f), 0.15f);
-    engine::Handle<PassCollectItem> self(this);
-    seq.AppendCallback([self, seconds] {
-        PassCollectItem* s = self.Get();
-        if (!s) return;
-        s->WriteClockText(seconds);
-        s->setTime = seconds;
-    });
+    seq.AppendCallback(engine::Guard(this, [this, seconds] {
+        WriteClockText(seconds);
+        setTime = seconds;
+    }));
     AppendOr(seq, Scale(NodeOf(txt_Time), 1, 0.2f, engine::Ease::OutBack), 0.2f);
-    seq.AppendCallback([self] {
-        if (PassCollectItem* s = self.Get()) {
-            s->clockSeq_ = {};
-            s->isReduceTime = true;
-        }
-    });
+    seq.AppendCallback(engine::Guard(this, [this] {
+        clockSeq_ = {};
+        isReduceTime = true;
+    }));
 }
 
 void PassCollectItem::WriteClockText(float seconds) {
@@ -501,12 +484,7 @@ void PassCollectItem::OnUpdate() {
         IsAddTime(false);
         return;
     }
-    engine::Handle<PassCollectItem> self(this);
-    offer->OpenFallWindow(
-        [self](bool isAdd) {
-            if (PassCollectItem* s = self.Get()) s->IsAddTime(isAdd);
-        },
-        id);
+    offer->OpenFallWindow(engine::Guard(this, [this](bool isAdd) { IsAddTime(isAdd); }), id);
 }
 
 void PassCollectItem::IsAddTime(bool isAdd) {
@@ -531,19 +509,14 @@ void PassCollectItem::AddTime() {
     const float to = task ? static_cast<float>(task->addTime) : setTime;
     clockBlocked_ = false;
     addTimeTween_.Kill();
-    engine::Handle<PassCollectItem> self(this);
     addTimeTween_ = tw::To(
                         this, [](PassCollectItem& s) { return s.setTime; },
                         [](PassCollectItem& s, float v) { s.setTime = v; }, to, 2.0f)
-                        .OnUpdate([self] {
-                            if (PassCollectItem* s = self.Get()) s->WriteClockText(s->setTime);
-                        })
-                        .OnComplete([self] {
-                            if (PassCollectItem* s = self.Get()) {
-                                s->addTimeTween_ = {};
-                                s->isReduceTime = true;
-                            }
-                        });
+                        .OnUpdate(engine::Guard(this, [this] { WriteClockText(setTime); }))
+                        .OnComplete(engine::Guard(this, [this] {
+                            addTimeTween_ = {};
+                            isReduceTime = true;
+                        }));
 }
 
 void PassCollectItem::TimeOutFail() {
@@ -577,14 +550,11 @@ void PassCollectItem::TaskFail() {
     AppendOr(seq, Scale(NodeOf(rect_Times), 0, 0.2f), 0.2f);
     JoinIf(seq, Scale(NodeOf(obj_JMModel), 0, 0.2f));
     seq.InsertCallback(0.2f, [] { Log::Info("任务失败动画TODO"); });
-    engine::Handle<PassCollectItem> self(this);
-    seq.AppendCallback([self] {
-        PassCollectItem* s = self.Get();
-        if (!s) return;
-        s->failSeq_ = {};
-        if (Node* look = NodeOf(s->obj_JMModel)) PXUtils::Hide(look);
-        s->InitItem(s->itemIndx, std::nullopt);
-    });
+    seq.AppendCallback(engine::Guard(this, [this] {
+        failSeq_ = {};
+        if (Node* look = NodeOf(obj_JMModel)) PXUtils::Hide(look);
+        InitItem(itemIndx, std::nullopt);
+    }));
 }
 
 void PassCollectItem::StopClock() {
@@ -655,11 +625,9 @@ void PassCollectItem::InitATAndGot(int achieveID, AT_TaskBase* task) {
     isItemComplete = true;
     Sequence seq = tw::NewSequence();
     seq.SetTarget(GetNode());
-    engine::Handle<PassCollectItem> self(this);
-    seq.InsertCallback(0, [self] {
-        if (PassCollectItem* s = self.Get())
-            if (Node* n = NodeOf(s->img_achieveDi_Get)) PXUtils::Show(n);
-    });
+    seq.InsertCallback(0, engine::Guard(this, [this] {
+                           if (Node* n = NodeOf(img_achieveDi_Get)) PXUtils::Show(n);
+                       }));
     InsertIf(seq, 0.2f, Scale(NodeOf(img_AT), 1, 0.3f));
 }
 

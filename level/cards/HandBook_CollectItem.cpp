@@ -3,6 +3,7 @@
 #include "data/CFGMananger.h"
 #include "data/SpecialtyCFG.h"
 #include "engine/content/ComponentTypes.h"
+#include "engine/core/Guard.h"
 #include "engine/core/Log.h"
 #include "level/LevelCommonEffectMgr.h"
 #include "level/LevelSceneMananger.h"
@@ -33,15 +34,13 @@ void HandBook_CollectItem::Init(engine::SpritePtr sprite, bool isLock, int id) {
 void HandBook_CollectItem::InitBtn() {
     engine::Button* btn = Btn_Item();
     if (!btn) return;
-    engine::Handle<HandBook_CollectItem> self(this);
-    btn->ReplaceClickListeners([self] {
-        HandBook_CollectItem* item = self.Get();
+    btn->ReplaceClickListeners(engine::Guard(this, [this] {
         LevelCommonEffectMgr* popups = LevelCommonEffectMgr::Instance();
         LevelSceneMananger* level = LevelSceneMananger::Instance();
-        if (!item || !popups || !level) return;
+        if (!popups || !level) return;
         if (CollectInfoTC_Level* card = popups->GetCollectInfoTC_LevelTC())
-            card->OpenWindow(item->collectID - level->levelID * 8, nullptr);
-    });
+            card->OpenWindow(collectID - level->levelID * 8, nullptr);
+    }));
 }
 
 QV_COMPONENT(HandBook_CollectItem);

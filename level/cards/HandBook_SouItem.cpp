@@ -3,6 +3,7 @@
 #include "data/CFGMananger.h"
 #include "data/SouvenirCFG.h"
 #include "engine/content/ComponentTypes.h"
+#include "engine/core/Guard.h"
 #include "engine/core/Log.h"
 #include "level/LevelCommonEffectMgr.h"
 #include "level/LevelSceneMananger.h"
@@ -40,17 +41,15 @@ engine::Image* HandBook_SouItem::Img_Target() {
 void HandBook_SouItem::InitBtn() {
     engine::Button* btn = Btn_Item();
     if (!btn) return;
-    engine::Handle<HandBook_SouItem> self(this);
-    btn->ReplaceClickListeners([self] {
-        HandBook_SouItem* item = self.Get();
+    btn->ReplaceClickListeners(engine::Guard(this, [this] {
         LevelCommonEffectMgr* popups = LevelCommonEffectMgr::Instance();
         LevelSceneMananger* level = LevelSceneMananger::Instance();
-        if (!item || !popups || !level) return;
+        if (!popups || !level) return;
         if (HandBookTC_Level* book = popups->GetHandBookTC_LevelTC())
             book->Z_BtnCLick_CloseWindow(true);
         if (SouInfoTC_Level* card = popups->GetSouInfoTC_LevelTC())
-            card->OpenWindow(level->GetSouRelativeID(item->souID), nullptr);
-    });
+            card->OpenWindow(level->GetSouRelativeID(souID), nullptr);
+    }));
 }
 
 QV_COMPONENT(HandBook_SouItem);

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/content/ComponentTypes.h"
+#include "engine/core/Guard.h"
 #include "engine/core/Log.h"
 #include "engine/physics2d/BoxCollider2D.h"
 #include "engine/render/Camera.h"
@@ -140,16 +141,12 @@ void HelpFind::Play(ElementContent* element, bool circle, engine::Vec3 maskTarge
                             camTarget, kCamSeconds)
                             .SetEase(engine::Ease::OutQuad));
     }
-    engine::Handle<HelpFind> self(this);
     if (shadeSR) {
-        auto getA = [self] {
-            HelpFind* h = self.Get();
-            engine::SpriteRenderer* s = h ? h->shadeSR.Get() : nullptr;
+        auto getA = engine::Guard(this, [this] {
+            engine::SpriteRenderer* s = shadeSR.Get();
             return s ? s->color.a : 0.0f;
-        };
-        auto setA = [self](float a) {
-            if (HelpFind* h = self.Get()) h->SetShadeAlpha(a);
-        };
+        });
+        auto setA = engine::Guard(this, [this](float a) { SetShadeAlpha(a); });
         amSeq.Insert(kCloseInAt, tw::To(getA, setA, kShadeAlpha, kCloseInSeconds));
         amSeq.Insert(kFadeAt, tw::To(getA, setA, 0.0f, kFadeSeconds));
     }
@@ -169,10 +166,9 @@ void HelpFind::Play(ElementContent* element, bool circle, engine::Vec3 maskTarge
     }
     // The sequence lasts 1.5 s even when parts are missing.
     amSeq.Insert(0, tw::To([] { return 0.0f; }, [](float) {}, 1.0f, kSequenceSeconds));
-    amSeq.OnComplete([self] {
-        if (HelpFind* h = self.Get())
-            if (engine::Node* m = h->mainObj.Get()) m->SetActive(false);
-    });
+    amSeq.OnComplete(engine::Guard(this, [this] {
+        if (engine::Node* m = mainObj.Get()) m->SetActive(false);
+    }));
     amSeq.SetTarget(this);
 }
 

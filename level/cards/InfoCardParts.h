@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "engine/core/Guard.h"
 #include "engine/core/Node.h"
 #include "engine/core/Object.h"
 #include "engine/tween/Tween.h"
@@ -35,11 +36,9 @@ inline void Shown(const engine::Handle<engine::Node>& part, bool shown) {
 // it is done.
 template <class Card>
 engine::Sequence PlayCardOpen(Card* card, engine::Node* imgFrame, float fromScale) {
-    engine::Handle<Card> self(card);
     return PlayOpen(card, card->main.Get(), card->zhezhao.Get(), card->canvansGroup.Get(),
-                    card->obj_Close.Get(), imgFrame, fromScale, [self] {
-                        if (Card* c = self.Get()) c->isCanClose = true;
-                    });
+                    card->obj_Close.Get(), imgFrame, fromScale,
+                    engine::Guard(card, [card] { card->isCanClose = true; }));
 }
 
 template <class Card>
@@ -124,13 +123,10 @@ void PlayHintAd(const char* who, std::function<void(bool)> done, int adType, int
 // shows at once.
 template <class Card>
 void RevealTriggerTips(Card* card, bool fadeWithoutButton) {
-    engine::Handle<Card> self(card);
-    auto showText = [self] {
-        if (Card* c = self.Get()) {
-            Shown(c->group_TriggerTipsBtn, false);
-            FadeInTriggerText(c, c->txt_TriggerTips.Get());
-        }
-    };
+    auto showText = engine::Guard(card, [card] {
+        Shown(card->group_TriggerTipsBtn, false);
+        FadeInTriggerText(card, card->txt_TriggerTips.Get());
+    });
     if (!FadeOutHintButton(card, card->group_TriggerTipsBtn.Get(), showText)) {
         if (fadeWithoutButton) {
             showText();
@@ -145,13 +141,10 @@ void RevealTriggerTips(Card* card, bool fadeWithoutButton) {
 // The finish hint's button gives way to its text.
 template <class Card>
 void RevealFinishTips(Card* card) {
-    engine::Handle<Card> self(card);
-    auto showText = [self] {
-        if (Card* c = self.Get()) {
-            Shown(c->group_TipsBtn, false);
-            FadeInFinishText(c, c->txt_Tips.Get());
-        }
-    };
+    auto showText = engine::Guard(card, [card] {
+        Shown(card->group_TipsBtn, false);
+        FadeInFinishText(card, card->txt_Tips.Get());
+    });
     if (!FadeOutHintButton(card, card->group_TipsBtn.Get(), showText)) showText();
 }
 

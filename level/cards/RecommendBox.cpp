@@ -7,6 +7,7 @@
 #include "data/DataManager.h"
 #include "data/DelegetCFG.h"
 #include "engine/content/ComponentTypes.h"
+#include "engine/core/Guard.h"
 #include "engine/core/Log.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/tween/ValueTween.h"
@@ -128,10 +129,7 @@ void RecommendBox::Init() {
     FindParts();
     if (!subscribed_)
         if (ADMgr* ads = ADMgr::Instance()) {
-            engine::Handle<RecommendBox> self(this);
-            adListener_ = ads->actionEndADs.Add([self] {
-                if (RecommendBox* box = self.Get()) box->FlashRecommend();
-            });
+            adListener_ = ads->actionEndADs.Add(engine::Guard(this, [this] { FlashRecommend(); }));
             subscribed_ = true;
         }
 
@@ -160,19 +158,12 @@ void RecommendBox::Init() {
     // hint on top of the hints the player holds.
     if (data && !data->localSaveStruct.NewGuideDataAsset.isEnterDHSecond) tipsCount += 1;
 
-    engine::Handle<RecommendBox> self(this);
     if (engine::Button* b = btn_Open.Get())
-        b->ReplaceClickListeners([self] {
-            if (RecommendBox* box = self.Get()) box->OpenAm(nullptr, true);
-        });
+        b->ReplaceClickListeners(engine::Guard(this, [this] { OpenAm(nullptr, true); }));
     if (engine::Button* b = btn_SeeAdv.Get())
-        b->ReplaceClickListeners([self] {
-            if (RecommendBox* box = self.Get()) box->Z_Click_SeeAdv();
-        });
+        b->ReplaceClickListeners(engine::Guard(this, [this] { Z_Click_SeeAdv(); }));
     if (engine::Button* b = btn_Close.Get())
-        b->ReplaceClickListeners([self] {
-            if (RecommendBox* box = self.Get()) box->CloseAm(nullptr);
-        });
+        b->ReplaceClickListeners(engine::Guard(this, [this] { CloseAm(nullptr); }));
     if (engine::Button* b = btn_Vip.Get())
         b->ReplaceClickListeners([] {
             TipsMgr* tips = TipsMgr::Instance();
@@ -294,11 +285,9 @@ void RecommendBox::RemoveIndex(int i) {
 }
 
 engine::Tween RecommendBox::SwapTitles() {
-    engine::Handle<RecommendBox> self(this);
-    return Fade(obj_TuiJian.Get(), 0, kTitleFadeSeconds, this).OnComplete([self] {
-        if (RecommendBox* box = self.Get())
-            Fade(box->obj_NoRecommend.Get(), 1, kTitleFadeSeconds, box);
-    });
+    return Fade(obj_TuiJian.Get(), 0, kTitleFadeSeconds, this)
+        .OnComplete(engine::Guard(
+            this, [this] { Fade(obj_NoRecommend.Get(), 1, kTitleFadeSeconds, this); }));
 }
 
 void RecommendBox::ReciveSpecialItem(int id, int count) {
@@ -336,26 +325,26 @@ void RecommendBox::ReciveSpecialItem(int id, int count) {
     RemoveIndex(index);
     if (!item) return;
     item->FlashItem(0);
-    engine::Handle<RecommendBox> self(this);
-    item->FadeAndCloseItem(kItemFadeSeconds, [self, removed] {
-        RecommendBox* box = self.Get();
-        if (!box) return;
-        if (box->itemCount > 0) {
-            for (size_t i = static_cast<size_t>(removed); i < box->itemList.size(); ++i)
-                if (RecommendItem* rest = box->itemList[i].Get()) rest->MoveLeft(kShrinkSeconds);
-            box->openEndPos = StripWidthFor(box->itemCount);
-            box->StripWidthTo(box->openEndPos, kShrinkSeconds);
-            return;
-        }
-        box->openEndPos = kEmptyWidth;
-        if (engine::UiRect* di = box->rect_TipsDi.Get())
-            if (auto* g = di->GetComponent<engine::UiGroup>()) Fade(g, 0, kTitleFadeSeconds, box);
-        SetGroup(box->obj_SeeTips.Get(), false);
-        engine::Handle<RecommendBox> again(box);
-        box->StripWidthTo(kEmptyWidth, kShrinkSeconds).OnComplete([again] {
-            if (RecommendBox* b = again.Get()) b->SwapTitles();
-        });
-    });
+    item->FadeAndCloseItem(kItemFadeSeconds, engine::Guard(this, [this, removed] {
+                               if (itemCount > 0) {
+                                   for (size_t i = static_cast<size_t>(removed);
+                                        i < itemList.size(); ++i)
+                                       if (RecommendItem* rest = itemList[i].Get())
+                                           rest->MoveLeft(kShrinkSeconds);
+                                   openEndPos = StripWidthFor(itemCount);
+                                   StripWidthTo(openEndPos, kShrinkSeconds);
+                                   return;
+                               }
+                               openEndPos = kEmptyWidth;
+                               if (engine::UiRect* di = rect_TipsDi.Get())
+                                   if (auto* g = di->GetComponent<engine::UiGroup>())
+                                       Fade(g, 0, kTitleFadeSeconds, this);
+                               SetGroup(obj_SeeTips.Get(), false);
+                               engine::Handle<RecommendBox> again(this);
+                               StripWidthTo(kEmptyWidth, kShrinkSeconds).OnComplete([again] {
+                                   if (RecommendBox* b = again.Get()) b->SwapTitles();
+                               });
+                           }));
 }
 
 // ---- hints for an ad ------------------------------------------------------------------
@@ -382,30 +371,26 @@ void RecommendBox::RevealRemainArea() {
 
 void RecommendBox::AdvCallBack(bool f) {
     if (!f) return;
-    engine::Handle<RecommendBox> self(this);
-    auto afterAdArea = [self] {
-        if (RecommendBox* box = self.Get()) box->RevealRemainArea();
-    };
+    auto afterAdArea = engine::Guard(this, [this] { RevealRemainArea(); });
 
     if (itemCount == 0) {
         // Everything listed was found while the counts were hidden.
-        auto reveal = [self, afterAdArea] {
-            RecommendBox* box = self.Get();
-            if (!box || box->isSeeAd) return;
-            box->isSeeAd = true;
-            box->tipsCount += box->onceAddTipsCount;
-            box->SaveTipsCount();
-            box->SetRemainCount(box->tipsCount);
-            if (engine::UiRect* di = box->rect_TipsDi.Get())
+        auto reveal = engine::Guard(this, [this, afterAdArea] {
+            if (isSeeAd) return;
+            isSeeAd = true;
+            tipsCount += onceAddTipsCount;
+            SaveTipsCount();
+            SetRemainCount(tipsCount);
+            if (engine::UiRect* di = rect_TipsDi.Get())
                 if (auto* g = di->GetComponent<engine::UiGroup>())
-                    Fade(g, 0, kTitleFadeSeconds, box);
-            Fade(box->obj_SeeTips.Get(), 0, kAdAreaFadeSeconds, box).OnComplete(afterAdArea);
-            box->openEndPos = kEmptyWidth;
-            engine::Handle<RecommendBox> again(box);
-            box->StripWidthTo(kEmptyWidth, kShrinkSeconds).OnComplete([again] {
+                    Fade(g, 0, kTitleFadeSeconds, this);
+            Fade(obj_SeeTips.Get(), 0, kAdAreaFadeSeconds, this).OnComplete(afterAdArea);
+            openEndPos = kEmptyWidth;
+            engine::Handle<RecommendBox> again(this);
+            StripWidthTo(kEmptyWidth, kShrinkSeconds).OnComplete([again] {
                 if (RecommendBox* b = again.Get()) b->SwapTitles();
             });
-        };
+        });
         if (recommendItems.empty()) {
             reveal();
             return;
@@ -433,9 +418,8 @@ void RecommendBox::AdvCallBack(bool f) {
             item->MoveToTarget(static_cast<int>(i), kRegroupSeconds);
     openEndPos = StripWidthFor(itemCount);
     StripWidthTo(openEndPos, kRegroupSeconds);
-    PXUtils::TimeTween(kRegroupSeconds, {}, [self] {
-        if (RecommendBox* box = self.Get()) box->ShowItemCount();
-    }).SetTarget(this);
+    PXUtils::TimeTween(kRegroupSeconds, {}, engine::Guard(this, [this] { ShowItemCount(); }))
+        .SetTarget(this);
 }
 
 void RecommendBox::FlashRecommend() {

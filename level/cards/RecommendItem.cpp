@@ -4,6 +4,7 @@
 
 #include "data/CFGMananger.h"
 #include "engine/content/ComponentTypes.h"
+#include "engine/core/Guard.h"
 #include "engine/core/Log.h"
 #include "engine/tween/ValueTween.h"
 #include "engine/ui/UiRect.h"
@@ -71,23 +72,17 @@ void RecommendItem::InitItem(int id, engine::SpritePtr sprite) {
     if (engine::Image* img = img_Special.Get()) img->SetSprite(std::move(sprite));
     speacialID = id;
     if (engine::Button* btn = btn_Info.Get()) {
-        engine::Handle<RecommendItem> self(this);
-        btn->ReplaceClickListeners([self] {
-            if (RecommendItem* item = self.Get()) item->ClickShowSpecialInfo();
-        });
+        btn->ReplaceClickListeners(engine::Guard(this, [this] { ClickShowSpecialInfo(); }));
     }
 }
 
 void RecommendItem::UpItem(std::string count) {
     engine::UiRect* rect = Rect();
-    engine::Handle<RecommendItem> self(this);
-    auto showCount = [self, count] {
-        RecommendItem* item = self.Get();
-        if (!item) return;
-        if (engine::Text* t = item->txt_Count.Get()) t->SetText(count);
-        if (engine::UiGroup* badge = item->txtGroup.Get())
-            tw::FadeGroup(badge, 1, kBadgeSeconds).SetTarget(item);
-    };
+    auto showCount = engine::Guard(this, [this, count] {
+        if (engine::Text* t = txt_Count.Get()) t->SetText(count);
+        if (engine::UiGroup* badge = txtGroup.Get())
+            tw::FadeGroup(badge, 1, kBadgeSeconds).SetTarget(this);
+    });
     if (!rect) {
         showCount();
         return;

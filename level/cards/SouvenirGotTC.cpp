@@ -5,6 +5,7 @@
 #include "data/CFGMananger.h"
 #include "data/DataManager.h"
 #include "engine/content/ComponentTypes.h"
+#include "engine/core/Guard.h"
 #include "engine/tween/NodeTweens.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/tween/Typewriter.h"
@@ -102,16 +103,14 @@ void SouvenirGotTC::OpenWindow(engine::SpritePtr sprite, std::string title, int 
         amSeq.Insert(0, tw::ScaleTo(circle, 1.0f, kCircleSeconds).SetEase(engine::Ease::OutBack));
     if (light) {
         amSeq.Insert(kLightAt, tw::ScaleTo(light, 1.0f, kLightSeconds));
-        engine::Handle<SouvenirGotTC> self(this);
-        amSeq.InsertCallback(kLightAt, [self] {
-            SouvenirGotTC* me = self.Get();
-            engine::Node* l = me ? me->diLightRTran.Get() : nullptr;
-            if (!l) return;
-            me->lightTurn_ =
-                tw::LocalRotateTo(l, {0, 0, -360}, kLightTurnSeconds, tw::AngleMode::Beyond360)
-                    .SetEase(engine::Ease::Linear)
-                    .SetLoops(-1, engine::LoopMode::Restart);
-        });
+        amSeq.InsertCallback(kLightAt, engine::Guard(this, [this] {
+                                 engine::Node* l = diLightRTran.Get();
+                                 if (!l) return;
+                                 lightTurn_ = tw::LocalRotateTo(l, {0, 0, -360}, kLightTurnSeconds,
+                                                                tw::AngleMode::Beyond360)
+                                                  .SetEase(engine::Ease::Linear)
+                                                  .SetLoops(-1, engine::LoopMode::Restart);
+                             }));
     }
     if (engine::Text* t = goldText.Get()) t->GetNode()->SetLocalPosition({-4.7f, -68.4f, 0});
     if (engine::Text* t = ewaiVIPText.Get()) t->GetNode()->SetLocalPosition({-1.7f, -100.85f, 0});
@@ -123,15 +122,11 @@ void SouvenirGotTC::OpenWindow(engine::SpritePtr sprite, std::string title, int 
     if (data && extra != 0) data->localSaveStruct.PlayerDataAsset.AddGoldCount(extra);
 
     amSeq.Insert(kLinesAt, TypeInto(ewaiVIPText, info[0] + Decimal(extraExact), kTypeSeconds));
-    engine::Handle<SouvenirGotTC> self(this);
-    amSeq.Insert(
-        kLinesAt,
-        TypeInto(goldText, info[1] + std::to_string(getMoney), kTypeSeconds).OnComplete([self] {
-            SouvenirGotTC* me = self.Get();
-            if (!me) return;
-            popup::SetShown(me->objImg_Close, true);
-            me->isCanClose = true;
-        }));
+    amSeq.Insert(kLinesAt, TypeInto(goldText, info[1] + std::to_string(getMoney), kTypeSeconds)
+                               .OnComplete(engine::Guard(this, [this] {
+                                   popup::SetShown(objImg_Close, true);
+                                   isCanClose = true;
+                               })));
     amSeq.SetTarget(this);
 }
 

@@ -7,6 +7,7 @@
 #include "engine/anim/SkeletonPlayerBase.h"
 #include "engine/content/ComponentTypes.h"
 #include "engine/core/Action.h"
+#include "engine/core/Guard.h"
 #include "engine/core/Log.h"
 #include "engine/tween/NodeTweens.h"
 #include "engine/tween/ValueTween.h"
@@ -105,12 +106,8 @@ void ChatElement::OnClickChat() {
     isShowingChat = true;
     Node* anchor = ChatPos();
     Vec3 pos = anchor ? anchor->Position() : GetNode()->Position();
-    Handle<ChatElement> self(this);
     level->ShowNormalChat_AutoRecycle(
-        chatStr, pos, isTopElement,
-        [self] {
-            if (ChatElement* e = self.Get()) e->OnChatEnd();
-        },
+        chatStr, pos, isTopElement, engine::Guard(this, [this] { OnChatEnd(); }),
         isChatFollowTarget ? anchor : nullptr, strLimit, colorType, chatOffset);
 }
 
@@ -179,10 +176,10 @@ void ChatElement::OnClickFind() {
         _findEffectGo[0] = e1->GetNode();
         _spriteRenderer[0] = e1;
         AlphaTo(e1, 1, 1.0f).SetEase(engine::Ease::OutCubic);
-        Handle<ChatElement> self(this);
-        AlphaTo(e1, 0, 0.2f).SetDelay(2.5f).SetEase(engine::Ease::InCubic).OnComplete([self] {
-            if (ChatElement* e = self.Get()) e->EndFindEffect();
-        });
+        AlphaTo(e1, 0, 0.2f)
+            .SetDelay(2.5f)
+            .SetEase(engine::Ease::InCubic)
+            .OnComplete(engine::Guard(this, [this] { EndFindEffect(); }));
         return;
     }
 
@@ -208,14 +205,14 @@ void ChatElement::OnClickFind() {
         .SetEase(Ease::OutCubic);
     engine::tween::ScaleTo(n2, scaleMultiple * 1.5f, 0.3f).SetDelay(0.5f).SetEase(Ease::OutCubic);
     AlphaTo(e1, 0, 0.3f).SetDelay(0.5f).SetEase(Ease::OutCubic);
-    Handle<ChatElement> self(this);
-    AlphaTo(e2, 0, 0.3f).SetDelay(0.5f).SetEase(Ease::OutCubic).OnComplete([self] {
-        ChatElement* e = self.Get();
-        if (!e) return;
-        e->EndFindEffect();
-        for (auto& go : e->_findEffectGo)
-            if (Node* n = go.Get()) n->SetLocalScale({0, 0, 0});
-    });
+    AlphaTo(e2, 0, 0.3f)
+        .SetDelay(0.5f)
+        .SetEase(Ease::OutCubic)
+        .OnComplete(engine::Guard(this, [this] {
+            EndFindEffect();
+            for (auto& go : _findEffectGo)
+                if (Node* n = go.Get()) n->SetLocalScale({0, 0, 0});
+        }));
 }
 
 QV_COMPONENT(ChatElement);

@@ -9,6 +9,7 @@
 #include "data/DeleationFindMgr.h"
 #include "data/DelegationDataAsset.h"
 #include "engine/content/ComponentTypes.h"
+#include "engine/core/Guard.h"
 #include "engine/core/Log.h"
 #include "engine/random/RandomGenerator.h"
 #include "engine/tween/ValueTween.h"
@@ -158,21 +159,19 @@ void FindItemsBarManager::Z_CLickMagnifying() {
             return;
         }
         glassAdAsked_ = true;
-        engine::Handle<FindItemsBarManager> self(this);
-        const bool started = ads->PlayAD(
-            [self](bool ok) {
-                FindItemsBarManager* me = self.Get();
-                if (!me) return;
-                me->glassAdAsked_ = false;
-                if (!ok) {
-                    PXUtils::DLog("看广告失败，无法跳过");
-                    return;
-                }
-                if (DelegationDataAsset* d = me->Delegation())
-                    d->magnifyingGlassCount += kGlassesPerAd;
-                me->ShowGlassCount();
-            },
-            kGlassAdType, CityID());
+        const bool started =
+            ads->PlayAD(engine::Guard(this,
+                                      [this](bool ok) {
+                                          glassAdAsked_ = false;
+                                          if (!ok) {
+                                              PXUtils::DLog("看广告失败，无法跳过");
+                                              return;
+                                          }
+                                          if (DelegationDataAsset* d = Delegation())
+                                              d->magnifyingGlassCount += kGlassesPerAd;
+                                          ShowGlassCount();
+                                      }),
+                        kGlassAdType, CityID());
         if (!started) glassAdAsked_ = false;
         return;
     }

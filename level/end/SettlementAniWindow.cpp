@@ -1,6 +1,7 @@
 #include "level/end/SettlementAniWindow.h"
 
 #include "engine/content/ComponentTypes.h"
+#include "engine/core/Guard.h"
 #include "engine/core/Log.h"
 #include "engine/tween/NodeTweens.h"
 #include "engine/tween/TweenManager.h"
@@ -43,21 +44,16 @@ void SettlementAniWindow::OpenWindow(Action action) {
     }
     closeAction = std::move(action);
 
-    engine::Handle<SettlementAniWindow> self(this);
-    auto startRibbon = [self] {
-        SettlementAniWindow* me = self.Get();
-        if (!me) return;
-        popup::SetShown(me->caidai_ani, true);
-        PXUvPlay_Image* uv = me->_uvPlayImage.Get();
+    auto startRibbon = engine::Guard(this, [this] {
+        popup::SetShown(caidai_ani, true);
+        PXUvPlay_Image* uv = _uvPlayImage.Get();
         if (!uv) {
             engine::Log::Error("SettlementAniWindow: 没有彩带动画");
-            me->OnRibbonEnd();
+            OnRibbonEnd();
             return;
         }
-        uv->PlayUv([self] {
-            if (SettlementAniWindow* w = self.Get()) w->OnRibbonEnd();
-        });
-    };
+        uv->PlayUv(engine::Guard(this, [this] { OnRibbonEnd(); }));
+    });
     engine::Node* ball = ball_ani.Get();
     if (!ball) {
         startRibbon();
@@ -67,16 +63,14 @@ void SettlementAniWindow::OpenWindow(Action action) {
 }
 
 void SettlementAniWindow::OnRibbonEnd() {
-    engine::Handle<SettlementAniWindow> self(this);
-    auto close = [self] {
-        SettlementAniWindow* me = self.Get();
-        if (!me || !me->playing_) return;
-        me->playing_ = false;
-        popup::SetShown(me->zhezhao, false);
-        Action action = std::move(me->closeAction);
-        me->closeAction = nullptr;
+    auto close = engine::Guard(this, [this] {
+        if (!playing_) return;
+        playing_ = false;
+        popup::SetShown(zhezhao, false);
+        Action action = std::move(closeAction);
+        closeAction = nullptr;
         if (action) action();
-    };
+    });
     engine::Node* bg = _bg.Get();
     if (!bg) {
         close();

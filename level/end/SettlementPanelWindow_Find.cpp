@@ -6,6 +6,7 @@
 
 #include "data/DataManager.h"
 #include "engine/content/ComponentTypes.h"
+#include "engine/core/Guard.h"
 #include "engine/core/Log.h"
 #include "engine/tween/NodeTweens.h"
 #include "engine/tween/TweenManager.h"
@@ -123,37 +124,30 @@ void SettlementPanelWindow_Find::OpenWindow() {
     }
     bg->SetActive(true);
     tw::KillTweens(bg);
-    engine::Handle<SettlementPanelWindow_Find> self(this);
-    tw::ScaleTo(bg, 1.0f, 0.35f).SetEase(engine::Ease::OutBack).OnComplete([self] {
-        SettlementPanelWindow_Find* me = self.Get();
-        if (!me) return;
-        me->_sequence.Kill();
-        me->_sequence = tw::NewSequence().SetTarget(me);
-        if (engine::Text* t = me->_textComplete.Get())
-            me->_sequence.Insert(0, TypeInto(t, kCompleteLine, 0.3f));
-        if (engine::Text* t = me->_textReward.Get())
-            me->_sequence.Insert(0.3f, TypeInto(t, kRewardLine, 0.2f));
-        if (engine::Text* t = me->_textRewardCoinsWord.Get())
-            me->_sequence.Insert(0.5f,
-                                 TypeInto(t, kCoinsHead + std::to_string(me->coinsNum), 0.4f));
-        if (engine::Node* b = NodeOf(me->button_justBack))
-            me->_sequence.Insert(0.9f, tw::ScaleTo(b, 1.0f, 0.3f).SetEase(engine::Ease::OutBack));
-        if (engine::Node* b = NodeOf(me->button_SeeAd))
-            me->_sequence.Insert(1.1f, tw::ScaleTo(b, 1.0f, 0.3f).SetEase(engine::Ease::OutBack));
-        me->_sequence.OnComplete([self] {
-            SettlementPanelWindow_Find* w = self.Get();
-            if (!w) return;
-            popup::SetShown(w->adObj, true);
-            if (engine::Button* b = w->button_justBack.Get())
-                b->ReplaceClickListeners([self] {
-                    if (SettlementPanelWindow_Find* p = self.Get()) p->ClickJustBackButton();
-                });
-            if (engine::Button* b = w->button_SeeAd.Get())
-                b->ReplaceClickListeners([self] {
-                    if (SettlementPanelWindow_Find* p = self.Get()) p->ClickSeeAdAndBack();
-                });
-        });
-    });
+    tw::ScaleTo(bg, 1.0f, 0.35f)
+        .SetEase(engine::Ease::OutBack)
+        .OnComplete(engine::Guard(this, [this] {
+            _sequence.Kill();
+            _sequence = tw::NewSequence().SetTarget(this);
+            if (engine::Text* t = _textComplete.Get())
+                _sequence.Insert(0, TypeInto(t, kCompleteLine, 0.3f));
+            if (engine::Text* t = _textReward.Get())
+                _sequence.Insert(0.3f, TypeInto(t, kRewardLine, 0.2f));
+            if (engine::Text* t = _textRewardCoinsWord.Get())
+                _sequence.Insert(0.5f, TypeInto(t, kCoinsHead + std::to_string(coinsNum), 0.4f));
+            if (engine::Node* b = NodeOf(button_justBack))
+                _sequence.Insert(0.9f, tw::ScaleTo(b, 1.0f, 0.3f).SetEase(engine::Ease::OutBack));
+            if (engine::Node* b = NodeOf(button_SeeAd))
+                _sequence.Insert(1.1f, tw::ScaleTo(b, 1.0f, 0.3f).SetEase(engine::Ease::OutBack));
+            _sequence.OnComplete(engine::Guard(this, [this] {
+                popup::SetShown(adObj, true);
+                if (engine::Button* b = button_justBack.Get())
+                    b->ReplaceClickListeners(
+                        engine::Guard(this, [this] { ClickJustBackButton(); }));
+                if (engine::Button* b = button_SeeAd.Get())
+                    b->ReplaceClickListeners(engine::Guard(this, [this] { ClickSeeAdAndBack(); }));
+            }));
+        }));
 }
 
 void SettlementPanelWindow_Find::ClickSeeAdAndBack() {
@@ -166,12 +160,8 @@ void SettlementPanelWindow_Find::ClickSeeAdAndBack() {
         return;
     }
     adAsked_ = true;
-    engine::Handle<SettlementPanelWindow_Find> self(this);
-    const bool started = ads->PlayAD(
-        [self](bool ok) {
-            if (SettlementPanelWindow_Find* me = self.Get()) me->OnAdResult(ok);
-        },
-        kAdType, 0);
+    const bool started =
+        ads->PlayAD(engine::Guard(this, [this](bool ok) { OnAdResult(ok); }), kAdType, 0);
     // No ad was ready: the front said so and will not answer.
     if (!started && !isDouble) adAsked_ = false;
 }

@@ -1,6 +1,7 @@
 #include "level/end/SettlementUIManager.h"
 
 #include "engine/content/ComponentTypes.h"
+#include "engine/core/Guard.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "foundation/audio/AudioSourceManager.h"
@@ -59,16 +60,15 @@ void SettlementUIManager::Z_BtnCLick_IsPreFinishGame() {
         LevelCommonEffectMgr* popups = LevelCommonEffectMgr::Instance();
         PreFinishGameISSureTC* sure = popups ? popups->GetPreFinishGameIsSure_YJTc() : nullptr;
         if (sure) {
-            engine::Handle<SettlementUIManager> self(this);
-            sure->OpenWindow(
-                [self] {
-                    SettlementUIManager* me = self.Get();
-                    SettlementPanelWindow_Find* p = me ? me->SettlementPanelFind() : nullptr;
-                    if (!p || p->IsOpen()) return;
-                    p->isAutomaticExit = false;
-                    p->OpenWindow();
-                },
-                kEarlyReturnText);
+            sure->OpenWindow(engine::Guard(this,
+                                           [this] {
+                                               SettlementPanelWindow_Find* p =
+                                                   SettlementPanelFind();
+                                               if (!p || p->IsOpen()) return;
+                                               p->isAutomaticExit = false;
+                                               p->OpenWindow();
+                                           }),
+                             kEarlyReturnText);
         } else {
             engine::Log::Error("SettlementUIManager: 没有提前返回确认弹窗");
         }

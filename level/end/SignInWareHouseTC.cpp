@@ -5,6 +5,7 @@
 #include "data/DataManager.h"
 #include "engine/content/ComponentTypes.h"
 #include "engine/content/SceneFile.h"
+#include "engine/core/Guard.h"
 #include "engine/core/Log.h"
 #include "foundation/PXUtils.h"
 #include "foundation/audio/AudioSourceManager.h"
@@ -71,12 +72,7 @@ void SignInWareHouseTC::Z_Btnclick_ClickAD() {
         engine::Log::Error("SignInWareHouseTC: 没有广告服务");
         return;
     }
-    engine::Handle<SignInWareHouseTC> self(this);
-    ads->PlayAD(
-        [self](bool ok) {
-            if (SignInWareHouseTC* me = self.Get()) me->AdResult(ok);
-        },
-        kAdType, levelID);
+    ads->PlayAD(engine::Guard(this, [this](bool ok) { AdResult(ok); }), kAdType, levelID);
 }
 
 void SignInWareHouseTC::AdResult(bool success) {

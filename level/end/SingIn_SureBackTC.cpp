@@ -1,6 +1,7 @@
 #include "level/end/SingIn_SureBackTC.h"
 
 #include "engine/content/ComponentTypes.h"
+#include "engine/core/Guard.h"
 #include "engine/tween/NodeTweens.h"
 #include "engine/tween/TweenManager.h"
 #include "level/LevelSceneMananger.h"
@@ -27,10 +28,9 @@ void SingIn_SureBackTC::Z_BtnClick_CloseWindow() {
         return;
     }
     tw::KillTweens(panel);
-    engine::Handle<SingIn_SureBackTC> self(this);
-    tw::ScaleTo(panel, 0.0f, 0.2f).OnComplete([self] {
-        if (SingIn_SureBackTC* me = self.Get()) popup::SetShown(me->zhezhao, false);
-    });
+    tw::ScaleTo(panel, 0.0f, 0.2f).OnComplete(engine::Guard(this, [this] {
+        popup::SetShown(zhezhao, false);
+    }));
 }
 
 void SingIn_SureBackTC::Z_BtnClick_BackHome() {

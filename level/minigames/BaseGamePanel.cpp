@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/content/ComponentTypes.h"
+#include "engine/core/Guard.h"
 #include "engine/core/Log.h"
 #include "engine/tween/NodeTweens.h"
 #include "foundation/PXUtils.h"
@@ -22,10 +23,7 @@ void BaseGamePanel::OpenGameWindow(std::function<void()> action) {
     SetShown(obj_Close, false);
     SetShown(main, true);
     SetShown(zhezhao, true);
-    engine::Handle<BaseGamePanel> self(this);
-    auto shown = [self] {
-        if (BaseGamePanel* me = self.Get()) SetShown(me->obj_Close, true);
-    };
+    auto shown = engine::Guard(this, [this] { SetShown(obj_Close, true); });
     if (engine::Node* body = main.Get()) {
         body->SetLocalScale({0, 0, 0});
         scaleTween_ = engine::tween::ScaleTo(body, 1.0f, kPopSeconds)
@@ -45,18 +43,15 @@ void BaseGamePanel::OpenGameWindow(std::function<void()> action) {
 void BaseGamePanel::CloseWindow() {
     SetShown(obj_Close, false);
     scaleTween_.Kill();
-    engine::Handle<BaseGamePanel> self(this);
-    auto closed = [self] {
-        BaseGamePanel* me = self.Get();
-        if (!me) return;
-        SetShown(me->zhezhao, false);
-        SetShown(me->main, false);
+    auto closed = engine::Guard(this, [this] {
+        SetShown(zhezhao, false);
+        SetShown(main, false);
         // The action may open this panel again and store a new one.
-        if (me->closeAc) {
-            auto ac = me->closeAc;
+        if (closeAc) {
+            auto ac = closeAc;
             ac();
         }
-    };
+    });
     if (engine::Node* body = main.Get())
         scaleTween_ = engine::tween::ScaleTo(body, 0.0f, kPopSeconds)
                           .SetEase(engine::Ease::InBack)

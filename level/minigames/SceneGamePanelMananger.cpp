@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/content/ComponentTypes.h"
+#include "engine/core/Guard.h"
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
@@ -39,11 +40,9 @@ void SceneGamePanelMananger::OpenGame(int gameID) {
 
 void SceneGamePanelMananger::OpenPanel(BaseGamePanel* panel) {
     if (engine::Node* mask = gameZheZhao.Get()) mask->SetActive(true);
-    engine::Handle<SceneGamePanelMananger> self(this);
-    panel->OpenGameWindow([self] {
-        if (SceneGamePanelMananger* me = self.Get())
-            if (engine::Node* mask = me->gameZheZhao.Get()) mask->SetActive(false);
-    });
+    panel->OpenGameWindow(engine::Guard(this, [this] {
+        if (engine::Node* mask = gameZheZhao.Get()) mask->SetActive(false);
+    }));
 }
 
 void SceneGamePanelMananger::CloseAllGame() {

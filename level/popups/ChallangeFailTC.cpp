@@ -2,6 +2,7 @@
 
 #include "data/CFGMananger.h"
 #include "engine/content/ComponentTypes.h"
+#include "engine/core/Guard.h"
 #include "engine/ui/UiTweens.h"
 #include "foundation/PXUtils.h"
 #include "level/popups/PopupParts.h"
@@ -40,10 +41,7 @@ void ChallangeFailTC::Open(std::function<void()> cb, int souID) {
     fade_.Kill();
     closeTimer_.Kill();
     StopFrames();
-    engine::Handle<ChallangeFailTC> self(this);
-    auto faded = [self] {
-        if (ChallangeFailTC* me = self.Get()) me->PlayFrame();
-    };
+    auto faded = engine::Guard(this, [this] { PlayFrame(); });
     if (engine::UiGroup* g = group.Get()) {
         g->SetAlpha(0);
         fade_ = engine::tween::FadeGroup(g, 1.0f, kFadeInSeconds).OnComplete(faded);
@@ -52,12 +50,13 @@ void ChallangeFailTC::Open(std::function<void()> cb, int souID) {
     }
     // The close control stays shown from the first time on; only the flag
     // decides whether a tap closes.
-    closeTimer_ = PXUtils::TimeTween(kCloseAfter, {}, [self] {
-                      ChallangeFailTC* me = self.Get();
-                      if (!me) return;
-                      me->isCanClose = true;
-                      popup::SetShown(me->obj_ClickClose, true);
-                  }).SetTarget(this);
+    closeTimer_ = PXUtils::TimeTween(kCloseAfter, {},
+                                     engine::Guard(this,
+                                                   [this] {
+                                                       isCanClose = true;
+                                                       popup::SetShown(obj_ClickClose, true);
+                                                   }))
+                      .SetTarget(this);
 }
 
 // Frame `index` for its time, then the next, until past the last frame.
@@ -81,16 +80,13 @@ void ChallangeFailTC::CloseWindw() {
     if (!isCanClose) return;
     isCanClose = false;
     fade_.Kill();
-    engine::Handle<ChallangeFailTC> self(this);
-    auto closed = [self] {
-        ChallangeFailTC* me = self.Get();
-        if (!me) return;
-        popup::SetShown(me->mainObj, false);
-        if (me->callback) {
-            auto cb = me->callback;
+    auto closed = engine::Guard(this, [this] {
+        popup::SetShown(mainObj, false);
+        if (callback) {
+            auto cb = callback;
             cb();
         }
-    };
+    });
     if (engine::UiGroup* g = group.Get())
         fade_ = engine::tween::FadeGroup(g, 0.0f, kFadeOutSeconds).OnComplete(closed);
     else

@@ -1,6 +1,7 @@
 #include "level/popups/ChallangeSucTC.h"
 
 #include "engine/content/ComponentTypes.h"
+#include "engine/core/Guard.h"
 #include "engine/ui/UiTweens.h"
 #include "foundation/PXUtils.h"
 #include "level/popups/PopupParts.h"
@@ -18,31 +19,34 @@ void ChallangeSucTC::OpenWindow(std::function<void()> callback, int souID) {
     engine::UiGroup* g = group.Get();
     if (g) g->SetAlpha(0);
     popup::SetShown(mainObj, true);
-    engine::Handle<ChallangeSucTC> self(this);
-    auto ribbons = [self] {
-        ChallangeSucTC* me = self.Get();
-        if (!me) return;
-        if (engine::ParticleSystem* p = me->caidai1.Get()) p->Play();
-        if (engine::ParticleSystem* p = me->caidai2.Get()) p->Play();
-    };
+    auto ribbons = engine::Guard(this, [this] {
+        if (engine::ParticleSystem* p = caidai1.Get()) p->Play();
+        if (engine::ParticleSystem* p = caidai2.Get()) p->Play();
+    });
     if (g)
         fade_ = engine::tween::FadeGroup(g, 1.0f, kFadeSeconds).OnComplete(ribbons);
     else
         ribbons();
-    closeTimer_ = PXUtils::TimeTween(kShowSeconds, {}, [self, callback = std::move(callback)] {
-                      ChallangeSucTC* me = self.Get();
-                      if (!me) return;
-                      auto closed = [self, callback] {
-                          if (ChallangeSucTC* m = self.Get()) popup::SetShown(m->mainObj, false);
-                          if (callback) callback();
-                      };
-                      me->fade_.Kill();
-                      if (engine::UiGroup* grp = me->group.Get())
-                          me->fade_ =
-                              engine::tween::FadeGroup(grp, 0.0f, kFadeSeconds).OnComplete(closed);
-                      else
-                          me->fade_ = PXUtils::TimeTween(kFadeSeconds, {}, closed).SetTarget(me);
-                  }).SetTarget(this);
+    closeTimer_ =
+        PXUtils::TimeTween(
+            kShowSeconds, {},
+            engine::Guard(
+                this,
+                [this, callback = std::move(callback)] {
+                    // The caller's callback runs even if this pop-up went during the fade.
+                    engine::Handle<ChallangeSucTC> self(this);
+                    auto closed = [self, callback] {
+                        if (ChallangeSucTC* m = self.Get()) popup::SetShown(m->mainObj, false);
+                        if (callback) callback();
+                    };
+                    fade_.Kill();
+                    if (engine::UiGroup* grp = group.Get())
+                        fade_ =
+                            engine::tween::FadeGroup(grp, 0.0f, kFadeSeconds).OnComplete(closed);
+                    else
+                        fade_ = PXUtils::TimeTween(kFadeSeconds, {}, closed).SetTarget(this);
+                }))
+            .SetTarget(this);
 }
 
 bool ChallangeSucTC::IsOpen() const {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/content/ComponentTypes.h"
+#include "engine/core/Guard.h"
 #include "engine/core/Log.h"
 #include "engine/tween/NodeTweens.h"
 #include "foundation/PXUtils.h"
@@ -58,21 +59,20 @@ void FailIsAddTimeTC::ClickSeeAdv() {
         stats->SetEvent("ditu_djjs", std::to_string(absoluteID));
     ADMgr* ads = ADMgr::Instance();
     if (!ads) return;
-    engine::Handle<FailIsAddTimeTC> self(this);
     const int asked = offerCount_;
-    ads->PlayAD(
-        [self, asked](bool ok) {
-            FailIsAddTimeTC* me = self.Get();
-            // A late answer for an offer that is no longer shown changes nothing.
-            if (!me || !me->isOpen || me->offerCount_ != asked) return;
-            if (!ok) {
-                engine::Log::Error("广告播放失败");
-                return;
-            }
-            if (auto ac = me->endAC) ac(true);
-            me->CloseWindow();
-        },
-        kAdType, absoluteID);
+    ads->PlayAD(engine::Guard(this,
+                              [this, asked](bool ok) {
+                                  // A late answer for an offer that is no longer shown changes
+                                  // nothing.
+                                  if (!isOpen || offerCount_ != asked) return;
+                                  if (!ok) {
+                                      engine::Log::Error("广告播放失败");
+                                      return;
+                                  }
+                                  if (auto ac = endAC) ac(true);
+                                  CloseWindow();
+                              }),
+                kAdType, absoluteID);
 }
 
 void FailIsAddTimeTC::Z_BtnClick_CloseWindow() {
@@ -102,13 +102,10 @@ void FailIsAddTimeTC::CloseWindow() {
     isOpen = false;
     endAC = nullptr;
     AudioSourceManager::Instance()->PlaClickAudioClip();
-    engine::Handle<FailIsAddTimeTC> self(this);
-    auto closed = [self] {
-        FailIsAddTimeTC* me = self.Get();
-        if (!me) return;
-        popup::SetShown(me->main, false);
-        popup::SetShown(me->zhezhao, false);
-    };
+    auto closed = engine::Guard(this, [this] {
+        popup::SetShown(main, false);
+        popup::SetShown(zhezhao, false);
+    });
     if (body)
         scale_ = engine::tween::ScaleTo(body, 0.0f, kScaleSeconds).OnComplete(closed);
     else

@@ -2,6 +2,7 @@
 
 #include "data/CFGMananger.h"
 #include "engine/content/ComponentTypes.h"
+#include "engine/core/Guard.h"
 #include "engine/tween/NodeTweens.h"
 #include "foundation/PXUtils.h"
 #include "level/LevelSceneMananger.h"
@@ -53,16 +54,14 @@ void GameAgainTC::Z_Btnclick_ClickAD() {
     ADMgr* ads = ADMgr::Instance();
     if (!ads) return;
     LevelSceneMananger* level = LevelSceneMananger::Instance();
-    engine::Handle<GameAgainTC> self(this);
     const int asked = openCount_;
-    ads->PlayAD(
-        [self, asked](bool ok) {
-            GameAgainTC* me = self.Get();
-            // A failed ad leaves the question open; an answer for a question
-            // that is no longer shown changes nothing.
-            if (me && ok && me->openCount_ == asked && me->IsOpen()) me->Close(true);
-        },
-        kAdType, level ? level->levelID : 0);
+    ads->PlayAD(engine::Guard(this,
+                              [this, asked](bool ok) {
+                                  // A failed ad leaves the question open; an answer for a question
+                                  // that is no longer shown changes nothing.
+                                  if (ok && openCount_ == asked && IsOpen()) Close(true);
+                              }),
+                kAdType, level ? level->levelID : 0);
 }
 
 void GameAgainTC::Z_BtnClick_CLoseWindow() {
@@ -73,26 +72,24 @@ void GameAgainTC::Close(bool retry) {
     // One answer per question: taps during the scale-out are ignored.
     isClosing_ = true;
     scale_.Kill();
-    engine::Handle<GameAgainTC> self(this);
     const int asked = openCount_;
-    auto closed = [self, retry, asked] {
-        GameAgainTC* me = self.Get();
-        if (!me || me->openCount_ != asked) return;
-        popup::SetShown(me->main, false);
-        popup::SetShown(me->zhezhao, false);
-        me->isClosing_ = false;
+    auto closed = engine::Guard(this, [this, retry, asked] {
+        if (openCount_ != asked) return;
+        popup::SetShown(main, false);
+        popup::SetShown(zhezhao, false);
+        isClosing_ = false;
         if (retry) {
-            popup::PauseSlot(me->souID, false);
-            if (me->continueAc) {
-                auto cb = me->continueAc;
+            popup::PauseSlot(souID, false);
+            if (continueAc) {
+                auto cb = continueAc;
                 cb();
             }
-        } else if (me->closeAC) {
+        } else if (closeAC) {
             // The countdown stays paused: the caller's give-up ends the task.
-            auto cb = me->closeAC;
+            auto cb = closeAC;
             cb();
         }
-    };
+    });
     if (engine::Node* body = main.Get())
         scale_ = engine::tween::ScaleTo(body, 0.0f, kScaleSeconds).OnComplete(closed);
     else

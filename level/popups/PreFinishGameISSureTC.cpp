@@ -2,6 +2,7 @@
 
 #include "data/CFGMananger.h"
 #include "engine/content/ComponentTypes.h"
+#include "engine/core/Guard.h"
 #include "engine/core/Log.h"
 #include "engine/tween/NodeTweens.h"
 #include "engine/ui/Button.h"
@@ -42,13 +43,11 @@ void PreFinishGameISSureTC::OpenWindow(std::function<void()> action, std::string
         engine::Log::Error("PreFinishGameISSureTC: 确认按钮没有Button");
         return;
     }
-    engine::Handle<PreFinishGameISSureTC> self(this);
-    sure->ReplaceClickListeners([self, action = std::move(action)] {
-        PreFinishGameISSureTC* me = self.Get();
-        if (!me || !me->IsOpen()) return;
-        me->closeAction = action;
-        me->CloseWindow();
-    });
+    sure->ReplaceClickListeners(engine::Guard(this, [this, action = std::move(action)] {
+        if (!IsOpen()) return;
+        closeAction = action;
+        CloseWindow();
+    }));
 }
 
 void PreFinishGameISSureTC::Show() {
@@ -65,15 +64,12 @@ void PreFinishGameISSureTC::Show() {
 void PreFinishGameISSureTC::Close(float seconds, std::function<void()> after) {
     isClosing_ = true;
     scale_.Kill();
-    engine::Handle<PreFinishGameISSureTC> self(this);
-    auto closed = [self, after = std::move(after)] {
-        PreFinishGameISSureTC* me = self.Get();
-        if (!me) return;
-        popup::SetShown(me->zhezhao, false);
-        popup::SetShown(me->main, false);
-        me->isClosing_ = false;
+    auto closed = engine::Guard(this, [this, after = std::move(after)] {
+        popup::SetShown(zhezhao, false);
+        popup::SetShown(main, false);
+        isClosing_ = false;
         if (after) after();
-    };
+    });
     if (engine::Node* body = main.Get())
         scale_ = engine::tween::ScaleTo(body, 0.0f, seconds).OnComplete(closed);
     else
@@ -96,14 +92,12 @@ void PreFinishGameISSureTC::Z_BtnClick_CloseWindow() {
 void PreFinishGameISSureTC::CloseWindow() {
     if (!IsOpen()) return;
     AudioSourceManager::Instance()->PlaClickAudioClip();
-    engine::Handle<PreFinishGameISSureTC> self(this);
-    Close(kOpenSeconds, [self] {
-        PreFinishGameISSureTC* me = self.Get();
-        if (me && me->closeAction) {
-            auto ac = me->closeAction;
-            ac();
-        }
-    });
+    Close(kOpenSeconds, engine::Guard(this, [this] {
+              if (closeAction) {
+                  auto ac = closeAction;
+                  ac();
+              }
+          }));
 }
 
 bool PreFinishGameISSureTC::IsOpen() const {

@@ -1,6 +1,7 @@
 #include "level/popups/RecommCountIsAddTC.h"
 
 #include "engine/content/ComponentTypes.h"
+#include "engine/core/Guard.h"
 #include "engine/tween/NodeTweens.h"
 #include "engine/ui/UiTweens.h"
 #include "level/LevelSceneMananger.h"
@@ -32,13 +33,10 @@ void RecommCountIsAddTC::OpenWindow(RecommendBox* asking) {
     popup::SetShown(main, true);
     popup::SetShown(zhezhao, true);
     if (body) scale_ = engine::tween::ScaleTo(body, 1.0f, kEnterSeconds);
-    engine::Handle<RecommCountIsAddTC> self(this);
-    auto entered = [self] {
-        RecommCountIsAddTC* me = self.Get();
-        if (!me) return;
-        if (engine::UiGroup* grp = me->canvansGroup.Get()) grp->SetInteractable(true);
-        popup::SetShown(me->obj_Close, true);
-    };
+    auto entered = engine::Guard(this, [this] {
+        if (engine::UiGroup* grp = canvansGroup.Get()) grp->SetInteractable(true);
+        popup::SetShown(obj_Close, true);
+    });
     if (g)
         fade_ = engine::tween::FadeGroup(g, 1.0f, kEnterSeconds).OnComplete(entered);
     else

@@ -1,6 +1,7 @@
 #include "level/popups/SucTellTC.h"
 
 #include "engine/content/ComponentTypes.h"
+#include "engine/core/Guard.h"
 #include "engine/tween/NodeTweens.h"
 #include "foundation/audio/AudioSourceManager.h"
 #include "level/LevelSceneMananger.h"
@@ -53,14 +54,11 @@ void SucTellTC::CloseWindow() {
     AudioSourceManager::Instance()->PlaClickAudioClip();
     isClosing_ = true;
     scale_.Kill();
-    engine::Handle<SucTellTC> self(this);
-    auto closed = [self] {
-        SucTellTC* me = self.Get();
-        if (!me) return;
-        popup::SetShown(me->zhezhao, false);
-        popup::SetShown(me->main, false);
-        me->isClosing_ = false;
-    };
+    auto closed = engine::Guard(this, [this] {
+        popup::SetShown(zhezhao, false);
+        popup::SetShown(main, false);
+        isClosing_ = false;
+    });
     if (engine::Node* body = main.Get())
         scale_ = engine::tween::ScaleTo(body, 0.0f, kScaleSeconds).OnComplete(closed);
     else

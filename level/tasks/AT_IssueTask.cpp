@@ -2,6 +2,7 @@
 
 #include "engine/content/ComponentTypes.h"
 #include "engine/core/Action.h"
+#include "engine/core/Guard.h"
 #include "engine/core/Log.h"
 #include "foundation/PXUtils.h"
 #include "foundation/audio/AudioSourceManager.h"
@@ -30,10 +31,8 @@ Vec3 AnchorOf(IElmement* e) {
 }  // namespace
 
 void AT_IssueTask::UnlockChatAfter(float seconds) {
-    engine::Handle<AT_IssueTask> self(this);
-    PXUtils::TimeTween(seconds, {}, [self] {
-        if (AT_IssueTask* task = self.Get()) task->isChatAni = false;
-    }).SetTarget(this);
+    PXUtils::TimeTween(seconds, {}, engine::Guard(this, [this] { isChatAni = false; }))
+        .SetTarget(this);
 }
 
 // ---- creation and start ------------------------------------------------------------
@@ -73,10 +72,7 @@ void AT_IssueTask::ClickTriggerEle() {
     if (isChatAni) return;
     isChatAni = true;
     AT_TriggerElement* giver = triggerEle.Get();
-    engine::Handle<AT_IssueTask> self(this);
-    auto unlock = [self] {
-        if (AT_IssueTask* task = self.Get()) task->isChatAni = false;
-    };
+    auto unlock = engine::Guard(this, [this] { isChatAni = false; });
     if (isTaskTrigger) {
         ATTriggerChatModel* bubble = chatModel.Get();
         if (bubble && giver)
@@ -101,12 +97,10 @@ void AT_IssueTask::ClickTriggerEle() {
     if (bubble) {
         BeforeTriggerChat(*bubble);
         engine::Handle<ATTriggerChatModel> bubbleH(bubble);
-        auto shown = [self, bubbleH] {
-            AT_IssueTask* task = self.Get();
-            if (!task) return;
-            task->isChatAni = false;
-            task->AfterTriggerChat(bubbleH.Get());
-        };
+        auto shown = engine::Guard(this, [this, bubbleH] {
+            isChatAni = false;
+            AfterTriggerChat(bubbleH.Get());
+        });
         bubble->ShowChat(AnchorOf(giver), triggerChatStr, GetChatStr(), shown, CutsTriggerChat(),
                          TriggerChatOffset());
     } else {

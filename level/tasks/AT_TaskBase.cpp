@@ -2,6 +2,7 @@
 
 #include "engine/content/ComponentTypes.h"
 #include "engine/core/Action.h"
+#include "engine/core/Guard.h"
 #include "engine/core/Log.h"
 #include "foundation/PXUtils.h"
 #include "level/LevelSceneMananger.h"
@@ -78,10 +79,8 @@ void AT_TaskBase::BindItemClick(int i) {
     AT_TaskItem* item = ItemAt(i);
     ::ElementContent* content = item ? item->ElementContent() : nullptr;
     if (!content) return;
-    engine::Handle<AT_TaskBase> self(this);
-    content->SetL_ClickAction(engine::Action::From([self, i] {
-        if (AT_TaskBase* task = self.Get()) task->ClickAchieveItem(i);
-    }));
+    content->SetL_ClickAction(
+        engine::Action::From(engine::Guard(this, [this, i] { ClickAchieveItem(i); })));
 }
 
 // ---- item taps -----------------------------------------------------------------

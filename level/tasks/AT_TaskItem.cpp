@@ -1,6 +1,7 @@
 #include "level/tasks/AT_TaskItem.h"
 
 #include "engine/content/ComponentTypes.h"
+#include "engine/core/Guard.h"
 #include "engine/core/Log.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Ease.h"
@@ -69,19 +70,17 @@ void AT_TaskItem::TaskMoveUp(Vec3 startPos, bool isMoveDown, std::function<void(
 
     tw::ScaleTo(area, Vec3{0.3f, 1.2f, 1}, 0.15f).SetDelay(0.05f);
     tw::LocalMoveY(area, 1, 0.15f).SetDelay(0.05f);
-    engine::Handle<AT_TaskItem> self(this);
-    auto hidden = [self, startPos, isMoveDown, callback] {
-        AT_TaskItem* item = self.Get();
-        if (!item) return;
-        if (Node* m = item->MainObj()) m->SetActive(false);
+    auto hidden = engine::Guard(this, [this, startPos, isMoveDown, callback] {
+        if (Node* m = MainObj()) m->SetActive(false);
         if (!isMoveDown) {
             if (callback) callback();
             return;
         }
-        PXUtils::TimeTween(0.2f, {}, [self, startPos, callback] {
-            if (AT_TaskItem* it = self.Get()) it->TaskMoveDown(startPos, callback);
-        }).SetTarget(item);
-    };
+        PXUtils::TimeTween(
+            0.2f, {},
+            engine::Guard(this, [this, startPos, callback] { TaskMoveDown(startPos, callback); }))
+            .SetTarget(this);
+    });
     if (SpriteRenderer* sr = content->SprteR())
         FadeTo(sr, {1, 1, 1, 0}, 0.2f, 0.07f, hidden);
     else
@@ -100,13 +99,10 @@ void AT_TaskItem::TaskMoveDown(Vec3 startPos, std::function<void()> callback) {
     Node* area = content->GetNode();
     tw::ScaleTo(area, 1.0f, 0.3f).SetDelay(0.1f);
     tw::LocalMoveY(area, 0, 0.3f).SetDelay(0.1f);
-    engine::Handle<AT_TaskItem> self(this);
-    auto shown = [self, callback] {
-        AT_TaskItem* item = self.Get();
-        if (!item) return;
-        if (Node* m = item->MainObj()) m->SetActive(true);
+    auto shown = engine::Guard(this, [this, callback] {
+        if (Node* m = MainObj()) m->SetActive(true);
         if (callback) callback();
-    };
+    });
     if (SpriteRenderer* sr = content->SprteR())
         FadeTo(sr, {1, 1, 1, 1}, 0.3f, 0.1f, shown);
     else

@@ -2,6 +2,7 @@
 
 #include "engine/content/ComponentTypes.h"
 #include "engine/core/Action.h"
+#include "engine/core/Guard.h"
 #include "engine/core/Log.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/NodeTweens.h"
@@ -30,10 +31,7 @@ Vec3 AnchorOf(IElmement* e) {
 
 std::function<void()> AT_TriggerElement::Guard(std::function<void()> fn) {
     if (!fn) return {};
-    engine::Handle<AT_TriggerElement> self(this);
-    return [self, fn = std::move(fn)] {
-        if (self) fn();
-    };
+    return engine::Guard(this, [this, fn = std::move(fn)] { fn(); });
 }
 
 // ---- caches --------------------------------------------------------------------
@@ -184,13 +182,9 @@ void AT_TriggerElement::ShowTriigerCanotChat() {
         isShowingLimitChat = false;
         return;
     }
-    engine::Handle<AT_TriggerElement> self(this);
-    level->ShowNormalChat_AutoRecycle(
-        level->GetTriggerLimitStr(), AnchorOf(this), isTopElement,
-        [self] {
-            if (AT_TriggerElement* g = self.Get()) g->isShowingLimitChat = false;
-        },
-        nullptr, 8, 2, chatOffset);
+    level->ShowNormalChat_AutoRecycle(level->GetTriggerLimitStr(), AnchorOf(this), isTopElement,
+                                      engine::Guard(this, [this] { isShowingLimitChat = false; }),
+                                      nullptr, 8, 2, chatOffset);
 }
 
 void AT_TriggerElement::TaskEnd(bool isSuc, std::string failStr) {

@@ -1,6 +1,7 @@
 #include "tests/level/support/TestGamePanel.h"
 
 #include "engine/content/ComponentTypes.h"
+#include "engine/core/Guard.h"
 #include "engine/core/Log.h"
 #include "foundation/PXUtils.h"
 #include "level/LevelCommonEffectMgr.h"
@@ -32,13 +33,10 @@ void TestGamePanel::StartRound() {
     isPlaying = false;
     LevelCommonEffectMgr* popups = Popups();
     CountTimeStartTC* count = popups ? popups->GetCountTimeStartTC_YJTc() : nullptr;
-    engine::Handle<TestGamePanel> self(this);
-    auto go = [self] {
-        if (TestGamePanel* me = self.Get()) {
-            me->isPlaying = true;
-            ++me->rounds;
-        }
-    };
+    auto go = engine::Guard(this, [this] {
+        isPlaying = true;
+        ++rounds;
+    });
     if (count)
         count->OpenWindow(kCountdownWait, go);
     else
@@ -55,15 +53,12 @@ void TestGamePanel::Win() {
     LevelCommonEffectMgr* popups = Popups();
     ChallangeSucTC* suc = popups ? popups->GetChallangeSucTC_YJTc() : nullptr;
     if (!suc) return;
-    engine::Handle<TestGamePanel> self(this);
-    suc->OpenWindow(
-        [self] {
-            TestGamePanel* me = self.Get();
-            if (!me) return;
-            me->CloseWindow();
-            if (AT_TaskBase* t = me->task.Get()) t->CompleteTask({0, 0, 0});
-        },
-        SlotID());
+    suc->OpenWindow(engine::Guard(this,
+                                  [this] {
+                                      CloseWindow();
+                                      if (AT_TaskBase* t = task.Get()) t->CompleteTask({0, 0, 0});
+                                  }),
+                    SlotID());
 }
 
 void TestGamePanel::Z_BtnClick_Lose() {
@@ -72,23 +67,17 @@ void TestGamePanel::Z_BtnClick_Lose() {
     LevelCommonEffectMgr* popups = Popups();
     ChallangeFailTC* fail = popups ? popups->GetChallangeFailTC_YJTc() : nullptr;
     if (!fail) return;
-    engine::Handle<TestGamePanel> self(this);
-    fail->OpenWindow(
-        [self] {
-            TestGamePanel* me = self.Get();
-            LevelCommonEffectMgr* p = Popups();
-            GameAgainTC* again = p ? p->GetGameAgainTC_YJTc() : nullptr;
-            if (!me || !again) return;
-            again->OpenWindow(
-                [self] {
-                    if (TestGamePanel* m = self.Get()) m->GameAgain();
-                },
-                [self] {
-                    if (TestGamePanel* m = self.Get()) m->CloseGame();
-                },
-                me->againTextID, me->SlotID());
-        },
-        failTextID, SlotID());
+    fail->OpenWindow(engine::Guard(this,
+                                   [this] {
+                                       LevelCommonEffectMgr* p = Popups();
+                                       GameAgainTC* again = p ? p->GetGameAgainTC_YJTc() : nullptr;
+                                       if (!again) return;
+                                       again->OpenWindow(
+                                           engine::Guard(this, [this] { GameAgain(); }),
+                                           engine::Guard(this, [this] { CloseGame(); }),
+                                           againTextID, SlotID());
+                                   }),
+                     failTextID, SlotID());
 }
 
 void TestGamePanel::GameAgain() {
@@ -105,21 +94,18 @@ void TestGamePanel::Z_BtnClick_Skip() {
     ADMgr* ads = ADMgr::Instance();
     LevelSceneMananger* level = LevelSceneMananger::Instance();
     if (!ads || !level) return;
-    engine::Handle<TestGamePanel> self(this);
-    ads->PlayAD(
-        [self](bool ok) {
-            TestGamePanel* me = self.Get();
-            if (!me) return;
-            if (!ok) {
-                PXUtils::DLog("看广告失败，无法跳过");
-                return;
-            }
-            if (!me->isPlaying) return;
-            PXUtils::DLog("看广告成功，跳过玩法");
-            me->isPlaying = false;
-            me->Win();
-        },
-        kSkipAdType, PXUtils::ConvertToAbsoluteID(SlotID(), level->levelID, true));
+    ads->PlayAD(engine::Guard(this,
+                              [this](bool ok) {
+                                  if (!ok) {
+                                      PXUtils::DLog("看广告失败，无法跳过");
+                                      return;
+                                  }
+                                  if (!isPlaying) return;
+                                  PXUtils::DLog("看广告成功，跳过玩法");
+                                  isPlaying = false;
+                                  Win();
+                              }),
+                kSkipAdType, PXUtils::ConvertToAbsoluteID(SlotID(), level->levelID, true));
 }
 
 void TestGameTask::ClickTriggerEle() {
