@@ -4,11 +4,7 @@
 #include "engine/content/ComponentTypes.h"
 #include "engine/core/Log.h"
 #include "foundation/PXUtils.h"
-#include "foundation/audio/AudioSourceManager.h"
-#include "level/LevelSceneMananger.h"
 #include "level/StrCutLine.h"
-#include "level/bar/PassCollectBox.h"
-#include "level/chat/ATTriggerChatModel.h"
 
 using engine::Log;
 
@@ -17,38 +13,12 @@ namespace {
 constexpr int kFirstInfoText = 0;
 constexpr int kLastInfoText = 3;
 
-PassCollectBox* Bar() {
-    LevelSceneMananger* level = LevelSceneMananger::Instance();
-    return level ? level->CollectBox() : nullptr;
-}
-
 }  // namespace
 
 void AT_IssueTask_QYXB_DH::OnTriggerGranted() {
     if (CFGMananger* cfg = CFGMananger::Instance())
         info = cfg->GetDynamicTextFT(kFirstInfoText, kLastInfoText).texts;
     SetStr();
-}
-
-void AT_IssueTask_QYXB_DH::ClickAchieveItem(int clickItemIndex) {
-    AT_TaskItem* item = ItemAt(clickItemIndex);
-    if (!item) {
-        Log::Error("任务物品不存在 成就ID:" + std::to_string(achievementID) +
-                   " 物品:" + std::to_string(clickItemIndex));
-        return;
-    }
-    if (AudioSourceManager* audio = AudioSourceManager::Instance())
-        audio->PlayAudioFindAchievementItemClick();
-    // The box goes off so an item counts once; its hint glow stays allowed.
-    if (::ElementContent* content = item->ElementContent()) content->SetBoxState(false);
-    AddTaskInfo();
-    SetTaskInfo(clickItemIndex);
-    if (PassCollectBox* bar = Bar()) bar->ClickATTask(this, GetTaskCountInfo(false));
-    if (ATTriggerChatModel* bubble = chatModel.Get())
-        bubble->FlashChatStr(triggerChatStr, GetChatStr(), false);
-    item->TaskMoveUp({0, 0, 0}, false, nullptr);
-    if (isEleShowEffect) item->ShowEffect();
-    CompleteWhenAllFound(clickItemIndex);
 }
 
 void AT_IssueTask_QYXB_DH::SetTaskInfo(int index) {

@@ -21,13 +21,20 @@ public:
     // and shows at the middle offset.
     bool CutsTriggerChat() const override { return false; }
     ChatOffset TriggerChatOffset() const override { return ChatOffset::mid; }
-    void ClickAchieveItem(int clickItemIndex) override;
 
     // Counts item `index` (0..2, one per kind) and rebuilds the request.
     void SetTaskInfo(int index);
     // triggerChatStr from the fragments and the three counters.
     void SetStr();
 
+protected:
+    // Counts the item by kind; its hint glow stays allowed.
+    void OnItemCounted(AT_TaskItem& item, int clickItemIndex) override {
+        (void)item;
+        SetTaskInfo(clickItemIndex);
+    }
+
+public:
     std::array<int, 3> count_ele{0, 0, 0};  // found per kind, this visit
     // Fragments of the request; the texts 0 to 3 once the task starts.
     std::vector<std::string> info;

@@ -152,11 +152,11 @@ void AT_IssueTask::ClickAchieveItem(int clickItemIndex) {
     if (AudioSourceManager* audio = AudioSourceManager::Instance())
         audio->PlayAudioFindAchievementItemClick();
     if (::ElementContent* content = item->ElementContent()) content->SetBoxState(false);
-    item->isShowTipsEffect = false;
     AddTaskInfo();
+    OnItemCounted(*item, clickItemIndex);
     if (PassCollectBox* bar = Bar()) bar->ClickATTask(this, GetTaskCountInfo(false));
     if (ATTriggerChatModel* bubble = chatModel.Get())
-        bubble->FlashChatStr(triggerChatStr, GetChatStr(), true);
+        bubble->FlashChatStr(triggerChatStr, GetChatStr(), CutsTriggerChat());
     item->TaskMoveUp({0, 0, 0}, false, nullptr);
     if (isEleShowEffect) item->ShowEffect();
     CompleteWhenAllFound(clickItemIndex);

@@ -85,6 +85,13 @@ protected:
     // bubble (off for a text that carries its own breaks), at which offset.
     virtual bool CutsTriggerChat() const { return true; }
     virtual ChatOffset TriggerChatOffset() const { return chatOffset; }
+    // A found item has just been counted (nowCount is up, the bar and the
+    // bubble not yet told): its hint glow ends, unless a city task counts it
+    // its own way.
+    virtual void OnItemCounted(AT_TaskItem& item, int clickItemIndex) {
+        (void)clickItemIndex;
+        item.isShowTipsEffect = false;
+    }
     // Clears isChatAni after `seconds` of game time, while this task lives.
     void UnlockChatAfter(float seconds);
 };
