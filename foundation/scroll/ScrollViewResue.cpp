@@ -27,17 +27,6 @@ namespace tween = engine::tween;
 
 namespace {
 
-struct ContentLayout {
-    Vec2 anchorMin, anchorMax, pivot;
-};
-// Per direction: the content hangs from the edge the list starts at.
-constexpr ContentLayout kContentLayouts[4] = {
-    {{0, 1}, {1, 1}, {0, 1}},
-    {{0, 0}, {1, 0}, {0, 0}},
-    {{0, 0}, {0, 1}, {0, 0}},
-    {{1, 0}, {1, 1}, {1, 1}},
-};
-
 bool IsCompletedOrder(const ScrollViewResue::DataPtr& d) {
     return d && d->IsCompleted();
 }
@@ -73,6 +62,52 @@ void PlayOrderFlash() {
 
 }  // namespace
 
+// What a direction means on the rects, so each operation is written once for
+// all four: the coordinate the list runs along, and whether distances from the
+// content's start grow with it (+1: bottom-up or left to right) or against it.
+struct ScrollAxis {
+    bool vertical;
+    float sign;
+    Vec2 anchorMin, anchorMax, pivot;  // the content hangs from the start edge
+
+    float Along(Vec2 v) const { return vertical ? v.y : v.x; }
+    UiRect::Axis RectAxis() const {
+        return vertical ? UiRect::Axis::Vertical : UiRect::Axis::Horizontal;
+    }
+    // A cell's edges as coordinates: the one facing the content's start and
+    // the one facing away from it.
+    float Near(ScrollViewItemBase& c) const {
+        return vertical ? (sign > 0 ? c.Bottom() : c.Top()) : (sign > 0 ? c.Left() : c.Right());
+    }
+    float Far(ScrollViewItemBase& c) const {
+        return vertical ? (sign > 0 ? c.Top() : c.Bottom()) : (sign > 0 ? c.Right() : c.Left());
+    }
+    void SetNear(ScrollViewItemBase& c, float v) const {
+        if (vertical)
+            sign > 0 ? c.SetBottom(v) : c.SetTop(v);
+        else
+            sign > 0 ? c.SetLeft(v) : c.SetRight(v);
+    }
+    void SetFar(ScrollViewItemBase& c, float v) const {
+        if (vertical)
+            sign > 0 ? c.SetTop(v) : c.SetBottom(v);
+        else
+            sign > 0 ? c.SetRight(v) : c.SetLeft(v);
+    }
+};
+
+namespace {
+
+// Indexed by SvrollViewDirection.
+constexpr ScrollAxis kAxes[4] = {
+    {true, -1, {0, 1}, {1, 1}, {0, 1}},   // Vertical_Start_Up
+    {true, +1, {0, 0}, {1, 0}, {0, 0}},   // Vertical_Start_Bottom
+    {false, +1, {0, 0}, {0, 1}, {0, 0}},  // Horizontal_Starty_Left
+    {false, -1, {1, 0}, {1, 1}, {1, 1}},  // Horizontal_Start_Right
+};
+
+}  // namespace
+
 // ---- set-up --------------------------------------------------------------------
 
 void ScrollViewResue::OnCreate() {
@@ -94,11 +129,11 @@ void ScrollViewResue::ScrollInit() {
         ScrollDirection = SvrollViewDirection::Vertical_Start_Up;
         d = 0;
     }
+    axis_ = &kAxes[d];
     UiRect* c = Content();
     if (!c) return;
-    const ContentLayout& l = kContentLayouts[d];
-    c->SetAnchors(l.anchorMin, l.anchorMax);
-    c->SetPivot(l.pivot);
+    c->SetAnchors(axis_->anchorMin, axis_->anchorMax);
+    c->SetPivot(axis_->pivot);
     c->SetAnchoredPosition({0, 0});
     c->SetSizeDelta({0, 0});
 }
@@ -147,9 +182,13 @@ void ScrollViewResue::ControlScrollToTop(Action _action) {
 
 // ---- geometry ------------------------------------------------------------------
 
+const ScrollAxis& ScrollViewResue::Axis() const {
+    // Before the set-up: the default direction.
+    return axis_ ? *axis_ : kAxes[0];
+}
+
 bool ScrollViewResue::IsVertical() const {
-    return ScrollDirection == SvrollViewDirection::Vertical_Start_Up ||
-           ScrollDirection == SvrollViewDirection::Vertical_Start_Bottom;
+    return Axis().vertical;
 }
 
 UiRect* ScrollViewResue::Content() const {
@@ -162,8 +201,7 @@ float ScrollViewResue::ViewSize() const {
     UiRect* r = rectTransform.Get();
     if (!r) r = GetNode()->GetComponent<UiRect>();
     if (!r) return 0;
-    Vec2 s = r->Size();
-    return IsVertical() ? s.y : s.x;
+    return Axis().Along(r->Size());
 }
 
 float ScrollViewResue::GetItemSize() const {
@@ -173,8 +211,7 @@ float ScrollViewResue::GetItemSize() const {
     if (!r && !_scrollViewItems.empty())
         if (ScrollViewItemBase* c = _scrollViewItems.front().Get()) r = c->rectTransform.Get();
     if (!r) return 0;
-    Vec2 s = r->Size();
-    return IsVertical() ? s.y : s.x;
+    return Axis().Along(r->Size());
 }
 
 ScrollViewItemBase* ScrollViewResue::FirstCell() const {
@@ -192,31 +229,11 @@ ScrollViewItemBase* ScrollViewResue::PoolCell(int index) const {
 
 // A cell's leading and trailing edges as distances from the content's start.
 float ScrollViewResue::StartEdge(ScrollViewItemBase& c) const {
-    switch (ScrollDirection) {
-        case SvrollViewDirection::Vertical_Start_Up:
-            return -c.Top();
-        case SvrollViewDirection::Vertical_Start_Bottom:
-            return c.Bottom();
-        case SvrollViewDirection::Horizontal_Starty_Left:
-            return c.Left();
-        case SvrollViewDirection::Horizontal_Start_Right:
-            return -c.Right();
-    }
-    return 0;
+    return Axis().sign * Axis().Near(c);
 }
 
 float ScrollViewResue::EndEdge(ScrollViewItemBase& c) const {
-    switch (ScrollDirection) {
-        case SvrollViewDirection::Vertical_Start_Up:
-            return -c.Bottom();
-        case SvrollViewDirection::Vertical_Start_Bottom:
-            return c.Top();
-        case SvrollViewDirection::Horizontal_Starty_Left:
-            return c.Right();
-        case SvrollViewDirection::Horizontal_Start_Right:
-            return -c.Left();
-    }
-    return 0;
+    return Axis().sign * Axis().Far(c);
 }
 
 float ScrollViewResue::CellsHeadEdge() const {
@@ -229,88 +246,28 @@ float ScrollViewResue::CellsTailEdge() const {
     return c ? EndEdge(*c) : 0;
 }
 
+// The content moves against the list: scrolled on by d, its start sits d
+// before the view's.
 float ScrollViewResue::ActiveHeadEdge() const {
     UiRect* content = Content();
     Vec2 p = content ? content->AnchoredPosition() : Vec2{};
-    switch (ScrollDirection) {
-        case SvrollViewDirection::Vertical_Start_Up:
-            return p.y;
-        case SvrollViewDirection::Vertical_Start_Bottom:
-            return -p.y;
-        case SvrollViewDirection::Horizontal_Starty_Left:
-            return -p.x;
-        case SvrollViewDirection::Horizontal_Start_Right:
-            return p.x;
-    }
-    return 0;
+    return -Axis().sign * Axis().Along(p);
 }
 
 float ScrollViewResue::ActiveTailEdge() const {
-    UiRect* content = Content();
-    Vec2 p = content ? content->AnchoredPosition() : Vec2{};
-    float view = ViewSize();
-    switch (ScrollDirection) {
-        case SvrollViewDirection::Vertical_Start_Up:
-            return p.y + view;
-        case SvrollViewDirection::Vertical_Start_Bottom:
-            return view - p.y;
-        case SvrollViewDirection::Horizontal_Starty_Left:
-            return view - p.x;
-        case SvrollViewDirection::Horizontal_Start_Right:
-            return p.x + view;
-    }
-    return 0;
+    return ActiveHeadEdge() + ViewSize();
 }
 
 void ScrollViewResue::PlaceFirst(ScrollViewItemBase& cell) const {
-    switch (ScrollDirection) {
-        case SvrollViewDirection::Vertical_Start_Up:
-            cell.SetTop(-_initialOffset);
-            break;
-        case SvrollViewDirection::Vertical_Start_Bottom:
-            cell.SetBottom(_initialOffset);
-            break;
-        case SvrollViewDirection::Horizontal_Starty_Left:
-            cell.SetLeft(_initialOffset);
-            break;
-        case SvrollViewDirection::Horizontal_Start_Right:
-            cell.SetRight(-_initialOffset);
-            break;
-    }
+    Axis().SetNear(cell, Axis().sign * _initialOffset);
 }
 
 void ScrollViewResue::PlaceAfter(ScrollViewItemBase& cell, ScrollViewItemBase& last) const {
-    switch (ScrollDirection) {
-        case SvrollViewDirection::Vertical_Start_Up:
-            cell.SetTop(last.Bottom() - Spacing);
-            break;
-        case SvrollViewDirection::Vertical_Start_Bottom:
-            cell.SetBottom(last.Top() + Spacing);
-            break;
-        case SvrollViewDirection::Horizontal_Starty_Left:
-            cell.SetLeft(last.Right() + Spacing);
-            break;
-        case SvrollViewDirection::Horizontal_Start_Right:
-            cell.SetRight(last.Left() - Spacing);
-            break;
-    }
+    Axis().SetNear(cell, Axis().Far(last) + Axis().sign * Spacing);
 }
 
 void ScrollViewResue::PlaceBefore(ScrollViewItemBase& cell, ScrollViewItemBase& first) const {
-    switch (ScrollDirection) {
-        case SvrollViewDirection::Vertical_Start_Up:
-            cell.SetBottom(first.Top() + Spacing);
-            break;
-        case SvrollViewDirection::Vertical_Start_Bottom:
-            cell.SetTop(first.Bottom() - Spacing);
-            break;
-        case SvrollViewDirection::Horizontal_Starty_Left:
-            cell.SetRight(first.Left() - Spacing);
-            break;
-        case SvrollViewDirection::Horizontal_Start_Right:
-            cell.SetLeft(first.Right() + Spacing);
-            break;
-    }
+    Axis().SetFar(cell, Axis().Near(first) - Axis().sign * Spacing);
 }
 
 // ---- the linked cells and the pool ---------------------------------------------
@@ -392,7 +349,7 @@ void ScrollViewResue::ReloadData() {
     }
     const float view = ViewSize();
     if (length <= view) length = view;
-    content->SetSize(IsVertical() ? UiRect::Axis::Vertical : UiRect::Axis::Horizontal, length);
+    content->SetSize(Axis().RectAxis(), length);
     UnlinkAll();
     FillItems();
 }
@@ -464,23 +421,10 @@ void ScrollViewResue::OnScrolled(Vec2 pos) {
 void ScrollViewResue::ReuseItems(Vec2 scrollVector) {
     PruneDead();
     if (itemsLinkedList.empty()) return;
-    const float c = IsVertical() ? scrollVector.y : scrollVector.x;
+    const float c = Axis().Along(scrollVector);
     if (c == 0) return;
-    bool headPass = false;
-    switch (ScrollDirection) {
-        case SvrollViewDirection::Vertical_Start_Up:
-            headPass = c < 0;
-            break;
-        case SvrollViewDirection::Vertical_Start_Bottom:
-            headPass = c > 0;
-            break;
-        case SvrollViewDirection::Horizontal_Starty_Left:
-            headPass = c > 0;
-            break;
-        case SvrollViewDirection::Horizontal_Start_Right:
-            headPass = c < 0;
-            break;
-    }
+    // Moved towards the list's end: cells leave at the head.
+    const bool headPass = Axis().sign * c > 0;
     const float size = GetItemSize();
     // Each move must shift the cell edges; with no room between positions
     // (item size plus spacing not above 0) the passes would never end.

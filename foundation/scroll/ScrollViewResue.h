@@ -16,6 +16,8 @@
 #include "foundation/scroll/IScrollViewItemDataBase.h"
 #include "foundation/scroll/ScrollViewItemBase.h"
 
+struct ScrollAxis;
+
 // A list of cells of one fixed size on top of the engine's scroll area, on
 // the same node. Cells come from a pool built from one template; each shows
 // the data item at its DataIndex. The scroll handlers (OnScrolled,
@@ -138,6 +140,8 @@ private:
     void MoveCellFirstToLast();
     void MoveCellLastToFirst();
 
+    // The direction's axis, chosen by ScrollInit.
+    const ScrollAxis& Axis() const;
     engine::UiRect* Content() const;
     float ViewSize() const;
     ScrollViewItemBase* FirstCell() const;
@@ -169,6 +173,7 @@ private:
 
     // Emptied list nodes, kept so that reloads and recycling allocate nothing.
     std::list<engine::Handle<ScrollViewItemBase>> spareLinks_;
+    const ScrollAxis* axis_ = nullptr;
     engine::Handle<engine::Node> badTemplate_;
     bool noTemplateLogged_ = false;
     bool noCellLogged_ = false;
