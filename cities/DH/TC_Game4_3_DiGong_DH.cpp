@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/tween/NodeTweens.h"
 #include "engine/tween/ValueTween.h"
+#include "engine/ui/UiTweens.h"
 #include "level/LevelSceneMananger.h"
 
 namespace {
@@ -17,12 +18,6 @@ void SetShown(const engine::Handle<engine::Node>& n, bool shown) {
 
 void ShowAll(const std::vector<engine::Handle<engine::Node>>& list) {
     for (const auto& n : list) SetShown(n, true);
-}
-
-engine::Tween Fill(engine::Image* img, float to, float seconds) {
-    return engine::tween::To(
-        img, [](engine::Image& m) { return m.FillAmount(); },
-        [](engine::Image& m, float v) { m.SetFillAmount(v); }, to, seconds);
 }
 
 }  // namespace
@@ -99,7 +94,7 @@ engine::Routine TC_Game4_3_DiGong_DH::RunShow() {
     for (const auto& h : tieshuiImages) {
         engine::Image* img = h.Get();
         if (!img) continue;
-        engine::Tween t = Fill(img, kIronFill, kIronSeconds).SetDelay(kIronDelay);
+        engine::Tween t = engine::tween::FillTo(img, kIronFill, kIronSeconds).SetDelay(kIronDelay);
         if (img == last) t.OnComplete(engine::Guard(this, [this] { IronFilled(); }));
     }
 }
@@ -113,9 +108,10 @@ void TC_Game4_3_DiGong_DH::IronFilled() {
         engine::Image* img = jiguangImages[i].Get();
         if (!img) continue;
         any = true;
-        Fill(img, kBeamFills[i], kBeamSeconds).OnComplete(engine::Guard(this, [this] {
-            if (++beamsFilled_ == CountBeams()) BeamsFilled();
-        }));
+        engine::tween::FillTo(img, kBeamFills[i], kBeamSeconds)
+            .OnComplete(engine::Guard(this, [this] {
+                if (++beamsFilled_ == CountBeams()) BeamsFilled();
+            }));
     }
     if (!any) BeamsFilled();
 }

@@ -358,6 +358,9 @@ Tween LocalMoveAdd(Node* node, Vec3 by, float duration) {
 Tween ScaleTo(Node* node, float to, float duration) {
     return ScaleTo(node, Vec3{to, to, to}, duration);
 }
+Tween OptionalScaleTo(Node* node, float to, float duration) {
+    return node ? ScaleTo(node, to, duration) : Tween{};
+}
 Tween ScaleTo(Node* node, Vec3 to, float duration) {
     if (!node) return NoNode();
     return To(

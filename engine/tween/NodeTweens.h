@@ -35,6 +35,9 @@ Tween ScaleTo(Node* node, float to, float duration);
 Tween ScaleTo(Node* node, Vec3 to, float duration);
 Tween ScaleX(Node* node, float to, float duration);
 Tween ScaleY(Node* node, float to, float duration);
+// The same for a node a layout may lack: without one, an empty tween and no
+// warning (see Sequence::AppendOrInterval).
+Tween OptionalScaleTo(Node* node, float to, float duration);
 
 // Euler rotations in degrees. Shortest turns each angle the short way to the
 // target; Beyond360 goes from the current angles (read in [0, 360)) to the

@@ -178,6 +178,18 @@ Sequence Sequence::Insert(float at, const Tween& tween) const {
     return *this;
 }
 
+Sequence Sequence::AppendOrInterval(const Tween& tween, float seconds) const {
+    return tween.IsActive() ? Append(tween) : AppendInterval(seconds);
+}
+
+Sequence Sequence::JoinIfActive(const Tween& tween) const {
+    return tween.IsActive() ? Join(tween) : *this;
+}
+
+Sequence Sequence::InsertIfActive(float at, const Tween& tween) const {
+    return tween.IsActive() ? Insert(at, tween) : *this;
+}
+
 Sequence Sequence::AppendInterval(float seconds) const {
     if (TweenManager* m = TweenManager::Existing()) m->AddInterval(id_, seconds, false);
     return *this;

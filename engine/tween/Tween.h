@@ -193,6 +193,12 @@ public:
     Sequence PrependInterval(float seconds) const;
     Sequence AppendCallback(std::function<void()> fn) const;
     Sequence InsertCallback(float at, std::function<void()> fn) const;
+    // For tweens of parts a layout may lack: an inactive (empty) tween is
+    // left out, and AppendOrInterval keeps the timeline's length with an
+    // interval of `seconds` in its place.
+    Sequence AppendOrInterval(const Tween& tween, float seconds) const;
+    Sequence JoinIfActive(const Tween& tween) const;
+    Sequence InsertIfActive(float at, const Tween& tween) const;
 
     // A sequence nests in another one as a tween.
     operator Tween() const { return Tween(id_); }  // NOLINT: implicit on purpose

@@ -10,6 +10,7 @@
 #include "engine/tween/NodeTweens.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/tween/ValueTween.h"
+#include "engine/ui/UiTweens.h"
 #include "foundation/PXUtils.h"
 #include "foundation/audio/AudioSourceManager.h"
 #include "foundation/startup/TipsFcService.h"
@@ -50,23 +51,9 @@ int CityID() {
     return level ? level->levelID : 0;
 }
 
-Tween AnchorY(engine::UiRect* r, float y, float d) {
-    if (!r) return {};
-    return tw::To(
-        r, [](engine::UiRect& x) { return x.AnchoredPosition().y; },
-        [](engine::UiRect& x, float v) {
-            x.SetAnchoredPosition({x.AnchoredPosition().x, v});
-        },
-        y, d);
-}
-
 engine::UiRect* RectOf(const engine::Handle<engine::Image>& img) {
     engine::Image* i = img.Get();
     return i ? i->GetNode()->GetComponent<engine::UiRect>() : nullptr;
-}
-
-void InsertIf(const Sequence& s, float at, const Tween& t) {
-    if (t.IsActive()) s.Insert(at, t);
 }
 
 }  // namespace
@@ -467,31 +454,32 @@ void PassCollectBox::InitBackPack() {
 void PassCollectBox::OpenBPAni(bool withRecommendBox) {
     Sequence seq = amSeq;
     Node* toggle = Trans_Button.Get();
-    InsertIf(seq, 0, AnchorY(Rect_this.Get(), 0, 0.5f));
+    seq.InsertIfActive(0, tw::AnchoredYTo(Rect_this.Get(), 0, 0.5f));
     if (toggle) seq.Insert(0, tw::LocalRotateTo(toggle, {-90, 0, 0}, 0.25f));
-    if (withRecommendBox) InsertIf(seq, 0, AnchorY(rect_RecommendBox.Get(), 130, 0.5f));
+    if (withRecommendBox)
+        seq.InsertIfActive(0, tw::AnchoredYTo(rect_RecommendBox.Get(), 130, 0.5f));
     seq.InsertCallback(0.3f, engine::Guard(this, [this] {
                            if (Img_JianTou && !Sprite_JianTou.empty())
                                Img_JianTou->SetSprite(Sprite_JianTou[0]);
                        }));
-    InsertIf(seq, 0.3f, AnchorY(RectOf(Img_JianTou), 50, 0.1f));
+    seq.InsertIfActive(0.3f, tw::AnchoredYTo(RectOf(Img_JianTou), 50, 0.1f));
     if (toggle) seq.Insert(0.5f, tw::LocalRotateTo(toggle, {0, 0, 0}, 0.25f));
-    AnchorY(img_TuJian.Get(), 50, 0.2f);
+    tw::AnchoredYTo(img_TuJian.Get(), 50, 0.2f);
 }
 
 void PassCollectBox::CloseBPAni(bool withRecommendBox) {
     Sequence seq = amSeq;
     Node* toggle = Trans_Button.Get();
-    InsertIf(seq, 0, AnchorY(Rect_this.Get(), -140, 0.5f));
+    seq.InsertIfActive(0, tw::AnchoredYTo(Rect_this.Get(), -140, 0.5f));
     if (toggle) seq.Insert(0, tw::LocalRotateTo(toggle, {90, 0, 0}, 0.25f));
-    if (withRecommendBox) InsertIf(seq, 0, AnchorY(rect_RecommendBox.Get(), 0, 0.5f));
+    if (withRecommendBox) seq.InsertIfActive(0, tw::AnchoredYTo(rect_RecommendBox.Get(), 0, 0.5f));
     seq.InsertCallback(0.3f, engine::Guard(this, [this] {
                            if (Img_JianTou && Sprite_JianTou.size() > 1)
                                Img_JianTou->SetSprite(Sprite_JianTou[1]);
                        }));
-    InsertIf(seq, 0.3f, AnchorY(RectOf(Img_JianTou), 78, 0.1f));
+    seq.InsertIfActive(0.3f, tw::AnchoredYTo(RectOf(Img_JianTou), 78, 0.1f));
     if (toggle) seq.Insert(0.5f, tw::LocalRotateTo(toggle, {0, 0, 0}, 0.25f));
-    AnchorY(img_TuJian.Get(), 78, 0.2f);
+    tw::AnchoredYTo(img_TuJian.Get(), 78, 0.2f);
 }
 
 void PassCollectBox::Z_Btnclick_CnageMovingState() {

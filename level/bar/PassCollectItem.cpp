@@ -15,6 +15,7 @@
 #include "engine/tween/NodeTweens.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/tween/ValueTween.h"
+#include "engine/ui/UiTweens.h"
 #include "foundation/PXUtils.h"
 #include "level/LevelCommonEffectMgr.h"
 #include "level/LevelSceneMananger.h"
@@ -47,40 +48,6 @@ Node* NodeOf(const engine::Handle<Node>& h) {
 
 void SetScale(Node* n, float s) {
     if (n) n->SetLocalScale({s, s, s});
-}
-
-Tween Scale(Node* n, float to, float d, engine::Ease ease = engine::Ease::OutQuad) {
-    if (!n) return {};
-    return tw::ScaleTo(n, to, d).SetEase(ease);
-}
-
-Tween FillTo(engine::Image* img, float to, float d) {
-    if (!img) return {};
-    return tw::To(
-        img, [](engine::Image& i) { return i.FillAmount(); },
-        [](engine::Image& i, float v) { i.SetFillAmount(v); }, to, d);
-}
-
-Tween SizeTo(engine::UiRect* r, Vec2 to, float d) {
-    if (!r) return {};
-    return tw::To(
-        r, [](engine::UiRect& x) { return x.SizeDelta(); },
-        [](engine::UiRect& x, Vec2 v) { x.SetSizeDelta(v); }, to, d);
-}
-
-// A sequence step that keeps its timing when the node it animates is
-// missing from the template.
-void AppendOr(const Sequence& s, const Tween& t, float d) {
-    if (t.IsActive())
-        s.Append(t);
-    else
-        s.AppendInterval(d);
-}
-void JoinIf(const Sequence& s, const Tween& t) {
-    if (t.IsActive()) s.Join(t);
-}
-void InsertIf(const Sequence& s, float at, const Tween& t) {
-    if (t.IsActive()) s.Insert(at, t);
 }
 
 void SetSize(const engine::Handle<engine::Image>& img, Vec2 size) {
@@ -296,7 +263,7 @@ void PassCollectItem::GetCollectElementMove(engine::SpritePtr sceneSprite,
     Sequence seq = tw::NewSequence();
     seq.SetTarget(GetNode());
     flySeq_ = seq;
-    InsertIf(seq, 0, Scale(pic, maxScale, 0.15f));
+    seq.InsertIfActive(0, tw::OptionalScaleTo(pic, maxScale, 0.15f));
     if (pic) {
         Tween move = tw::LocalMoveTo(pic, endPos, 0.65f);
         if (ease.Empty())
@@ -305,7 +272,7 @@ void PassCollectItem::GetCollectElementMove(engine::SpritePtr sceneSprite,
             move.SetEase([curve = ease](float t) { return curve.Evaluate(t); });
         seq.Insert(0.1f, move);
     }
-    InsertIf(seq, 0.5f, Scale(pic, minScale, 0.25f));
+    seq.InsertIfActive(0.5f, tw::OptionalScaleTo(pic, minScale, 0.25f));
     seq.InsertCallback(0.8f, engine::Guard(this, [this, barSprite] {
                            Vec2 size = GetSetSizeData(barSprite);
                            SetSize(img_Normal, size);
@@ -316,7 +283,7 @@ void PassCollectItem::GetCollectElementMove(engine::SpritePtr sceneSprite,
                        }));
     seq.InsertCallback(
         0.95f, engine::Guard(this, [this] {
-            Scale(NodeOf(txt_NormalCount), 1, 0.3f, engine::Ease::OutBack);
+            tw::OptionalScaleTo(NodeOf(txt_NormalCount), 1, 0.3f).SetEase(engine::Ease::OutBack);
             if (engine::Text* title = txt_Title.Get()) {
                 CFGMananger* cfg = CFGMananger::Instance();
                 auto* table = cfg ? cfg->GetGameCFG<SpecialtyCFGDataAsset>() : nullptr;
@@ -328,7 +295,7 @@ void PassCollectItem::GetCollectElementMove(engine::SpritePtr sceneSprite,
                 title->SetText(row ? row->specialtyName : std::string());
                 if (cfg) title->SetFontName(cfg->GetCurrentLanguageFont());
             }
-            Scale(NodeOf(img_TitleDi), 1, 0.15f);
+            tw::OptionalScaleTo(NodeOf(img_TitleDi), 1, 0.15f);
         }));
     if (isOpenEffect) {
         seq.InsertCallback(0.5f, engine::Guard(this, [this, barSprite, startSize] {
@@ -378,15 +345,16 @@ void PassCollectItem::InitATElement(AT_TaskBase* task) {
     }
     FitAchievePictures(GetItemBaseID());
 
-    Scale(NodeOf(img_shadowFillAmount), 1, 0.3f);
+    tw::OptionalScaleTo(NodeOf(img_shadowFillAmount), 1, 0.3f);
     popInSeq_.Kill();
     Sequence seq = tw::NewSequence();
     seq.SetTarget(GetNode());
     popInSeq_ = seq;
-    Tween base = SizeTo(img_achieveDi_Normal.Get(), kAchieveBaseRunning, 0.3f);
+    Tween base = tw::SizeDeltaTo(img_achieveDi_Normal.Get(), kAchieveBaseRunning, 0.3f);
     if (base.IsActive()) base.SetEase(engine::Ease::OutBack);
-    AppendOr(seq, base, 0.3f);
-    AppendOr(seq, Scale(NodeOf(img_shadow), 1, 0.3f, engine::Ease::OutBack), 0.3f);
+    seq.AppendOrInterval(base, 0.3f);
+    seq.AppendOrInterval(
+        tw::OptionalScaleTo(NodeOf(img_shadow), 1, 0.3f).SetEase(engine::Ease::OutBack), 0.3f);
     seq.OnComplete(engine::Guard(this, [this] {
         popInSeq_ = {};
         AT_TaskBase* t = itemBase.Get();
@@ -407,12 +375,13 @@ void PassCollectItem::StartReduceTime(float seconds) {
     Sequence seq = tw::NewSequence();
     seq.SetTarget(GetNode());
     clockSeq_ = seq;
-    AppendOr(seq, Scale(NodeOf(rect_Times), 1, 0.15f), 0.15f);
+    seq.AppendOrInterval(tw::OptionalScaleTo(NodeOf(rect_Times), 1, 0.15f), 0.15f);
     seq.AppendCallback(engine::Guard(this, [this, seconds] {
         WriteClockText(seconds);
         setTime = seconds;
     }));
-    AppendOr(seq, Scale(NodeOf(txt_Time), 1, 0.2f, engine::Ease::OutBack), 0.2f);
+    seq.AppendOrInterval(
+        tw::OptionalScaleTo(NodeOf(txt_Time), 1, 0.2f).SetEase(engine::Ease::OutBack), 0.2f);
     seq.AppendCallback(engine::Guard(this, [this] {
         clockSeq_ = {};
         isReduceTime = true;
@@ -436,7 +405,7 @@ void PassCollectItem::ClickFlash(const std::string& count) {
         const float total = PXUtils::StringToFloat(std::string_view(count).substr(slash + 1));
         if (total > 0) fill = found / total;
     }
-    FillTo(img_shadowFillAmount.Get(), fill, 0.2f);
+    tw::FillTo(img_shadowFillAmount.Get(), fill, 0.2f);
     PassCollectBox* bar = GetComponentInParent<PassCollectBox>();
     if (!bar)
         if (LevelSceneMananger* level = LevelSceneMananger::Instance()) bar = level->CollectBox();
@@ -449,11 +418,13 @@ void PassCollectItem::OnUpdate() {
     WriteClockText(setTime);
     if (setTime <= yellowColorTime && !isSetAni[0]) {
         isSetAni[0] = true;
-        if (obj_Colors.size() > 2) Scale(NodeOf(obj_Colors[2]), 0, 0.25f, engine::Ease::InBack);
+        if (obj_Colors.size() > 2)
+            tw::OptionalScaleTo(NodeOf(obj_Colors[2]), 0, 0.25f).SetEase(engine::Ease::InBack);
     }
     if (setTime <= redColorTime && !isSetAni[1]) {
         isSetAni[1] = true;
-        if (obj_Colors.size() > 1) Scale(NodeOf(obj_Colors[1]), 0, 0.25f, engine::Ease::InBack);
+        if (obj_Colors.size() > 1)
+            tw::OptionalScaleTo(NodeOf(obj_Colors[1]), 0, 0.25f).SetEase(engine::Ease::InBack);
     }
     if (setTime >= 0) return;
 
@@ -546,9 +517,9 @@ void PassCollectItem::TaskFail() {
     Sequence seq = tw::NewSequence();
     seq.SetTarget(GetNode());
     failSeq_ = seq;
-    AppendOr(seq, Scale(NodeOf(txt_Time), 0, 0.2f), 0.2f);
-    AppendOr(seq, Scale(NodeOf(rect_Times), 0, 0.2f), 0.2f);
-    JoinIf(seq, Scale(NodeOf(obj_JMModel), 0, 0.2f));
+    seq.AppendOrInterval(tw::OptionalScaleTo(NodeOf(txt_Time), 0, 0.2f), 0.2f);
+    seq.AppendOrInterval(tw::OptionalScaleTo(NodeOf(rect_Times), 0, 0.2f), 0.2f);
+    seq.JoinIfActive(tw::OptionalScaleTo(NodeOf(obj_JMModel), 0, 0.2f));
     seq.InsertCallback(0.2f, [] { Log::Info("任务失败动画TODO"); });
     seq.AppendCallback(engine::Guard(this, [this] {
         failSeq_ = {};
@@ -570,8 +541,8 @@ void PassCollectItem::StopClock() {
 void PassCollectItem::HideClock() {
     Sequence seq = tw::NewSequence();
     seq.SetTarget(GetNode());
-    AppendOr(seq, Scale(NodeOf(txt_Time), 0, 0.2f), 0.2f);
-    AppendOr(seq, Scale(NodeOf(rect_Times), 0, 0.2f), 0.2f);
+    seq.AppendOrInterval(tw::OptionalScaleTo(NodeOf(txt_Time), 0, 0.2f), 0.2f);
+    seq.AppendOrInterval(tw::OptionalScaleTo(NodeOf(rect_Times), 0, 0.2f), 0.2f);
 }
 
 void PassCollectItem::AchieveStopTime() {
@@ -608,9 +579,13 @@ void PassCollectItem::AchieveItemGot() {
     }
     Sequence seq = tw::NewSequence();
     seq.SetTarget(GetNode());
-    InsertIf(seq, 0, Scale(NodeOf(img_shadowFillAmount), 0, 0.1f, engine::Ease::InBack));
-    InsertIf(seq, 0, Scale(NodeOf(img_shadow), 0, 0.1f, engine::Ease::InBack));
-    InsertIf(seq, 0.05f, Scale(NodeOf(img_AT), 1, 0.2f, engine::Ease::OutBack));
+    seq.InsertIfActive(
+        0,
+        tw::OptionalScaleTo(NodeOf(img_shadowFillAmount), 0, 0.1f).SetEase(engine::Ease::InBack));
+    seq.InsertIfActive(
+        0, tw::OptionalScaleTo(NodeOf(img_shadow), 0, 0.1f).SetEase(engine::Ease::InBack));
+    seq.InsertIfActive(0.05f,
+                       tw::OptionalScaleTo(NodeOf(img_AT), 1, 0.2f).SetEase(engine::Ease::OutBack));
     isItemComplete = true;
 }
 
@@ -628,7 +603,7 @@ void PassCollectItem::InitATAndGot(int achieveID, AT_TaskBase* task) {
     seq.InsertCallback(0, engine::Guard(this, [this] {
                            if (Node* n = NodeOf(img_achieveDi_Get)) PXUtils::Show(n);
                        }));
-    InsertIf(seq, 0.2f, Scale(NodeOf(img_AT), 1, 0.3f));
+    seq.InsertIfActive(0.2f, tw::OptionalScaleTo(NodeOf(img_AT), 1, 0.3f));
 }
 
 // ---- raise and lower -------------------------------------------------------------

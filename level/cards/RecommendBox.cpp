@@ -54,23 +54,6 @@ engine::Tween Fade(engine::UiGroup* g, float to, float duration, const engine::O
     return tw::FadeGroup(g, to, duration).SetTarget(owner);
 }
 
-engine::Tween AnchoredXTo(engine::UiRect* rect, float to, float duration) {
-    return tw::To(
-        rect, [](engine::UiRect& r) { return r.AnchoredPosition().x; },
-        [](engine::UiRect& r, float x) {
-            engine::Vec2 p = r.AnchoredPosition();
-            p.x = x;
-            r.SetAnchoredPosition(p);
-        },
-        to, duration);
-}
-
-engine::Tween SizeTo(engine::UiRect* rect, engine::Vec2 to, float duration) {
-    return tw::To(
-        rect, [](engine::UiRect& r) { return r.SizeDelta(); },
-        [](engine::UiRect& r, engine::Vec2 v) { r.SetSizeDelta(v); }, to, duration);
-}
-
 float StripWidthFor(int items) {
     return static_cast<float>(items) * RecommendBox::kWidthPerItem + RecommendBox::kWidthBase;
 }
@@ -122,7 +105,7 @@ void RecommendBox::SetStripWidth(float width) {
 engine::Tween RecommendBox::StripWidthTo(float width, float duration) {
     engine::UiRect* strip = rect_Open.Get();
     if (!strip) return PXUtils::TimeTween(duration).SetTarget(this);
-    return SizeTo(strip, {width, strip->SizeDelta().y}, duration).SetTarget(this);
+    return tw::SizeDeltaTo(strip, {width, strip->SizeDelta().y}, duration).SetTarget(this);
 }
 
 void RecommendBox::Init() {
@@ -364,7 +347,7 @@ void RecommendBox::RevealRemainArea() {
     if (engine::UiRect* di = rect_TipsDi.Get()) {
         di->GetNode()->SetActive(true);
         if (auto* g = di->GetComponent<engine::UiGroup>()) Fade(g, 1, kTipsDiResizeSeconds, this);
-        SizeTo(di, {kTipsDiWide, kTipsDiHeight}, kTipsDiResizeSeconds).SetTarget(this);
+        tw::SizeDeltaTo(di, {kTipsDiWide, kTipsDiHeight}, kTipsDiResizeSeconds).SetTarget(this);
     }
     Fade(obj_RemainCount.Get(), 1, kTitleFadeSeconds, this);
 }
@@ -452,9 +435,9 @@ void RecommendBox::OpenAm(std::function<void()> callBack, bool) {
         data->localSaveStruct.LevelDataAsset.SetIsShowRecommend(true);
     amSeq = engine::tween::NewSequence();
     if (engine::UiRect* strip = rect_Open.Get())
-        amSeq.Insert(0, AnchoredXTo(strip, kStripOpenX, kSlideSeconds));
+        amSeq.Insert(0, tw::AnchoredXTo(strip, kStripOpenX, kSlideSeconds));
     if (engine::UiRect* handle = rect_Close.Get())
-        amSeq.Insert(0, AnchoredXTo(handle, 0, kSlideSeconds));
+        amSeq.Insert(0, tw::AnchoredXTo(handle, 0, kSlideSeconds));
     amSeq.InsertCallback(kOpenCallbackAt, [callBack = std::move(callBack)] {
         if (callBack) callBack();
     });
@@ -467,9 +450,9 @@ void RecommendBox::CloseAm(std::function<void()> callBack) {
         data->localSaveStruct.LevelDataAsset.SetIsShowRecommend(false);
     amSeq = engine::tween::NewSequence();
     engine::UiRect* strip = rect_Open.Get();
-    if (strip) amSeq.Insert(0, AnchoredXTo(strip, -strip->SizeDelta().x, kSlideSeconds));
+    if (strip) amSeq.Insert(0, tw::AnchoredXTo(strip, -strip->SizeDelta().x, kSlideSeconds));
     if (engine::UiRect* handle = rect_Close.Get())
-        amSeq.Insert(0, AnchoredXTo(handle, kHandleClosedX, kSlideSeconds));
+        amSeq.Insert(0, tw::AnchoredXTo(handle, kHandleClosedX, kSlideSeconds));
     amSeq.AppendCallback([callBack = std::move(callBack)] {
         if (callBack) callBack();
     });

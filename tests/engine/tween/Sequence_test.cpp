@@ -205,4 +205,24 @@ TEST_F(SequenceTest, DestroyedTargetOfAnItemEndsTheSequenceSilently) {
     EXPECT_FALSE(s.IsActive());
 }
 
+TEST_F(SequenceTest, OptionalStepsLeaveOutEmptyTweensAndAppendOrIntervalKeepsTiming) {
+    Node* missing = nullptr;
+    Sequence s = tween::NewSequence()
+                     .AppendOrInterval(tween::OptionalScaleTo(missing, 1, 0.5f), 0.5f)
+                     .AppendOrInterval(Value(a, 1), 0.3f)
+                     .JoinIfActive(Tween{})
+                     .JoinIfActive(Value(b, 1))
+                     .InsertIfActive(0, Tween{})
+                     .InsertIfActive(0, Value(c, 0.5f))
+                     .AppendCallback(At("end"));
+    EXPECT_FLOAT_EQ(s.Duration(), 1.5f);
+    Run(0.25f, 4);
+    EXPECT_FLOAT_EQ(c, 1) << "inserted at 0";
+    EXPECT_FLOAT_EQ(a, 0.5f) << "after the interval that stands for the missing part";
+    EXPECT_FLOAT_EQ(b, 0.5f) << "joined to a, not to the left-out tween";
+    Run(0.25f, 2);
+    EXPECT_EQ(trace, (Trace{"1.5 end"}));
+    EXPECT_FALSE(log_.Contains("without a node")) << "a missing optional part is no fault";
+}
+
 }  // namespace
