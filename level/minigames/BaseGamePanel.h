@@ -6,7 +6,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Node.h"
 #include "engine/core/Object.h"
-#include "engine/tween/Tween.h"
+#include "level/popups/PopupShell.h"
 
 // Base of every mini-game panel. A panel stays in the scene for the level's
 // life and is only shown and hidden: it pops its body in and out, runs
@@ -48,5 +48,5 @@ public:
     bool isInit = false;
 
 private:
-    engine::Tween scaleTween_;
+    popup::Shell shell_{*this, main, zhezhao};
 };

@@ -5,7 +5,6 @@
 #include "engine/content/ComponentTypes.h"
 #include "engine/core/Guard.h"
 #include "engine/core/Log.h"
-#include "engine/tween/NodeTweens.h"
 #include "foundation/PXUtils.h"
 #include "foundation/audio/AudioSourceManager.h"
 #include "level/LevelSceneMananger.h"
@@ -16,8 +15,7 @@
 void FailIsAddTimeTC::OnCreate() {
     popup::Part(main, GetNode(), "main");
     popup::Part(zhezhao, GetNode(), "zhezhao");
-    popup::SetShown(main, false);
-    popup::SetShown(zhezhao, false);
+    shell_.Hide();
 }
 
 void FailIsAddTimeTC::ShowHead() {
@@ -42,13 +40,7 @@ void FailIsAddTimeTC::OpenFallWindow(EndFn ac, int id) {
     popup::PauseSlot(souID, false);
     ShowHead();
     endAC = std::move(ac);
-    scale_.Kill();
-    popup::SetShown(zhezhao, true);
-    popup::SetShown(main, true);
-    if (engine::Node* body = main.Get()) {
-        body->SetLocalScale({0, 0, 0});
-        scale_ = engine::tween::ScaleTo(body, 1.0f, kScaleSeconds);
-    }
+    shell_.Open({kScaleSeconds});
 }
 
 void FailIsAddTimeTC::ClickSeeAdv() {
@@ -85,31 +77,20 @@ void FailIsAddTimeTC::CloseWindow() {
     popup::PauseSlot(souID, false);
     // Each offer is answered once; the next one gets its own answers.
     ++offerCount_;
-    scale_.Kill();
-    engine::Node* body = main.Get();
     if (!failQueen.empty()) {
         souID = failQueen.front();
         failQueen.pop_front();
         endAC = std::move(failACQueen.front());
         failACQueen.pop_front();
         ShowHead();
-        if (body) {
-            body->SetLocalScale({0, 0, 0});
-            scale_ = engine::tween::ScaleTo(body, 1.0f, kScaleSeconds);
-        }
+        // The next offer pops in over the shown one.
+        shell_.Open({kScaleSeconds});
         return;
     }
     isOpen = false;
     endAC = nullptr;
     AudioSourceManager::Instance()->PlaClickAudioClip();
-    auto closed = engine::Guard(this, [this] {
-        popup::SetShown(main, false);
-        popup::SetShown(zhezhao, false);
-    });
-    if (body)
-        scale_ = engine::tween::ScaleTo(body, 0.0f, kScaleSeconds).OnComplete(closed);
-    else
-        closed();
+    shell_.Close({kScaleSeconds});
 }
 
 QV_COMPONENT(FailIsAddTimeTC);

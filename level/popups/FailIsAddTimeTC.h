@@ -7,8 +7,8 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Node.h"
 #include "engine/core/Object.h"
-#include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
+#include "level/popups/PopupShell.h"
 
 // A task's countdown ran out: offers more time for a rewarded ad (type 9,
 // the absolute souvenir id as ad id) or accepts the failure. Tasks that run
@@ -58,7 +58,7 @@ private:
     void CloseWindow();
     void ShowHead();
 
-    engine::Tween scale_;
+    popup::Shell shell_{*this, main, zhezhao};
     // Bumped by every offer shown, so an ad answer for an earlier offer is dropped.
     int offerCount_ = 0;
 };

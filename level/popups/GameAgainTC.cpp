@@ -3,8 +3,6 @@
 #include "data/CFGMananger.h"
 #include "engine/content/ComponentTypes.h"
 #include "engine/core/Guard.h"
-#include "engine/tween/NodeTweens.h"
-#include "foundation/PXUtils.h"
 #include "level/LevelSceneMananger.h"
 #include "level/popups/PopupParts.h"
 #include "platform/ADMgr.h"
@@ -12,8 +10,7 @@
 void GameAgainTC::OnCreate() {
     popup::Part(main, GetNode(), "main");
     popup::Part(zhezhao, GetNode(), "zhezhao");
-    popup::SetShown(main, false);
-    popup::SetShown(zhezhao, false);
+    shell_.Hide();
 }
 
 void GameAgainTC::OpenWindow(std::function<void()> cont, std::function<void()> close, int infoIndex,
@@ -39,14 +36,7 @@ void GameAgainTC::Open(std::function<void()> cont, std::function<void()> close, 
     popup::PauseSlot(souID, true);
     continueAc = std::move(cont);
     closeAC = std::move(close);
-    isClosing_ = false;
-    scale_.Kill();
-    popup::SetShown(zhezhao, true);
-    popup::SetShown(main, true);
-    if (engine::Node* body = main.Get()) {
-        body->SetLocalScale({0, 0, 0});
-        scale_ = engine::tween::ScaleTo(body, 1.0f, kScaleSeconds);
-    }
+    shell_.Open({kScaleSeconds});
 }
 
 void GameAgainTC::Z_Btnclick_ClickAD() {
@@ -69,15 +59,9 @@ void GameAgainTC::Z_BtnClick_CLoseWindow() {
 }
 
 void GameAgainTC::Close(bool retry) {
-    // One answer per question: taps during the scale-out are ignored.
-    isClosing_ = true;
-    scale_.Kill();
-    const int asked = openCount_;
-    auto closed = engine::Guard(this, [this, retry, asked] {
-        if (openCount_ != asked) return;
-        popup::SetShown(main, false);
-        popup::SetShown(zhezhao, false);
-        isClosing_ = false;
+    // One answer per question: taps during the scale-out are ignored, and a
+    // question opened meanwhile drops this close.
+    shell_.Close({kScaleSeconds}, [this, retry] {
         if (retry) {
             popup::PauseSlot(souID, false);
             if (continueAc) {
@@ -90,14 +74,10 @@ void GameAgainTC::Close(bool retry) {
             cb();
         }
     });
-    if (engine::Node* body = main.Get())
-        scale_ = engine::tween::ScaleTo(body, 0.0f, kScaleSeconds).OnComplete(closed);
-    else
-        scale_ = PXUtils::TimeTween(kScaleSeconds, {}, closed).SetTarget(this);
 }
 
 bool GameAgainTC::IsOpen() const {
-    return popup::IsShown(main) && !isClosing_;
+    return shell_.IsOpen();
 }
 
 QV_COMPONENT(GameAgainTC);

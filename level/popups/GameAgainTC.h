@@ -7,8 +7,8 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Node.h"
 #include "engine/core/Object.h"
-#include "engine/tween/Tween.h"
 #include "engine/ui/Text.h"
+#include "level/popups/PopupShell.h"
 
 // Try again after a rewarded ad (type 11, the city id as ad id) or give up.
 // While it concerns a task (souID other than -1) that task's slot countdown
@@ -58,8 +58,7 @@ private:
     void Open(std::function<void()> cont, std::function<void()> close, int id);
     void Close(bool retry);
 
-    engine::Tween scale_;
-    bool isClosing_ = false;
+    popup::Shell shell_{*this, main, zhezhao};
     // Bumped by every opening, so an ad answer for an earlier question is dropped.
     int openCount_ = 0;
 };

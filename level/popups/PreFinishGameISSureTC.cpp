@@ -4,9 +4,7 @@
 #include "engine/content/ComponentTypes.h"
 #include "engine/core/Guard.h"
 #include "engine/core/Log.h"
-#include "engine/tween/NodeTweens.h"
 #include "engine/ui/Button.h"
-#include "foundation/PXUtils.h"
 #include "foundation/audio/AudioSourceManager.h"
 #include "level/LevelSceneMananger.h"
 #include "level/popups/PopupParts.h"
@@ -14,8 +12,7 @@
 void PreFinishGameISSureTC::OnCreate() {
     popup::Part(main, GetNode(), "main");
     popup::Part(zhezhao, GetNode(), "zhezhao");
-    popup::SetShown(main, false);
-    popup::SetShown(zhezhao, false);
+    shell_.Hide();
 }
 
 void PreFinishGameISSureTC::OpenWindow(int) {
@@ -51,29 +48,11 @@ void PreFinishGameISSureTC::OpenWindow(std::function<void()> action, std::string
 }
 
 void PreFinishGameISSureTC::Show() {
-    isClosing_ = false;
-    scale_.Kill();
-    popup::SetShown(zhezhao, true);
-    popup::SetShown(main, true);
-    if (engine::Node* body = main.Get()) {
-        body->SetLocalScale({0, 0, 0});
-        scale_ = engine::tween::ScaleTo(body, 1.0f, kOpenSeconds);
-    }
+    shell_.Open({kOpenSeconds});
 }
 
 void PreFinishGameISSureTC::Close(float seconds, std::function<void()> after) {
-    isClosing_ = true;
-    scale_.Kill();
-    auto closed = engine::Guard(this, [this, after = std::move(after)] {
-        popup::SetShown(zhezhao, false);
-        popup::SetShown(main, false);
-        isClosing_ = false;
-        if (after) after();
-    });
-    if (engine::Node* body = main.Get())
-        scale_ = engine::tween::ScaleTo(body, 0.0f, seconds).OnComplete(closed);
-    else
-        scale_ = PXUtils::TimeTween(seconds, {}, closed).SetTarget(this);
+    shell_.Close({seconds}, std::move(after));
 }
 
 void PreFinishGameISSureTC::Z_BtnCLick_ShouHuo() {
@@ -92,16 +71,16 @@ void PreFinishGameISSureTC::Z_BtnClick_CloseWindow() {
 void PreFinishGameISSureTC::CloseWindow() {
     if (!IsOpen()) return;
     AudioSourceManager::Instance()->PlaClickAudioClip();
-    Close(kOpenSeconds, engine::Guard(this, [this] {
-              if (closeAction) {
-                  auto ac = closeAction;
-                  ac();
-              }
-          }));
+    Close(kOpenSeconds, [this] {
+        if (closeAction) {
+            auto ac = closeAction;
+            ac();
+        }
+    });
 }
 
 bool PreFinishGameISSureTC::IsOpen() const {
-    return popup::IsShown(main) && !isClosing_;
+    return shell_.IsOpen();
 }
 
 QV_COMPONENT(PreFinishGameISSureTC);

@@ -7,8 +7,8 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Node.h"
 #include "engine/core/Object.h"
-#include "engine/tween/Tween.h"
 #include "engine/ui/Text.h"
+#include "level/popups/PopupShell.h"
 
 // The end button's confirmation: end now and harvest what is complete. In
 // delegation find mode it confirms an early return instead, and its confirm
@@ -63,6 +63,5 @@ private:
     // Scales the panel out, then hides it and runs `after`.
     void Close(float seconds, std::function<void()> after);
 
-    engine::Tween scale_;
-    bool isClosing_ = false;
+    popup::Shell shell_{*this, main, zhezhao};
 };

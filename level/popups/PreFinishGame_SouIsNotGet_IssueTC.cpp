@@ -22,21 +22,14 @@ void PreFinishGame_SouIsNotGet_IssueTC::OnCreate() {
     popup::Part(zhezhao, GetNode(), "zhezhao");
     if (!group)
         if (engine::Node* body = main.Get()) group = body->GetComponent<engine::UiGroup>();
-    popup::SetShown(main, false);
-    popup::SetShown(zhezhao, false);
+    shell_.Hide();
 }
 
 void PreFinishGame_SouIsNotGet_IssueTC::OpenWindow() {
     fade_.Kill();
-    scale_.Kill();
-    popup::SetShown(main, true);
-    popup::SetShown(zhezhao, true);
+    shell_.Open({kEnterSeconds, engine::kDefaultEase, kEnterScale});
     engine::UiGroup* g = group.Get();
     SetTakesTaps(g, false);
-    if (engine::Node* body = main.Get()) {
-        body->SetLocalScale({kEnterScale, kEnterScale, kEnterScale});
-        scale_ = engine::tween::ScaleTo(body, 1.0f, kEnterSeconds);
-    }
     if (g) {
         g->SetAlpha(0);
         engine::Handle<engine::UiGroup> hg(g);
@@ -49,9 +42,7 @@ void PreFinishGame_SouIsNotGet_IssueTC::OpenWindow() {
 
 void PreFinishGame_SouIsNotGet_IssueTC::Hide() {
     fade_.Kill();
-    scale_.Kill();
-    popup::SetShown(zhezhao, false);
-    popup::SetShown(main, false);
+    shell_.Hide();
     SetTakesTaps(group.Get(), false);
 }
 
@@ -69,7 +60,7 @@ void PreFinishGame_SouIsNotGet_IssueTC::Z_BtnCLick_ShouHuo() {
 }
 
 bool PreFinishGame_SouIsNotGet_IssueTC::IsOpen() const {
-    return popup::IsShown(main);
+    return shell_.IsOpen();
 }
 
 QV_COMPONENT(PreFinishGame_SouIsNotGet_IssueTC);

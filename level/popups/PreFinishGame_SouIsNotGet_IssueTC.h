@@ -6,6 +6,7 @@
 #include "engine/core/Object.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/UiGroup.h"
+#include "level/popups/PopupShell.h"
 
 // The end button's warning that a started task's souvenir is not taken yet.
 // Its panel takes no taps during the 0.35 s entrance; ending anyway ends the
@@ -42,5 +43,5 @@ private:
     void Hide();
 
     engine::Tween fade_;
-    engine::Tween scale_;
+    popup::Shell shell_{*this, main, zhezhao};
 };

@@ -14,25 +14,19 @@ void RecommCountIsAddTC::OnCreate() {
     popup::Part(zhezhao, GetNode(), "zhezhao");
     if (!canvansGroup)
         if (engine::Node* body = main.Get()) canvansGroup = body->GetComponent<engine::UiGroup>();
-    popup::SetShown(main, false);
-    popup::SetShown(zhezhao, false);
+    shell_.Hide();
 }
 
 void RecommCountIsAddTC::OpenWindow(RecommendBox* asking) {
     box = asking;
     fade_.Kill();
-    scale_.Kill();
     popup::SetShown(obj_Close, false);
-    engine::Node* body = main.Get();
-    if (body) body->SetLocalScale({kEnterScale, kEnterScale, kEnterScale});
     engine::UiGroup* g = canvansGroup.Get();
     if (g) {
         g->SetAlpha(0);
         g->SetInteractable(false);
     }
-    popup::SetShown(main, true);
-    popup::SetShown(zhezhao, true);
-    if (body) scale_ = engine::tween::ScaleTo(body, 1.0f, kEnterSeconds);
+    shell_.Open({kEnterSeconds, engine::kDefaultEase, kEnterScale});
     auto entered = engine::Guard(this, [this] {
         if (engine::UiGroup* grp = canvansGroup.Get()) grp->SetInteractable(true);
         popup::SetShown(obj_Close, true);
@@ -59,13 +53,11 @@ void RecommCountIsAddTC::Z_BtnClick_SeeAdv() {
 
 void RecommCountIsAddTC::CloseWindow() {
     fade_.Kill();
-    scale_.Kill();
-    popup::SetShown(main, false);
-    popup::SetShown(zhezhao, false);
+    shell_.Hide();
 }
 
 bool RecommCountIsAddTC::IsOpen() const {
-    return popup::IsShown(main);
+    return shell_.IsOpen();
 }
 
 QV_COMPONENT(RecommCountIsAddTC);

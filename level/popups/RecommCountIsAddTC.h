@@ -6,6 +6,7 @@
 #include "engine/core/Object.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/UiGroup.h"
+#include "level/popups/PopupShell.h"
 
 class RecommendBox;
 
@@ -45,5 +46,5 @@ public:
 
 private:
     engine::Tween fade_;
-    engine::Tween scale_;
+    popup::Shell shell_{*this, main, zhezhao};
 };

@@ -1,8 +1,6 @@
 #include "level/popups/SucTellTC.h"
 
 #include "engine/content/ComponentTypes.h"
-#include "engine/core/Guard.h"
-#include "engine/tween/NodeTweens.h"
 #include "foundation/audio/AudioSourceManager.h"
 #include "level/LevelSceneMananger.h"
 #include "level/popups/PopupParts.h"
@@ -11,8 +9,7 @@
 void SucTellTC::OnCreate() {
     popup::Part(main, GetNode(), "main");
     popup::Part(zhezhao, GetNode(), "zhezhao");
-    popup::SetShown(main, false);
-    popup::SetShown(zhezhao, false);
+    shell_.Hide();
 }
 
 void SucTellTC::OpenSucWindow(int souID) {
@@ -31,19 +28,12 @@ void SucTellTC::OpenSucWindow(engine::SpritePtr headIcon) {
 }
 
 void SucTellTC::Open() {
-    isClosing_ = false;
-    scale_.Kill();
-    popup::SetShown(zhezhao, true);
-    popup::SetShown(main, true);
-    if (engine::Node* body = main.Get()) {
-        body->SetLocalScale({0, 0, 0});
-        scale_ = engine::tween::ScaleTo(body, 1.0f, kScaleSeconds);
-    }
+    shell_.Open({kScaleSeconds});
 }
 
 void SucTellTC::CloseWindow() {
     // A second tap during the scale-out has nothing more to tell.
-    if (isClosing_) return;
+    if (shell_.IsClosing()) return;
     // Every task told since the last close lets its giver offer the souvenir.
     std::vector<int> told;
     told.swap(souIDList);
@@ -52,21 +42,11 @@ void SucTellTC::CloseWindow() {
             if (auto* issue = dynamic_cast<AT_IssueTask*>(level->BaseIDGetAT(id)))
                 issue->AfterTellFinishShowRewardPanel();
     AudioSourceManager::Instance()->PlaClickAudioClip();
-    isClosing_ = true;
-    scale_.Kill();
-    auto closed = engine::Guard(this, [this] {
-        popup::SetShown(zhezhao, false);
-        popup::SetShown(main, false);
-        isClosing_ = false;
-    });
-    if (engine::Node* body = main.Get())
-        scale_ = engine::tween::ScaleTo(body, 0.0f, kScaleSeconds).OnComplete(closed);
-    else
-        closed();
+    shell_.Close({kScaleSeconds});
 }
 
 bool SucTellTC::IsOpen() const {
-    return popup::IsShown(main) && !isClosing_;
+    return shell_.IsOpen();
 }
 
 QV_COMPONENT(SucTellTC);

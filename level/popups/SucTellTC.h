@@ -7,8 +7,8 @@
 #include "engine/core/Node.h"
 #include "engine/core/Object.h"
 #include "engine/render/Sprite.h"
-#include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
+#include "level/popups/PopupShell.h"
 
 // The tell that a task is finished. Several tasks finished while it shows
 // are handled by one close: each told task's giver then offers its souvenir.
@@ -45,6 +45,5 @@ public:
 private:
     void Open();
 
-    engine::Tween scale_;
-    bool isClosing_ = false;
+    popup::Shell shell_{*this, main, zhezhao};
 };
