@@ -5,7 +5,6 @@
 // run's managers on a persistent root.
 
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 #include "engine/content/EngineComponents.h"
 
 #include <chrono>
@@ -51,6 +50,7 @@
 #include "platform/SDKMananger.h"
 #include "platform/StatisticsMgr.h"
 #include "tests/support/GameRoot.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -317,8 +317,6 @@ public:
         UserFileData::ResetInstance();
         engine::Preferences::ResetInstance();
         engine::DataFolder::SetPath({});
-        std::error_code ec;
-        if (!tmp_.empty()) fs::remove_all(tmp_, ec);
     }
 
     engine::HeadlessDriver& Driver() { return driver_; }
@@ -326,9 +324,6 @@ public:
     // Empty on success, else what went wrong.
     std::string Build() {
         engine::Screen::SetSize(720, 1280);
-        std::string tmpl = (fs::temp_directory_path() / "qv-levelbench-XXXXXX").string();
-        if (!::mkdtemp(tmpl.data())) return "no temporary folder";
-        tmp_ = tmpl;
         engine::DataFolder::SetPath(tmp_ / "data");
         UserFileData::ResetInstance();
         engine::Preferences::ResetInstance();
@@ -430,7 +425,7 @@ private:
     }
 
     engine::HeadlessDriver driver_;
-    fs::path tmp_;
+    qvtest::TempFolder tmp_{"levelbench"};
 };
 
 void BM_LevelFrame(benchmark::State& state) {

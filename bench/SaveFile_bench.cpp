@@ -1,11 +1,9 @@
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
-#include <stdlib.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <string>
-#include <system_error>
 
 #include "data/JsonConversion.h"
 #include "data/LocalSaveStruct.h"
@@ -14,6 +12,7 @@
 #include "engine/core/Log.h"
 #include "engine/io/DataFolder.h"
 #include "engine/io/Preferences.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -45,9 +44,6 @@ std::string LateGameSaveJson() {
 class BenchFolder {
 public:
     BenchFolder() {
-        std::string tmpl =
-            (std::filesystem::temp_directory_path() / "qv-savebench-XXXXXX").string();
-        if (::mkdtemp(tmpl.data())) dir_ = tmpl;
         engine::DataFolder::SetPath(dir_);
         UserFileData::ResetInstance();
         engine::Preferences::ResetInstance();
@@ -56,13 +52,11 @@ public:
         UserFileData::ResetInstance();
         engine::Preferences::ResetInstance();
         engine::DataFolder::SetPath({});
-        std::error_code ec;
-        std::filesystem::remove_all(dir_, ec);
     }
     const std::filesystem::path& Dir() const { return dir_; }
 
 private:
-    std::filesystem::path dir_;
+    qvtest::TempFolder dir_{"savebench"};
 };
 
 // The store's whole save: temporary file, read-back check, atomic and

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -15,6 +14,7 @@
 #include "engine/io/FileSystem.h"
 #include "engine/io/Preferences.h"
 #include "foundation/HallTimeService.h"
+#include "tests/support/TempFolder.h"
 
 namespace savetest {
 
@@ -23,8 +23,6 @@ namespace savetest {
 class SaveFolder {
 public:
     SaveFolder() {
-        std::string tmpl = (std::filesystem::temp_directory_path() / "qv-save-XXXXXX").string();
-        if (::mkdtemp(tmpl.data())) dir_ = tmpl;
         engine::DataFolder::SetPath(dir_);
         ResetStores();
     }
@@ -32,8 +30,6 @@ public:
         engine::FileSystem::SetDefault(nullptr);
         ResetStores();
         engine::DataFolder::SetPath({});
-        std::error_code ec;
-        std::filesystem::remove_all(dir_, ec);
     }
     SaveFolder(const SaveFolder&) = delete;
     SaveFolder& operator=(const SaveFolder&) = delete;
@@ -74,7 +70,7 @@ public:
     }
 
 private:
-    std::filesystem::path dir_;
+    qvtest::TempFolder dir_{"save"};
     engine::RealFileSystem real_;
 };
 

@@ -6,7 +6,6 @@
 // templates, and city scenes built from small JSON documents.
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <memory>
@@ -24,6 +23,7 @@
 #include "level/LevelSceneMananger.h"
 #include "tests/engine/content/ContentTestFiles.h"
 #include "tests/platform/PlatformTestRig.h"
+#include "tests/support/TempFolder.h"
 
 namespace levelhub {
 
@@ -38,9 +38,6 @@ protected:
     void SetUp() override {
         PlatformTest::SetUp();
         engine::RegisterEngineComponents();
-        std::string tmpl = (std::filesystem::temp_directory_path() / "qv-level-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
-        tmp_ = tmpl;
         contentRoot_ = tmp_ / "content";
         qvtest::WriteFile(contentRoot_ / "labels.json", R"({"labels": {}, "remote": []})");
         WriteContent();
@@ -52,11 +49,7 @@ protected:
         ASSERT_TRUE(init->Succeeded());
         SetConfig();
     }
-    void TearDown() override {
-        PlatformTest::TearDown();
-        std::error_code ec;
-        std::filesystem::remove_all(tmp_, ec);
-    }
+    void TearDown() override { PlatformTest::TearDown(); }
 
     // The content folder; a fixture may add or leave out files.
     virtual void WriteContent() { Put("templates/LevelCommonRes.json", kCommonRes); }
@@ -107,7 +100,7 @@ protected:
     }
     LevelSceneMananger* Level() { return LevelSceneMananger::Instance(); }
 
-    std::filesystem::path tmp_;
+    qvtest::TempFolder tmp_{"level"};
     std::filesystem::path contentRoot_;
 };
 

@@ -8,7 +8,6 @@
 // the UI.
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <algorithm>
 #include <chrono>
@@ -48,6 +47,7 @@
 #include "tests/engine/content/ContentTestFiles.h"
 #include "tests/level/support/TestGamePanel.h"
 #include "tests/support/GameRoot.h"
+#include "tests/support/TempFolder.h"
 #include "tests/support/TestEngine.h"
 
 namespace {
@@ -59,9 +59,6 @@ class LevelPlayTest : public qvtest::EngineTest {
 protected:
     void SetUp() override {
         engine::Screen::SetSize(720, 1280);
-        std::string tmpl = (fs::temp_directory_path() / "qv-levelplay-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
-        tmp_ = tmpl;
         engine::DataFolder::SetPath(tmp_ / "data");
         UserFileData::ResetInstance();
         engine::Preferences::ResetInstance();
@@ -110,8 +107,6 @@ protected:
         UserFileData::ResetInstance();
         engine::Preferences::ResetInstance();
         engine::DataFolder::SetPath({});
-        std::error_code ec;
-        fs::remove_all(tmp_, ec);
     }
 
     bool StepUntil(const std::function<bool()>& done, int maxFrames = 3000) {
@@ -148,7 +143,7 @@ protected:
         return LevelSceneMananger::Instance();
     }
 
-    fs::path tmp_;
+    qvtest::TempFolder tmp_{"levelplay"};
     DataManager* data_ = nullptr;
     std::unique_ptr<engine::ScriptedInput> fingers_;
 };

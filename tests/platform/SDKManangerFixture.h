@@ -1,7 +1,6 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <chrono>
 #include <filesystem>
@@ -32,6 +31,7 @@
 #include "platform/SDKMananger.h"
 #include "platform/UpdateMsg.h"
 #include "tests/data/SaveFolder.h"
+#include "tests/support/TempFolder.h"
 #include "tests/support/TestEngine.h"
 #include "tools/devserver/DevServer.h"
 
@@ -48,8 +48,6 @@ inline std::filesystem::path RepoRoot() {
 class SdkTest : public qvtest::EngineTest {
 protected:
     SdkTest() {
-        std::string tmpl = (std::filesystem::temp_directory_path() / "qv-devroot-XXXXXX").string();
-        if (::mkdtemp(tmpl.data())) serverRoot_ = tmpl;
         engine::Content().SetContentRoot(RepoRoot() / "content");
         HallTimeService::ReleaseInstance();
     }
@@ -60,8 +58,6 @@ protected:
         HallTimeService::ReleaseInstance();
         AudioSourceManager::ReleaseInstance();
         server_.reset();
-        std::error_code ec;
-        std::filesystem::remove_all(serverRoot_, ec);
     }
 
     bool StartServer() {
@@ -165,7 +161,7 @@ protected:
     };
 
     savetest::SaveFolder folder_;
-    std::filesystem::path serverRoot_;
+    qvtest::TempFolder serverRoot_{"devroot"};
     std::unique_ptr<qvdev::DevServer> server_;
     DataManager* dm_ = nullptr;
     SDKMananger* sdk_ = nullptr;

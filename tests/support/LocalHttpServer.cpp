@@ -5,7 +5,6 @@
 #include <openssl/pem.h>
 #include <openssl/x509.h>
 #include <openssl/x509v3.h>
-#include <stdlib.h>
 
 #include <chrono>
 #include <condition_variable>
@@ -13,7 +12,10 @@
 #include <filesystem>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <thread>
+
+#include "tests/support/TempFolder.h"
 
 namespace qvtest {
 namespace {
@@ -66,7 +68,7 @@ bool WriteSelfSigned(const std::filesystem::path& dir, std::string& certPath,
 struct LocalHttpServer::Impl {
     Tls tls;
     std::string bindAddress;
-    std::filesystem::path certDir;
+    std::optional<TempFolder> certDir;
     std::unique_ptr<httplib::Server> server;
     std::thread thread;
     int port = 0;
@@ -103,10 +105,6 @@ LocalHttpServer::LocalHttpServer(Tls tls, std::string bindAddress)
 
 LocalHttpServer::~LocalHttpServer() {
     Stop();
-    if (!impl_->certDir.empty()) {
-        std::error_code ec;
-        std::filesystem::remove_all(impl_->certDir, ec);
-    }
 }
 
 void LocalHttpServer::On(std::string path, Handler handler) {
@@ -117,11 +115,9 @@ void LocalHttpServer::On(std::string path, Handler handler) {
 bool LocalHttpServer::Start() {
     if (impl_->server) return false;
     if (impl_->tls == Tls::SelfSigned) {
-        std::string tmpl = (std::filesystem::temp_directory_path() / "qv-tls-XXXXXX").string();
-        if (!::mkdtemp(tmpl.data())) return false;
-        impl_->certDir = tmpl;
+        impl_->certDir.emplace("tls");
         std::string cert, key;
-        if (!WriteSelfSigned(impl_->certDir, cert, key)) return false;
+        if (!WriteSelfSigned(*impl_->certDir, cert, key)) return false;
         impl_->server = std::make_unique<httplib::SSLServer>(cert.c_str(), key.c_str());
     } else {
         impl_->server = std::make_unique<httplib::Server>();

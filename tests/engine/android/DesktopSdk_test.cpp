@@ -1,7 +1,6 @@
 #include "engine/android/DesktopSdk.h"
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <fstream>
@@ -12,6 +11,7 @@
 #include "engine/android/AndroidBridge.h"
 #include "engine/io/FaultyFileSystem.h"
 #include "engine/json/JsonValue.h"
+#include "tests/support/TempFolder.h"
 #include "tests/support/TestEngine.h"
 
 namespace {
@@ -33,9 +33,6 @@ struct Message {
 class DesktopSdkTest : public qvtest::EngineTest {
 protected:
     void SetUp() override {
-        std::string tmpl = (std::filesystem::temp_directory_path() / "qv-sdk-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
-        dir_ = tmpl;
         Install(dir_);
         AndroidBridge::Get().AddReceiver("SDKMananger", [this](const std::string& text) {
             auto parsed = JsonValue::Parse(text);
@@ -47,7 +44,6 @@ protected:
     }
     void TearDown() override {
         AndroidBridge::Get().SetRuntime(nullptr);  // it refers to fs_
-        std::filesystem::remove_all(dir_);
     }
 
     // A new stand-in over `folder` as the bridge's Java side, as at a restart.
@@ -84,7 +80,7 @@ protected:
         return lines;
     }
 
-    Path dir_;
+    qvtest::TempFolder dir_{"sdk"};
     FaultyFileSystem fs_;
     DesktopSdk* sdk_ = nullptr;
     std::vector<Message> got_;

@@ -7,6 +7,7 @@
 
 #include "engine/content/ContentHash.h"
 #include "tests/engine/content/ContentTestFiles.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -15,12 +16,6 @@ using qvtest::WriteFile;
 
 class CatalogBuilderTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        std::string tmpl = (std::filesystem::temp_directory_path() / "qv-catalog-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
-        root_ = tmpl;
-    }
-    void TearDown() override { std::filesystem::remove_all(root_); }
     void Put(const std::string& rel, const std::string& bytes) { WriteFile(root_ / rel, bytes); }
     void PutSample() {
         Put("data/DataConfig.json", R"({"rows":[]})");
@@ -41,7 +36,7 @@ protected:
                                           "SY": ["scenes/SY.json", "HallLevel_SY"]},
                                "remote": ["SY"]})");
     }
-    std::filesystem::path root_;
+    qvtest::TempFolder root_{"catalog"};
 };
 
 TEST_F(CatalogBuilderTest, EntriesTypesLabelsAndDependenciesComeFromTheFolder) {
@@ -141,8 +136,7 @@ TEST_F(CatalogBuilderTest, AuthoringMistakesAreErrors) {
         {"labels file not JSON", {{"labels.json", "{"}}, "labels.json is not a JSON object"},
     };
     for (const Case& c : cases) {
-        std::filesystem::remove_all(root_);
-        std::filesystem::create_directories(root_);
+        root_.Clear();
         for (const auto& [rel, bytes] : c.files) Put(rel, bytes);
         auto r = CatalogBuilder::Build(root_);
         EXPECT_FALSE(r.catalog) << c.name;

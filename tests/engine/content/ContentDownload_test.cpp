@@ -16,6 +16,7 @@
 #include "engine/content/ContentSystem.h"
 #include "engine/io/DataFolder.h"
 #include "tests/engine/content/ContentTestFiles.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -475,9 +476,7 @@ TEST_F(ContentDownloadTest, ServerAddressMustBeHttpsOrThisDevice) {
 // Shutting the engine down ends a transfer in flight instead of waiting for
 // the server: the worker is stopped and joined with the reply still held.
 TEST(ContentShutdownTest, EngineShutdownEndsATransferInFlight) {
-    std::string tmpl = (fs::temp_directory_path() / "qv-content-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
-    const fs::path tmp = tmpl;
+    const qvtest::TempFolder tmp("content");
     qvtest::WriteFile(tmp / "server/audio/big.wav", qvtest::Wav(2));
     qvtest::WriteFile(tmp / "server/labels.json", R"({"labels":{"Big":["big"]},"remote":["Big"]})");
     Catalog catalog = qvtest::BuildCatalog(tmp / "server");
@@ -505,7 +504,6 @@ TEST(ContentShutdownTest, EngineShutdownEndsATransferInFlight) {
     EXPECT_FALSE(fs::exists(tmp / "data/content-cache/files/audio/big.wav"));
     server.Stop();
     DataFolder::SetPath({});
-    fs::remove_all(tmp);
 }
 
 }  // namespace

@@ -4,7 +4,6 @@
 // files with valid headers, and stepping frames while workers run.
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <cstdint>
 #include <filesystem>
@@ -14,6 +13,7 @@
 #include "engine/content/CatalogBuilder.h"
 #include "engine/content/ContentSystem.h"
 #include "engine/io/DataFolder.h"
+#include "tests/support/TempFolder.h"
 #include "tests/support/TestEngine.h"
 
 namespace qvtest {
@@ -98,18 +98,10 @@ inline engine::Catalog BuildCatalog(const std::filesystem::path& root) {
 class ContentTest : public EngineTest {
 protected:
     void SetUp() override {
-        std::string tmpl = (std::filesystem::temp_directory_path() / "qv-content-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
-        tmp_ = tmpl;
-        root_ = tmp_ / "content";
         std::filesystem::create_directories(root_);
         engine::DataFolder::SetPath(tmp_ / "data");
     }
-    void TearDown() override {
-        engine::DataFolder::SetPath({});
-        std::error_code ec;
-        std::filesystem::remove_all(tmp_, ec);
-    }
+    void TearDown() override { engine::DataFolder::SetPath({}); }
 
     engine::ContentSystem& Content() {
         auto& c = E().Service<engine::ContentSystem>();
@@ -126,7 +118,8 @@ protected:
         return StepUntilDone(*h) && h->Succeeded();
     }
 
-    std::filesystem::path tmp_, root_;
+    TempFolder tmp_{"content"};
+    std::filesystem::path root_ = tmp_ / "content";
 };
 
 }  // namespace qvtest

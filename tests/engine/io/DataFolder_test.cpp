@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "tests/support/TempFolder.h"
 #include "tests/support/TestEngine.h"
 
 namespace {
@@ -38,16 +39,8 @@ private:
 
 class DataFolderTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        std::string tmpl = (std::filesystem::temp_directory_path() / "qv-data-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
-        root_ = tmpl;
-    }
-    void TearDown() override {
-        DataFolder::SetPath({});
-        std::filesystem::remove_all(root_);
-    }
-    Path root_;
+    void TearDown() override { DataFolder::SetPath({}); }
+    qvtest::TempFolder root_{"data"};
 };
 
 TEST_F(DataFolderTest, ChoosesSetterThenEnvironmentThenXdgThenHomeAndCreatesIt) {

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <string>
 
 #include "engine/io/FaultyFileSystem.h"
 #include "engine/io/RealFileSystem.h"
+#include "tests/support/TempFolder.h"
 #include "tests/support/TestEngine.h"
 
 namespace {
@@ -16,15 +16,9 @@ using Path = std::filesystem::path;
 
 class FileSystemTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        std::string tmpl = (std::filesystem::temp_directory_path() / "qv-fs-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
-        dir_ = tmpl;
-    }
-    void TearDown() override { std::filesystem::remove_all(dir_); }
     std::string Read(const Path& p) { return fs_.ReadAll(p).value_or("<missing>"); }
 
-    Path dir_;
+    qvtest::TempFolder dir_{"fs"};
     FaultyFileSystem fs_;  // passes everything through until a fault is armed
     qvtest::LogCapture log_;
 };

@@ -1,13 +1,13 @@
 #include "engine/io/Preferences.h"
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <string>
 
 #include "engine/io/DataFolder.h"
 #include "engine/io/FaultyFileSystem.h"
+#include "tests/support/TempFolder.h"
 #include "tests/support/TestEngine.h"
 
 namespace {
@@ -17,15 +17,9 @@ using Path = std::filesystem::path;
 
 class PreferencesTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        std::string tmpl = (std::filesystem::temp_directory_path() / "qv-prefs-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
-        dir_ = tmpl;
-    }
-    void TearDown() override { std::filesystem::remove_all(dir_); }
     Path File() const { return dir_ / Preferences::kFileName; }
 
-    Path dir_;
+    qvtest::TempFolder dir_{"prefs"};
     engine::FaultyFileSystem fs_;
     qvtest::LogCapture log_;
 };

@@ -1,7 +1,6 @@
 #include "engine/system/Application.h"
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 #include <sys/stat.h>
 
 #include <chrono>
@@ -18,6 +17,7 @@
 #include "engine/system/RecordingUrlOpener.h"
 #include "engine/system/SpawnUrlOpener.h"
 #include "engine/system/StoredId.h"
+#include "tests/support/TempFolder.h"
 #include "tests/support/TestEngine.h"
 
 namespace {
@@ -28,16 +28,12 @@ using Path = std::filesystem::path;
 class ApplicationTest : public qvtest::EngineTest {
 protected:
     void SetUp() override {
-        std::string tmpl = (std::filesystem::temp_directory_path() / "qv-app-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
-        dir_ = tmpl;
         auto opener = std::make_unique<RecordingUrlOpener>();
         opener_ = opener.get();
         Application::Get().SetUrlOpener(std::move(opener));
     }
-    void TearDown() override { std::filesystem::remove_all(dir_); }
 
-    Path dir_;
+    qvtest::TempFolder dir_{"app"};
     FaultyFileSystem fs_;
     RecordingUrlOpener* opener_ = nullptr;
 };

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <stdlib.h>
 #include <sys/wait.h>
 
 #include <cstdio>
@@ -10,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "tests/support/TempFolder.h"
 #include "tools/chatexcel/ChatExcelExport.h"
 
 namespace {
@@ -46,16 +46,7 @@ std::string Shell(const std::string& cmd, int* status = nullptr) {
 
 class ChatExcelTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        std::string tmpl = (fs::temp_directory_path() / "qv-chatexcel-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
-        dir_ = tmpl;
-        fs::create_directories(dir_ / "data");
-    }
-    void TearDown() override {
-        std::error_code ec;
-        fs::remove_all(dir_, ec);
-    }
+    void SetUp() override { fs::create_directories(dir_ / "data"); }
     fs::path WriteScene(const std::string& name, const std::string& text) {
         fs::path p = dir_ / (name + ".json");
         std::ofstream(p, std::ios::binary) << text;
@@ -76,7 +67,7 @@ protected:
     std::string Member(const std::string& scene, const char* member) {
         return Shell("unzip -p '" + Workbook(scene).string() + "' " + member);
     }
-    fs::path dir_;
+    qvtest::TempFolder dir_{"chatexcel"};
 };
 
 TEST_F(ChatExcelTest, ExportingTwiceReplacesTheWorkbook) {

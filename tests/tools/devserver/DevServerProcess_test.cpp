@@ -7,7 +7,6 @@
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
-#include <stdlib.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -19,6 +18,7 @@
 #include <thread>
 #include <vector>
 
+#include "tests/support/TempFolder.h"
 #include "tools/devserver/DevServer.h"
 
 extern char** environ;
@@ -90,16 +90,7 @@ int WaitExit(Child& c, std::chrono::seconds limit) {
 
 class DevServerProcessTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        std::string tmpl = (fs::temp_directory_path() / "qv-devserver-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
-        root_ = tmpl;
-    }
-    void TearDown() override {
-        std::error_code ec;
-        fs::remove_all(root_, ec);
-    }
-    fs::path root_;
+    qvtest::TempFolder root_{"devserver"};
 };
 
 TEST_F(DevServerProcessTest, PrintsItsAddressServesAndStopsCleanlyOnSignal) {
@@ -131,7 +122,7 @@ TEST_F(DevServerProcessTest, PrintsItsAddressServesAndStopsCleanlyOnSignal) {
 }
 
 TEST_F(DevServerProcessTest, BadArgumentsAndABusyPortFail) {
-    const std::string root = root_.string();
+    const std::string root = root_.Path().string();
     struct Case {
         std::vector<std::string> args;
         int exit;

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 #include <httplib.h>
-#include <stdlib.h>
 
 #include <nlohmann/json.hpp>
 
@@ -14,6 +13,8 @@
 #include <sstream>
 #include <thread>
 #include <vector>
+
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -29,9 +30,6 @@ protected:
     };
 
     void SetUp() override {
-        std::string tmpl = (fs::temp_directory_path() / "qv-devserver-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
-        root_ = tmpl;
         qvdev::DevServerOptions o;
         o.root = root_;
         o.log = [this](const std::string& line) {
@@ -43,11 +41,7 @@ protected:
         ASSERT_TRUE(server_->Start(why)) << why;
     }
 
-    void TearDown() override {
-        server_->Stop();
-        std::error_code ec;
-        fs::remove_all(root_, ec);
-    }
+    void TearDown() override { server_->Stop(); }
 
     httplib::Client Client(int readTimeoutMs = 5000) {
         httplib::Client c("127.0.0.1", server_->Port());
@@ -112,7 +106,7 @@ protected:
     static constexpr const char* kVersionBody =
         R"({"VersionCheck":{"versionID":"1.0.0","gameId":"5","channelId":"0"}})";
 
-    fs::path root_;
+    qvtest::TempFolder root_{"devserver"};
     std::unique_ptr<qvdev::DevServer> server_;
     std::mutex logMutex_;
     std::vector<std::string> log_;
@@ -331,7 +325,7 @@ TEST_F(DevServerTest, ContentFilesAreServedAsStoredAndNothingOutside) {
         "/content/%2e%2e/giftcodes.json",
         "/content/cities/../../giftcodes.json",
         "/content/cities%2F..%2F..%2Fgiftcodes.json",
-        "/content//" + root_.string() + "/giftcodes.json",
+        "/content//" + root_.Path().string() + "/giftcodes.json",
         "/content/link.json",
         "/content/cities",
         "/content/cities/",

@@ -12,9 +12,8 @@
 #include <string>
 #include <vector>
 
-#include <unistd.h>
-
 #include "engine/core/Log.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -313,12 +312,11 @@ TEST_F(SdlTextTest, FontLookupFallsBackToTheSystemChineseFont) {
 
     // A file that is not a font is passed over, refused by Open, and the
     // open font stays in use.
-    std::filesystem::path junk = std::filesystem::temp_directory_path() /
-                                 ("sdltext-not-a-font-" + std::to_string(getpid()) + ".ttf");
+    const qvtest::TempFolder tmp("sdltext");
+    const std::filesystem::path junk = tmp / "not-a-font.ttf";
     std::ofstream(junk) << "not a font";
     EXPECT_EQ(SdlText::FindFontFile(junk.string()), font_);
     EXPECT_FALSE(text_->Open(junk.string()));
-    std::filesystem::remove(junk);
     EXPECT_TRUE(text_->IsOpen());
     EXPECT_GT(Render({Make("中", {0, 0, 100, 40})}).Ink().count, 0);
 }
