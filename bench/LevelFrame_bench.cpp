@@ -49,8 +49,8 @@
 #include "platform/ADMgr.h"
 #include "platform/SDKMananger.h"
 #include "platform/StatisticsMgr.h"
-#include "tests/support/GameRoot.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/platform/GameRoot.h"
 
 namespace {
 

@@ -9,6 +9,12 @@ Layers, lowest first (a file may include its own layer and those below):
 hall, economy, guide and theater stand side by side and include none of each
 other; a city (cities/<code>/) includes no other city.
 
+Tests stand on the floor they test: tests/<floor>/ (tests/cities/<code>/ for a
+city) is held to that floor's rule. tests/support is the harness every test
+may use, so it includes only the engine; a floor's own helpers go in
+tests/support/<floor>/. Other test folders (tools, e2e, the test game) stand
+above the game and may include all of it.
+
     check_layers.py ROOT [--stamp FILE]
 
 prints one line per offending include (file:line, the include, both layers)
@@ -33,9 +39,23 @@ SOURCE_SUFFIXES = (".h", ".hpp", ".cpp", ".cc", ".inl")
 INCLUDE = re.compile(r'^\s*#\s*include\s*[<"]([^">]+)[">]')
 
 
+def floor_path(path):
+    """The path that stands for `path` among the floors: tests/level/X.cpp as
+    level/X.cpp, tests/support/X.h as engine/X.h, tests/tools/X.cpp as app/X.cpp."""
+    parts = path.split("/")
+    if parts[0] != "tests" or len(parts) < 3:
+        return path
+    rest = parts[1:]
+    if rest[0] == "support":
+        rest = rest[1:] if len(rest) > 2 and rest[1] in RANKS else ["engine"] + rest[1:]
+    elif rest[0] not in RANKS:
+        rest = ["app"] + rest
+    return "/".join(rest)
+
+
 def layer_of(path):
     """('cities/DH', 'cities') for cities/DH/X.h; (None, None) outside the layers."""
-    parts = path.split("/")
+    parts = floor_path(path).split("/")
     if parts[0] not in RANKS:
         return None, None
     if parts[0] == "cities" and len(parts) > 2:
@@ -48,6 +68,8 @@ def why_forbidden(src, dst):
     if dst_layer is None or src_unit == dst_unit:
         return None
     if src_layer == "engine":
+        if src.startswith("tests/support/"):
+            return "tests/support includes only the engine (a floor's helpers go in tests/support/<floor>/)"
         return "engine/ includes no game code"
     if RANKS[dst_layer] > RANKS[src_layer]:
         return f"layer '{src_layer}' is below layer '{dst_layer}'"
@@ -60,7 +82,7 @@ def why_forbidden(src, dst):
 
 def check(root):
     problems = []
-    for layer in sorted(RANKS):
+    for layer in sorted(RANKS) + ["tests"]:
         top = os.path.join(root, layer)
         for folder, dirs, files in os.walk(top):
             dirs.sort()

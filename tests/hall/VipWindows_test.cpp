@@ -5,7 +5,7 @@
 #include "foundation/startup/TipsMgr.h"
 #include "hall/VipIntroduceWindow.h"
 #include "hall/VipTipsWindow.h"
-#include "tests/foundation/startup/StartupTestContent.h"
+#include "tests/platform/startup/StartupTestContent.h"
 
 namespace {
 

@@ -46,9 +46,9 @@
 #include "platform/StatisticsMgr.h"
 #include "tests/engine/content/ContentTestFiles.h"
 #include "tests/level/support/TestGamePanel.h"
-#include "tests/support/GameRoot.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/TestEngine.h"
+#include "tests/support/platform/GameRoot.h"
 
 namespace {
 

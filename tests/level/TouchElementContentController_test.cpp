@@ -15,7 +15,7 @@
 #include "foundation/touch/TouchEffect.h"
 #include "level/ElementContent.h"
 #include "level/JudgeIsTCOpen.h"
-#include "tests/foundation/touch/TouchTestRig.h"
+#include "tests/level/touch/TouchTestRig.h"
 
 namespace {
 

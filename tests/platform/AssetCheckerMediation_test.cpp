@@ -12,7 +12,7 @@
 #include "foundation/startup/AssetChecker.h"
 #include "platform/GameConfig.h"
 #include "platform/MessageBox.h"
-#include "tests/foundation/startup/StartupTestContent.h"
+#include "tests/platform/startup/StartupTestContent.h"
 
 namespace {
 

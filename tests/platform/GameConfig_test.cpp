@@ -11,7 +11,7 @@
 #include "foundation/audio/AudioSourceManager.h"
 #include "foundation/startup/AssetUpdaterView.h"
 #include "platform/SDKMananger.h"
-#include "tests/foundation/startup/StartupTestContent.h"
+#include "tests/platform/startup/StartupTestContent.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "foundation/startup/SceneLoadGaos.h"
 #include "foundation/startup/SceneProcesser.h"
 #include "foundation/startup/SceneTranslation.h"
-#include "tests/foundation/startup/StartupTestContent.h"
+#include "tests/platform/startup/StartupTestContent.h"
 
 namespace {
 

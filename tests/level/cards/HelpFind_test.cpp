@@ -12,7 +12,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "level/ElementContent.h"
 #include "level/IElmement.h"
-#include "tests/foundation/touch/TouchTestRig.h"
+#include "tests/level/touch/TouchTestRig.h"
 
 namespace {
 

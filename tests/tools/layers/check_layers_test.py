@@ -58,6 +58,42 @@ class CheckLayersTest(unittest.TestCase):
                 self.assertIn(f'{path}:2: error: upward include "{include}": {reason}', err)
                 self.assertIn("1 include(s) point up a layer", err)
 
+    def test_tests_stand_on_the_floor_they_test(self):
+        code, err, stamped = run_on({
+            "tests/level/bar/Bar_test.cpp": '#include "level/bar/Bar.h"\n'
+                                            '#include "tests/engine/content/Files.h"\n'
+                                            '#include "tests/support/TestEngine.h"\n'
+                                            '#include "tests/support/data/Save.h"\n',
+            "tests/support/TestEngine.h": '#include "engine/core/Engine.h"\n#include <gtest/gtest.h>\n',
+            "tests/support/platform/GameRoot.h": '#include "platform/ADMgr.h"\n',
+            "tests/cities/DH/A_test.cpp": '#include "cities/DH/A.h"\n#include "tests/level/Rig.h"\n',
+            "tests/tools/devserver/D_test.cpp": '#include "app/GameEntry.h"\n#include "tools/x.h"\n',
+            "tests/e2e/Run.cpp": '#include "cities/DH/A.h"\n',
+        })
+        self.assertEqual(code, 0, err)
+        self.assertTrue(stamped)
+
+    def test_a_test_that_reaches_above_its_floor_is_named(self):
+        cases = [
+            ("tests/foundation/A_test.cpp", '#include "level/ElementContent.h"',
+             "layer 'foundation' is below layer 'level'"),
+            ("tests/platform/T_test.cpp", '#include "tests/hall/HallRig.h"',
+             "layer 'platform' is below layer 'hall'"),
+            ("tests/support/GameRoot.h", '#include "data/DataManager.h"',
+             "tests/support includes only the engine"),
+            ("tests/support/data/Save.h", '#include "tests/support/platform/GameRoot.h"',
+             "layer 'data' is below layer 'platform'"),
+            ("tests/cities/SY/M_test.cpp", '#include "tests/cities/DH/DHFixture.h"',
+             "city 'cities/SY' may not include city 'cities/DH'"),
+        ]
+        for path, line, reason in cases:
+            with self.subTest(path=path):
+                code, err, stamped = run_on({path: "// first line\n" + line + "\n"})
+                self.assertEqual(code, 1)
+                self.assertFalse(stamped)
+                include = line.split("include", 1)[1].strip().strip('<>"')
+                self.assertIn(f'{path}:2: error: upward include "{include}": {reason}', err)
+
 
 if __name__ == "__main__":
     unittest.main()

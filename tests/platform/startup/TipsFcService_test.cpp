@@ -10,7 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/PointerDispatcher.h"
 #include "foundation/startup/TipsMgr.h"
-#include "tests/foundation/startup/StartupTestContent.h"
+#include "tests/platform/startup/StartupTestContent.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/input/InputState.h"
-#include "tests/foundation/touch/TouchTestRig.h"
+#include "tests/level/touch/TouchTestRig.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "data/WLocalLizationAsset.h"
 #include "engine/content/ContentSystem.h"
-#include "tests/foundation/startup/StartupTestContent.h"
+#include "tests/platform/startup/StartupTestContent.h"
 
 namespace {
 

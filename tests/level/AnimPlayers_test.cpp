@@ -12,7 +12,7 @@
 #include "foundation/IrregularShapeImage.h"
 #include "foundation/ReduceColorImage.h"
 #include "level/ElementContent.h"
-#include "tests/foundation/SceneBehaviourFixture.h"
+#include "tests/level/SceneBehaviourFixture.h"
 
 namespace {
 

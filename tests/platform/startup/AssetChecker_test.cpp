@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "engine/content/ContentSystem.h"
-#include "tests/foundation/startup/StartupTestContent.h"
+#include "tests/platform/startup/StartupTestContent.h"
 
 namespace {
 

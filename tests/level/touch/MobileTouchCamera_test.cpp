@@ -9,7 +9,7 @@
 #include "engine/core/Time.h"
 #include "engine/script/ScriptRunner.h"
 #include "foundation/touch/CameraFBL.h"
-#include "tests/foundation/touch/TouchTestRig.h"
+#include "tests/level/touch/TouchTestRig.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include "foundation/Test_Time.h"
 #include "level/chat/InitChatExcel.h"
 #include "tests/data/SaveFolder.h"
-#include "tests/foundation/SceneBehaviourFixture.h"
+#include "tests/level/SceneBehaviourFixture.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 
 #include "data/DataManager.h"
 #include "engine/content/ContentHandles.h"
-#include "tests/foundation/startup/StartupTestContent.h"
+#include "tests/platform/startup/StartupTestContent.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/content/ContentSystem.h"
-#include "tests/foundation/startup/StartupTestContent.h"
+#include "tests/platform/startup/StartupTestContent.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "engine/ui/Image.h"
 #include "foundation/AssetLoader.h"
 #include "foundation/LevelNameDic.h"
-#include "tests/foundation/startup/StartupTestContent.h"
+#include "tests/platform/startup/StartupTestContent.h"
 
 namespace {
 

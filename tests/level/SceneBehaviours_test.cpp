@@ -31,7 +31,7 @@
 #include "level/MoveZhangAi.h"
 #include "level/OpenHandBook.h"
 #include "level/cards/HandBookTC_Level.h"
-#include "tests/foundation/SceneBehaviourFixture.h"
+#include "tests/level/SceneBehaviourFixture.h"
 #include "tests/platform/PlatformTestRig.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include "foundation/touch/DUIScrollRect.h"
 #include "foundation/touch/LevleScrollEventCheck.h"
 #include "tests/engine/ui/UiFixture.h"
-#include "tests/foundation/touch/TouchTestRig.h"
+#include "tests/level/touch/TouchTestRig.h"
 
 namespace {
 
