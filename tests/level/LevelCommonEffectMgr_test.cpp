@@ -9,18 +9,22 @@
 #include "engine/audio/SilentAudioBackend.h"
 #include "engine/ui/UiRect.h"
 #include "tests/level/LevelHubRig.h"
+#include "tests/support/SceneBuilder.h"
 
 namespace {
 
 using levelhub::LevelHubTest;
 
 std::string Popup(const std::string& type) {
-    return R"({"root": {"name": ")" + type + R"(", "scale": [2, 2, 1],
-      "components": [{"type": "UiRect", "fields": {"anchorMin": [0, 0], "anchorMax": [1, 1],
-                                                   "anchoredPosition": [30, 40], "sizeDelta": [-10, -10]}},
-                     {"type": ")" +
-           type + R"("}],
-      "children": [{"name": "main"}, {"name": "zhezhao"}, {"name": "mainObj"}]}})";
+    namespace sb = qvtest::scene;
+    const engine::JsonValue rect = sb::Members({{"anchorMin", sb::List(0, 0)},
+                                                {"anchorMax", sb::List(1, 1)},
+                                                {"anchoredPosition", sb::List(30, 40)},
+                                                {"sizeDelta", sb::List(-10, -10)}});
+    return sb::Template(sb::Ui(type, {sb::Comp(type)}, rect)
+                            .Scale(2, 2, 1)
+                            .Children({sb::Obj("main"), sb::Obj("zhezhao"), sb::Obj("mainObj")}))
+        .Dump();
 }
 
 class LevelCommonEffectMgrTest : public LevelHubTest {

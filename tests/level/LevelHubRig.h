@@ -23,6 +23,7 @@
 #include "level/LevelSceneMananger.h"
 #include "tests/engine/content/ContentTestFiles.h"
 #include "tests/platform/PlatformTestRig.h"
+#include "tests/support/SceneBuilder.h"
 #include "tests/support/TempFolder.h"
 
 namespace levelhub {
@@ -92,11 +93,14 @@ protected:
         E().Scenes().LoadScene(name);
         StepFrames(2);
     }
-    // A city scene holding only the level manager.
+    // A city scene holding only the level manager, with `fields` (a JSON object).
     static std::string ManagerOnly(const std::string& fields = "{}") {
-        return R"({"objects": [{"name": "LevelMgr", "components": [
-          {"type": "LevelSceneMananger", "fields": )" +
-               fields + "}]}]}";
+        namespace sb = qvtest::scene;
+        auto parsed = engine::JsonValue::Parse(fields);
+        EXPECT_TRUE(parsed.ok) << parsed.error << "\n" << fields;
+        return sb::Scene{
+            sb::Obj("LevelMgr").With(sb::Comp("LevelSceneMananger").Fields(parsed.value))}
+            .Text();
     }
     LevelSceneMananger* Level() { return LevelSceneMananger::Instance(); }
 

@@ -33,12 +33,14 @@
 #include "level/cards/HandBookTC_Level.h"
 #include "tests/level/SceneBehaviourFixture.h"
 #include "tests/platform/PlatformTestRig.h"
+#include "tests/support/SceneBuilder.h"
 
 namespace {
 
 using engine::Node;
 using engine::Vec3;
 using scenebehaviourtest::SceneTest;
+namespace sb = qvtest::scene;
 
 constexpr float kEps = 1e-4f;
 
@@ -123,11 +125,13 @@ TEST_F(JumpControllerTest, ZeroDelayIsRandomOtherDelaysAreKeptAndDestroyStopsThe
         float lo, hi;
     };
     for (const Case& c : {Case{"0", 0.2f, 3.5f}, Case{"1.25", 1.25f, 1.25f}}) {
-        std::string scene = R"({"objects": [{"name": "H", "components": [{"type": "JumpController",
-            "fields": {"mainObj": {"ref": 1}, "delayTime": )" +
-                            std::string(c.delay) +
-                            R"(}}], "children": [{"id": 1, "name": "body"}]}]})";
-        Load(scene, std::string("J") + c.delay);
+        const sb::Scene scene{
+            sb::Obj("H")
+                .With(sb::Comp("JumpController")
+                          .Field("mainObj", sb::Ref(1))
+                          .Field("delayTime", engine::JsonValue::Parse(c.delay).value))
+                .Child(sb::Obj("body").Id(1))};
+        Load(scene.Text(), std::string("J") + c.delay);
         auto* jc = Get<JumpController>("H");
         EXPECT_GE(jc->delayTime, c.lo) << c.delay;
         EXPECT_LE(jc->delayTime, c.hi) << c.delay;
@@ -187,22 +191,22 @@ class MoveAdsTest : public SceneTest {
 protected:
     // `boards` boards and `frames` frames, period 1 s, fades of 0.5 s.
     MoveAds* Build(int boards, int frames, int showIndex) {
-        std::string objs, boardRefs, frameRefs;
+        sb::Scene scene;
+        std::vector<int> boardIds, frameIds;
         for (int i = 0; i < boards; ++i) {
-            objs += R"({"id": )" + std::to_string(10 + i) + R"(, "name": "b)" + std::to_string(i) +
-                    R"(", "components": [{"type": "SpriteRenderer"}]},)";
-            boardRefs += (i ? "," : "") + std::string(R"({"ref": )") + std::to_string(10 + i) + "}";
+            scene.Add(sb::Obj("b" + std::to_string(i)).Id(10 + i).With(sb::Comp("SpriteRenderer")));
+            boardIds.push_back(10 + i);
         }
         for (int i = 0; i < frames; ++i) {
-            objs += R"({"id": )" + std::to_string(20 + i) + R"(, "name": "f)" + std::to_string(i) +
-                    R"(", "components": [{"type": "SpriteRenderer"}]},)";
-            frameRefs += (i ? "," : "") + std::string(R"({"ref": )") + std::to_string(20 + i) + "}";
+            scene.Add(sb::Obj("f" + std::to_string(i)).Id(20 + i).With(sb::Comp("SpriteRenderer")));
+            frameIds.push_back(20 + i);
         }
-        Load(R"({"objects": [)" + objs +
-             R"({"name": "Ads", "components": [{"type": "MoveAds", "fields": {
-            "ads": [)" +
-             boardRefs + R"(], "twoBamboo": [)" + frameRefs +
-             R"(], "timer_CD": 1, "dofadeTimer": 0.5}}]}]})");
+        scene.Add(sb::Obj("Ads").With(sb::Comp("MoveAds")
+                                          .Field("ads", sb::Refs(boardIds))
+                                          .Field("twoBamboo", sb::Refs(frameIds))
+                                          .Field("timer_CD", 1)
+                                          .Field("dofadeTimer", 0.5)));
+        Load(scene.Text());
         auto* ads = Get<MoveAds>("Ads");
         ads->showIndex = showIndex;
         return ads;

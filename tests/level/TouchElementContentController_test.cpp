@@ -16,8 +16,11 @@
 #include "level/ElementContent.h"
 #include "level/JudgeIsTCOpen.h"
 #include "tests/level/touch/TouchTestRig.h"
+#include "tests/support/SceneBuilder.h"
 
 namespace {
+
+namespace sb = qvtest::scene;
 
 using engine::Vec2;
 using engine::Vec3;
@@ -26,23 +29,24 @@ using engine::Vec3;
 // pop-up's element "Lock" at (-2, 0) (screen 200, 640), a bare collider
 // "Rock" at (0, 3) (screen 360, 880), and hidden panels: two mini-game
 // pop-ups and two panels that hold the input.
-constexpr const char* kScene = R"(,
-  {"name": "Tree", "position": [2, 0, 0], "components": [
-    {"type": "BoxCollider2D"}, {"type": "ElementContent"}]},
-  {"name": "Lock", "position": [-2, 0, 0], "components": [
-    {"type": "BoxCollider2D"}, {"type": "ElementContent", "fields": {"isTcElementContent": true}}]},
-  {"name": "Rock", "position": [0, 3, 0], "components": [{"type": "BoxCollider2D"}]},
-  {"name": "GameA", "active": false, "components": [{"type": "JudgeIsTCOpen"}]},
-  {"name": "GameB", "active": false, "components": [{"type": "JudgeIsTCOpen"}]},
-  {"name": "PanelA", "active": false, "components": [{"type": "LockTcArea"}]},
-  {"name": "PanelB", "active": false, "components": [{"type": "LockTcArea"}]})";
+std::vector<sb::Obj> Objects() {
+    using sb::Comp, sb::Obj;
+    return {Obj("Tree").Position(2, 0, 0).With({Comp("BoxCollider2D"), Comp("ElementContent")}),
+            Obj("Lock").Position(-2, 0, 0).With(
+                {Comp("BoxCollider2D"), Comp("ElementContent").Field("isTcElementContent", true)}),
+            Obj("Rock").Position(0, 3, 0).With(Comp("BoxCollider2D")),
+            Obj("GameA").Active(false).With(Comp("JudgeIsTCOpen")),
+            Obj("GameB").Active(false).With(Comp("JudgeIsTCOpen")),
+            Obj("PanelA").Active(false).With(Comp("LockTcArea")),
+            Obj("PanelB").Active(false).With(Comp("LockTcArea"))};
+}
 
 constexpr Vec2 kTree{520, 640}, kLock{200, 640}, kRock{360, 880}, kEmpty{360, 200};
 
 class ElementRoutingTest : public touchtest::TouchRig {
 protected:
     void SetUp() override {
-        Build(R"({"boundaryMin": [-100, -100], "boundaryMax": [100, 100]})", 8, kScene);
+        Build(R"({"boundaryMin": [-100, -100], "boundaryMax": [100, 100]})", 8, Objects());
         tree_ = Find("Tree")->GetComponent<ElementContent>();
         lock_ = Find("Lock")->GetComponent<ElementContent>();
         tree_->AddL_ClickAction(engine::Action::From([this] { clicks_.push_back("tree"); }));

@@ -38,6 +38,7 @@
 #include "level/popups/PreFinishGame_SouIsNotGet_IssueTC.h"
 #include "level/tasks/AT_TaskBase.h"
 #include "tests/data/SaveFolder.h"
+#include "tests/support/SceneBuilder.h"
 #include "tests/support/TestEngine.h"
 
 namespace bartest {
@@ -54,58 +55,46 @@ public:
     int timeOuts = 0;
 };
 
-inline std::string Ui(const std::string& name, const std::string& comps = "",
-                      const std::string& children = "") {
-    std::string s = R"({"name": ")" + name + R"(", "components": [{"type": "UiRect"})";
-    if (!comps.empty()) s += ", " + comps;
-    s += "]";
-    if (!children.empty()) s += R"(, "children": [)" + children + "]";
-    return s + "}";
-}
+namespace sb = qvtest::scene;
 
 // One slot in the template layout PassCollectItem expects.
-inline std::string Slot(int i) {
-    const std::string img = R"({"type": "Image"})";
-    const std::string txt = R"({"type": "Text"})";
-    std::string collect = Ui("obj_CollectModel", "",
-                             Ui("img_Normal", img) + ", " + Ui("txt_NormalCount", txt) + ", " +
-                                 Ui("img_TitleDi", img, Ui("txt_Title", txt)) + ", " +
-                                 Ui("effect", R"({"type": "GhostEffect_Lumo"})"));
-    std::string colors =
-        Ui("obj_Colors", "", Ui("red", img) + ", " + Ui("yellow", img) + ", " + Ui("start", img));
-    std::string achieve = Ui("obj_JMModel", "",
-                             Ui("img_achieveDi_Normal") + ", " + Ui("img_achieveDi_Get") + ", " +
-                                 Ui("img_shadow", img) + ", " + Ui("img_shadowFillAmount", img) +
-                                 ", " + Ui("img_AT", img) + ", " + Ui("img_IssueHead", img) + ", " +
-                                 Ui("txt_Count", txt) + ", " + Ui("obj_waitGet") + ", " +
-                                 Ui("rect_Times", "", colors + ", " + Ui("txt_Time", txt)));
-    std::string main = Ui(
-        "main", "", Ui("btn", img + R"(, {"type": "Button"})") + ", " + collect + ", " + achieve);
-    return Ui("slot" + Str(i), R"({"type": "PassCollectItem"})", main);
+inline sb::Obj Slot(int i) {
+    using sb::Ui;
+    const sb::Comp img("Image"), txt("Text");
+    sb::Obj collect = Ui("obj_CollectModel")
+                          .Children({Ui("img_Normal", {img}), Ui("txt_NormalCount", {txt}),
+                                     Ui("img_TitleDi", {img}).Child(Ui("txt_Title", {txt})),
+                                     Ui("effect", {sb::Comp("GhostEffect_Lumo")})});
+    sb::Obj colors =
+        Ui("obj_Colors").Children({Ui("red", {img}), Ui("yellow", {img}), Ui("start", {img})});
+    sb::Obj achieve =
+        Ui("obj_JMModel")
+            .Children({Ui("img_achieveDi_Normal"), Ui("img_achieveDi_Get"), Ui("img_shadow", {img}),
+                       Ui("img_shadowFillAmount", {img}), Ui("img_AT", {img}),
+                       Ui("img_IssueHead", {img}), Ui("txt_Count", {txt}), Ui("obj_waitGet"),
+                       Ui("rect_Times").Children({colors, Ui("txt_Time", {txt})})});
+    sb::Obj main = Ui("main").Children({Ui("btn", {img, sb::Comp("Button")}), collect, achieve});
+    return Ui("slot" + Str(i), {sb::Comp("PassCollectItem")}).Child(main);
 }
 
 // A hiding place: NAME / main / content, the tappable sprite.
-inline std::string Place(const std::string& name, int id) {
-    return R"({"name": ")" + name + R"(", "components": [{"type": "CollectElement", "id": )" +
-           Str(id) +
-           R"(}], "children": [{"name": "main", "children": [)"
-           R"({"name": "content", "components": [{"type": "SpriteRenderer"}, {"type": "BoxCollider2D"},)"
-           R"( {"type": "ElementContent"}]}]}]})";
+inline sb::Obj Place(const std::string& name, int id) {
+    return sb::Element(name, {sb::Content()}).With(sb::Comp("CollectElement").Id(id));
 }
 
 struct BarLayout {
     int slots = 3;
-    std::string barFields;            // extra PassCollectBox fields
+    engine::JsonValue barFields;      // PassCollectBox fields in place of the slots' targetPos
     std::vector<int> placesPerGroup;  // one group per entry
     std::vector<int> taskTimes;       // one CountingTask per entry, slot = index
-    std::string managerFields;        // extra CollectManangerNew fields
-    std::string extraObjects;         // more root objects, comma-separated
+    engine::JsonValue managerFields;  // extra CollectManangerNew fields
+    std::vector<engine::JsonValue> extraObjects;  // more root objects
 
     BarLayout& Slots(int n) {
         slots = n;
         return *this;
     }
-    BarLayout& Bar(std::string fields) {
+    BarLayout& Bar(engine::JsonValue fields) {
         barFields = std::move(fields);
         return *this;
     }
@@ -117,60 +106,71 @@ struct BarLayout {
         taskTimes = std::move(t);
         return *this;
     }
-    BarLayout& Extra(std::string o) {
-        extraObjects = std::move(o);
+    BarLayout& Extra(const std::vector<sb::Obj>& objects) {
+        for (const sb::Obj& o : objects) extraObjects.push_back(o.Json());
+        return *this;
+    }
+    // Root objects written as text, comma-separated.
+    BarLayout& Extra(const std::string& objects) {
+        engine::JsonResult<engine::JsonValue> parsed =
+            engine::JsonValue::Parse("[" + objects + "]");
+        EXPECT_TRUE(parsed.ok) << parsed.error << "\n" << objects;
+        if (const engine::JsonValue::Array* a = parsed.value.ArrayIf())
+            extraObjects.insert(extraObjects.end(), a->begin(), a->end());
         return *this;
     }
 };
 
-inline std::string SceneDoc(const BarLayout& l) {
-    std::vector<std::string> objects;
-    objects.push_back(R"({"name": "Level", "components": [{"type": "LevelSceneMananger"}]})");
-    objects.push_back(R"({"name": "Effects", "components": [{"type": "LevelCommonEffectMgr"}]})");
-    std::string slots, targets;
-    for (int i = 0; i < l.slots; ++i) {
-        slots += (i ? ", " : "") + Slot(i);
-        targets += (i ? ", " : "") + std::string("[") + Str(10 * i) + ", 5, 0]";
+inline sb::Scene Scene(const BarLayout& l) {
+    using sb::Comp, sb::Obj, sb::Ui;
+    sb::Scene scene{Obj("Level").With(Comp("LevelSceneMananger")),
+                    Obj("Effects").With(Comp("LevelCommonEffectMgr"))};
+    Comp box = Comp("PassCollectBox").Id(900);
+    if (l.barFields.IsNull()) {
+        engine::JsonValue targets = engine::JsonValue::MakeArray();
+        for (int i = 0; i < l.slots; ++i) targets.Push(sb::List(10 * i, 5, 0));
+        box.Field("targetPos", targets);
+    } else {
+        box.Fields(l.barFields);
     }
-    std::string fields = R"("targetPos": [)" + targets + "]";
-    if (!l.barFields.empty()) fields = l.barFields;
-    objects.push_back(
-        Ui("Canvas", "",
-           Ui("Bar", R"({"type": "PassCollectBox", "id": 900, "fields": {)" + fields + "}}",
-              slots + ", " + Ui("Trans_Button", "", Ui("Img_JianTou", R"({"type": "Image"})"))) +
-               ", " + Ui("img_TuJian") + ", " + Ui("rect_RecommendBox")));
-    std::string groups, groupRefs;
+    Obj bar = Ui("Bar", {box});
+    for (int i = 0; i < l.slots; ++i) bar.Child(Slot(i));
+    bar.Child(Ui("Trans_Button").Child(Ui("Img_JianTou", {Comp("Image")})));
+    scene.Add(Ui("Canvas").Children({bar, Ui("img_TuJian"), Ui("rect_RecommendBox")}));
+
+    Obj hidden("Hidden");
+    std::vector<int> groupIds;
     int id = 100;
     for (size_t g = 0; g < l.placesPerGroup.size(); ++g) {
-        std::string places;
-        std::string refs;
+        const int groupId = 500 + static_cast<int>(g);
+        Obj group("Group" + Str(static_cast<int>(g)));
+        std::vector<int> placeIds;
         for (int p = 0; p < l.placesPerGroup[g]; ++p) {
-            std::string place = Place("G" + Str(static_cast<int>(g)) + "_" + Str(p), ++id);
-            places += (p ? ", " : "") + place;
-            refs += (p ? ", " : "") + std::string(R"({"ref": )") + Str(id) + "}";
+            group.Child(Place("G" + Str(static_cast<int>(g)) + "_" + Str(p), ++id));
+            placeIds.push_back(id);
         }
-        const int groupID = 500 + static_cast<int>(g);
-        groups += (g ? ", " : "") + std::string(R"({"name": "Group)") + Str(static_cast<int>(g)) +
-                  R"(", "components": [{"type": "CollectItemGroup", "id": )" + Str(groupID) +
-                  R"(, "fields": {"itemGroups": [)" + refs + "]}}]" +
-                  (places.empty() ? "" : R"(, "children": [)" + places + "]") + "}";
-        groupRefs += (g ? ", " : "") + std::string(R"({"ref": )") + Str(groupID) + "}";
+        group.With(Comp("CollectItemGroup").Id(groupId).Field("itemGroups", sb::Refs(placeIds)));
+        hidden.Child(group);
+        groupIds.push_back(groupId);
     }
-    std::string mgrFields = R"("groups": [)" + groupRefs + "]";
-    if (!l.managerFields.empty()) mgrFields += ", " + l.managerFields;
-    objects.push_back(
-        R"({"name": "Hidden", "components": [{"type": "CollectManangerNew", "fields": {)" +
-        mgrFields + "}}]" + (groups.empty() ? "" : R"(, "children": [)" + groups + "]") + "}");
-    for (size_t t = 0; t < l.taskTimes.size(); ++t)
-        objects.push_back(
-            R"({"name": "Task)" + Str(static_cast<int>(t)) +
-            R"(", "components": [{"type": "CountingTask", "fields": {"achievementID": )" +
-            Str(static_cast<int>(t)) + R"(, "finishTime": )" + Str(l.taskTimes[t]) +
-            R"(, "setCount": 2, "taskName": "任务)" + Str(static_cast<int>(t)) + R"("}}]})");
-    if (!l.extraObjects.empty()) objects.push_back(l.extraObjects);
-    std::string doc = R"({"objects": [)";
-    for (size_t i = 0; i < objects.size(); ++i) doc += (i ? ", " : "") + objects[i];
-    return doc + "]}";
+    Comp manager = Comp("CollectManangerNew").Field("groups", sb::Refs(groupIds));
+    if (!l.managerFields.IsNull()) manager.Fields(l.managerFields);
+    scene.Add(hidden.With(manager));
+    for (size_t t = 0; t < l.taskTimes.size(); ++t) {
+        const int slot = static_cast<int>(t);
+        scene.Add(Obj("Task" + Str(slot))
+                      .With(Comp("CountingTask")
+                                .Field("achievementID", slot)
+                                .Field("finishTime", l.taskTimes[t])
+                                .Field("setCount", 2)
+                                .Field("taskName", "任务" + Str(slot))));
+    }
+    for (const engine::JsonValue& o : l.extraObjects) scene.Add(o);
+    return scene;
+}
+
+inline std::string SceneDoc(const BarLayout& l) {
+    return Scene(l).Text();
 }
 
 class BarSceneTest : public qvtest::EngineTest {
@@ -188,8 +188,8 @@ protected:
     }
 
     void Load(const BarLayout& layout) {
-        engine::JsonValue parsed = engine::JsonValue::Parse(SceneDoc(layout)).value;
-        ASSERT_TRUE(parsed.IsObject()) << SceneDoc(layout);
+        const engine::JsonValue parsed = Scene(layout).Doc();
+        ASSERT_TRUE(parsed.IsObject());
         E().Scenes().Register("EMS", [parsed](engine::Scene& s) {
             return engine::SceneFile::BuildScene(parsed, s, "EMS");
         });

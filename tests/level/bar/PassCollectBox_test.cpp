@@ -13,9 +13,8 @@ namespace {
 using namespace bartest;
 
 // A task manager with a per-visit limit of `limit` triggers.
-std::string TaskManager(int limit) {
-    return R"({"name": "ATMgr", "components": [{"type": "ATBaseMananger", "fields": {"oncGameMaxTriggerCount": )" +
-           Str(limit) + "}}]}";
+sb::Obj TaskManager(int limit) {
+    return sb::Obj("ATMgr").With(sb::Comp("ATBaseMananger").Field("oncGameMaxTriggerCount", limit));
 }
 
 class PassCollectBoxTest : public BarSceneTest {
@@ -97,7 +96,7 @@ TEST_F(PassCollectBoxTest, TheLastLandingSettlesOnceAndFlagsOnlyNewProducts) {
 }
 
 TEST_F(PassCollectBoxTest, TaskRequestsKeepTheirSlotAndRespectTheVisitLimit) {
-    Load(BarLayout{}.Slots(2).Tasks({0, 0, 0, 0}).Extra(TaskManager(3)));
+    Load(BarLayout{}.Slots(2).Tasks({0, 0, 0, 0}).Extra({TaskManager(3)}));
     bar_->Init();
     EXPECT_TRUE(bar_->ClickATTask(Task(0), "0/2"));
     EXPECT_TRUE(bar_->ClickATTask(Task(0), "1/2"));
@@ -231,9 +230,9 @@ TEST_F(PassCollectBoxTest, EndingEarlyWithNothingCompleteSettlesAnEmptyList) {
 
 TEST_F(PassCollectBoxTest, ACountUpdatePeeksAClosedBarForOneSecond) {
     // The toggle as a template wires it.
-    Load(BarLayout{}.Slots(2).Tasks({0}).Extra(
-        R"({"name": "Toggle", "components": [{"type": "ElementContent", "fields": {"clickEvent":)"
-        R"( [{"target": {"ref": 900}, "method": "Z_Btnclick_CnageMovingState"}]}}]})"));
+    Load(BarLayout{}.Slots(2).Tasks({0}).Extra({sb::Obj("Toggle").With(
+        sb::Comp("ElementContent")
+            .Field("clickEvent", sb::List(sb::Call(900, "Z_Btnclick_CnageMovingState"))))}));
     bar_->Init();
     auto saved = [this] { return data_->localSaveStruct.LevelDataAsset.GetIsShowCollectBox(); };
     Get<ElementContent>("Toggle")->Click(false);
@@ -266,7 +265,8 @@ TEST_F(PassCollectBoxTest, ACountUpdatePeeksAClosedBarForOneSecond) {
 TEST_F(PassCollectBoxTest, AuthoredListsShorterThanTheSlotsAreSafe) {
     Load(BarLayout{}
              .Slots(3)
-             .Bar(R"("targetPos": [[1, 2, 0]], "isOpenEffect": [true])")
+             .Bar(sb::Members(
+                 {{"targetPos", sb::List(sb::List(1, 2, 0))}, {"isOpenEffect", sb::List(true)}}))
              .Places({1, 1, 1}));
     SetConfig({});
     SlotAt(2)->targetPos = {7, 8, 0};

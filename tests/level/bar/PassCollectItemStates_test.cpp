@@ -262,11 +262,13 @@ protected:
     }
 
     void LoadCase(const Case& c) {
-        const std::string task =
-            R"({"name": "Task0", "components": [{"type": "SlotTask", "fields": {"achievementID": 0, "finishTime": )" +
-            Str(c.finishTime) + R"(, "addTime": )" + Str(c.addTime) +
-            R"(, "setCount": 2, "taskName": "任务0"}}]})";
-        Load(BarLayout{}.Slots(1).Places({1}).Extra(task));
+        const sb::Obj task = sb::Obj("Task0").With(sb::Comp("SlotTask")
+                                                       .Field("achievementID", 0)
+                                                       .Field("finishTime", c.finishTime)
+                                                       .Field("addTime", c.addTime)
+                                                       .Field("setCount", 2)
+                                                       .Field("taskName", "任务0"));
+        Load(BarLayout{}.Slots(1).Places({1}).Extra({task}));
         bar_->Init();
         task_ = Get<SlotTask>("Task0");
         ASSERT_NE(task_, nullptr);

@@ -13,46 +13,46 @@
 #include "level/ElementContent.h"
 #include "level/IElmement.h"
 #include "tests/level/touch/TouchTestRig.h"
+#include "tests/support/SceneBuilder.h"
 
 namespace {
+
+namespace sb = qvtest::scene;
 
 using engine::Vec3;
 
 // An element root at `pos` with scale `rootScale` ("root/main/content"), or
 // a bare content node when `withRoot` is false; its box is `w` x `h` with
 // offset (0.5, -0.25).
-std::string Element(const std::string& name, Vec3 pos, float rootScale, float w, float h,
-                    bool withRoot) {
-    auto v = [](float a, float b, float c) {
-        return "[" + std::to_string(a) + ", " + std::to_string(b) + ", " + std::to_string(c) + "]";
-    };
-    const std::string content = R"({"name": "content", "components": [{"type": "ElementContent"},
-        {"type": "BoxCollider2D", "fields": {"size": [)" +
-                                std::to_string(w) + ", " + std::to_string(h) +
-                                R"(], "offset": [0.5, -0.25]}}]})";
-    if (!withRoot)
-        return R"(, {"name": ")" + name + R"(", "position": )" + v(pos.x, pos.y, pos.z) +
-               R"(, "children": [{"name": "main", "children": [)" + content + "]}]}";
-    return R"(, {"name": ")" + name + R"(", "position": )" + v(pos.x, pos.y, pos.z) +
-           R"(, "scale": )" + v(rootScale, rootScale, 1) +
-           R"(, "components": [{"type": "IElmement"}], "children": [{"name": "main",
-             "children": [)" +
-           content + "]}]}";
+sb::Obj Element(const std::string& name, Vec3 pos, float rootScale, float w, float h,
+                bool withRoot) {
+    const sb::Obj content = sb::Obj("content").With(
+        {sb::Comp("ElementContent"), sb::Comp("BoxCollider2D")
+                                         .Field("size", sb::List(w, h))
+                                         .Field("offset", sb::List(0.5, -0.25))});
+    sb::Obj e = sb::Element(name, {content}).Position(pos.x, pos.y, pos.z);
+    if (withRoot) e.Scale(rootScale, rootScale, 1.0f).With(sb::Comp("IElmement"));
+    return e;
 }
 
-constexpr const char* kHint = R"(, {"name": "HelpFind", "position": [0, 0, -1],
-  "components": [{"type": "HelpFind"}], "children": [{"name": "main", "children": [
-    {"name": "mask", "components": [{"type": "SpriteMask"}]},
-    {"name": "shade", "components": [{"type": "SpriteRenderer", "fields": {"color": [0, 0, 0, 0]}}]}]}]})";
+sb::Obj Hint() {
+    return sb::Obj("HelpFind")
+        .Position(0, 0, -1)
+        .With(sb::Comp("HelpFind"))
+        .Child(sb::Obj("main").Children(
+            {sb::Obj("mask").With(sb::Comp("SpriteMask")),
+             sb::Obj("shade").With(
+                 sb::Comp("SpriteRenderer").Field("color", sb::List(0, 0, 0, 0)))}));
+}
 
 class HelpFindTest : public touchtest::TouchRig {
 protected:
     void SetUp() override {
         Build(R"({"boundaryMin": [-20, -20], "boundaryMax": [20, 20]})", 8,
-              std::string(kHint) + Element("Middle", {3, 2, 0}, 2, 2, 1, true) +
-                  Element("Edge", {19.5f, 0, 0}, 1, 1, 1, true) +
-                  Element("Bare", {-2, -1, 0}, 1, 2, 1, false) +
-                  Element("Wide", {1, 1, 0}, 1.5f, 4, 1, true));
+              {Hint(), Element("Middle", {3, 2, 0}, 2, 2, 1, true),
+               Element("Edge", {19.5f, 0, 0}, 1, 1, 1, true),
+               Element("Bare", {-2, -1, 0}, 1, 2, 1, false),
+               Element("Wide", {1, 1, 0}, 1.5f, 4, 1, true)});
         help_ = Find("HelpFind")->GetComponent<HelpFind>();
         help_->Init();
         mask_ = Find("HelpFind")->Find("main/mask");

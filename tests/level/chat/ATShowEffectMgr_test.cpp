@@ -14,27 +14,30 @@ namespace {
 
 using engine::Node;
 using engine::Vec3;
+namespace sb = qvtest::scene;
 
 // A glow with its five variants, one per EffectType value.
-std::string Glow(const std::string& name, const std::string& type, int id) {
-    std::string refs, children;
+sb::Obj Glow(const std::string& name, const std::string& type, int id) {
+    sb::Obj glow(name);
+    std::vector<int> variants;
     for (int i = 1; i <= 5; ++i) {
-        refs += (i > 1 ? ", " : "") + chattest::Ref(id + i);
-        children += std::string(i > 1 ? ", " : "") + R"({"id": )" + chattest::Str(id + i) +
-                    R"(, "name": "v)" + chattest::Str(i - 1) + "\"}";
+        variants.push_back(id + i);
+        glow.Child(sb::Obj("v" + chattest::Str(i - 1)).Id(id + i));
     }
-    return R"({"name": ")" + name + R"(", "components": [{"type": ")" + type + R"(", "id": )" +
-           chattest::Str(id) + R"(, "fields": {"effects": [)" + refs + R"(]}}], "children": [)" +
-           children + "]}";
+    return glow.With(sb::Comp(type).Id(id).Field("effects", sb::Refs(variants)));
 }
 
-std::string Scene() {
-    return R"({"name": "ATMgr", "components": [{"type": "ATBaseMananger", "fields": {"effect": 3}}]},
-              {"name": "Glows", "components": [{"type": "ATShowEffectMgr", "fields": {
-                 "effects": [{"ref": 300}], "topEffect": [{"ref": 310}]}}], "children": [)" +
-           Glow("Glow", "ATEffect", 300) + ", " + Glow("TopGlow", "ATTopEffect", 310) + "]}, " +
-           chattest::Element("Item", "AT_TaskItem", R"("chatStr": "item")", "[3, 4, 0]") +
-           R"(, {"name": "Panel", "children": [{"name": "Target", "position": [7, 0, 0]}]})";
+std::vector<sb::Obj> Scene() {
+    using sb::Comp, sb::Obj;
+    return {Obj("ATMgr").With(Comp("ATBaseMananger").Field("effect", 3)),
+            Obj("Glows")
+                .With(Comp("ATShowEffectMgr")
+                          .Field("effects", sb::Refs({300}))
+                          .Field("topEffect", sb::Refs({310})))
+                .Children({Glow("Glow", "ATEffect", 300), Glow("TopGlow", "ATTopEffect", 310)}),
+            chattest::Element("Item", "AT_TaskItem", sb::Members({{"chatStr", "item"}}),
+                              sb::List(3, 4, 0)),
+            Obj("Panel").Child(Obj("Target").Position(7, 0, 0))};
 }
 
 class ATShowEffectMgrTest : public chattest::ChatSceneTest {

@@ -21,7 +21,9 @@ class ATTaskRewardModelTest : public chattest::ChatSceneTest {
 protected:
     void SetUp() override {
         ChatSceneTest::SetUp();
-        LoadCity(chattest::Element("Sou", "AT_CollectElement", R"("isInit": true)", "[5, 5, 0]"));
+        LoadCity({chattest::Element("Sou", "AT_CollectElement",
+                                    qvtest::scene::Members({{"isInit", true}}),
+                                    qvtest::scene::List(5, 5, 0))});
         souvenir_ = Get<AT_CollectElement>("Sou");
         ASSERT_NE(souvenir_, nullptr);
         task_ = Node::Create("Task")->AddComponent<AT_IssueTask>();

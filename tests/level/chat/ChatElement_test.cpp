@@ -18,19 +18,26 @@
 namespace {
 
 using chattest::Element;
+namespace sb = qvtest::scene;
 using engine::Node;
 
-std::string Elements() {
-    return Element("Talker", "ChatElement", R"("chatStr": "你好呀朋友们大家好", "elementID": 5)") +
-           ", " + Element("Silent", "ChatElement", R"("chatStr": "")") + ", " +
-           Element("Blank", "ChatElement", "\"chatStr\": \" \\n\xE3\x80\x80\"") + ", " +
-           Element("Manual", "ChatElement", R"("chatStr": "x", "isAutoInitChat": false)") + ", " +
-           Element("Top", "ChatElement",
-                   R"("chatStr": "top", "isTopElement": true, "isChatFollowTarget": true)") +
-           ", " +
-           Element(
-               "Follower", "ChatElement",
-               R"("chatStr": "follow", "isChatFollowTarget": true, "strLimit": 2, "colorType": 2, "chatOffset": 1)");
+std::vector<sb::Obj> Elements() {
+    return {
+        Element("Talker", "ChatElement",
+                sb::Members({{"chatStr", "你好呀朋友们大家好"}, {"elementID", 5}})),
+        Element("Silent", "ChatElement", sb::Members({{"chatStr", ""}})),
+        Element("Blank", "ChatElement", sb::Members({{"chatStr", " \n\xE3\x80\x80"}})),
+        Element("Manual", "ChatElement",
+                sb::Members({{"chatStr", "x"}, {"isAutoInitChat", false}})),
+        Element("Top", "ChatElement",
+                sb::Members(
+                    {{"chatStr", "top"}, {"isTopElement", true}, {"isChatFollowTarget", true}})),
+        Element("Follower", "ChatElement",
+                sb::Members({{"chatStr", "follow"},
+                             {"isChatFollowTarget", true},
+                             {"strLimit", 2},
+                             {"colorType", 2},
+                             {"chatOffset", 1}}))};
 }
 
 class ChatElementTest : public chattest::ChatSceneTest {
@@ -162,17 +169,17 @@ TEST_F(ChatElementTest, TheLocalizedLineReplacesTheAuthoredOneOnTheFirstFrame) {
 
 // Find mode: eight candidates below the find layer, one excluded, one of
 // zero scale, and one element outside the layer.
-std::string FindScene() {
-    std::string children;
+std::vector<sb::Obj> FindScene() {
+    sb::Obj layer("layer1_Chat_15-25");
     for (int i = 0; i < 8; ++i) {
-        std::string fields = R"("chatStr": "c)" + chattest::Str(i) + "\"";
-        if (i == 2) fields += R"(, "isNotBeFindItem": true)";
-        children += (i ? ", " : "") + Element("C" + chattest::Str(i), "ChatElement", fields);
+        engine::JsonValue fields = sb::Members({{"chatStr", "c" + chattest::Str(i)}});
+        if (i == 2) fields.Set("isNotBeFindItem", true);
+        layer.Child(Element("C" + chattest::Str(i), "ChatElement", fields));
     }
-    return R"({"name": "layer1_Chat_15-25", "children": [)" + children +
-           R"(, {"name": "C8", "scale": [0, 1, 1], "components": [{"type": "ChatElement", "fields": {"chatStr": "z"}}]}]},)" +
-           R"({"name": "Bar", "components": [{"type": "FindItemsBarManager", "fields": {"allClickFindCount": 5}}]},)" +
-           Element("Outside", "ChatElement", R"("chatStr": "outside")");
+    layer.Child(sb::Obj("C8").Scale(0, 1, 1).With(sb::Comp("ChatElement").Field("chatStr", "z")));
+    return {layer,
+            sb::Obj("Bar").With(sb::Comp("FindItemsBarManager").Field("allClickFindCount", 5)),
+            Element("Outside", "ChatElement", sb::Members({{"chatStr", "outside"}}))};
 }
 
 class ChatElementFindTest : public chattest::ChatSceneTest {

@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
+
 #include "engine/content/ComponentTypes.h"
 #include "engine/content/EngineComponents.h"
 #include "engine/content/SceneFile.h"
@@ -19,6 +21,7 @@
 #include "level/LevelSceneMananger.h"
 #include "level/chat/ChatElementMananger.h"
 #include "level/chat/ChatMananger.h"
+#include "tests/support/SceneBuilder.h"
 #include "tests/support/TestEngine.h"
 
 namespace chattest {
@@ -26,72 +29,87 @@ namespace chattest {
 inline std::string Str(int v) {
     return std::to_string(v);
 }
-inline std::string Ref(int id) {
-    return R"({"ref": )" + Str(id) + "}";
-}
+namespace sb = qvtest::scene;
 
 // NAME / main / {chatPos, content}; content has a sprite renderer and a box.
-inline std::string Element(const std::string& name, const std::string& type,
-                           const std::string& fields, const std::string& position = "[0, 0, 0]",
-                           const std::string& extra = "") {
-    return R"({"name": ")" + name + R"(", "position": )" + position +
-           R"(, "components": [{"type": ")" + type + R"(", "fields": {)" + fields +
-           R"(}}], "children": [{"name": "main", "children": [)"
-           R"({"name": "chatPos", "position": [0, 1, 0]},)"
-           R"({"name": "content", "components": [{"type": "SpriteRenderer", "fields": {"sortingOrder": 10}},)"
-           R"({"type": "BoxCollider2D"}, {"type": "ElementContent"}]})" +
-           extra + "]}]}";
+// The element's component `type` has `fields` and, unless `id` is 0, that id.
+inline sb::Obj Element(const std::string& name, const std::string& type,
+                       const engine::JsonValue& fields = engine::JsonValue::MakeObject(),
+                       const engine::JsonValue& position = sb::List(0, 0, 0), int id = 0) {
+    sb::Comp c(type);
+    if (id) c.Id(id);
+    c.Fields(fields);
+    return sb::Element(name, {sb::Obj("chatPos").Position(0, 1, 0),
+                              sb::Content(sb::Comp("SpriteRenderer").Field("sortingOrder", 10))})
+        .Set("position", position)
+        .With(c);
 }
 
 // A bubble template in the layout the bubble headers describe: main with a
 // fade group, main/img_di/txt_content (200 units wide), main/img_jiantou, and
 // the reward bubble's main/img_di/{img_jiantou, Contain/txt_name, Contain/di/ATParent}.
-inline std::string BubbleTemplate(int id, const std::string& type) {
-    return R"({"id": )" + Str(id) + R"(, "name": "Tpl)" + type + R"(", "active": false,
-      "components": [{"type": ")" +
-           type + R"("}],
-      "children": [{"name": "main", "components": [{"type": "UiGroup"}], "children": [
-        {"name": "img_di", "components": [{"type": "Image"}], "children": [
-          {"name": "txt_content", "components": [{"type": "UiRect", "fields": {"sizeDelta": [200, 40]}},
-                                                 {"type": "Text"}]},
-          {"name": "img_jiantou", "components": [{"type": "UiRect"}, {"type": "Image"}]},
-          {"name": "Contain", "children": [
-            {"name": "txt_name", "components": [{"type": "Text"}]},
-            {"name": "di", "children": [{"name": "ATParent"}]}]}]},
-        {"name": "img_jiantou", "components": [{"type": "UiRect"}, {"type": "Image"}]}]}]})";
+inline sb::Obj BubbleTemplate(int id, const std::string& type) {
+    using sb::Comp, sb::Obj;
+    const Obj arrow = Obj("img_jiantou").With({Comp("UiRect"), Comp("Image")});
+    const Obj text =
+        Obj("txt_content")
+            .With({Comp("UiRect").Field("sizeDelta", sb::List(200, 40)), Comp("Text")});
+    const Obj contain = Obj("Contain").Children(
+        {Obj("txt_name").With(Comp("Text")), Obj("di").Child(Obj("ATParent"))});
+    return Obj("Tpl" + type)
+        .Id(id)
+        .Active(false)
+        .With(Comp(type))
+        .Child(Obj("main")
+                   .With(Comp("UiGroup"))
+                   .Children({Obj("img_di").With(Comp("Image")).Children({text, arrow, contain}),
+                              arrow}));
 }
 
-inline std::string Pool(int id, int templateId, const std::string& type) {
-    return R"({"name": "Pool)" + type + R"(", "components": [{"type": "PoolCaCheObj", "id": )" +
-           Str(id) + R"(, "fields": {"prefab": )" + Ref(templateId) + R"(, "componetName": ")" +
-           type + R"(", "poolMaxCount": 4}}]})";
+inline sb::Obj Pool(int id, int templateId, const std::string& type) {
+    return sb::Obj("Pool" + type)
+        .With(sb::Comp("PoolCaCheObj")
+                  .Id(id)
+                  .Field("prefab", sb::Ref(templateId))
+                  .Field("componetName", type)
+                  .Field("poolMaxCount", 4));
 }
 
-inline std::string SceneDoc(const std::string& extraObjects) {
-    std::string doc =
-        R"({"objects": [
-      {"name": "Canvas_Game_World_200"},
-      {"name": "Canvas_Game_World_400"},
-      )" +
-        BubbleTemplate(201, "NormalChatModel") + ", " +
-        BubbleTemplate(202, "ATCountShowChatModel") + ", " +
-        BubbleTemplate(203, "ATTaskRewardModel") + ", " +
-        BubbleTemplate(204, "ATTriggerChatModel") + R"(,
-      {"id": 205, "name": "TplATFoundEffect", "active": false, "components": [{"type": "ATFoundEffect"}],
-       "children": [{"name": "uv", "components": [{"type": "SpriteRenderer"}]}]},
-      {"id": 206, "name": "TplATShowNameModel", "active": false, "components": [{"type": "ATShowNameModel"}],
-       "children": [{"name": "text", "components": [{"type": "Text"}]}]},
-      {"name": "Pools", "components": [{"type": "PoolManager", "fields": {
-         "chatModel": {"ref": 101}, "aTCountShowChatModel": {"ref": 102}, "aTRewardModel": {"ref": 103},
-         "aTTriggerChatModel": {"ref": 104}, "atFindEffect": {"ref": 105}, "atShowNameEffect": {"ref": 106}}}],
-       "children": [)" +
-        Pool(101, 201, "NormalChatModel") + ", " + Pool(102, 202, "ATCountShowChatModel") + ", " +
-        Pool(103, 203, "ATTaskRewardModel") + ", " + Pool(104, 204, "ATTriggerChatModel") + ", " +
-        Pool(105, 205, "ATFoundEffect") + ", " + Pool(106, 206, "ATShowNameModel") + R"(]},
-      {"name": "Level", "components": [{"type": "LevelSceneMananger"}, {"type": "ChatMananger"},
-                                       {"type": "ChatElementMananger"}]})";
-    if (!extraObjects.empty()) doc += ", " + extraObjects;
-    return doc + "]}";
+inline sb::Scene Scene(const std::vector<sb::Obj>& extraObjects) {
+    using sb::Comp, sb::Obj, sb::Ref;
+    const Obj pools =
+        Obj("Pools")
+            .With(Comp("PoolManager")
+                      .Field("chatModel", Ref(101))
+                      .Field("aTCountShowChatModel", Ref(102))
+                      .Field("aTRewardModel", Ref(103))
+                      .Field("aTTriggerChatModel", Ref(104))
+                      .Field("atFindEffect", Ref(105))
+                      .Field("atShowNameEffect", Ref(106)))
+            .Children({Pool(101, 201, "NormalChatModel"), Pool(102, 202, "ATCountShowChatModel"),
+                       Pool(103, 203, "ATTaskRewardModel"), Pool(104, 204, "ATTriggerChatModel"),
+                       Pool(105, 205, "ATFoundEffect"), Pool(106, 206, "ATShowNameModel")});
+    sb::Scene scene{Obj("Canvas_Game_World_200"),
+                    Obj("Canvas_Game_World_400"),
+                    BubbleTemplate(201, "NormalChatModel"),
+                    BubbleTemplate(202, "ATCountShowChatModel"),
+                    BubbleTemplate(203, "ATTaskRewardModel"),
+                    BubbleTemplate(204, "ATTriggerChatModel"),
+                    Obj("TplATFoundEffect")
+                        .Id(205)
+                        .Active(false)
+                        .With(Comp("ATFoundEffect"))
+                        .Child(Obj("uv").With(Comp("SpriteRenderer"))),
+                    Obj("TplATShowNameModel")
+                        .Id(206)
+                        .Active(false)
+                        .With(Comp("ATShowNameModel"))
+                        .Child(Obj("text").With(Comp("Text"))),
+                    pools,
+                    Obj("Level").With({Comp("LevelSceneMananger"), Comp("ChatMananger"),
+                                       Comp("ChatElementMananger")})};
+    scene.Add(extraObjects);
+    return scene;
 }
 
 // Loads the scene "EMS" (city 2) with the extra objects given.
@@ -100,10 +118,9 @@ protected:
     void SetUp() override { engine::RegisterEngineComponents(); }
     void TearDown() override { AudioSourceManager::ReleaseInstance(); }
 
-    void LoadCity(const std::string& extraObjects = "") {
-        std::string doc = SceneDoc(extraObjects);
-        engine::JsonValue parsed = engine::JsonValue::Parse(doc).value;
-        ASSERT_TRUE(parsed.IsObject()) << doc;
+    void LoadCity(const std::vector<sb::Obj>& extraObjects = {}) {
+        const engine::JsonValue parsed = Scene(extraObjects).Doc();
+        ASSERT_TRUE(parsed.IsObject());
         E().Scenes().Register("EMS", [parsed](engine::Scene& s) {
             return engine::SceneFile::BuildScene(parsed, s, "EMS");
         });

@@ -28,18 +28,18 @@ using engine::AdResult;
 
 // Candidates below the find layer.
 std::string FindCity(int candidates = 10) {
-    std::string targets;
-    for (int i = 0; i < candidates; ++i) {
-        targets += (i ? ", " : "") + chattest::Element("C" + chattest::Str(i), "ChatElement",
-                                                       R"("chatStr": "c)" + chattest::Str(i) + "\"",
-                                                       "[" + chattest::Str(i) + ", 0, 0]");
-    }
-    return R"({"objects": [
-      {"name": "Canvas_Game_World_200"}, {"name": "Canvas_Game_World_400"},
-      {"name": "LevelMgr", "components": [{"type": "LevelSceneMananger"}, {"type": "ChatMananger"},
-                                          {"type": "ChatElementMananger"}]},
-      {"name": "layer1_Chat_15-25", "children": [)" +
-           targets + "]}]}";
+    namespace sb = qvtest::scene;
+    sb::Obj layer("layer1_Chat_15-25");
+    for (int i = 0; i < candidates; ++i)
+        layer.Child(chattest::Element("C" + chattest::Str(i), "ChatElement",
+                                      sb::Members({{"chatStr", "c" + chattest::Str(i)}}),
+                                      sb::List(i, 0, 0)));
+    return sb::Scene{sb::Obj("Canvas_Game_World_200"), sb::Obj("Canvas_Game_World_400"),
+                     sb::Obj("LevelMgr")
+                         .With({sb::Comp("LevelSceneMananger"), sb::Comp("ChatMananger"),
+                                sb::Comp("ChatElementMananger")}),
+                     layer}
+        .Text();
 }
 
 class FindItemsBarManagerTest : public levelend::LevelEndTest {

@@ -10,6 +10,7 @@
 #include "level/LevelCommonEffectMgr.h"
 #include "tests/engine/content/ContentTestFiles.h"
 #include "tests/level/LevelHubRig.h"
+#include "tests/support/SceneBuilder.h"
 
 namespace levelend {
 
@@ -32,12 +33,13 @@ protected:
     // product pictures (bar pictures 0 to 7) are all kProductPicture.
     static constexpr const char* kProductPicture = "LevelCommonRes_Find_Disc";
     static std::string CityWithProducts() {
-        std::string sprites;
-        for (int i = 0; i < 8; ++i)
-            sprites += std::string(i ? ", " : "") + "\"" + kProductPicture + "\"";
-        return R"({"objects": [{"name": "LevelMgr", "components": [{"type": "LevelSceneMananger"}]},
-          {"name": "Hidden", "components": [{"type": "CollectManangerNew", "fields": {"collectSprite": [)" +
-               sprites + "]}}]}]}";
+        namespace sb = qvtest::scene;
+        engine::JsonValue sprites = engine::JsonValue::MakeArray();
+        for (int i = 0; i < 8; ++i) sprites.Push(kProductPicture);
+        return sb::Scene{
+            sb::Obj("LevelMgr").With(sb::Comp("LevelSceneMananger")),
+            sb::Obj("Hidden").With(sb::Comp("CollectManangerNew").Field("collectSprite", sprites))}
+            .Text();
     }
 
     // The level's pop-up factory on a UI layer, with the game's templates of

@@ -12,10 +12,12 @@
 #include "foundation/touch/MobileTouchCamera.h"
 #include "level/minigames/BaseGamePanel.h"
 #include "tests/level/LevelHubRig.h"
+#include "tests/support/SceneBuilder.h"
 
 namespace {
 
 using levelhub::LevelHubTest;
+namespace sb = qvtest::scene;
 
 // A panel that counts its one-time set-ups.
 class CountingPanel : public BaseGamePanel {
@@ -28,38 +30,40 @@ public:
     int inits = 0;
 };
 
-std::string Panel(const std::string& name, int gameID, bool withClose, bool active = true) {
-    std::string close =
-        withClose ? R"(, {"name": "close", "id": )" + std::to_string(gameID * 10 + 3) + "}" : "";
-    std::string fields =
-        R"("gameID": )" + std::to_string(gameID) + R"(, "main": {"ref": )" +
-        std::to_string(gameID * 10 + 1) + R"(}, "zhezhao": {"ref": )" +
-        std::to_string(gameID * 10 + 2) + "}" +
-        (withClose ? R"(, "obj_Close": {"ref": )" + std::to_string(gameID * 10 + 3) + "}" : "");
-    return R"({"name": ")" + name + R"(", "active": )" + (active ? "true" : "false") +
-           R"(, "components": [{"type": "CountingPanel", "fields": {)" + fields +
-           R"(}}], "children": [{"name": "zhezhao", "id": )" + std::to_string(gameID * 10 + 2) +
-           R"(}, {"name": "main", "id": )" + std::to_string(gameID * 10 + 1) +
-           R"(, "children": [{"name": "x"})" + close + "]}]}";
+sb::Obj Panel(const std::string& name, int gameID, bool withClose, bool active = true) {
+    const int mainId = gameID * 10 + 1, maskId = gameID * 10 + 2, closeId = gameID * 10 + 3;
+    sb::Comp panel = sb::Comp("CountingPanel")
+                         .Field("gameID", gameID)
+                         .Field("main", sb::Ref(mainId))
+                         .Field("zhezhao", sb::Ref(maskId));
+    sb::Obj body = sb::Obj("main").Id(mainId).Child(sb::Obj("x"));
+    if (withClose) {
+        panel.Field("obj_Close", sb::Ref(closeId));
+        body.Child(sb::Obj("close").Id(closeId));
+    }
+    return sb::Obj(name).Active(active).With(panel).Children({sb::Obj("zhezhao").Id(maskId), body});
 }
 
 // A city with the scene camera, the top chat layer and three panels: id 1
 // with a close button, id 2 hidden in the scene and without one, and a
 // second id 1 after them.
 std::string City(bool isTestTC = false) {
-    return std::string(R"({"objects": [
-      {"name": "Main Camera", "position": [0, 0, -10], "components": [
-        {"type": "Camera", "fields": {"isMain": true, "orthographicSize": 8}},
-        {"type": "TouchInputController"}, {"type": "MobileTouchCamera"},
-        {"type": "TouchElementContentController"}]},
-      {"name": "Canvas_Game_World_400", "active": false},
-      {"name": "LevelMgr", "components": [{"type": "LevelSceneMananger", "fields": {"isTestTC": )") +
-           (isTestTC ? "true" : "false") + R"(}}]},
-      {"name": "Canvas_Panels", "components": [{"type": "Canvas", "fields": {"planeDistance": 100}}],
-       "children": [{"name": "Panels", "components": [{"type": "SceneGamePanelMananger"}],
-         "children": [{"name": "gameZheZhao"}, )" +
-           Panel("A", 1, true) + ", " + Panel("B", 2, false, false) + ", " +
-           R"({"name": "Group", "children": [)" + Panel("A2", 3, true) + R"(]}]}]}]})";
+    using sb::Comp, sb::Obj;
+    return sb::Scene{Obj("Main Camera")
+                         .Position(0, 0, -10)
+                         .With({Comp("Camera").Field("isMain", true).Field("orthographicSize", 8),
+                                Comp("TouchInputController"), Comp("MobileTouchCamera"),
+                                Comp("TouchElementContentController")}),
+                     Obj("Canvas_Game_World_400").Active(false),
+                     Obj("LevelMgr").With(Comp("LevelSceneMananger").Field("isTestTC", isTestTC)),
+                     Obj("Canvas_Panels")
+                         .With(Comp("Canvas").Field("planeDistance", 100))
+                         .Child(Obj("Panels")
+                                    .With(Comp("SceneGamePanelMananger"))
+                                    .Children({Obj("gameZheZhao"), Panel("A", 1, true),
+                                               Panel("B", 2, false, false),
+                                               Obj("Group").Child(Panel("A2", 3, true))}))}
+        .Text();
 }
 
 class PanelFrameworkTest : public LevelHubTest {

@@ -12,15 +12,7 @@
 namespace {
 
 using chattest::ChatSceneTest;
-
-// A scene element whose component has the scene id `id`.
-std::string WithId(const std::string& name, const std::string& type, const std::string& fields,
-                   const std::string& position, int id) {
-    std::string e = chattest::Element(name, type, fields, position);
-    const std::string at = R"({"type": ")" + type + R"(", )";
-    e.replace(e.find(at), at.size(), at + R"("id": )" + std::to_string(id) + ", ");
-    return e;
-}
+namespace sb = qvtest::scene;
 
 class TCChatControlTest : public ChatSceneTest {
 protected:
@@ -28,13 +20,15 @@ protected:
         ChatSceneTest::SetUp();
         // Two chat elements, a plain element and a loose tap part; the
         // control lists the first three as chatEle and the last as ele.
-        LoadCity(WithId("Talker", "ChatElement", R"("chatStr": "你好")", "[0, 0, 0]", 1) + ", " +
-                 WithId("Quiet", "ChatElement", R"("chatStr": "")", "[2, 0, 0]", 2) + ", " +
-                 WithId("Plain", "IElmement", "", "[4, 0, 0]", 3) + ", " +
-                 R"({"name": "Loose", "components": [{"type": "BoxCollider2D"},
-                    {"type": "ElementContent", "id": 7}]},
-                   {"name": "Control", "components": [{"type": "TC_ChatControl", "fields": {
-                    "chatEle": [{"ref": 1}, {"ref": 2}, {"ref": 3}, null], "ele": [{"ref": 7}]}}]})");
+        using chattest::Element, sb::Comp, sb::List, sb::Members, sb::Obj, sb::Ref;
+        LoadCity(
+            {Element("Talker", "ChatElement", Members({{"chatStr", "你好"}}), List(0, 0, 0), 1),
+             Element("Quiet", "ChatElement", Members({{"chatStr", ""}}), List(2, 0, 0), 2),
+             Element("Plain", "IElmement", engine::JsonValue::MakeObject(), List(4, 0, 0), 3),
+             Obj("Loose").With({Comp("BoxCollider2D"), Comp("ElementContent").Id(7)}),
+             Obj("Control").With(Comp("TC_ChatControl")
+                                     .Field("chatEle", List(Ref(1), Ref(2), Ref(3), nullptr))
+                                     .Field("ele", sb::Refs({7})))});
         control_ = Get<TC_ChatControl>("Control");
         ASSERT_TRUE(control_);
     }

@@ -13,6 +13,8 @@
 
 namespace {
 
+namespace sb = qvtest::scene;
+
 using engine::Vec2;
 using engine::Vec3;
 
@@ -199,7 +201,7 @@ TEST_F(MobileTouchCameraTest, CameraFBLFitsTheZoomRangeToTheAspectRatio) {
 class ScaleCameToTest : public touchtest::TouchRig {
 protected:
     // CameraFBL on a 720x1280 screen: zoom 11, range 5..11.
-    void SetUp() override { Build(kWide, 8, "", R"({"type": "CameraFBL"},)"); }
+    void SetUp() override { Build(kWide, 8, {}, {sb::Comp("CameraFBL")}); }
 };
 
 TEST_F(ScaleCameToTest, ZoomsToTheShareOfTheRangeEasingInAndOut) {

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/content/EngineComponents.h"
 #include "engine/content/SceneFile.h"
@@ -13,9 +14,12 @@
 #include "foundation/touch/MobileTouchCamera.h"
 #include "foundation/touch/TouchInputController.h"
 #include "level/TouchElementContentController.h"
+#include "tests/support/SceneBuilder.h"
 #include "tests/support/TestEngine.h"
 
 namespace touchtest {
+
+namespace sb = qvtest::scene;
 
 // A level-like scene: the main camera with the touch controller, the scene
 // camera and the click router, built from a scene file so the registered
@@ -26,21 +30,24 @@ protected:
     TouchRig() { engine::Screen::SetSize(720, 1280); }
 
     // `cameraFields`: the MobileTouchCamera's fields as a JSON object;
-    // `extraObjects`: more scene objects, each a JSON object, comma-led.
+    // `extraObjects`: more scene objects; `cameraExtras`: more components of
+    // the camera, after the Camera itself.
     void Build(const std::string& cameraFields = "{}", float zoom = 8,
-               const std::string& extraObjects = "", const std::string& cameraExtras = "") {
+               const std::vector<sb::Obj>& extraObjects = {},
+               const std::vector<sb::Comp>& cameraExtras = {}) {
         engine::RegisterEngineComponents();
-        std::string text = R"({"objects": [{"name": "Main Camera", "position": [0, 0, -10],
-            "components": [{"type": "Camera", "fields": {"isMain": true, "orthographicSize": )" +
-                           std::to_string(zoom) + R"(}},)" + cameraExtras +
-                           R"({"type": "TouchInputController"},
-              {"type": "MobileTouchCamera", "fields": )" +
-                           cameraFields + R"(},
-              {"type": "TouchElementContentController"}]})" +
-                           extraObjects + "]}";
-        auto parsed = engine::JsonValue::Parse(text);
-        ASSERT_TRUE(parsed.ok) << parsed.error << "\n" << text;
-        engine::JsonValue doc = parsed.value;
+        auto fields = engine::JsonValue::Parse(cameraFields);
+        ASSERT_TRUE(fields.ok) << fields.error << "\n" << cameraFields;
+        sb::Scene scene{
+            sb::Obj("Main Camera")
+                .Position(0, 0, -10)
+                .With(sb::Comp("Camera").Field("isMain", true).Field("orthographicSize", zoom))
+                .With(cameraExtras)
+                .With({sb::Comp("TouchInputController"),
+                       sb::Comp("MobileTouchCamera").Fields(fields.value),
+                       sb::Comp("TouchElementContentController")})};
+        scene.Add(extraObjects);
+        const engine::JsonValue doc = scene.Doc();
         E().Scenes().Register("Level", [doc](engine::Scene& s) {
             return engine::SceneFile::BuildScene(doc, s, "Level");
         });
