@@ -11,7 +11,7 @@
 #include "platform/StatisticsMgr.h"
 
 void CollectInfoTC_Hall::OnCreate() {
-    infocard::FindProductParts(*this, img_Collect_Normal);
+    infocard::HideCard(*this);
 }
 
 void CollectInfoTC_Hall::OpenWindow(int specialID, bool isLock, const SpecialtyCFG* cfg) {

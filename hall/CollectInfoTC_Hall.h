@@ -22,15 +22,17 @@ class SpecialtyCFG;
 class CollectInfoTC_Hall : public engine::Behaviour {
 public:
     static void Describe(engine::Fields<CollectInfoTC_Hall>& f) {
-        f.Field("main", &CollectInfoTC_Hall::main);
-        f.Field("zhezhao", &CollectInfoTC_Hall::zhezhao);
-        f.Field("canvansGroup", &CollectInfoTC_Hall::canvansGroup);
-        f.Field("obj_Close", &CollectInfoTC_Hall::obj_Close);
-        f.Field("trans_ImgContent", &CollectInfoTC_Hall::trans_ImgContent);
-        f.Field("img_Collect_Normal", &CollectInfoTC_Hall::img_Collect_Normal);
-        f.Field("txt_Title", &CollectInfoTC_Hall::txt_Title);
-        f.Field("txt_SpeDes", &CollectInfoTC_Hall::txt_SpeDes);
-        f.Field("scroll_SpecialDes", &CollectInfoTC_Hall::scroll_SpecialDes);
+        f.Field("main", &CollectInfoTC_Hall::main).OrFind("main");
+        f.Field("zhezhao", &CollectInfoTC_Hall::zhezhao).OrFind("zhezhao");
+        f.Field("canvansGroup", &CollectInfoTC_Hall::canvansGroup).OrFind("main");
+        f.Field("obj_Close", &CollectInfoTC_Hall::obj_Close).OrFind("main/btn_Close");
+        f.Field("trans_ImgContent", &CollectInfoTC_Hall::trans_ImgContent).OrFind("main/img");
+        f.Field("img_Collect_Normal", &CollectInfoTC_Hall::img_Collect_Normal)
+            .OrFind("main/img/img_Sou");
+        f.Field("txt_Title", &CollectInfoTC_Hall::txt_Title).OrFind("main/txt_Title");
+        f.Field("txt_SpeDes", &CollectInfoTC_Hall::txt_SpeDes)
+            .OrFind("main/scroll/content/txt_SpeDes");
+        f.Field("scroll_SpecialDes", &CollectInfoTC_Hall::scroll_SpecialDes).OrFind("main/scroll");
         f.Method("Z_BtnClick_CLoseWindow", &CollectInfoTC_Hall::Z_BtnClick_CLoseWindow);
         f.Method("Z_CLoseWinowWhite", &CollectInfoTC_Hall::Z_CLoseWinowWhite);
     }

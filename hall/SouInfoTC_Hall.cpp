@@ -16,7 +16,7 @@ using infocard::Hints;
 using infocard::Shown;
 
 void SouInfoTC_Hall::OnCreate() {
-    infocard::FindSouvenirParts(*this);
+    infocard::HideCard(*this);
 }
 
 void SouInfoTC_Hall::OpenWindow(int souID, bool isSouLock, const SouvenirCFG* row) {

@@ -23,21 +23,21 @@ class SouInfoTC_Hall : public engine::Behaviour {
 public:
     static void Describe(engine::Fields<SouInfoTC_Hall>& f) {
         using S = SouInfoTC_Hall;
-        f.Field("main", &S::main);
-        f.Field("zhezhao", &S::zhezhao);
-        f.Field("img_HeadQuestion", &S::img_HeadQuestion);
-        f.Field("img_Head", &S::img_Head);
-        f.Field("canvansGroup", &S::canvansGroup);
-        f.Field("obj_Close", &S::obj_Close);
-        f.Field("txt_Des", &S::txt_Des);
-        f.Field("img_Sou", &S::img_Sou);
-        f.Field("txt_SouName", &S::txt_SouName);
-        f.Field("txt_State", &S::txt_State);
-        f.Field("group_TriggerTipsBtn", &S::group_TriggerTipsBtn);
-        f.Field("txt_TriggerTips", &S::txt_TriggerTips);
-        f.Field("group_TipsBtn", &S::group_TipsBtn);
-        f.Field("txt_Tips", &S::txt_Tips);
-        f.Field("txt_GoldCount", &S::txt_GoldCount);
+        f.Field("main", &S::main).OrFind("main");
+        f.Field("zhezhao", &S::zhezhao).OrFind("zhezhao");
+        f.Field("img_HeadQuestion", &S::img_HeadQuestion).OrFind("main/img_HeadQuestion");
+        f.Field("img_Head", &S::img_Head).OrFind("main/img_Head");
+        f.Field("canvansGroup", &S::canvansGroup).OrFind("main");
+        f.Field("obj_Close", &S::obj_Close).OrFind("main/btn_Close");
+        f.Field("txt_Des", &S::txt_Des).OrFind("main/txt_Des");
+        f.Field("img_Sou", &S::img_Sou).OrFind("main/img_Sou");
+        f.Field("txt_SouName", &S::txt_SouName).OrFind("main/txt_SouName");
+        f.Field("txt_State", &S::txt_State).OrFind("main/txt_State");
+        f.Field("group_TriggerTipsBtn", &S::group_TriggerTipsBtn).OrFind("main/btn_TriggerTips");
+        f.Field("txt_TriggerTips", &S::txt_TriggerTips).OrFind("main/txt_TriggerTips");
+        f.Field("group_TipsBtn", &S::group_TipsBtn).OrFind("main/btn_Tips");
+        f.Field("txt_Tips", &S::txt_Tips).OrFind("main/txt_Tips");
+        f.Field("txt_GoldCount", &S::txt_GoldCount).OrFind("main/txt_GoldCount");
         f.Method("Z_BtnClick_CLoseWindow", &SouInfoTC_Hall::Z_BtnClick_CLoseWindow);
         f.Method("Z_CLoseWinowWhite", &SouInfoTC_Hall::Z_CLoseWinowWhite);
         f.Method("Z_BtnCLick_SeeTriggerTips", &SouInfoTC_Hall::Z_BtnCLick_SeeTriggerTips);

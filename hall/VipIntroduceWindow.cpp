@@ -3,15 +3,6 @@
 #include "engine/content/ComponentTypes.h"
 #include "foundation/audio/AudioSourceManager.h"
 
-void VipIntroduceWindow::OnCreate() {
-    engine::Node* n = GetNode();
-    if (!panel) panel = n->Find("main");
-    if (!mask) mask = n->Find("zhezhao");
-    if (!btn_Back)
-        if (engine::Node* b = n->Find("main/btn_Back"))
-            btn_Back = b->GetComponent<engine::Button>();
-}
-
 void VipIntroduceWindow::OpenWindow() {
     if (AudioSourceManager* audio = AudioSourceManager::Instance()) audio->PlayButtonAudioClip();
     if (mask) mask->SetActive(true);

@@ -11,14 +11,11 @@
 class VipIntroduceWindow : public TipsOverlayWindow {
 public:
     static void Describe(engine::Fields<VipIntroduceWindow>& f) {
-        f.Field("panel", &VipIntroduceWindow::panel);
-        f.Field("mask", &VipIntroduceWindow::mask);
-        f.Field("btn_Back", &VipIntroduceWindow::btn_Back);
+        f.Field("panel", &VipIntroduceWindow::panel).OrFind("main");
+        f.Field("mask", &VipIntroduceWindow::mask).OrFind("zhezhao");
+        f.Field("btn_Back", &VipIntroduceWindow::btn_Back).OrFind("main/btn_Back");
     }
 
-    // Parts not set in the layout are found by name: "main", "zhezhao",
-    // "main/btn_Back".
-    void OnCreate() override;
     void OpenWindow() override;
     void CloseWindow();
     bool IsOpen() const;

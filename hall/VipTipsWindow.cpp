@@ -3,16 +3,6 @@
 #include "engine/content/ComponentTypes.h"
 #include "foundation/audio/AudioSourceManager.h"
 
-void VipTipsWindow::OnCreate() {
-    engine::Node* n = GetNode();
-    if (!panel) panel = n->Find("main");
-    if (!mask) mask = n->Find("zhezhao");
-    if (!btn_Sure)
-        if (engine::Node* b = n->Find("main/btn_Sure"))
-            btn_Sure = b->GetComponent<engine::Button>();
-    if (!glow) glow = n->Find("main/img_Glow");
-}
-
 void VipTipsWindow::OpenWindow() {
     if (AudioSourceManager* audio = AudioSourceManager::Instance()) audio->PlayAudioBecameVip();
     if (mask) mask->SetActive(true);

@@ -12,15 +12,12 @@
 class VipTipsWindow : public TipsOverlayWindow {
 public:
     static void Describe(engine::Fields<VipTipsWindow>& f) {
-        f.Field("panel", &VipTipsWindow::panel);
-        f.Field("mask", &VipTipsWindow::mask);
-        f.Field("btn_Sure", &VipTipsWindow::btn_Sure);
-        f.Field("glow", &VipTipsWindow::glow);
+        f.Field("panel", &VipTipsWindow::panel).OrFind("main");
+        f.Field("mask", &VipTipsWindow::mask).OrFind("zhezhao");
+        f.Field("btn_Sure", &VipTipsWindow::btn_Sure).OrFind("main/btn_Sure");
+        f.Field("glow", &VipTipsWindow::glow).OrFind("main/img_Glow");
     }
 
-    // Parts not set in the layout are found by name: "main", "zhezhao",
-    // "main/btn_Sure" and "main/img_Glow".
-    void OnCreate() override;
     void OpenWindow() override;
     void CloseWindow();
     bool IsOpen() const;

@@ -25,6 +25,9 @@ public:
         bool unique = false;
         std::function<bool(Component&, const JsonValue&, FieldIO&)> read;
         std::function<JsonValue(const Component&, FieldIO&)> write;
+        // The declared parts still unset once found (Fields::UnsetParts);
+        // empty for a type that declares none.
+        std::function<std::vector<std::string>(Component&)> unsetParts;
     };
 
     template <class T>
@@ -44,6 +47,14 @@ public:
             info.write = [](const Component& c, FieldIO& io) {
                 return Fields<T>::Get().Write(static_cast<const T&>(c), io);
             };
+            if (f.PartCount() > 0) {
+                ComponentRegistry::SetPartFinder(typeid(T), [](Component& c) {
+                    Fields<T>::Get().FindParts(static_cast<T&>(c));
+                });
+                info.unsetParts = [](Component& c) {
+                    return Fields<T>::Get().UnsetParts(static_cast<T&>(c));
+                };
+            }
         }
         Add(std::move(info));
     }

@@ -110,6 +110,15 @@ bool ReadRef(const JsonValue& in, std::function<bool(Object*)> assign, FieldIO& 
     return true;
 }
 
+Node* FindNamed(Node* root, std::string_view name) {
+    Node* found = nullptr;
+    root->Visit([&](Node* n) {
+        if (n->Name() == name) found = n;
+        return !found;
+    });
+    return found;
+}
+
 }  // namespace detail
 
 bool FieldCodec<Color>::Read(const JsonValue& in, Color& out, FieldIO& io) {

@@ -135,6 +135,30 @@ struct FieldCodec<Handle<T>> {
     }
 };
 
+// A part found from a component's node (see Fields::Declared::OrFind).
+namespace detail {
+Node* FindNamed(Node* root, std::string_view name);
+}  // namespace detail
+
+template <class T>
+requires std::is_base_of_v<Object, T>
+struct PartLookup<Handle<T>> {
+    static bool IsSet(const Handle<T>& h) { return static_cast<bool>(h); }
+    static bool Find(Handle<T>& out, Node* root, PartSearch search, std::string_view key) {
+        if (!root) return false;
+        if (search == PartSearch::Below) {
+            if constexpr (!std::is_same_v<T, Node>) out = root->GetComponentInChildren<T>(true);
+            return static_cast<bool>(out);
+        }
+        Node* n = search == PartSearch::Named ? detail::FindNamed(root, key) : root->Find(key);
+        if constexpr (std::is_same_v<T, Node>)
+            out = n;
+        else if (n)
+            out = n->GetComponent<T>();
+        return n != nullptr;
+    }
+};
+
 // [{"target": {"ref": id}, "method": "Z_Open"}, ...]: calls wired in the file;
 // the target is a node or a component of the same file.
 template <>

@@ -15,6 +15,7 @@ namespace {
 struct Registry {
     std::map<std::string, ComponentRegistry::Factory, std::less<>> byName;
     std::unordered_map<std::type_index, std::string> names;
+    std::unordered_map<std::type_index, ComponentRegistry::PartFinder> partFinders;
 };
 
 Registry& Reg() {
@@ -35,6 +36,17 @@ std::unique_ptr<Component> ComponentRegistry::Create(std::string_view name) {
     auto it = r.byName.find(name);
     if (it == r.byName.end()) return nullptr;
     return it->second();
+}
+
+void ComponentRegistry::SetPartFinder(std::type_index type, PartFinder finder) {
+    Reg().partFinders[type] = finder;
+}
+
+void ComponentRegistry::FindParts(Component& c) {
+    Registry& r = Reg();
+    if (r.partFinders.empty()) return;
+    auto it = r.partFinders.find(typeid(c));
+    if (it != r.partFinders.end()) it->second(c);
 }
 
 bool ComponentRegistry::Has(std::string_view name) {

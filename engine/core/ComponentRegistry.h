@@ -23,6 +23,11 @@ public:
     }
     static void RegisterType(std::string name, std::type_index type, Factory factory);
     static std::unique_ptr<Component> Create(std::string_view name);
+    // The parts a type declares (Fields::Declared::OrFind), filled by the
+    // engine just before a component's OnCreate.
+    using PartFinder = void (*)(Component&);
+    static void SetPartFinder(std::type_index type, PartFinder finder);
+    static void FindParts(Component& c);
     static bool Has(std::string_view name);
     // The registered name, or nullptr.
     static const std::string* NameOf(std::type_index type);

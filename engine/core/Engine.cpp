@@ -5,6 +5,7 @@
 #include <exception>
 #include <string>
 
+#include "engine/core/ComponentRegistry.h"
 #include "engine/core/Log.h"
 #include "engine/core/RoutineScheduler.h"
 
@@ -189,6 +190,7 @@ void Engine::Awaken(Behaviour* b) {
     Handle<Behaviour> h(b);
     if (!b->created_) {
         b->created_ = true;
+        ComponentRegistry::FindParts(*b);
         Guarded(b, "OnCreate", [b] { b->OnCreate(); });
         if (!h) return;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <concepts>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -16,6 +17,28 @@
 #include "engine/json/JsonValue.h"
 
 namespace engine {
+
+class Node;
+
+// Where a part of a component is looked for, from the component's node.
+enum class PartSearch {
+    Path,   // a path of child names, as Node::Find reads it
+    Named,  // the first node of that name, the node itself included, in pre-order
+    Below,  // the first of the part's type on the node or below, inactive ones included
+};
+
+// How a part is found when the file leaves it unset; specialised for handles
+// in engine/content/FieldKinds.h.
+template <class M>
+struct PartLookup;
+
+template <class M>
+concept FindablePart = requires(M& m, const M& cm, Node* root, PartSearch search,
+                                std::string_view key) {
+    { PartLookup<M>::IsSet(cm) } -> std::same_as<bool>;
+    // Fills `m` from what the search finds; false when no node is there.
+    { PartLookup<M>::Find(m, root, search, key) } -> std::same_as<bool>;
+};
 
 // The one declaration of a record's (or component's) fields, serving both
 // directions:
@@ -42,27 +65,105 @@ namespace engine {
 template <class T>
 class Fields {
 public:
+    // What Field returns: a component's handle field may name where its part
+    // is found when the file leaves it unset,
+    //
+    //   f.Field("img_Sou", &P::img_Sou).OrFind("main/img_Sou");
+    //
+    // a path below the component's node, as Node::Find reads it. The engine
+    // fills unset parts just before the component's OnCreate (see
+    // engine::FindParts for a component used before that); a part set in the
+    // file wins. A handle to a node takes the node, any other handle the
+    // node's component of its type.
+    template <class M>
+    class Declared {
+    public:
+        Declared(Fields& f, M T::*member, std::string_view name)
+            : fields_(f), member_(member), name_(name) {}
+
+        Declared& OrFind(std::string_view path) { return Add(PartSearch::Path, path); }
+        // The first node named `name`, the component's own node included, at
+        // any depth.
+        Declared& OrFindNamed(std::string_view name) { return Add(PartSearch::Named, name); }
+        // The first of its kind on the node or below it, inactive ones included.
+        Declared& OrFindBelow() { return Add(PartSearch::Below, ""); }
+        // Nothing at the path is logged, as "<Type> "<node>" has no child
+        // "<path>"".
+        Declared& LogIfMissing() {
+            if (!fields_.parts_.empty()) fields_.parts_.back()->logMissing = true;
+            return *this;
+        }
+        // A part a layout may lack by design: not reported by UnsetParts.
+        Declared& Optional() {
+            if (!fields_.parts_.empty()) fields_.parts_.back()->optional = true;
+            return *this;
+        }
+
+    private:
+        Declared& Add(PartSearch search, std::string_view key) {
+            static_assert(FindablePart<M>, "only a handle field is found as a part");
+            fields_.AddPart(member_, name_, search, std::string(key));
+            return *this;
+        }
+
+        Fields& fields_;
+        M T::*member_;
+        std::string name_;
+    };
+
     // `member` may belong to a base class of T.
     template <class M, class C>
-    Fields& Field(std::string_view name, M C::*member) {
+    Declared<M> Field(std::string_view name, M C::*member) {
         static_assert(std::is_base_of_v<C, T>, "member of another class");
         static_assert(HasFieldCodec<M>,
                       "no FieldCodec for this member type: specialize engine::FieldCodec");
         Add(name, std::make_unique<MemberEntry<M>>(static_cast<M T::*>(member)));
-        return *this;
+        return Declared<M>(*this, static_cast<M T::*>(member), name);
     }
 
     // A field whose read value must keep `rules`, tried in order; see
     // FieldRules.h.
     template <class M, class C, class... Rules>
-    requires(sizeof...(Rules) > 0) Fields& Field(std::string_view name, M C::*member,
-                                                 Rules... rules) {
+    requires(sizeof...(Rules) > 0) Declared<M> Field(std::string_view name, M C::*member,
+                                                     Rules... rules) {
         static_assert(std::is_base_of_v<C, T>, "member of another class");
         static_assert(HasFieldCodec<M>,
                       "no FieldCodec for this member type: specialize engine::FieldCodec");
         Add(name, std::make_unique<CheckedEntry<M, Rules...>>(static_cast<M T::*>(member),
                                                               std::move(rules)...));
-        return *this;
+        return Declared<M>(*this, static_cast<M T::*>(member), name);
+    }
+
+    // A part the class always finds and no file sets (no field is declared).
+    template <class M, class C>
+    Declared<M> Part(std::string_view path, M C::*member) {
+        static_assert(std::is_base_of_v<C, T>, "member of another class");
+        Declared<M> d(*this, static_cast<M T::*>(member), "");
+        d.OrFind(path);
+        return d;
+    }
+
+    size_t PartCount() const { return parts_.size(); }
+
+    // Fills the declared parts of `obj` that are unset, in declaration order.
+    void FindParts(T& obj) const {
+        for (const auto& p : parts_) p->Find(obj);
+    }
+
+    // The declared parts of `obj` still unset after finding them, optional
+    // ones aside, as "field (where)" or "(where)".
+    std::vector<std::string> UnsetParts(T& obj) const {
+        std::vector<std::string> out;
+        for (const auto& p : parts_) {
+            p->Find(obj);
+            if (p->optional || p->IsSet(obj)) continue;
+            std::string where = p->search == PartSearch::Path    ? p->key
+                                : p->search == PartSearch::Named ? "named " + p->key
+                                                                 : "below";
+            where = "(" + where + ")";
+            out.push_back(p->label.empty() ? where : p->label + " " + where);
+        }
+        return out;
     }
 
     // Two declared lists of equal length (one entry per position). After a
@@ -103,6 +204,7 @@ public:
         for (const auto& slot : base.slots_) {
             Add(slot.name, std::make_unique<BaseEntry<B>>(slot.entry.get()));
         }
+        for (const auto& part : base.parts_) parts_.push_back(std::make_unique<BasePart<B>>(*part));
         return *this;
     }
 
@@ -315,6 +417,54 @@ private:
         const typename Fields<B>::Entry* inner;  // owned by Fields<B>::Get(), which never dies
     };
 
+    struct PartEntry {
+        virtual ~PartEntry() = default;
+        virtual void Find(T& obj) const = 0;
+        virtual bool IsSet(const T& obj) const = 0;
+        std::string label;  // the field's name; empty for a Part
+        PartSearch search = PartSearch::Path;
+        std::string key;  // the path or the name
+        bool logMissing = false;
+        bool optional = false;
+    };
+
+    template <class M>
+    struct MemberPart final : PartEntry {
+        explicit MemberPart(M T::*m) : member(m) {}
+        void Find(T& obj) const override {
+            if (IsSet(obj)) return;
+            if (!PartLookup<M>::Find(obj.*member, obj.GetNode(), this->search, this->key) &&
+                this->logMissing)
+                Log::Error(obj.TypeName() + " \"" + obj.Name() + "\" has no child \"" + this->key +
+                           "\"");
+        }
+        bool IsSet(const T& obj) const override { return PartLookup<M>::IsSet(obj.*member); }
+        M T::*member;
+    };
+
+    template <class B>
+    struct BasePart final : PartEntry {
+        explicit BasePart(const typename Fields<B>::PartEntry& e) : inner(&e) {
+            this->label = e.label;
+            this->search = e.search;
+            this->key = e.key;
+            this->logMissing = e.logMissing;
+            this->optional = e.optional;
+        }
+        void Find(T& obj) const override { inner->Find(static_cast<B&>(obj)); }
+        bool IsSet(const T& obj) const override { return inner->IsSet(static_cast<const B&>(obj)); }
+        const typename Fields<B>::PartEntry* inner;  // owned by Fields<B>::Get()
+    };
+
+    template <class M>
+    void AddPart(M T::*member, const std::string& label, PartSearch search, std::string key) {
+        auto p = std::make_unique<MemberPart<M>>(member);
+        p->label = label;
+        p->search = search;
+        p->key = std::move(key);
+        parts_.push_back(std::move(p));
+    }
+
     struct Slot {
         std::string name;
         std::unique_ptr<Entry> entry;
@@ -351,8 +501,17 @@ private:
     std::vector<BoundMethod> methods_;
     std::vector<size_t> byName_;  // indices into slots_, sorted by name
     std::vector<std::unique_ptr<RecordRule>> rules_;
+    std::vector<std::unique_ptr<PartEntry>> parts_;
     bool strict_ = false;
 };
+
+// Fills the parts `c` declares (Declared::OrFind, Fields::Part) that are
+// still unset, for a component used before its OnCreate: a window filling
+// its tiles while they are hidden.
+template <class T>
+void FindParts(T& c) {
+    Fields<T>::Get().FindParts(c);
+}
 
 // Whole-document entry points, for described records and any other kind
 // with a FieldCodec. `context` is handed to codecs through FieldIO.

@@ -66,10 +66,6 @@ void PassCollectBox::FindLayout() {
     if (items.empty())
         for (PassCollectItem* slot : self->GetComponentsInChildren<PassCollectItem>(true))
             items.emplace_back(slot);
-    if (!Trans_Button) Trans_Button = PXUtils::FindChildRecursion(self, "Trans_Button");
-    if (!Img_JianTou)
-        if (Node* n = PXUtils::FindChildRecursion(self, "Img_JianTou"))
-            Img_JianTou = n->GetComponent<engine::Image>();
     Node* beside = self->Parent() ? self->Parent() : self;
     if (!img_TuJian)
         if (Node* n = PXUtils::FindChildRecursion(beside, "img_TuJian"))

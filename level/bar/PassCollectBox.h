@@ -44,8 +44,8 @@ public:
         f.Field("items", &P::items);
         f.Field("isOpenEffect", &P::isOpenEffect);
         f.Field("targetPos", &P::targetPos);
-        f.Field("Trans_Button", &P::Trans_Button);
-        f.Field("Img_JianTou", &P::Img_JianTou);
+        f.Field("Trans_Button", &P::Trans_Button).OrFindNamed("Trans_Button");
+        f.Field("Img_JianTou", &P::Img_JianTou).OrFindNamed("Img_JianTou");
         f.Field("img_TuJian", &P::img_TuJian);
         f.Field("Rect_this", &P::Rect_this);
         f.Field("Sprite_JianTou", &P::Sprite_JianTou);

@@ -69,47 +69,15 @@ int CityID() {
 
 // ---- layout --------------------------------------------------------------------
 
-void PassCollectItem::FindLayout() {
-    Node* self = GetNode();
-    if (!rect_Main)
-        if (Node* m = self->Find("main")) rect_Main = m->GetComponent<engine::UiRect>();
-    if (!btn_main)
-        if (Node* b = self->Find("main/btn")) btn_main = b->GetComponent<engine::Button>();
-
-    auto find = [self](std::string_view name) { return PXUtils::FindChildRecursion(self, name); };
-    auto node = [&](engine::Handle<Node>& h, std::string_view name) {
-        if (!h) h = find(name);
-    };
-    auto comp = [&](auto& h, std::string_view name) {
-        using T = std::remove_pointer_t<decltype(h.Get())>;
-        if (!h)
-            if (Node* n = find(name)) h = n->template GetComponent<T>();
-    };
-    node(obj_CollectModel, "obj_CollectModel");
-    comp(img_Normal, "img_Normal");
-    comp(txt_NormalCount, "txt_NormalCount");
-    comp(img_TitleDi, "img_TitleDi");
-    comp(txt_Title, "txt_Title");
-    comp(effect, "effect");
-    node(obj_JMModel, "obj_JMModel");
-    comp(img_achieveDi_Normal, "img_achieveDi_Normal");
-    node(img_achieveDi_Get, "img_achieveDi_Get");
-    comp(img_shadow, "img_shadow");
-    comp(img_shadowFillAmount, "img_shadowFillAmount");
-    comp(img_AT, "img_AT");
-    comp(txt_Time, "txt_Time");
-    comp(img_IssueHead, "img_IssueHead");
-    comp(rect_Times, "rect_Times");
-    comp(txt_Count, "txt_Count");
-    node(obj_waitGet, "obj_waitGet");
+void PassCollectItem::FindColorLayers() {
     if (obj_Colors.empty())
-        if (Node* colors = find("obj_Colors"))
+        if (Node* colors = PXUtils::FindChildRecursion(GetNode(), "obj_Colors"))
             for (int i = 0; i < colors->ChildCount(); ++i)
                 obj_Colors.emplace_back(colors->GetChild(i)->GetComponent<engine::Image>());
 }
 
 void PassCollectItem::OnCreate() {
-    FindLayout();
+    FindColorLayers();
     if (engine::Button* b = btn_main.Get()) {
         b->ReplaceClickListeners(engine::Guard(this, [this] { Click(); }));
     }

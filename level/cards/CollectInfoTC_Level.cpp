@@ -13,7 +13,7 @@
 #include "platform/StatisticsMgr.h"
 
 void CollectInfoTC_Level::OnCreate() {
-    infocard::FindProductParts(*this, img_Sou_Normal);
+    infocard::HideCard(*this);
 }
 
 void CollectInfoTC_Level::OpenWindow(int specialID, std::function<void()> cb) {

@@ -23,15 +23,16 @@
 class CollectInfoTC_Level : public engine::Behaviour {
 public:
     static void Describe(engine::Fields<CollectInfoTC_Level>& f) {
-        f.Field("main", &CollectInfoTC_Level::main);
-        f.Field("zhezhao", &CollectInfoTC_Level::zhezhao);
-        f.Field("canvansGroup", &CollectInfoTC_Level::canvansGroup);
-        f.Field("obj_Close", &CollectInfoTC_Level::obj_Close);
-        f.Field("trans_ImgContent", &CollectInfoTC_Level::trans_ImgContent);
-        f.Field("img_Sou_Normal", &CollectInfoTC_Level::img_Sou_Normal);
-        f.Field("txt_Title", &CollectInfoTC_Level::txt_Title);
-        f.Field("txt_SpeDes", &CollectInfoTC_Level::txt_SpeDes);
-        f.Field("scroll_SpecialDes", &CollectInfoTC_Level::scroll_SpecialDes);
+        f.Field("main", &CollectInfoTC_Level::main).OrFind("main");
+        f.Field("zhezhao", &CollectInfoTC_Level::zhezhao).OrFind("zhezhao");
+        f.Field("canvansGroup", &CollectInfoTC_Level::canvansGroup).OrFind("main");
+        f.Field("obj_Close", &CollectInfoTC_Level::obj_Close).OrFind("main/btn_Close");
+        f.Field("trans_ImgContent", &CollectInfoTC_Level::trans_ImgContent).OrFind("main/img");
+        f.Field("img_Sou_Normal", &CollectInfoTC_Level::img_Sou_Normal).OrFind("main/img/img_Sou");
+        f.Field("txt_Title", &CollectInfoTC_Level::txt_Title).OrFind("main/txt_Title");
+        f.Field("txt_SpeDes", &CollectInfoTC_Level::txt_SpeDes)
+            .OrFind("main/scroll/content/txt_SpeDes");
+        f.Field("scroll_SpecialDes", &CollectInfoTC_Level::scroll_SpecialDes).OrFind("main/scroll");
         f.Method("Z_BtnClick_CLoseWindow", &CollectInfoTC_Level::Z_BtnClick_CLoseWindow);
         f.Method("Z_CLoseWinowWhite", &CollectInfoTC_Level::Z_CLoseWinowWhite);
     }

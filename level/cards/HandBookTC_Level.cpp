@@ -28,10 +28,6 @@ void FindCells(std::vector<engine::Handle<T>>& cells, engine::Node* root, const 
 
 void HandBookTC_Level::OnCreate() {
     engine::Node* root = GetNode();
-    popup::Part(main, root, "main");
-    popup::Part(zhezhao, root, "zhezhao");
-    popup::Part(txt_Title, root, "main/txt_Title");
-    popup::Part(txt_FootInfo, root, "main/txt_FootInfo");
     FindCells(specialItem, root, "main/special");
     FindCells(souvenirItem, root, "main/souvenir");
 }

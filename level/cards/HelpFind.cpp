@@ -43,14 +43,9 @@ engine::Node* ElementRoot(ElementContent* element) {
 }  // namespace
 
 void HelpFind::Init() {
-    engine::Node* root = GetNode();
-    if (!mainObj) mainObj = root->FindChildByName("main");
-    if (!mask) mask = root->Find("main/mask");
+    engine::FindParts(*this);
     if (!maskSp)
         if (engine::Node* m = mask.Get()) maskSp = m->GetComponent<engine::SpriteMask>();
-    if (!shadeSR)
-        if (engine::Node* s = root->Find("main/shade"))
-            shadeSR = s->GetComponent<engine::SpriteRenderer>();
     if (!touchCamera)
         if (engine::Camera* cam = engine::Camera::Main())
             touchCamera = cam->GetNode()->GetComponent<MobileTouchCamera>();

@@ -29,10 +29,10 @@ public:
 
     static void Describe(engine::Fields<HelpFind>& f) {
         f.Field("sprite_Mode", &HelpFind::sprite_Mode);
-        f.Field("mainObj", &HelpFind::mainObj);
-        f.Field("mask", &HelpFind::mask);
+        f.Field("mainObj", &HelpFind::mainObj).OrFind("main");
+        f.Field("mask", &HelpFind::mask).OrFind("main/mask");
         f.Field("maskSp", &HelpFind::maskSp);
-        f.Field("shadeSR", &HelpFind::shadeSR);
+        f.Field("shadeSR", &HelpFind::shadeSR).OrFind("main/shade");
     }
 
     static constexpr float kCamSeconds = 0.3f;      // zoom and glide

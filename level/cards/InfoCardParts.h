@@ -18,7 +18,8 @@ class SpecialtyCFG;
 
 // Steps the level's and the hall's souvenir and product cards share. The
 // templates take the card itself and reach only the parts both cards name
-// alike; everything else stays in the card.
+// alike (each card declares where they are found); everything else stays in
+// the card.
 namespace infocard {
 
 // The save's hint flags; null without a data manager.
@@ -41,6 +42,7 @@ engine::Sequence PlayCardOpen(Card* card, engine::Node* imgFrame, float fromScal
                     engine::Guard(card, [card] { card->isCanClose = true; }));
 }
 
+// Hidden until opened.
 template <class Card>
 void HideCard(Card& card) {
     popup::SetShown(card.main, false);
@@ -48,28 +50,6 @@ void HideCard(Card& card) {
 }
 
 // --- Souvenir card ---
-
-// Finds the parts both souvenir cards have and hides the card.
-template <class Card>
-void FindSouvenirParts(Card& c) {
-    engine::Node* root = c.GetNode();
-    popup::Part(c.main, root, "main");
-    popup::Part(c.zhezhao, root, "zhezhao");
-    popup::Part(c.img_HeadQuestion, root, "main/img_HeadQuestion");
-    popup::Part(c.img_Head, root, "main/img_Head");
-    popup::Part(c.canvansGroup, root, "main");
-    popup::Part(c.obj_Close, root, "main/btn_Close");
-    popup::Part(c.txt_Des, root, "main/txt_Des");
-    popup::Part(c.img_Sou, root, "main/img_Sou");
-    popup::Part(c.txt_SouName, root, "main/txt_SouName");
-    popup::Part(c.txt_State, root, "main/txt_State");
-    popup::Part(c.txt_GoldCount, root, "main/txt_GoldCount");
-    popup::Part(c.group_TriggerTipsBtn, root, "main/btn_TriggerTips");
-    popup::Part(c.txt_TriggerTips, root, "main/txt_TriggerTips");
-    popup::Part(c.group_TipsBtn, root, "main/btn_Tips");
-    popup::Part(c.txt_Tips, root, "main/txt_Tips");
-    HideCard(c);
-}
 
 // Both hints, their buttons and the giver's head start hidden on each open.
 template <class Card>
@@ -149,22 +129,6 @@ void RevealFinishTips(Card* card) {
 }
 
 // --- Product card ---
-
-// Finds the parts of a product card (`img` is its picture) and hides it.
-template <class Card>
-void FindProductParts(Card& c, engine::Handle<engine::Image>& img) {
-    engine::Node* root = c.GetNode();
-    popup::Part(c.main, root, "main");
-    popup::Part(c.zhezhao, root, "zhezhao");
-    popup::Part(c.canvansGroup, root, "main");
-    popup::Part(c.obj_Close, root, "main/btn_Close");
-    popup::Part(c.trans_ImgContent, root, "main/img");
-    popup::Part(img, root, "main/img/img_Sou");
-    popup::Part(c.txt_Title, root, "main/txt_Title");
-    popup::Part(c.txt_SpeDes, root, "main/scroll/content/txt_SpeDes");
-    popup::Part(c.scroll_SpecialDes, root, "main/scroll");
-    HideCard(c);
-}
 
 // Name and description of `row` (may be null: empty texts) in the
 // language's font.

@@ -19,7 +19,6 @@
 #include "level/LevelCommonEffectMgr.h"
 #include "level/LevelSceneMananger.h"
 #include "level/cards/RecommendItem.h"
-#include "level/popups/PopupParts.h"
 #include "platform/ADMgr.h"
 
 namespace {
@@ -62,23 +61,9 @@ float StripWidthFor(int items) {
 
 // ---- set-up -----------------------------------------------------------------------
 
-void RecommendBox::FindParts() {
-    engine::Node* root = GetNode();
-    popup::Part(rect_Close, root, "rect_Close");
-    popup::Part(btn_Open, root, "rect_Close/btn_Open");
-    popup::Part(rect_Open, root, "rect_Open");
-    popup::Part(btn_Close, root, "rect_Open/btn_Close");
-    popup::Part(btn_SeeAdv, root, "rect_Open/obj_SeeTips/btn_SeeAdv");
-    popup::Part(btn_Vip, root, "rect_Open/obj_Vip/btn_Vip");
-    popup::Part(rect_TipsDi, root, "rect_Open/rect_TipsDi");
-    popup::Part(txt_TipsCount, root, "rect_Open/rect_TipsDi/txt_TipsCount");
-    popup::Part(obj_SeeTips, root, "rect_Open/obj_SeeTips");
-    popup::Part(obj_RemainCount, root, "rect_Open/obj_RemainCount");
-    popup::Part(obj_Vip, root, "rect_Open/obj_Vip");
-    popup::Part(obj_NoRecommend, root, "rect_Open/obj_NoRecommend");
-    popup::Part(obj_TuiJian, root, "rect_Open/obj_TuiJian");
+void RecommendBox::FindItems() {
     if (itemList.empty())
-        if (engine::Node* items = root->Find("rect_Open/items"))
+        if (engine::Node* items = GetNode()->Find("rect_Open/items"))
             for (int i = 0; i < items->ChildCount(); ++i)
                 if (auto* item = items->GetChild(i)->GetComponent<RecommendItem>())
                     itemList.emplace_back(item);
@@ -109,7 +94,8 @@ engine::Tween RecommendBox::StripWidthTo(float width, float duration) {
 }
 
 void RecommendBox::Init() {
-    FindParts();
+    engine::FindParts(*this);
+    FindItems();
     if (!subscribed_)
         if (ADMgr* ads = ADMgr::Instance()) {
             adListener_ = ads->actionEndADs.Add(engine::Guard(this, [this] { FlashRecommend(); }));

@@ -12,7 +12,6 @@
 #include "foundation/PXUtils.h"
 #include "level/LevelCommonEffectMgr.h"
 #include "level/LevelSceneMananger.h"
-#include "level/popups/PopupParts.h"
 
 namespace {
 
@@ -35,12 +34,7 @@ engine::Tween AnchoredAxisTo(engine::UiRect* rect, int axis, float to, float dur
 
 }  // namespace
 
-void RecommendItem::FindParts() {
-    engine::Node* root = GetNode();
-    popup::Part(img_Special, root, "img_di/img_Special");
-    popup::Part(btn_Info, root, "btn_techanIcon");
-    popup::Part(txtGroup, root, "geshu");
-    popup::Part(txt_Count, root, "geshu/txt_CountShow");
+void RecommendItem::EnsureGroup() {
     if (!group) {
         group = GetComponent<engine::UiGroup>();
         if (!group) group = GetNode()->AddComponent<engine::UiGroup>();
@@ -52,7 +46,7 @@ engine::UiRect* RecommendItem::Rect() {
 }
 
 void RecommendItem::OnCreate() {
-    FindParts();
+    EnsureGroup();
     if (engine::UiRect* rect = Rect()) {
         const engine::Vec2 at = rect->AnchoredPosition();
         rect->SetAnchors({0, 0.5f}, {0, 0.5f});
@@ -68,7 +62,8 @@ void RecommendItem::OnStart() {
 }
 
 void RecommendItem::InitItem(int id, engine::SpritePtr sprite) {
-    FindParts();
+    engine::FindParts(*this);
+    EnsureGroup();
     if (engine::Image* img = img_Special.Get()) img->SetSprite(std::move(sprite));
     speacialID = id;
     if (engine::Button* btn = btn_Info.Get()) {

@@ -24,10 +24,10 @@ class RecommendItem : public engine::Behaviour {
 public:
     static void Describe(engine::Fields<RecommendItem>& f) {
         f.Field("onceMoveCount", &RecommendItem::onceMoveCount);
-        f.Field("img_Special", &RecommendItem::img_Special);
-        f.Field("btn_Info", &RecommendItem::btn_Info);
-        f.Field("txtGroup", &RecommendItem::txtGroup);
-        f.Field("txt_Count", &RecommendItem::txt_Count);
+        f.Field("img_Special", &RecommendItem::img_Special).OrFind("img_di/img_Special");
+        f.Field("btn_Info", &RecommendItem::btn_Info).OrFind("btn_techanIcon");
+        f.Field("txtGroup", &RecommendItem::txtGroup).OrFind("geshu");
+        f.Field("txt_Count", &RecommendItem::txt_Count).OrFind("geshu/txt_CountShow");
         f.Field("group", &RecommendItem::group);
         f.Method("ClickShowSpecialInfo", &RecommendItem::ClickShowSpecialInfo);
     }
@@ -61,6 +61,7 @@ public:
     engine::Handle<engine::UiGroup> group;
 
 private:
-    void FindParts();
+    // The fading group is the item's own, added when missing.
+    void EnsureGroup();
     engine::UiRect* Rect();
 };

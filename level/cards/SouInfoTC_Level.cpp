@@ -47,14 +47,7 @@ bool GuideSkipped() {
 }  // namespace
 
 void SouInfoTC_Level::OnCreate() {
-    engine::Node* root = GetNode();
-    popup::Part(txt_triggerChat, root, "main/txt_triggerChat");
-    popup::Part(obj_Tasking, root, "main/obj_Tasking");
-    popup::Part(btn_HuiGet, root, "main/btn_HuiGet");
-    popup::Part(btn_LiangGet, root, "main/btn_LiangGet");
-    popup::Part(obj_Get, root, "main/obj_Get");
-    popup::Part(group_GoTriggers, root, "main/btn_GoTriggers");
-    infocard::FindSouvenirParts(*this);
+    infocard::HideCard(*this);
 }
 
 void SouInfoTC_Level::OpenWindow(int souID, std::function<void()> cb) {

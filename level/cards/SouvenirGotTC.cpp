@@ -48,18 +48,6 @@ engine::Tween TypeInto(const engine::Handle<engine::Text>& text, std::string lin
 }  // namespace
 
 void SouvenirGotTC::OnCreate() {
-    engine::Node* root = GetNode();
-    popup::Part(shadeObj, root, "shade");
-    popup::Part(mainObj, root, "main");
-    popup::Part(showObj, root, "main/show");
-    popup::Part(diCircleRTran, root, "main/show/circle");
-    popup::Part(diLightRTran, root, "main/show/light");
-    popup::Part(showImage, root, "main/show/img");
-    popup::Part(titleText, root, "main/show/title");
-    popup::Part(goldText, root, "main/show/gold");
-    popup::Part(ewaiVIPText, root, "main/show/vip");
-    popup::Part(closeButtonObj, root, "main/close");
-    popup::Part(objImg_Close, root, "main/closeHint");
     popup::SetShown(shadeObj, false);
     popup::SetShown(mainObj, false);
 }

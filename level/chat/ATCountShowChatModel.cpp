@@ -10,20 +10,6 @@
 #include "engine/ui/UiTweens.h"
 #include "level/chat/NormalChatModel.h"
 
-using engine::Node;
-
-void ATCountShowChatModel::OnCreate() {
-    FindParts();
-}
-
-void ATCountShowChatModel::FindParts() {
-    NormalChatModel::Layout l = NormalChatModel::FindLayout(*this, "ATCountShowChatModel");
-    mainTran = l.main;
-    if (!l.main) return;
-    group = l.group;
-    if (l.text) txt_Content = l.text->GetComponent<engine::Text>();
-}
-
 std::string ATCountShowChatModel::StrCutLine(const std::string& str) const {
     return NormalChatModel::CutLines(str, oneLineMaxStrCount);
 }
@@ -31,7 +17,7 @@ std::string ATCountShowChatModel::StrCutLine(const std::string& str) const {
 void ATCountShowChatModel::ShowChat(engine::Vec3 showPos, const std::string& chatStr,
                                     std::function<void()> callback) {
     chatSeq.Kill();
-    if (!group || !txt_Content) FindParts();
+    if (!group || !txt_Content) engine::FindParts(*this);
     GetNode()->SetAsLastSibling();
     GetNode()->SetPosition(showPos + chatPosOffset);
     engine::UiGroup* g = group.Get();

@@ -11,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiGroup.h"
 #include "foundation/pools/PoolCaCheElement.h"
+#include "level/chat/NormalChatModel.h"
 
 // A brief pooled bubble: shows a text for chatStrDuringTime and fades; its
 // user returns it to the pool in the end callback.
@@ -26,9 +27,8 @@ public:
         f.Field("chatStrDuringTime", &ATCountShowChatModel::chatStrDuringTime);
         f.Field("chatPosOffset", &ATCountShowChatModel::chatPosOffset);
         f.Field("oneLineMaxStrCount", &ATCountShowChatModel::oneLineMaxStrCount);
+        NormalChatModel::DescribeLayout(f);
     }
-
-    void OnCreate() override;
 
     // At once: pop-in, hold, fade-out, then the callback.
     void ShowChat(engine::Vec3 showPos, const std::string& chatStr, std::function<void()> callback);
@@ -43,7 +43,4 @@ public:
     engine::Sequence chatSeq;
     engine::Vec3 chatPosOffset{0, -0.5f, 0};
     int oneLineMaxStrCount = 12;
-
-private:
-    void FindParts();
 };

@@ -24,10 +24,10 @@ engine::Tween ColorTo(SpriteRenderer* sr, Color to, float duration) {
 }  // namespace
 
 void ATFoundEffect::OnCreate() {
-    FindParts();
+    FindFramePicture();
 }
 
-void ATFoundEffect::FindParts() {
+void ATFoundEffect::FindFramePicture() {
     if (!uvSR) {
         if (Node* uv = uvTran.Get())
             uvSR = uv->GetComponent<SpriteRenderer>();
@@ -46,7 +46,7 @@ void ATFoundEffect::Play(engine::Vec2 sizeData, int sortingOrder,
                          std::function<void()> _endCallback) {
     GetNode()->SetLocalScale({1, 1, 1});
     GetNode()->SetLocalPosition({0, 0, 0});
-    if (!uvSR || !uvTran) FindParts();
+    if (!uvSR || !uvTran) FindFramePicture();
     SpriteRenderer* sr = uvSR.Get();
     Node* uv = uvTran.Get();
     if (!sr || !uv) engine::Log::Error("ATFoundEffect \"" + Name() + "\" has no frame picture");

@@ -47,6 +47,8 @@ public:
     int maxUvIndex = 0;
 
 private:
-    void FindParts();
+    // The renderer is the one on uvTran when that is set, else the first
+    // below; uvTran follows the renderer. Not a plain find by path, so code.
+    void FindFramePicture();
     void ShowFrame(int index);
 };

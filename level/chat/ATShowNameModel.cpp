@@ -9,20 +9,12 @@
 #include "level/LevelSceneMananger.h"
 #include "level/chat/NormalChatModel.h"
 
-void ATShowNameModel::OnCreate() {
-    FindParts();
-}
-
-void ATShowNameModel::FindParts() {
-    if (!text) text = GetComponentInChildren<engine::Text>(true);
-}
-
 void ATShowNameModel::Play(const std::string& name, int id, engine::Vec3 position,
                            engine::Color startColor) {
     seq.Kill();
     seq = engine::tween::NewSequence();
     GetNode()->SetPosition(position);
-    if (!text) FindParts();
+    engine::FindParts(*this);
     engine::Text* txt = text.Get();
     if (!txt) {
         engine::Log::Error("ATShowNameModel \"" + Name() + "\" has no text");

@@ -18,10 +18,8 @@ class ATShowNameModel : public PoolCaCheElement {
 public:
     static void Describe(engine::Fields<ATShowNameModel>& f) {
         f.Base<PoolCaCheElement>();
-        f.Field("text", &ATShowNameModel::text);
+        f.Field("text", &ATShowNameModel::text).OrFindBelow();
     }
-
-    void OnCreate() override;
 
     // With localized chats the label is dynamic text `id` (the name itself is
     // only logged when the id is missing); otherwise `name`.
@@ -29,7 +27,4 @@ public:
 
     engine::Handle<engine::Text> text;
     engine::Sequence seq;
-
-private:
-    void FindParts();
 };

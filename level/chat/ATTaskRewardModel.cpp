@@ -18,24 +18,6 @@
 using engine::Node;
 using engine::Vec3;
 
-void ATTaskRewardModel::OnCreate() {
-    FindParts();
-}
-
-void ATTaskRewardModel::FindParts() {
-    Node* main = GetNode()->Find("main");
-    if (!main) {
-        engine::Log::Error("ATTaskRewardModel \"" + Name() + "\" has no child \"main\"");
-        return;
-    }
-    group = main->GetComponent<engine::UiGroup>();
-    if (Node* n = main->Find("img_di/img_jiantou"))
-        rect_Jiantou = n->GetComponent<engine::UiRect>();
-    if (Node* n = main->Find("img_di/txt_content")) txt_des = n->GetComponent<engine::Text>();
-    if (Node* n = main->Find("img_di/Contain/txt_name")) txt_Name = n->GetComponent<engine::Text>();
-    trans_RewardParent = main->Find("img_di/Contain/di/ATParent");
-}
-
 void ATTaskRewardModel::InPool(float delayTime) {
     PoolCaCheElement::InPool(delayTime);
     isOpen = false;

@@ -34,9 +34,12 @@ public:
         f.Base<PoolCaCheElement>();
         f.Field("chatOffset", &ATTaskRewardModel::chatOffset);
         f.Field("chatPosOffset", &ATTaskRewardModel::chatPosOffset);
+        f.Part("main", &ATTaskRewardModel::group).LogIfMissing();
+        f.Part("main/img_di/img_jiantou", &ATTaskRewardModel::rect_Jiantou);
+        f.Part("main/img_di/txt_content", &ATTaskRewardModel::txt_des);
+        f.Part("main/img_di/Contain/txt_name", &ATTaskRewardModel::txt_Name);
+        f.Part("main/img_di/Contain/di/ATParent", &ATTaskRewardModel::trans_RewardParent);
     }
-
-    void OnCreate() override;
 
     // The base return to the pool, then the bubble counts as closed.
     void InPool(float delayTime) override;
@@ -65,7 +68,6 @@ public:
     engine::Sequence seq;
 
 private:
-    void FindParts();
     // The souvenir's tap, added behind the task's own action.
     void OnRewardTapped();
 };

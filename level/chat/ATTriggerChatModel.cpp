@@ -11,7 +11,6 @@
 #include "foundation/PXUtils.h"
 #include "level/chat/NormalChatModel.h"
 
-using engine::Node;
 using engine::Vec3;
 
 namespace {
@@ -20,22 +19,6 @@ constexpr float kLayoutWait = 0.035f;
 constexpr float kArrowShift = 0.01f * 0.35f;
 
 }  // namespace
-
-void ATTriggerChatModel::OnCreate() {
-    FindParts();
-}
-
-void ATTriggerChatModel::FindParts() {
-    NormalChatModel::Layout l = NormalChatModel::FindLayout(*this, "ATTriggerChatModel");
-    mainTran = l.main;
-    if (!l.main) return;
-    group = l.group;
-    if (l.arrow) rect_Jiantou = l.arrow->GetComponent<engine::UiRect>();
-    if (l.text) {
-        rect_Di = l.text->GetComponent<engine::UiRect>();
-        txt_Content = l.text->GetComponent<engine::Text>();
-    }
-}
 
 std::string ATTriggerChatModel::StrCutLine(const std::string& _headStr,
                                            const std::string& infoStr) const {
@@ -93,7 +76,7 @@ void ATTriggerChatModel::ShowChat(Vec3 showPos, const std::string& _headStr,
                                   bool isSet, ChatOffset offset) {
     chatSeq.Kill();
     layoutDelay_.Kill();  // a second ShowChat within the wait shows once
-    if (!group || !txt_Content) FindParts();
+    if (!group || !txt_Content) engine::FindParts(*this);
     SetAlpha(0);
     chatOffset = offset;
     NormalChatModel::ApplyLanguageFont(txt_Content.Get());
@@ -140,7 +123,7 @@ void ATTriggerChatModel::EndChat(std::function<void()> callback) {
 
 void ATTriggerChatModel::FlashChatStr(const std::string& _headStr, const std::string& infoStr,
                                       bool isSet) {
-    if (!txt_Content) FindParts();
+    if (!txt_Content) engine::FindParts(*this);
     SetText(_headStr, infoStr, isSet);
 }
 

@@ -13,6 +13,7 @@
 #include "engine/ui/UiRect.h"
 #include "foundation/pools/PoolCaCheElement.h"
 #include "level/LevelTypes.h"
+#include "level/chat/NormalChatModel.h"
 
 // The speech bubble of a task giver: the request cut into lines and the
 // found/total count. Taken from its pool at a task's first accepted giver tap
@@ -32,9 +33,8 @@ public:
         f.Field("chatStrDuringTime", &ATTriggerChatModel::chatStrDuringTime);
         f.Field("chatPosOffset", &ATTriggerChatModel::chatPosOffset);
         f.Field("oneLineMaxStrCount", &ATTriggerChatModel::oneLineMaxStrCount);
+        NormalChatModel::DescribeLayout(f);
     }
-
-    void OnCreate() override;
 
     // Text now (cut when isSet), then 0.035 s later arrow, position and the
     // show: pop-in, chatStrDuringTime at full opacity, fade-out, callback.
@@ -67,7 +67,6 @@ public:
     int oneLineMaxStrCount = 10;
 
 private:
-    void FindParts();
     void SetText(const std::string& _headStr, const std::string& infoStr, bool isSet);
     // Arrow and sideways shift by chatOffset; the shifted position.
     engine::Vec3 PlaceArrow(engine::Vec3 showPos);

@@ -45,43 +45,6 @@ void NormalChatModel::ApplyLanguageFont(engine::Text* text) {
     if (!font.empty()) text->SetFontName(std::move(font));
 }
 
-void NormalChatModel::OnCreate() {
-    FindParts();
-}
-
-NormalChatModel::Layout NormalChatModel::FindLayout(const engine::Component& bubble,
-                                                    const char* type) {
-    Layout l;
-    l.main = bubble.GetNode()->Find("main");
-    if (!l.main) {
-        engine::Log::Error(std::string(type) + " \"" + bubble.Name() + "\" has no child \"main\"");
-        return l;
-    }
-    l.group = l.main->GetComponent<engine::UiGroup>();
-    l.arrow = l.main->Find("img_jiantou");
-    l.di = l.main->Find("img_di");
-    l.text = l.main->Find("img_di/txt_content");
-    return l;
-}
-
-void NormalChatModel::FindParts() {
-    Layout l = FindLayout(*this, "NormalChatModel");
-    mainTran = l.main;
-    if (!l.main) return;
-    group = l.group;
-    if (l.arrow) {
-        rect_Jiantou = l.arrow->GetComponent<engine::UiRect>();
-        // The two images are authored; a layout that leaves them out still
-        // gets its colour variants on the images of the fixed children.
-        if (!img_jiantou) img_jiantou = l.arrow->GetComponent<engine::Image>();
-    }
-    if (l.di && !img_di) img_di = l.di->GetComponent<engine::Image>();
-    if (l.text) {
-        rect_Di = l.text->GetComponent<engine::UiRect>();
-        txt_Content = l.text->GetComponent<engine::Text>();
-    }
-}
-
 void NormalChatModel::KillAnimation() {
     chatSeq.Kill();
     layoutDelay_.Kill();
@@ -97,7 +60,8 @@ void NormalChatModel::ShowChat(Vec3 showPos, const std::string& chatStr, EndCall
     // Also drops the pending layout step and end step of an earlier showing.
     KillAnimation();
     chatOffset = offset;
-    if (!group || !txt_Content) FindParts();
+    // A pooled bubble may be shown before its creation hook has run.
+    if (!group || !txt_Content) engine::FindParts(*this);
     // Stored now, not after the layout wait: an EndChat during the wait must
     // end this showing, not the earlier one.
     endChatCallBack = std::move(endCallBack);
@@ -172,7 +136,7 @@ engine::Sequence NormalChatModel::PopInSequence(Node* main, engine::UiGroup* g, 
 }
 
 void NormalChatModel::ShowChat(Vec3, const std::string& chatStr) {
-    if (!txt_Content) FindParts();
+    if (!txt_Content) engine::FindParts(*this);
     if (engine::Text* txt = txt_Content.Get()) txt->SetText(StrCutLine(chatStr));
 }
 

@@ -36,14 +36,14 @@ public:
         f.Field("chatStrDuringTime", &NormalChatModel::chatStrDuringTime);
         f.Field("oneLineMaxStrCount", &NormalChatModel::oneLineMaxStrCount);
         f.Field("isAutoCutText", &NormalChatModel::isAutoCutText);
-        f.Field("img_di", &NormalChatModel::img_di);
-        f.Field("img_jiantou", &NormalChatModel::img_jiantou);
+        f.Field("img_di", &NormalChatModel::img_di).OrFind("main/img_di");
+        f.Field("img_jiantou", &NormalChatModel::img_jiantou).OrFind("main/img_jiantou");
         f.Field("sprite_Di", &NormalChatModel::sprite_Di);
         f.Field("sprite_Jiantou", &NormalChatModel::sprite_Jiantou);
         f.Field("chatPosOffset", &NormalChatModel::chatPosOffset);
+        DescribeLayout(f);
     }
 
-    void OnCreate() override;
     void OnUpdate() override;
 
     // Shows the bubble: text at once (nearly transparent), and 0.035 s later,
@@ -69,14 +69,16 @@ public:
     // The fixed layout the chat bubbles share: "main" (with the canvas group
     // that fades), "main/img_jiantou" (the arrow) and "main/img_di" holding
     // "txt_content". A missing "main" is logged with the bubble's type.
-    struct Layout {
-        engine::Node* main = nullptr;
-        engine::UiGroup* group = nullptr;
-        engine::Node* arrow = nullptr;
-        engine::Node* di = nullptr;
-        engine::Node* text = nullptr;
-    };
-    static Layout FindLayout(const engine::Component& bubble, const char* type);
+    template <class Bubble>
+    static void DescribeLayout(engine::Fields<Bubble>& f) {
+        f.Part("main", &Bubble::mainTran).LogIfMissing();
+        f.Part("main", &Bubble::group);
+        f.Part("main/img_di/txt_content", &Bubble::txt_Content);
+        if constexpr (requires { &Bubble::rect_Jiantou; }) {
+            f.Part("main/img_jiantou", &Bubble::rect_Jiantou);
+            f.Part("main/img_di/txt_content", &Bubble::rect_Di);
+        }
+    }
     // The current language's font on a bubble text; unchanged without texts.
     static void ApplyLanguageFont(engine::Text* text);
     // The bubbles' showing: "main" pops from half size in 0.1 s while the
@@ -106,7 +108,6 @@ public:
     engine::Handle<engine::Node> trans_Target;
 
 private:
-    void FindParts();
     void LayOutAndPlay(engine::Vec3 showPos, engine::Node* target, int colorType, bool isAutoHide);
     void RunEndStep();
     void KillAnimation();

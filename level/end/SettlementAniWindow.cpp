@@ -11,11 +11,6 @@
 namespace tw = engine::tween;
 
 void SettlementAniWindow::OnCreate() {
-    engine::Node* root = GetNode();
-    popup::Part(zhezhao, root, "zhezhao");
-    popup::Part(_bg, root, "bg");
-    popup::Part(ball_ani, root, "bg/ball");
-    popup::Part(caidai_ani, root, "bg/caidai");
     if (!_uvPlayImage)
         if (engine::Node* ribbon = caidai_ani.Get())
             _uvPlayImage = ribbon->GetComponent<PXUvPlay_Image>();

@@ -71,19 +71,6 @@ std::string Format0(const std::string& pattern, int value) {
 
 }  // namespace
 
-void SettlementPanelWindow_Find::OnCreate() {
-    engine::Node* root = GetNode();
-    popup::Part(zhezhao, root, "zhezhao");
-    popup::Part(_bg, root, "bg");
-    popup::Part(headImg, root, "bg/head");
-    popup::Part(_textComplete, root, "bg/txt_Complete");
-    popup::Part(_textReward, root, "bg/txt_Reward");
-    popup::Part(_textRewardCoinsWord, root, "bg/txt_RewardCoins");
-    popup::Part(button_justBack, root, "bg/btn_JustBack");
-    popup::Part(button_SeeAd, root, "bg/btn_SeeAd");
-    popup::Part(adObj, root, "bg/btn_SeeAd/ad");
-}
-
 void SettlementPanelWindow_Find::Init() {
     popup::SetShown(zhezhao, false);
     if (engine::Node* bg = _bg.Get()) bg->SetLocalScale({0, 0, 0});

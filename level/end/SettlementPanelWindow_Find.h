@@ -24,23 +24,21 @@ class SettlementPanelWindow_Find : public engine::Behaviour {
 public:
     static void Describe(engine::Fields<SettlementPanelWindow_Find>& f) {
         using S = SettlementPanelWindow_Find;
-        f.Field("zhezhao", &S::zhezhao);
-        f.Field("_bg", &S::_bg);
-        f.Field("headImg", &S::headImg);
-        f.Field("_textComplete", &S::_textComplete);
-        f.Field("_textReward", &S::_textReward);
-        f.Field("_textRewardCoinsWord", &S::_textRewardCoinsWord);
-        f.Field("button_justBack", &S::button_justBack);
-        f.Field("button_SeeAd", &S::button_SeeAd);
-        f.Field("adObj", &S::adObj);
+        f.Field("zhezhao", &S::zhezhao).OrFind("zhezhao");
+        f.Field("_bg", &S::_bg).OrFind("bg");
+        f.Field("headImg", &S::headImg).OrFind("bg/head");
+        f.Field("_textComplete", &S::_textComplete).OrFind("bg/txt_Complete");
+        f.Field("_textReward", &S::_textReward).OrFind("bg/txt_Reward");
+        f.Field("_textRewardCoinsWord", &S::_textRewardCoinsWord).OrFind("bg/txt_RewardCoins");
+        f.Field("button_justBack", &S::button_justBack).OrFind("bg/btn_JustBack");
+        f.Field("button_SeeAd", &S::button_SeeAd).OrFind("bg/btn_SeeAd");
+        f.Field("adObj", &S::adObj).OrFind("bg/btn_SeeAd/ad");
         f.Field("headSpriteAtlas", &S::headSpriteAtlas);
     }
 
     static constexpr int kAdType = 10;
     // The most gold one run pays, as for a souvenir.
     static constexpr int kMaxCoins = 1000000;
-
-    void OnCreate() override;
 
     void Init();
     void OpenWindow();

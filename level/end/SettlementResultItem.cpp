@@ -6,23 +6,10 @@
 #include "engine/content/ComponentTypes.h"
 #include "level/popups/PopupParts.h"
 
-void SettlementResultItem::OnCreate() {
-    FindParts();
-}
-
-// Tiles may be filled while hidden, before their creation hook has run.
-void SettlementResultItem::FindParts() {
-    engine::Node* root = GetNode();
-    popup::Part(obj_Achieve, root, "bgAchieve");
-    popup::Part(img_Res, root, "img_Source");
-    popup::Part(obj_New, root, "img_Source/img_New");
-    popup::Part(txt_Count, root, "img_Source/txt_Count");
-    popup::Part(txt_GoldCount, root, "img_Source/txt_GoldInfo");
-}
-
 void SettlementResultItem::InitItem(engine::SpritePtr picture, bool isNew, int count, bool isNull,
                                     int goldCount) {
-    FindParts();
+    // Tiles may be filled while hidden, before their creation hook has run.
+    engine::FindParts(*this);
     if (engine::Text* gold = txt_GoldCount.Get()) {
         if (goldCount != 0) {
             CFGMananger* cfg = CFGMananger::Instance();

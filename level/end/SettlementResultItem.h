@@ -16,17 +16,16 @@
 class SettlementResultItem : public engine::Behaviour {
 public:
     static void Describe(engine::Fields<SettlementResultItem>& f) {
-        f.Field("obj_Achieve", &SettlementResultItem::obj_Achieve);
-        f.Field("img_Res", &SettlementResultItem::img_Res);
-        f.Field("obj_New", &SettlementResultItem::obj_New);
-        f.Field("txt_Count", &SettlementResultItem::txt_Count);
-        f.Field("txt_GoldCount", &SettlementResultItem::txt_GoldCount);
+        f.Field("obj_Achieve", &SettlementResultItem::obj_Achieve).OrFind("bgAchieve");
+        f.Field("img_Res", &SettlementResultItem::img_Res).OrFind("img_Source");
+        f.Field("obj_New", &SettlementResultItem::obj_New).OrFind("img_Source/img_New");
+        f.Field("txt_Count", &SettlementResultItem::txt_Count).OrFind("img_Source/txt_Count");
+        f.Field("txt_GoldCount", &SettlementResultItem::txt_GoldCount)
+            .OrFind("img_Source/txt_GoldInfo");
     }
 
     // Dynamic text before the gold amount of a souvenir tile.
     static constexpr int kGoldTextID = 20050;
-
-    void OnCreate() override;
 
     // count -1 hides the count; goldCount 0 hides the gold line; isNull
     // blanks the tile (picture and background hidden).
@@ -37,7 +36,4 @@ public:
     engine::Handle<engine::Node> obj_New;
     engine::Handle<engine::Text> txt_Count;
     engine::Handle<engine::Text> txt_GoldCount;
-
-private:
-    void FindParts();
 };

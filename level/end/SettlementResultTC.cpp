@@ -18,8 +18,6 @@
 namespace tw = engine::tween;
 
 void SettlementResultTC::OnCreate() {
-    popup::Part(obj_Show, GetNode(), "obj_Show");
-    popup::Part(obj_ZheZhao, GetNode(), "obj_ZheZhao");
     popup::SetShown(obj_Show, false);
     popup::SetShown(obj_ZheZhao, false);
 }

@@ -20,8 +20,8 @@
 class SettlementResultTC : public engine::Behaviour {
 public:
     static void Describe(engine::Fields<SettlementResultTC>& f) {
-        f.Field("obj_Show", &SettlementResultTC::obj_Show);
-        f.Field("obj_ZheZhao", &SettlementResultTC::obj_ZheZhao);
+        f.Field("obj_Show", &SettlementResultTC::obj_Show).OrFind("obj_Show");
+        f.Field("obj_ZheZhao", &SettlementResultTC::obj_ZheZhao).OrFind("obj_ZheZhao");
         f.Field("itemList", &SettlementResultTC::itemList);
         f.Method("Z_BtnClick_Get", &SettlementResultTC::Z_BtnClick_Get);
     }

@@ -5,8 +5,6 @@
 #include "level/popups/PopupParts.h"
 
 void SignInSucTC::OnCreate() {
-    popup::Part(main, GetNode(), "main");
-    popup::Part(zhezhao, GetNode(), "zhezhao");
     popup::SetShown(main, false);
     popup::SetShown(zhezhao, false);
 }

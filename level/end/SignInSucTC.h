@@ -12,8 +12,8 @@
 class SignInSucTC : public engine::Behaviour {
 public:
     static void Describe(engine::Fields<SignInSucTC>& f) {
-        f.Field("main", &SignInSucTC::main);
-        f.Field("zhezhao", &SignInSucTC::zhezhao);
+        f.Field("main", &SignInSucTC::main).OrFind("main");
+        f.Field("zhezhao", &SignInSucTC::zhezhao).OrFind("zhezhao");
         f.Method("Z_BtnClick_BackHome", &SignInSucTC::Z_BtnClick_BackHome);
     }
 

@@ -3,21 +3,11 @@
 #include <string>
 
 #include "engine/content/ComponentTypes.h"
-#include "level/popups/PopupParts.h"
-
-void SignInWareHouseItem::OnCreate() {
-    FindParts();
-}
 
 // The window may fill its tiles while they are still hidden, before their
 // creation hook has run.
-void SignInWareHouseItem::FindParts() {
-    popup::Part(img_bg, GetNode(), "_sourceImg");
-    popup::Part(txt_Count, GetNode(), "_sourceImg/txt");
-}
-
 void SignInWareHouseItem::Show(engine::SpritePtr picture, int count) {
-    FindParts();
+    engine::FindParts(*this);
     engine::Image* img = img_bg.Get();
     if (!img) return;
     img->GetNode()->SetActive(true);
@@ -30,7 +20,7 @@ void SignInWareHouseItem::Show(engine::SpritePtr picture, int count) {
 }
 
 void SignInWareHouseItem::Hide() {
-    FindParts();
+    engine::FindParts(*this);
     if (engine::Image* img = img_bg.Get()) img->GetNode()->SetActive(false);
 }
 

@@ -14,11 +14,9 @@
 class SignInWareHouseItem : public engine::Behaviour {
 public:
     static void Describe(engine::Fields<SignInWareHouseItem>& f) {
-        f.Field("img_bg", &SignInWareHouseItem::img_bg);
-        f.Field("txt_Count", &SignInWareHouseItem::txt_Count);
+        f.Field("img_bg", &SignInWareHouseItem::img_bg).OrFind("_sourceImg");
+        f.Field("txt_Count", &SignInWareHouseItem::txt_Count).OrFind("_sourceImg/txt");
     }
-
-    void OnCreate() override;
 
     // Without a picture only the picture object is shown.
     void Show(engine::SpritePtr picture, int count);
@@ -27,7 +25,4 @@ public:
 
     engine::Handle<engine::Image> img_bg;
     engine::Handle<engine::Text> txt_Count;
-
-private:
-    void FindParts();
 };

@@ -15,8 +15,6 @@
 #include "platform/StatisticsMgr.h"
 
 void SignInWareHouseTC::OnCreate() {
-    popup::Part(main, GetNode(), "main");
-    popup::Part(zhezhao, GetNode(), "zhezhao");
     popup::SetShown(main, false);
     popup::SetShown(zhezhao, false);
 }

@@ -21,8 +21,8 @@
 class SignInWareHouseTC : public engine::Behaviour {
 public:
     static void Describe(engine::Fields<SignInWareHouseTC>& f) {
-        f.Field("main", &SignInWareHouseTC::main);
-        f.Field("zhezhao", &SignInWareHouseTC::zhezhao);
+        f.Field("main", &SignInWareHouseTC::main).OrFind("main");
+        f.Field("zhezhao", &SignInWareHouseTC::zhezhao).OrFind("zhezhao");
         f.Field("items", &SignInWareHouseTC::items);
         f.Field("sucTC", &SignInWareHouseTC::sucTC);
         f.Method("Z_Btnclick_ClickAD", &SignInWareHouseTC::Z_Btnclick_ClickAD);

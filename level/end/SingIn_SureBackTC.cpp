@@ -10,8 +10,6 @@
 namespace tw = engine::tween;
 
 void SingIn_SureBackTC::OnCreate() {
-    popup::Part(main, GetNode(), "main");
-    popup::Part(zhezhao, GetNode(), "zhezhao");
     popup::SetShown(main, false);
     popup::SetShown(zhezhao, false);
 }

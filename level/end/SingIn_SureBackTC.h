@@ -13,8 +13,8 @@
 class SingIn_SureBackTC : public engine::Behaviour {
 public:
     static void Describe(engine::Fields<SingIn_SureBackTC>& f) {
-        f.Field("main", &SingIn_SureBackTC::main);
-        f.Field("zhezhao", &SingIn_SureBackTC::zhezhao);
+        f.Field("main", &SingIn_SureBackTC::main).OrFind("main");
+        f.Field("zhezhao", &SingIn_SureBackTC::zhezhao).OrFind("zhezhao");
         f.Method("OpenWindow", &SingIn_SureBackTC::OpenWindow);
         f.Method("Z_BtnClick_CloseWindow", &SingIn_SureBackTC::Z_BtnClick_CloseWindow);
         f.Method("Z_BtnClick_BackHome", &SingIn_SureBackTC::Z_BtnClick_BackHome);

@@ -8,8 +8,6 @@
 #include "level/popups/PopupParts.h"
 
 void ChallangeFailTC::OnCreate() {
-    popup::Part(mainObj, GetNode(), "mainObj");
-    popup::Part(group, GetNode(), "mainObj/show/shibai");
     if (engine::UiGroup* g = group.Get()) g->SetAlpha(0);
     for (auto& h : obj_Feng) popup::SetShown(h, false);
     popup::SetShown(obj_ClickClose, false);

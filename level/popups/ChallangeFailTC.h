@@ -28,6 +28,8 @@ public:
         f.Field("txt_reason", &ChallangeFailTC::txt_reason);
         f.Field("obj_ClickClose", &ChallangeFailTC::obj_ClickClose);
         f.Method("CloseWindw", &ChallangeFailTC::CloseWindw);
+        f.Part("mainObj", &ChallangeFailTC::mainObj);
+        f.Part("mainObj/show/shibai", &ChallangeFailTC::group);
     }
 
     static constexpr float kCloseAfter = 2.0f;

@@ -7,8 +7,6 @@
 #include "level/popups/PopupParts.h"
 
 void ChallangeSucTC::OnCreate() {
-    popup::Part(mainObj, GetNode(), "mainObj");
-    popup::Part(group, GetNode(), "mainObj/show/zis");
     popup::SetShown(mainObj, false);
 }
 

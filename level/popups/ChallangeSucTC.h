@@ -23,6 +23,8 @@ public:
     static void Describe(engine::Fields<ChallangeSucTC>& f) {
         f.Field("caidai1", &ChallangeSucTC::caidai1);
         f.Field("caidai2", &ChallangeSucTC::caidai2);
+        f.Part("mainObj", &ChallangeSucTC::mainObj);
+        f.Part("mainObj/show/zis", &ChallangeSucTC::group);
     }
 
     static constexpr float kShowSeconds = 3.0f;

@@ -23,7 +23,6 @@ engine::Tween FadeImage(engine::Image* img, float to, float duration) {
 }  // namespace
 
 void CountTimeStartTC::OnCreate() {
-    popup::Part(mainObj, GetNode(), "mainObj");
     popup::SetShown(mainObj, false);
 }
 

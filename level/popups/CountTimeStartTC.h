@@ -22,7 +22,7 @@ class CountTimeStartTC : public engine::Behaviour {
 public:
     static void Describe(engine::Fields<CountTimeStartTC>& f) {
         f.Field("trans_Count", &CountTimeStartTC::trans_Count);
-        f.Field("mainObj", &CountTimeStartTC::mainObj);
+        f.Field("mainObj", &CountTimeStartTC::mainObj).OrFind("mainObj");
     }
 
     static constexpr float kStartY = 15.0f;

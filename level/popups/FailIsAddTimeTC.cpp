@@ -13,8 +13,6 @@
 #include "platform/StatisticsMgr.h"
 
 void FailIsAddTimeTC::OnCreate() {
-    popup::Part(main, GetNode(), "main");
-    popup::Part(zhezhao, GetNode(), "zhezhao");
     shell_.Hide();
 }
 

@@ -22,8 +22,8 @@ public:
     using EndFn = std::function<void(bool)>;
 
     static void Describe(engine::Fields<FailIsAddTimeTC>& f) {
-        f.Field("main", &FailIsAddTimeTC::main);
-        f.Field("zhezhao", &FailIsAddTimeTC::zhezhao);
+        f.Field("main", &FailIsAddTimeTC::main).OrFind("main");
+        f.Field("zhezhao", &FailIsAddTimeTC::zhezhao).OrFind("zhezhao");
         f.Field("obj_Suc", &FailIsAddTimeTC::obj_Suc);
         f.Field("obj_Fail", &FailIsAddTimeTC::obj_Fail);
         f.Field("img_HeadIcon", &FailIsAddTimeTC::img_HeadIcon);

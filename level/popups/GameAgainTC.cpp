@@ -8,8 +8,6 @@
 #include "platform/ADMgr.h"
 
 void GameAgainTC::OnCreate() {
-    popup::Part(main, GetNode(), "main");
-    popup::Part(zhezhao, GetNode(), "zhezhao");
     shell_.Hide();
 }
 

@@ -20,8 +20,8 @@
 class GameAgainTC : public engine::Behaviour {
 public:
     static void Describe(engine::Fields<GameAgainTC>& f) {
-        f.Field("main", &GameAgainTC::main);
-        f.Field("zhezhao", &GameAgainTC::zhezhao);
+        f.Field("main", &GameAgainTC::main).OrFind("main");
+        f.Field("zhezhao", &GameAgainTC::zhezhao).OrFind("zhezhao");
         f.Field("txt_StringInfo", &GameAgainTC::txt_StringInfo);
         f.Field("obj_Ad", &GameAgainTC::obj_Ad);
         f.Field("obj_Close", &GameAgainTC::obj_Close);

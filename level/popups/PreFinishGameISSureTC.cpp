@@ -10,8 +10,6 @@
 #include "level/popups/PopupParts.h"
 
 void PreFinishGameISSureTC::OnCreate() {
-    popup::Part(main, GetNode(), "main");
-    popup::Part(zhezhao, GetNode(), "zhezhao");
     shell_.Hide();
 }
 

@@ -20,8 +20,8 @@
 class PreFinishGameISSureTC : public engine::Behaviour {
 public:
     static void Describe(engine::Fields<PreFinishGameISSureTC>& f) {
-        f.Field("main", &PreFinishGameISSureTC::main);
-        f.Field("zhezhao", &PreFinishGameISSureTC::zhezhao);
+        f.Field("main", &PreFinishGameISSureTC::main).OrFind("main");
+        f.Field("zhezhao", &PreFinishGameISSureTC::zhezhao).OrFind("zhezhao");
         f.Field("txt_Get", &PreFinishGameISSureTC::txt_Get);
         f.Field("obj_Get", &PreFinishGameISSureTC::obj_Get);
         f.Field("obj_Sure", &PreFinishGameISSureTC::obj_Sure);

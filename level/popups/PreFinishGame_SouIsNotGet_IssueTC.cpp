@@ -18,8 +18,6 @@ void SetTakesTaps(engine::UiGroup* g, bool on) {
 }  // namespace
 
 void PreFinishGame_SouIsNotGet_IssueTC::OnCreate() {
-    popup::Part(main, GetNode(), "main");
-    popup::Part(zhezhao, GetNode(), "zhezhao");
     if (!group)
         if (engine::Node* body = main.Get()) group = body->GetComponent<engine::UiGroup>();
     shell_.Hide();

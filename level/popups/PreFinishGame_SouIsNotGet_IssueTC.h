@@ -17,8 +17,8 @@
 class PreFinishGame_SouIsNotGet_IssueTC : public engine::Behaviour {
 public:
     static void Describe(engine::Fields<PreFinishGame_SouIsNotGet_IssueTC>& f) {
-        f.Field("main", &PreFinishGame_SouIsNotGet_IssueTC::main);
-        f.Field("zhezhao", &PreFinishGame_SouIsNotGet_IssueTC::zhezhao);
+        f.Field("main", &PreFinishGame_SouIsNotGet_IssueTC::main).OrFind("main");
+        f.Field("zhezhao", &PreFinishGame_SouIsNotGet_IssueTC::zhezhao).OrFind("zhezhao");
         f.Field("group", &PreFinishGame_SouIsNotGet_IssueTC::group);
         f.Method("Z_BtnClick_CloseWindow",
                  &PreFinishGame_SouIsNotGet_IssueTC::Z_BtnClick_CloseWindow);

@@ -10,8 +10,6 @@
 #include "platform/ADMgr.h"
 
 void RecommCountIsAddTC::OnCreate() {
-    popup::Part(main, GetNode(), "main");
-    popup::Part(zhezhao, GetNode(), "zhezhao");
     if (!canvansGroup)
         if (engine::Node* body = main.Get()) canvansGroup = body->GetComponent<engine::UiGroup>();
     shell_.Hide();

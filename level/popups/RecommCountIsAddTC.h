@@ -19,8 +19,8 @@ class RecommendBox;
 class RecommCountIsAddTC : public engine::Behaviour {
 public:
     static void Describe(engine::Fields<RecommCountIsAddTC>& f) {
-        f.Field("main", &RecommCountIsAddTC::main);
-        f.Field("zhezhao", &RecommCountIsAddTC::zhezhao);
+        f.Field("main", &RecommCountIsAddTC::main).OrFind("main");
+        f.Field("zhezhao", &RecommCountIsAddTC::zhezhao).OrFind("zhezhao");
         f.Field("canvansGroup", &RecommCountIsAddTC::canvansGroup);
         f.Field("obj_Close", &RecommCountIsAddTC::obj_Close);
         f.Method("Z_BtnClick_SeeAdv", &RecommCountIsAddTC::Z_BtnClick_SeeAdv);

@@ -7,8 +7,6 @@
 #include "level/tasks/AT_IssueTask.h"
 
 void SucTellTC::OnCreate() {
-    popup::Part(main, GetNode(), "main");
-    popup::Part(zhezhao, GetNode(), "zhezhao");
     shell_.Hide();
 }
 

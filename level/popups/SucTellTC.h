@@ -19,8 +19,8 @@
 class SucTellTC : public engine::Behaviour {
 public:
     static void Describe(engine::Fields<SucTellTC>& f) {
-        f.Field("main", &SucTellTC::main);
-        f.Field("zhezhao", &SucTellTC::zhezhao);
+        f.Field("main", &SucTellTC::main).OrFind("main");
+        f.Field("zhezhao", &SucTellTC::zhezhao).OrFind("zhezhao");
         f.Field("img_HeadIcon", &SucTellTC::img_HeadIcon);
         f.Method("CloseWindow", &SucTellTC::CloseWindow);
     }

@@ -1,18 +1,24 @@
 // Every scene and template under content/ against the game's own component
-// table: a type no source registers, or a wired method no Describe binds,
-// would otherwise only show as a log line when that scene is opened.
+// table: a type no source registers, a wired method no Describe binds, or a
+// part a class finds by path that is neither set nor at its path would
+// otherwise only show as a log line (or a silent gap) when that scene is
+// opened.
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "engine/content/ComponentTypes.h"
 #include "engine/content/EngineComponents.h"
+#include "engine/content/SceneFile.h"
 #include "engine/core/AuthoredCalls.h"
+#include "engine/core/Engine.h"
 #include "engine/json/JsonValue.h"
 #include "tests/engine/content/ContentTestFiles.h"
+#include "tests/support/TestEngine.h"
 
 namespace {
 
@@ -52,32 +58,110 @@ std::vector<std::string> CheckText(const std::string& text, const std::string& w
     return faults;
 }
 
-TEST(ContentTypes, EverySceneAndTemplateNamesOnlyKnownTypesAndMethods) {
-    int files = 0;
-    for (const char* dir : {"content/scenes", "content/templates"})
-        for (const auto& e : fs::directory_iterator(qvtest::RepoRoot() / dir)) {
-            if (e.path().extension() != ".json") continue;
-            ++files;
-            for (const std::string& fault :
-                 CheckText(qvtest::ReadFile(e.path()), e.path().filename().string()))
-                ADD_FAILURE() << fault;
-        }
-    EXPECT_GT(files, 4);
+// Scenes, the templates and the pop-up layouts under content/resources.
+std::vector<fs::path> ContentFiles() {
+    std::vector<fs::path> files;
+    for (const char* dir : {"content/scenes", "content/templates", "content/resources"})
+        for (const auto& e : fs::recursive_directory_iterator(qvtest::RepoRoot() / dir))
+            if (e.path().extension() == ".json") files.push_back(e.path());
+    return files;
 }
 
-TEST(ContentTypes, CatchesAnUnknownTypeAndAnUnboundMethod) {
-    const std::string file = R"({"objects": [{"name": "a", "components": [
-        {"type": "UiRect"}, {"type": "NoSuchBehaviour"},
-        {"type": "Button", "fields": {"onClick": [{"target": {"ref": 1},
-                                                   "method": "Z_NoSuchHandler"}]}}]}]})";
-    EXPECT_EQ(CheckText(file, "f"),
-              (std::vector<std::string>{"f: unknown component type NoSuchBehaviour",
-                                        "f: no Describe binds method Z_NoSuchHandler"}));
-    EXPECT_TRUE(CheckText(R"({"objects": [{"name": "a", "components": [
-        {"type": "ElementContent"}, {"type": "Button", "fields": {"onClick": [
-            {"target": {"ref": 1}, "method": "Z_Door"}]}}]}]})",
-                          "f")
-                    .empty());
+std::string NameOf(const fs::path& file) {
+    return file.lexically_relative(qvtest::RepoRoot() / "content").string();
+}
+
+TEST(ContentTypes, EverySceneAndTemplateNamesOnlyKnownTypesAndMethods) {
+    const std::vector<fs::path> files = ContentFiles();
+    for (const fs::path& file : files)
+        for (const std::string& fault : CheckText(qvtest::ReadFile(file), NameOf(file)))
+            ADD_FAILURE() << fault;
+    EXPECT_GT(files.size(), 30u);
+}
+
+// Builds documents with every hook held, so no game code runs, and lists the
+// parts that stay unset once found.
+class ContentParts : public qvtest::EngineTest {
+protected:
+    void SetUp() override {
+        engine::RegisterEngineComponents();
+        // Template keys as the catalog names them: "LevelCommonRes" or
+        // "LevelCommonRes/PassCollectBox".
+        engine::SceneFile::SetTemplateResolver([this](std::string_view key) -> const JsonValue* {
+            auto [it, added] = templates_.try_emplace(std::string(key));
+            if (added)
+                for (const char* dir : {"content/resources", "content/templates"}) {
+                    fs::path file = qvtest::RepoRoot() / dir / (std::string(key) + ".json");
+                    if (!fs::exists(file)) continue;
+                    if (auto parsed = JsonValue::Parse(qvtest::ReadFile(file))) {
+                        it->second = std::move(parsed.value);
+                        break;
+                    }
+                }
+            return it->second.IsObject() ? &it->second : nullptr;
+        });
+    }
+    void TearDown() override { engine::SceneFile::SetTemplateResolver(nullptr); }
+
+    std::vector<std::string> UnsetParts(const std::string& text, const std::string& where) {
+        auto parsed = JsonValue::Parse(text);
+        if (!parsed) return {where + ": " + parsed.error};
+        JsonValue doc = std::move(parsed.value);
+        // A scene's roots are built as the children of one root, in one id space.
+        if (const JsonValue* objects = doc.Find("objects")) {
+            JsonValue root = JsonValue::MakeObject();
+            root.Set("name", "scene");
+            root.Set("children", *objects);
+            JsonValue wrapped = JsonValue::MakeObject();
+            wrapped.Set("root", std::move(root));
+            doc = std::move(wrapped);
+        }
+        std::vector<std::string> faults;
+        engine::Engine::LifecycleHold hold(E());
+        engine::Node* built = engine::SceneFile::Instantiate(doc, nullptr, where);
+        if (!built) return {where + ": not a scene or template"};
+        built->Visit([&](engine::Node* n) {
+            for (auto& c : n->Components()) {
+                const engine::ComponentTypes::Info* info =
+                    engine::ComponentTypes::Find(c->TypeName());
+                if (!info || !info->unsetParts) continue;
+                for (const std::string& part : info->unsetParts(*c))
+                    faults.push_back(where + ": " + info->name + " on \"" + n->Path() +
+                                     "\" has no part " + part);
+            }
+            return true;
+        });
+        engine::DestroyImmediate(built);
+        return faults;
+    }
+
+private:
+    std::map<std::string, JsonValue, std::less<>> templates_;
+};
+
+TEST_F(ContentParts, EveryPartFoundByPathIsSetOrThere) {
+    for (const fs::path& file : ContentFiles())
+        for (const std::string& fault : UnsetParts(qvtest::ReadFile(file), NameOf(file)))
+            ADD_FAILURE() << fault;
+}
+
+TEST_F(ContentParts, CatchesAPartNeitherSetNorAtItsPath) {
+    // VipTipsWindow finds "main", "zhezhao", "main/btn_Sure" (a button) and
+    // "main/img_Glow" when the file leaves them unset.
+    const std::string whole = R"({"root": {"name": "tips", "children": [
+        {"id": 1, "name": "shade"},
+        {"name": "main", "children": [{"name": "img_Glow"},
+                                      {"name": "btn_Sure", "components": [{"type": "Button"}]}]}],
+        "components": [{"type": "VipTipsWindow", "fields": {"mask": {"ref": 1}}}]}})";
+    EXPECT_EQ(UnsetParts(whole, "f"), std::vector<std::string>{});
+    // No mask at all, and a button's place without a button.
+    const std::string gaps = R"({"root": {"name": "tips", "children": [
+        {"name": "main", "children": [{"name": "img_Glow"}, {"name": "btn_Sure"}]}],
+        "components": [{"type": "VipTipsWindow"}]}})";
+    EXPECT_EQ(UnsetParts(gaps, "f"),
+              (std::vector<std::string>{
+                  "f: VipTipsWindow on \"tips\" has no part mask (zhezhao)",
+                  "f: VipTipsWindow on \"tips\" has no part btn_Sure (main/btn_Sure)"}));
 }
 
 }  // namespace

@@ -26,11 +26,12 @@ public:
     void OnClick(engine::PointerData&) override { gClicks.push_back(Name()); }
 };
 
+QV_COMPONENT(ClickRecorder);
+
 class AnimPlayersTest : public SceneTest {
 protected:
     void SetUp() override {
         SceneTest::SetUp();
-        engine::ComponentTypes::Register<ClickRecorder>("ClickRecorder");
         gClicks.clear();
     }
     ElementContent* Content(const char* path) { return Get<ElementContent>(path); }

@@ -19,17 +19,18 @@ std::vector<std::string> gRan;
 
 class Listener : public Behaviour {
 public:
+    static void Describe(Fields<Listener>& f) { f.Method("Wired", &Listener::Wired); }
     void Hit() { gRan.push_back("hit"); }
     void Wired() { gRan.push_back("wired"); }
 };
+
+QV_COMPONENT(Listener);
 
 class ElementContentTest : public qvtest::EngineTest {
 protected:
     void SetUp() override {
         gRan.clear();
         RegisterEngineComponents();
-        ComponentTypes::Register<Listener>("Listener");
-        AuthoredMethods::Add<Listener>("Wired", &Listener::Wired);
         // element / main / content, with a 100 x 50 pixel sprite at 100 ppu.
         auto texture = std::make_shared<Texture>(Texture{"t.png", 128, 128});
         sprite_ = std::make_shared<Sprite>("t:s", texture, Rect{0, 0, 100, 50});

@@ -31,11 +31,12 @@ public:
     int initCount = 0;
 };
 
+QV_COMPONENT(RecordingLevel);
+
 class LevelSceneManangerTest : public LevelHubTest {
 protected:
     void SetUp() override {
         LevelHubTest::SetUp();
-        engine::ComponentTypes::Register<RecordingLevel>("RecordingLevel");
         // Chats report to the daily tasks; a far target lets the progress count them.
         data_->localSaveStruct._taskHotDataAsset.AddTask(1, TaskHotState::Uncomplete,
                                                          TaskHotState::Uncomplete,

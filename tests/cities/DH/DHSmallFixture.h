@@ -26,13 +26,12 @@ public:
     std::vector<std::string> played;
 };
 
+// Registered by each test source that includes this header; registering
+// again is harmless.
+QV_COMPONENT(RecordingLevel_DH);
+
 class DHSmallTest : public levelhub::LevelHubTest {
 protected:
-    void SetUp() override {
-        LevelHubTest::SetUp();
-        engine::ComponentTypes::Register<RecordingLevel_DH>("RecordingLevel_DH");
-    }
-
     // The city "DH" with `objects` (comma-separated root documents) added.
     void LoadDH(const std::string& objects, int barSlots = 3) {
         std::string doc = R"({"objects": [

@@ -46,13 +46,14 @@ JsonValue Parse(const char* text) {
     return r.value;
 }
 
+QV_COMPONENT(Door);
+QV_COMPONENT(SlidingDoor);
+QV_COMPONENT(Wiring);
+
 class AuthoredCallsTest : public qvtest::EngineTest {
 protected:
     void SetUp() override {
         gCalls.clear();
-        ComponentTypes::Register<Door>("Door");
-        ComponentTypes::Register<SlidingDoor>("SlidingDoor");
-        ComponentTypes::Register<Wiring>("Wiring");
         ComponentTypes::Register<UiRect>("UiRect", true);
         ComponentTypes::Register<Button>("Button");
         AuthoredMethods::Add<Door>("Open", &Door::Open);

@@ -52,6 +52,36 @@ public:
     bool targetAtCreate = false;
 };
 
+QV_COMPONENT(Tag);
+QV_COMPONENT(Linker);
+
+// A body found at "main" when the file leaves it unset, and a badge on it.
+class Frame : public Behaviour {
+public:
+    Handle<Node> body;
+    Handle<Tag> badge;
+    static void Describe(Fields<Frame>& f) {
+        f.Field("body", &Frame::body).OrFind("main").LogIfMissing();
+        f.Field("badge", &Frame::badge).OrFind("main/badge");
+    }
+    void OnCreate() override { bodyAtCreate = body.Get(); }
+    Node* bodyAtCreate = nullptr;
+};
+
+class TitledFrame : public Frame {
+public:
+    Handle<Tag> title;     // never in a file
+    Handle<Tag> firstTag;  // the first below
+    static void Describe(Fields<TitledFrame>& f) {
+        f.Base<Frame>();
+        f.Field("firstTag", &TitledFrame::firstTag).OrFindBelow();
+        f.Part("main/title", &TitledFrame::title);
+    }
+};
+
+QV_COMPONENT(Frame);
+QV_COMPONENT(TitledFrame);
+
 JsonValue Parse(const char* text) {
     auto r = JsonValue::Parse(text);
     EXPECT_TRUE(r.ok) << r.error;
@@ -62,8 +92,6 @@ class SceneFileTest : public qvtest::EngineTest {
 protected:
     void SetUp() override {
         gCreated.clear();
-        ComponentTypes::Register<Tag>("Tag");
-        ComponentTypes::Register<Linker>("Linker");
         templates_["Badge"] = Parse(R"({"root": {"id": 1, "name": "Badge", "position": [1, 2, 0],
             "components": [{"type": "Tag", "id": 2, "fields": {"label": "inner"}}],
             "children": [{"name": "Shine", "components": [{"type": "Linker", "fields": {"target": {"ref": 1}}}]}]}})");
@@ -219,6 +247,42 @@ TEST_F(SceneFileTest, CloneCopiesFieldsAndRemapsInnerReferences) {
     EXPECT_EQ(cl->list[1].Get(), outside) << "outside keeps pointing at the original target";
     EXPECT_EQ(copy->Find("Shine")->GetComponent<Linker>()->target.Get(), copy);
     EXPECT_EQ(copy->GetComponent<Tag>()->label, "inner");
+}
+
+TEST_F(SceneFileTest, PartsLeftUnsetAreFoundByPathBeforeTheCreationHook) {
+    Load(Parse(R"({"objects": [
+      {"name": "A", "components": [{"type": "Frame"}], "children": [
+         {"name": "main", "children": [{"name": "badge", "components": [{"type": "Tag"}]}]}]},
+      {"id": 5, "name": "Elsewhere"},
+      {"name": "B", "components": [{"type": "Frame", "fields": {"body": {"ref": 5}}}],
+       "children": [{"name": "main"}]},
+      {"name": "C", "components": [{"type": "TitledFrame"}], "children": [{"name": "other"}]},
+      {"name": "D", "active": false, "components": [{"type": "TitledFrame"}], "children": [
+         {"name": "main", "children": [{"name": "title", "components": [{"type": "Tag"}]}]}]}]})"));
+    Node* a = Find("A");
+    auto* fa = a->GetComponent<Frame>();
+    EXPECT_EQ(fa->body.Get(), a->Find("main"));
+    EXPECT_EQ(fa->bodyAtCreate, a->Find("main"));
+    EXPECT_EQ(fa->badge.Get(), a->Find("main/badge")->GetComponent<Tag>());
+
+    auto* fb = Find("B")->GetComponent<Frame>();
+    EXPECT_EQ(fb->body.Get(), Find("Elsewhere")) << "the file's value wins";
+    EXPECT_EQ(fb->badge.Get(), nullptr);
+
+    auto* fc = Find("C")->GetComponent<TitledFrame>();
+    EXPECT_EQ(fc->body.Get(), nullptr);
+    EXPECT_EQ(fc->title.Get(), nullptr);
+    EXPECT_EQ(log_.Count("TitledFrame \"C\" has no child \"main\""), 1u);
+    EXPECT_EQ(log_.Count("has no child"), 1u) << "only parts marked so are logged";
+
+    // Not created yet (inactive): found when its own code asks.
+    Node* d = Node::FindInScenes("D", true);
+    auto* fd = d->GetComponent<TitledFrame>();
+    EXPECT_EQ(fd->body.Get(), nullptr);
+    FindParts(*fd);
+    EXPECT_EQ(fd->body.Get(), d->Find("main"));
+    EXPECT_EQ(fd->title.Get(), d->Find("main/title")->GetComponent<Tag>());
+    EXPECT_EQ(fd->firstTag.Get(), fd->title.Get());
 }
 
 TEST_F(SceneFileTest, DumpShowsDescribedFields) {

@@ -30,13 +30,14 @@ public:
     static void Describe(engine::Fields<OtherBubble>&) {}
 };
 
+QV_COMPONENT(TestBubble);
+QV_COMPONENT(OtherBubble);
+
 // A pool of TestBubble made from an inactive template object of the scene.
 class PoolCaCheObjTest : public qvtest::EngineTest {
 protected:
     void SetUp() override {
         engine::RegisterEngineComponents();
-        engine::ComponentTypes::Register<TestBubble>("TestBubble");
-        engine::ComponentTypes::Register<OtherBubble>("OtherBubble");
 
         tpl_ = Node::Create("bubble");
         tpl_->SetLocalPosition({1, 2, 0});

@@ -173,11 +173,14 @@ inline std::string SceneDoc(const BarLayout& l) {
     return Scene(l).Text();
 }
 
+// Registered by each test source that includes this header; registering
+// again is harmless.
+QV_COMPONENT(CountingTask);
+
 class BarSceneTest : public qvtest::EngineTest {
 protected:
     void SetUp() override {
         engine::RegisterEngineComponents();
-        engine::ComponentTypes::Register<CountingTask>("CountingTask");
         HallTimeService::ReleaseInstance();
         HallTimeService::Instance()->SetStartTime(1700000000);
         engine::Random::SetSeed(11);

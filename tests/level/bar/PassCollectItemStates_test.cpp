@@ -254,13 +254,10 @@ const std::vector<Case>& Cases() {
 }
 // clang-format on
 
+QV_COMPONENT(SlotTask);
+
 class PassCollectItemStatesTest : public BarSceneTest {
 protected:
-    void SetUp() override {
-        BarSceneTest::SetUp();
-        engine::ComponentTypes::Register<SlotTask>("SlotTask");
-    }
-
     void LoadCase(const Case& c) {
         const sb::Obj task = sb::Obj("Task0").With(sb::Comp("SlotTask")
                                                        .Field("achievementID", 0)

@@ -66,12 +66,10 @@ std::string City(bool isTestTC = false) {
         .Text();
 }
 
+QV_COMPONENT(CountingPanel);
+
 class PanelFrameworkTest : public LevelHubTest {
 protected:
-    void SetUp() override {
-        LevelHubTest::SetUp();
-        engine::ComponentTypes::Register<CountingPanel>("CountingPanel");
-    }
     void Load(bool isTestTC = false) {
         LoadCity("SY", City(isTestTC));
         StepFrames(2);

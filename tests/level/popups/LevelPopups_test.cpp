@@ -28,11 +28,12 @@ public:
     int guides = 0;
 };
 
+QV_COMPONENT(GuideCountingLevel);
+
 class LevelPopupsTest : public LevelHubTest {
 protected:
     void SetUp() override {
         LevelHubTest::SetUp();
-        engine::ComponentTypes::Register<GuideCountingLevel>("GuideCountingLevel");
         LoadCity(
             "SY",
             R"({"objects": [{"name": "LevelMgr", "components": [{"type": "GuideCountingLevel"}]}]})");

@@ -55,7 +55,6 @@ class PopupTest : public ShippedPopupsTest {
 protected:
     void SetUp() override {
         ShippedPopupsTest::SetUp();
-        engine::ComponentTypes::Register<bartest::CountingTask>("CountingTask");
         // Two task slots with countdowns, task 0 and task 1.
         LoadCity("EMS", bartest::SceneDoc(bartest::BarLayout().Slots(3).Tasks({60, 60})));
         popups_ = LevelCommonEffectMgr::Instance();
