@@ -25,6 +25,17 @@ def run_on(files):
 
 
 class CheckLayersTest(unittest.TestCase):
+    def assert_refused(self, cases):
+        """Each (path, include line, reason): the one include is named and refused."""
+        for path, line, reason in cases:
+            with self.subTest(path=path):
+                code, err, stamped = run_on({path: "// first line\n" + line + "\n"})
+                self.assertEqual(code, 1)
+                self.assertFalse(stamped)
+                include = line.split("include", 1)[1].strip().strip('<>"')
+                self.assertIn(f'{path}:2: error: upward include "{include}": {reason}', err)
+                self.assertIn("1 include(s) point up a layer", err)
+
     def test_downward_and_same_floor_includes_pass(self):
         code, err, stamped = run_on({
             "level/Bar.cpp": '#include "level/Bar.h"\n#include "foundation/PXUtils.h"\n'
@@ -49,14 +60,7 @@ class CheckLayersTest(unittest.TestCase):
             ("hall/Board.cpp", '#include "economy/OrderWindowItemData.h"',
              "layers 'hall' and 'economy' stand side by side"),
         ]
-        for path, line, reason in cases:
-            with self.subTest(path=path):
-                code, err, stamped = run_on({path: "// first line\n" + line + "\n"})
-                self.assertEqual(code, 1)
-                self.assertFalse(stamped)
-                include = line.split("include", 1)[1].strip().strip('<>"')
-                self.assertIn(f'{path}:2: error: upward include "{include}": {reason}', err)
-                self.assertIn("1 include(s) point up a layer", err)
+        self.assert_refused(cases)
 
     def test_tests_stand_on_the_floor_they_test(self):
         code, err, stamped = run_on({
@@ -86,13 +90,7 @@ class CheckLayersTest(unittest.TestCase):
             ("tests/cities/SY/M_test.cpp", '#include "tests/cities/DH/DHFixture.h"',
              "city 'cities/SY' may not include city 'cities/DH'"),
         ]
-        for path, line, reason in cases:
-            with self.subTest(path=path):
-                code, err, stamped = run_on({path: "// first line\n" + line + "\n"})
-                self.assertEqual(code, 1)
-                self.assertFalse(stamped)
-                include = line.split("include", 1)[1].strip().strip('<>"')
-                self.assertIn(f'{path}:2: error: upward include "{include}": {reason}', err)
+        self.assert_refused(cases)
 
 
 if __name__ == "__main__":
