@@ -14,13 +14,10 @@
 #include "foundation/startup/TipsMgr.h"
 #include "level/ElementContent.h"
 #include "level/LevelSceneMananger.h"
-#include "level/cards/InfoCardParts.h"
+#include "level/cards/InfoCardAnim.h"
 #include "level/popups/PopupParts.h"
 #include "level/tasks/AT_IssueTask.h"
 #include "level/tasks/AT_TaskBase.h"
-
-using infocard::Hints;
-using infocard::Shown;
 
 namespace {
 
@@ -46,10 +43,6 @@ bool GuideSkipped() {
 
 }  // namespace
 
-void SouInfoTC_Level::OnCreate() {
-    infocard::HideCard(*this);
-}
-
 void SouInfoTC_Level::OpenWindow(int souID, std::function<void()> cb) {
     LevelSceneMananger* level = LevelSceneMananger::Instance();
     CFGMananger* cfgs = CFGMananger::Instance();
@@ -68,7 +61,6 @@ void SouInfoTC_Level::OpenWindow(int souID, std::function<void()> cb) {
         }
     }
 
-    openSeq_.Kill();
     engine::tween::KillTweens(this);
     isCanClose = false;
     callBack = std::move(cb);
@@ -82,31 +74,17 @@ void SouInfoTC_Level::OpenWindow(int souID, std::function<void()> cb) {
     if (engine::Text* t = txt_GoldCount.Get())
         t->SetText(info[0] + std::to_string(cfg ? cfg->souvenirCost : 0));
 
-    infocard::HideHints(*this);
-    Shown(txt_triggerChat, false);
-    Shown(obj_Tasking, false);
-    Shown(btn_HuiGet, false);
-    Shown(btn_LiangGet, false);
-    Shown(group_GoTriggers, false);
-    Shown(obj_Get, false);
+    HideHints();
+    popup::SetShown(txt_triggerChat, false);
+    popup::SetShown(obj_Tasking, false);
+    popup::SetShown(btn_HuiGet, false);
+    popup::SetShown(btn_LiangGet, false);
+    popup::SetShown(group_GoTriggers, false);
+    popup::SetShown(obj_Get, false);
     triggerEle = nullptr;
 
-    PersistenceDataAsset* hints = Hints();
-    infocard::ShowFinishTipsState(txt_Tips.Get(), group_TipsBtn.Get(),
-                                  hints && hints->GetSouIsSeeAdv(nowSouID));
-
-    if (engine::Text* t = txt_Des.Get()) t->SetText(cfg ? cfg->souvenirDescription : "");
-    if (engine::Text* t = txt_Tips.Get()) t->SetText(cfg ? cfg->souvenirTips : "");
-    if (engine::Text* t = txt_SouName.Get()) t->SetText(cfg ? cfg->souvenirName : "");
-    if (engine::Text* t = txt_TriggerTips.Get()) {
-        t->SetAlpha(1);
-        t->SetText(cfg ? cfg->triggerInfo : "");
-    }
-    if (cfg && cfg->triggerInfo == "0") {
-        // No giver: nothing to unlock.
-        if (hints) hints->SetSouIsSeeTriggerAdv(nowSouID);
-        if (engine::Text* t = txt_TriggerTips.Get()) t->SetText(info[1]);
-    }
+    if (engine::Text* t = txt_TriggerTips.Get()) t->SetAlpha(1);
+    ShowSouvenirTexts(info[1]);
 
     if (engine::Image* img = img_Sou.Get())
         img->SetSprite(level ? level->BaseIDGetAchieveSprite(souID) : nullptr);
@@ -115,7 +93,7 @@ void SouInfoTC_Level::OpenWindow(int souID, std::function<void()> cb) {
 
     ShowTaskState();
 
-    openSeq_ = infocard::PlayCardOpen(this, nullptr, infocard::kSouvenirFrom);
+    PlayCardOpen(nullptr, infocard::kSouvenirFrom);
 }
 
 void SouInfoTC_Level::ShowTaskState() {
@@ -125,49 +103,40 @@ void SouInfoTC_Level::ShowTaskState() {
         if (engine::Text* t = txt_State.Get()) t->SetText(info[2]);
         if (engine::Image* img = img_Sou.Get()) img->SetColor(kFull);
         SetAlpha(img_Head.Get(), 1);
-        Shown(img_Head, true);
-        Shown(txt_TriggerTips, true);
+        popup::SetShown(img_Head, true);
+        popup::SetShown(txt_TriggerTips, true);
         return;
     }
     if (engine::Text* t = txt_State.Get()) t->SetText(info[3]);
     if (engine::Image* img = img_Sou.Get()) img->SetColor(kDim);
-    Shown(btn_HuiGet, true);
+    popup::SetShown(btn_HuiGet, true);
     SetAlpha(img_Head.Get(), 1);
 
     AT_TaskBase* task = level ? level->BaseIDGetAT(relative) : nullptr;
     if (level && level->GetAchieveIsAchieving(relative)) {
-        Shown(img_Head, true);
+        popup::SetShown(img_Head, true);
         auto* issue = dynamic_cast<AT_IssueTask*>(task);
         const bool waiting = std::find(achieveWaitToGetList.begin(), achieveWaitToGetList.end(),
                                        relative) != achieveWaitToGetList.end();
         if (!waiting) {
             const std::string line = issue ? WithoutLineBreaks(issue->GetTriggerChatStr()) : "";
             if (line.empty()) {
-                Shown(obj_Tasking, true);
+                popup::SetShown(obj_Tasking, true);
             } else {
                 if (engine::Text* t = txt_triggerChat.Get()) t->SetText(line);
-                Shown(txt_triggerChat, true);
+                popup::SetShown(txt_triggerChat, true);
             }
         } else {
-            Shown(btn_HuiGet, false);
-            Shown(btn_LiangGet, true);
-            Shown(obj_Get, true);
+            popup::SetShown(btn_HuiGet, false);
+            popup::SetShown(btn_LiangGet, true);
+            popup::SetShown(obj_Get, true);
             if (engine::Text* t = txt_triggerChat.Get())
                 t->SetText(issue ? issue->rewardTankWord : std::string());
-            Shown(txt_triggerChat, true);
+            popup::SetShown(txt_triggerChat, true);
         }
         return;
     }
-    PersistenceDataAsset* hints = Hints();
-    if (hints && hints->GetSouIsSeeTriggerAdv(nowSouID)) {
-        Shown(txt_TriggerTips, true);
-        Shown(img_Head, true);
-        LookUpTrigger();
-    } else {
-        SetAlpha(img_HeadQuestion.Get(), 1);
-        Shown(img_HeadQuestion, true);
-        infocard::EnableGroup(group_TriggerTipsBtn.Get());
-    }
+    if (ShowTriggerHintState()) LookUpTrigger();
 }
 
 void SouInfoTC_Level::LookUpTrigger() {
@@ -192,27 +161,13 @@ void SouInfoTC_Level::JuadeIsOpenTips() {
     if (level && nowSouID >= 0) level->OpenFindEffect(level->GetSouRelativeID(nowSouID));
 }
 
-void SouInfoTC_Level::CloseCard() {
-    openSeq_.Kill();
-    infocard::HideCard(*this);
+void SouInfoTC_Level::OnClosed() {
     JuadeIsOpenTips();
-    nowSouID = -1;
+    SouInfoCard::OnClosed();
     if (callBack) {
         auto cb = callBack;
         cb();
     }
-}
-
-void SouInfoTC_Level::Z_BtnClick_CLoseWindow() {
-    AudioSourceManager::Instance()->PlayButtonAudioClip();
-    isCanClose = false;
-    CloseCard();
-}
-
-void SouInfoTC_Level::Z_CLoseWinowWhite() {
-    if (!isCanClose) return;
-    isCanClose = false;
-    CloseCard();
 }
 
 void SouInfoTC_Level::Z_GoToTriggers() {
@@ -228,9 +183,8 @@ void SouInfoTC_Level::Z_GoToTriggers() {
         g->SetInteractable(false);
         g->SetBlocksRaycasts(false);
     }
-    openSeq_.Kill();
     isCanClose = false;
-    infocard::HideCard(*this);
+    HideCard();
     nowSouID = -1;
     ElementContent* target = triggerEle.Get();
     if (callBack) {
@@ -249,9 +203,9 @@ void SouInfoTC_Level::Z_BtnClick_GetSou() {
         std::find(achieveWaitToGetList.begin(), achieveWaitToGetList.end(), relative) ==
             achieveWaitToGetList.end())
         return;
-    Shown(btn_HuiGet, false);
-    Shown(btn_LiangGet, false);
-    Shown(obj_Get, false);
+    popup::SetShown(btn_HuiGet, false);
+    popup::SetShown(btn_LiangGet, false);
+    popup::SetShown(obj_Get, false);
     if (engine::Text* t = txt_State.Get()) t->SetText(info[2]);
     if (engine::Image* img = img_Sou.Get()) {
         img->SetColor(kDim);
@@ -261,44 +215,20 @@ void SouInfoTC_Level::Z_BtnClick_GetSou() {
             .SetEase(engine::Ease::Linear)
             .SetTarget(this);
     }
-    Shown(txt_triggerChat, false);
-    Shown(obj_Tasking, false);
-    Shown(txt_TriggerTips, true);
+    popup::SetShown(txt_triggerChat, false);
+    popup::SetShown(obj_Tasking, false);
+    popup::SetShown(txt_TriggerTips, true);
     if (AT_TaskBase* task = level->BaseIDGetAT(relative)) task->AchieveTaskFinish();
 }
 
-void SouInfoTC_Level::Z_BtnCLick_SeeTriggerTips() {
-    const int souID = nowSouID;
-    if (souID < 0) return;
-    auto granted = infocard::HintAdDone(this, souID, false, &SouInfoTC_Level::TriggerTipsGranted);
-    if (souID == kFreeTriggerSouID && !GuideSkipped())
-        granted(true);
-    else
-        infocard::PlayHintAd("SouInfoTC_Level", std::move(granted), kTriggerAdType, souID);
-}
-
-void SouInfoTC_Level::Z_BtnCLick_SeeFinishTips() {
-    const int souID = nowSouID;
-    if (souID < 0) return;
-    auto granted = infocard::HintAdDone(this, souID, true, &SouInfoTC_Level::FinishTipsGranted);
-    if (souID == kFreeFinishSouID && !GuideSkipped())
-        granted(true);
-    else
-        infocard::PlayHintAd("SouInfoTC_Level", std::move(granted), kFinishAdType, souID);
+bool SouInfoTC_Level::HintIsFree(int souID, bool isFinishHint) const {
+    return souID == (isFinishHint ? kFreeFinishSouID : kFreeTriggerSouID) && !GuideSkipped();
 }
 
 void SouInfoTC_Level::TriggerTipsGranted() {
     // Without a button the level shows the giver's hint at once.
-    infocard::RevealTriggerTips(this, false);
+    RevealTriggerTips(false);
     LookUpTrigger();
-}
-
-void SouInfoTC_Level::FinishTipsGranted() {
-    infocard::RevealFinishTips(this);
-}
-
-bool SouInfoTC_Level::IsOpen() const {
-    return popup::IsShown(main);
 }
 
 QV_COMPONENT(SouInfoTC_Level);

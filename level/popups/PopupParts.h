@@ -24,6 +24,11 @@ T* Part(engine::Handle<T>& field, engine::Node* root, std::string_view path) {
 inline void SetShown(const engine::Handle<engine::Node>& node, bool shown) {
     if (engine::Node* n = node.Get()) n->SetActive(shown);
 }
+// A component part is shown and hidden with its node.
+template <class C>
+void SetShown(const engine::Handle<C>& part, bool shown) {
+    if (C* c = part.Get()) c->GetNode()->SetActive(shown);
+}
 
 inline bool IsShown(const engine::Handle<engine::Node>& node) {
     engine::Node* n = node.Get();

@@ -33,9 +33,7 @@ class SouInfoCardTest : public cardtest::CardRig {
 protected:
     void SetUp() override {
         CardRig::SetUp();
-        Sdk().Settings().adSeconds = 0.5;
-        ad_->LoadReward();
-        StepFrames(2);
+        LoadRewardAd(0.5);
     }
     SouInfoTC_Level* Card() { return popups_->GetSouInfoTC_LevelTC(); }
     PersistenceDataAsset& Hints() { return data_->localSaveStruct.PersistenceDataAsset; }

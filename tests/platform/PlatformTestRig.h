@@ -59,6 +59,13 @@ protected:
 
     engine::DesktopSdk& Sdk() { return *engine::AndroidBridge::Get().StandIn(); }
 
+    // A rewarded ad that plays for `adSeconds`, loaded and ready to show.
+    void LoadRewardAd(double adSeconds) {
+        Sdk().Settings().adSeconds = adSeconds;
+        ad_->LoadReward();
+        StepFrames(2);
+    }
+
     // "eventID countInfo" of every analytics event handed to the SDK.
     std::vector<std::string> Events() const {
         std::vector<std::string> out;

@@ -20,9 +20,7 @@ class RecommendBoxTest : public cardtest::CardRig {
 protected:
     void SetUp() override {
         CardRig::SetUp();
-        Sdk().Settings().adSeconds = 0.5;
-        ad_->LoadReward();
-        StepFrames(2);
+        LoadRewardAd(0.5);
     }
     // Enters `city`, then builds the box from its layout on the level's UI.
     void Visit(const std::string& city = "SY") {

@@ -205,9 +205,7 @@ TEST_F(FindItemsBarManagerTest, TheLastGlassShowsTheAdBadgeAndTheAdGrantsFive) {
     EXPECT_FALSE(bar_->tipsText->ActiveSelf());
     EXPECT_EQ(Sent("fdj_sy 1/1"), 1u);
 
-    Sdk().Settings().adSeconds = 0.2;
-    ad_->LoadReward();
-    StepFrames(2);
+    LoadRewardAd(0.2);
     Sdk().QueueAdResult(AdResult::Failed);
     bar_->Z_CLickMagnifying();
     StepSeconds(0.5);

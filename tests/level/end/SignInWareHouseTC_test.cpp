@@ -37,9 +37,7 @@ protected:
         if (ok) {
             data_->localSaveStruct.PlayerBasicDataAsset.freeAdvertising = 1;
         } else {
-            Sdk().Settings().adSeconds = 0.2;
-            ad_->LoadReward();
-            StepFrames(2);
+            LoadRewardAd(0.2);
             Sdk().QueueAdResult(AdResult::Failed);
         }
         window_->Z_Btnclick_ClickAD();

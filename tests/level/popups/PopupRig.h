@@ -62,9 +62,7 @@ protected:
         UseShippedPopups(popups_);
         bar_ = Level()->CollectBox();
         ASSERT_TRUE(bar_);
-        Sdk().Settings().adSeconds = 0.2;
-        ad_->LoadReward();
-        StepFrames(2);
+        LoadRewardAd(0.2);
     }
 
     // Task `id` takes a bar slot and its countdown runs.
