@@ -70,7 +70,7 @@ constexpr const char* kCity = "EMS";
 constexpr const char* kCityCfgName = "金顶";
 
 fs::path RepoRoot() {
-    return fs::path(__FILE__).parent_path().parent_path();
+    return QV_SOURCE_DIR;
 }
 
 std::string S(int v) {

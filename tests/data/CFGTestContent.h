@@ -9,13 +9,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/json/Fields.h"
+#include "tests/support/RepoRoot.h"
 
 namespace cfgtest {
 
-inline std::filesystem::path RepoRoot() {
-    // tests/data/<this file> → repository root
-    return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path();
-}
+using qvtest::RepoRoot;
 
 inline std::string ReadText(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);

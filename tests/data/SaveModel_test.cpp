@@ -11,6 +11,7 @@
 #include "data/LocalSaveStruct.h"
 #include "engine/io/RealFileSystem.h"
 #include "engine/json/JsonValue.h"
+#include "tests/support/RepoRoot.h"
 #include "tests/support/TestEngine.h"
 
 namespace {
@@ -19,7 +20,7 @@ using engine::JsonValue;
 
 std::string FixtureText(const char* name) {
     engine::RealFileSystem fs;
-    auto text = fs.ReadAll(std::filesystem::path(__FILE__).parent_path() / "fixtures" / name);
+    auto text = fs.ReadAll(qvtest::RepoRoot() / "tests/data/fixtures" / name);
     return text.value_or("");
 }
 

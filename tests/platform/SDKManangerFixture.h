@@ -31,16 +31,14 @@
 #include "platform/SDKMananger.h"
 #include "platform/UpdateMsg.h"
 #include "tests/data/SaveFolder.h"
+#include "tests/support/RepoRoot.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/TestEngine.h"
 #include "tools/devserver/DevServer.h"
 
 namespace sdktest {
 
-inline std::filesystem::path RepoRoot() {
-    // tests/platform/<this file> -> repository root
-    return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path();
-}
+using qvtest::RepoRoot;
 
 // A fresh run of the "App" scene's platform side: a private data folder, the
 // shipped templates, the save model, the desktop stand-in SDK, and the local

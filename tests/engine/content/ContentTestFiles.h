@@ -13,14 +13,11 @@
 #include "engine/content/CatalogBuilder.h"
 #include "engine/content/ContentSystem.h"
 #include "engine/io/DataFolder.h"
+#include "tests/support/RepoRoot.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/TestEngine.h"
 
 namespace qvtest {
-
-inline std::filesystem::path RepoRoot() {
-    return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path().parent_path();
-}
 
 inline std::string Be32(uint32_t v) {
     return {static_cast<char>(v >> 24), static_cast<char>(v >> 16), static_cast<char>(v >> 8),
