@@ -21,6 +21,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/script/ScreenLocator.h"
 #include "engine/script/ScriptRunner.h"
+#include "foundation/HallTimeService.h"
 #include "platform/SDKMananger.h"
 
 namespace {
@@ -103,6 +104,44 @@ bool Screenshot(const std::vector<std::string>& args, engine::JsonValue& out) {
         out.Set("error", "the frame could not be written (see the log)");
         return false;
     }
+    return true;
+}
+
+// Time a script may move the game clock in one step: ten years.
+constexpr double kMaxClockStep = 10.0 * 366 * 86400;
+
+bool ReadClockSeconds(const std::vector<std::string>& args, engine::JsonValue& out,
+                      int64_t& seconds) {
+    double value = 0;
+    std::string why;
+    if (args.size() != 1 || !engine::ScriptRunner::ReadNumber(
+                                args[0], {"seconds", 0, kMaxClockStep, true}, value, why)) {
+        out.Set("error", why.empty() ? "takes one number of seconds" : why);
+        return false;
+    }
+    seconds = static_cast<int64_t>(value);
+    out.Set("seconds", seconds);
+    return true;
+}
+
+// "clock advance SECONDS": the game clock jumps ahead; no frame runs.
+bool ClockAdvance(const std::vector<std::string>& args, engine::JsonValue& out) {
+    int64_t seconds = 0;
+    if (!ReadClockSeconds(args, out, seconds)) return false;
+    HallTimeService::Instance()->Advance(seconds);
+    out.Set("now", HallTimeService::Instance()->GetNowTimeLong());
+    return true;
+}
+
+// "background SECONDS": the game goes to the background, the clock runs on
+// for SECONDS, and the game comes back, as a phone's home button would do.
+bool Background(engine::Engine& e, const std::vector<std::string>& args, engine::JsonValue& out) {
+    int64_t seconds = 0;
+    if (!ReadClockSeconds(args, out, seconds)) return false;
+    e.SendApplicationPause(true);
+    HallTimeService::Instance()->Advance(seconds);
+    e.SendApplicationPause(false);
+    out.Set("now", HallTimeService::Instance()->GetNowTimeLong());
     return true;
 }
 
@@ -225,6 +264,11 @@ int RunGame(const GameOptions& options) {
     runner.AddCommand("dump save", DumpSave);
     runner.AddCommand("dump level", DumpLevel);
     runner.AddCommand("screenshot", Screenshot);
+    runner.AddCommand("clock advance", ClockAdvance);
+    runner.AddCommand("background",
+                      [&e](const std::vector<std::string>& args, engine::JsonValue& out) {
+                          return Background(e, args, out);
+                      });
     bool scriptOk = runner.Load(script);
     if (e.Scenes().CanLoad(options.firstScene)) e.Scenes().LoadScene(options.firstScene);
 

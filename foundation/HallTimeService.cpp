@@ -64,6 +64,10 @@ int64_t HallTimeService::GetNowTimeLong() {
     return s + (since > 0 ? static_cast<int64_t>(since) : 0);
 }
 
+void HallTimeService::Advance(int64_t seconds) {
+    startTime = GetStartTime() + seconds;
+}
+
 HallTimeService::DateTime HallTimeService::ConvertLong2Datetime(int64_t _timestamp) {
     return DateTime(std::chrono::seconds(_timestamp + kChinaOffsetSeconds));
 }

@@ -27,6 +27,9 @@ public:
     // The anchor, anchoring to the device's UTC clock first if unset.
     int64_t GetStartTime();
     int64_t GetNowTimeLong();
+    // Moves the clock `seconds` ahead at once, as time spent outside the
+    // game would (scripts and the desktop stand in for it).
+    void Advance(int64_t seconds);
     int64_t GetCurTimeStamp() { return GetNowTimeLong(); }
     DateTime GetCurDataTime() { return ConvertLong2Datetime(GetNowTimeLong()); }
 

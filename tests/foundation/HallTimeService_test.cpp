@@ -46,6 +46,16 @@ TEST_F(HallTimeServiceTest, AServerAnchorCountsFromWhenItWasSet) {
     EXPECT_EQ(clock->GetNowTimeLong(), 1800000002);
 }
 
+TEST_F(HallTimeServiceTest, AdvancingMovesTheClockAheadAndKeepsItCounting) {
+    HallTimeService* clock = HallTimeService::Instance();
+    clock->SetStartTime(1800000000);
+    StepSeconds(1.5);
+    clock->Advance(86400);
+    EXPECT_EQ(clock->GetNowTimeLong(), 1800086401);
+    StepSeconds(1);
+    EXPECT_EQ(clock->GetNowTimeLong(), 1800086402) << "the part second already run counts";
+}
+
 TEST_F(HallTimeServiceTest, AnAnchorOutsideTheRangeFallsBackToTheDevice) {
     for (int64_t bad : {int64_t{-5}, int64_t{5000000000}}) {
         HallTimeService clock;
