@@ -86,7 +86,12 @@ protected:
     void LoadCity(const std::string& name, const std::string& doc) {
         auto parsed = engine::JsonValue::Parse(doc);
         ASSERT_TRUE(parsed) << parsed.error;
-        engine::JsonValue d = parsed.value;
+        LoadCityDoc(name, parsed.value);
+    }
+    void LoadCity(const std::string& name, const qvtest::scene::Scene& scene) {
+        LoadCityDoc(name, scene.Doc());
+    }
+    void LoadCityDoc(const std::string& name, const engine::JsonValue& d) {
         E().Scenes().Register(name, [d, name](engine::Scene& s) {
             return engine::SceneFile::BuildScene(d, s, name);
         });
