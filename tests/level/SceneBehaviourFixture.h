@@ -6,12 +6,13 @@
 #include "engine/content/SceneFile.h"
 #include "engine/core/Engine.h"
 #include "engine/json/JsonValue.h"
+#include "tests/support/SceneBuilder.h"
 #include "tests/support/TestEngine.h"
 
 namespace scenebehaviourtest {
 
 // A headless engine with the scene components registered; Load builds a
-// scene file text as scene "T" and runs its first frame (creation hooks
+// scene (or scene file text) as scene "T" and runs its first frame (creation hooks
 // when it loads, first-frame hooks in the frame after).
 class SceneTest : public qvtest::EngineTest {
 protected:
@@ -20,7 +21,12 @@ protected:
     void Load(const std::string& text, const std::string& name = "T") {
         auto parsed = engine::JsonValue::Parse(text);
         ASSERT_TRUE(parsed.ok) << parsed.error;
-        engine::JsonValue doc = parsed.value;
+        LoadDoc(parsed.value, name);
+    }
+    void Load(const qvtest::scene::Scene& scene, const std::string& name = "T") {
+        LoadDoc(scene.Doc(), name);
+    }
+    void LoadDoc(const engine::JsonValue& doc, const std::string& name) {
         E().Scenes().Register(name, [doc, name](engine::Scene& s) {
             return engine::SceneFile::BuildScene(doc, s, name);
         });
