@@ -12,21 +12,14 @@
 namespace scenebehaviourtest {
 
 // A headless engine with the scene components registered; Load builds a
-// scene (or scene file text) as scene "T" and runs its first frame (creation hooks
-// when it loads, first-frame hooks in the frame after).
+// scene as scene "T" and runs its first frame (creation hooks when it
+// loads, first-frame hooks in the frame after).
 class SceneTest : public qvtest::EngineTest {
 protected:
     void SetUp() override { engine::RegisterEngineComponents(); }
 
-    void Load(const std::string& text, const std::string& name = "T") {
-        auto parsed = engine::JsonValue::Parse(text);
-        ASSERT_TRUE(parsed.ok) << parsed.error;
-        LoadDoc(parsed.value, name);
-    }
     void Load(const qvtest::scene::Scene& scene, const std::string& name = "T") {
-        LoadDoc(scene.Doc(), name);
-    }
-    void LoadDoc(const engine::JsonValue& doc, const std::string& name) {
+        const engine::JsonValue doc = scene.Doc();
         E().Scenes().Register(name, [doc, name](engine::Scene& s) {
             return engine::SceneFile::BuildScene(doc, s, name);
         });
