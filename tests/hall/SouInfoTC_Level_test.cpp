@@ -252,8 +252,8 @@ protected:
         }
         cfg_->SetWLocalizationDataAsset(std::make_shared<WLocalLizationAsset>());
         cfg_->SetWCFGDataAsset(asset);
-        LoadCity("", tasktest::BarObject(3) + ", " + tasktest::BubbleObjects(),
-                 {{0, R"("rewardTankWord": "谢谢\r\n你")"}});
+        LoadCity({}, tasktest::BarAndBubbles(3),
+                 {{0, qvtest::scene::Members({{"rewardTankWord", "谢谢\r\n你"}})}});
         Get<PassCollectBox>("Bar")->Init();
         mgr_->GetDataAndInit(false, false);
         auto doc = engine::JsonValue::Parse(cardtest::ShippedResource("SouInfoTC_Level"));

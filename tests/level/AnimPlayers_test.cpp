@@ -13,8 +13,11 @@
 #include "foundation/ReduceColorImage.h"
 #include "level/ElementContent.h"
 #include "tests/level/SceneBehaviourFixture.h"
+#include "tests/support/SceneBuilder.h"
 
 namespace {
+
+namespace sb = qvtest::scene;
 
 using engine::Node;
 using scenebehaviourtest::SceneTest;
@@ -37,28 +40,55 @@ protected:
     ElementContent* Content(const char* path) { return Get<ElementContent>(path); }
 };
 
+// One clip of a player's animation list; a negative `repeat` leaves the
+// count to the player.
+engine::JsonValue Clip(const char* name, double duration, int repeat = -1) {
+    engine::JsonValue c = sb::Members({{"name", name}, {"duration", duration}});
+    if (repeat >= 0) c.Set("repeatCount", repeat);
+    return c;
+}
+// A player's "animations" field: its clips, in order.
+engine::JsonValue Clips(const engine::JsonValue::Array& clips) {
+    return sb::Members({{"animations", clips}});
+}
+
 // Element layout of a chat element: node / main / content with the box.
-constexpr const char* kPlayers = R"({"objects": [
-  {"id": 1, "name": "Giver", "components": [{"type": "ChatElement"}], "children": [{"name": "main", "children": [
-    {"name": "content", "components": [{"type": "BoxCollider2D"}, {"type": "ElementContent",
-      "fields": {"clickEvent": [{"target": {"ref": 3}, "method": "Z_Click"}]}}]}]}]},
-  {"id": 2, "name": "Arm", "components": [{"type": "ArmaturePlayer", "fields": {"animations": {"animations": [
-    {"name": "idle", "duration": 1, "repeatCount": 0}, {"name": "wave", "duration": 0.5, "repeatCount": 0}]}}}]},
-  {"name": "Ctl", "components": [{"type": "ClickPlayAnim", "id": 3, "fields": {"anim": {"ref": 2},
-    "element": {"ref": 1}, "time": 2, "playName": "wave", "stopName": "idle"}}]},
-
-  {"id": 4, "name": "Spin", "components": [{"type": "ArmaturePlayer", "fields": {"startAnimation": "spin",
-    "animations": {"animations": [{"name": "spin", "duration": 1, "repeatCount": 0}]}}}]},
-  {"name": "Veldrin", "components": [{"type": "BoxCollider2D"}, {"type": "ElementContent",
-      "fields": {"clickEvent": [{"target": {"ref": 5}, "method": "PlayContoller"}]}},
-    {"type": "PlayVeldrin", "id": 5, "fields": {"obj": {"ref": 4}, "time": 1}}]},
-
-  {"id": 6, "name": "Skel", "components": [{"type": "SkeletonPlayer", "fields": {"startAnimation": "idle",
-    "animations": {"animations": [{"name": "idle", "duration": 1}, {"name": "jump", "duration": 1}]}}}]},
-  {"name": "Quarro", "components": [{"type": "BoxCollider2D"}, {"type": "ElementContent",
-      "fields": {"clickEvent": [{"target": {"ref": 7}, "method": "Z_ClickQuarro"}]}},
-    {"type": "PlayQuarroAnim", "id": 7, "fields": {"skeletonAnimation": {"ref": 6}, "playTime": 1.5,
-      "playName": "jump", "endName": "idle"}}]}]})";
+const sb::Scene kPlayers{
+    sb::Obj("Giver")
+        .Id(1)
+        .With(sb::Comp("ChatElement"))
+        .Child(sb::Obj("main").Child(sb::Obj("content").With(
+            {sb::Comp("BoxCollider2D"),
+             sb::Comp("ElementContent").Field("clickEvent", sb::List(sb::Call(3, "Z_Click")))}))),
+    sb::Obj("Arm").Id(2).With(
+        sb::Comp("ArmaturePlayer")
+            .Field("animations", Clips({Clip("idle", 1, 0), Clip("wave", 0.5, 0)}))),
+    sb::Obj("Ctl").With(sb::Comp("ClickPlayAnim")
+                            .Id(3)
+                            .Field("anim", sb::Ref(2))
+                            .Field("element", sb::Ref(1))
+                            .Field("time", 2)
+                            .Field("playName", "wave")
+                            .Field("stopName", "idle")),
+    sb::Obj("Spin").Id(4).With(sb::Comp("ArmaturePlayer")
+                                   .Field("startAnimation", "spin")
+                                   .Field("animations", Clips({Clip("spin", 1, 0)}))),
+    sb::Obj("Veldrin").With(
+        {sb::Comp("BoxCollider2D"),
+         sb::Comp("ElementContent").Field("clickEvent", sb::List(sb::Call(5, "PlayContoller"))),
+         sb::Comp("PlayVeldrin").Id(5).Field("obj", sb::Ref(4)).Field("time", 1)}),
+    sb::Obj("Skel").Id(6).With(sb::Comp("SkeletonPlayer")
+                                   .Field("startAnimation", "idle")
+                                   .Field("animations", Clips({Clip("idle", 1), Clip("jump", 1)}))),
+    sb::Obj("Quarro").With(
+        {sb::Comp("BoxCollider2D"),
+         sb::Comp("ElementContent").Field("clickEvent", sb::List(sb::Call(7, "Z_ClickQuarro"))),
+         sb::Comp("PlayQuarroAnim")
+             .Id(7)
+             .Field("skeletonAnimation", sb::Ref(6))
+             .Field("playTime", 1.5)
+             .Field("playName", "jump")
+             .Field("endName", "idle")})};
 
 TEST_F(AnimPlayersTest, TimedPlayersCloseTheElementWhilePlayingThenSetTheirEndState) {
     Load(kPlayers);
@@ -95,12 +125,13 @@ TEST_F(AnimPlayersTest, TimedPlayersCloseTheElementWhilePlayingThenSetTheirEndSt
 }
 
 TEST_F(AnimPlayersTest, ClimbIsAOneShotThatFreezesAtTheTop) {
-    Load(R"({"objects": [
-      {"id": 1, "name": "Figure", "components": [{"type": "SkeletonPlayer", "fields": {
-        "animations": {"animations": [{"name": "animation", "duration": 1}]}}}]},
-      {"name": "Wall", "position": [0, 2, 0], "components": [{"type": "BoxCollider2D"}, {"type": "ElementContent",
-          "fields": {"clickEvent": [{"target": {"ref": 2}, "method": "Z_Climb"}]}},
-        {"type": "Climb", "id": 2, "fields": {"person": {"ref": 1}}}]}]})");
+    Load(sb::Scene{
+        sb::Obj("Figure").Id(1).With(
+            sb::Comp("SkeletonPlayer").Field("animations", Clips({Clip("animation", 1)}))),
+        sb::Obj("Wall").Position(0, 2).With(
+            {sb::Comp("BoxCollider2D"),
+             sb::Comp("ElementContent").Field("clickEvent", sb::List(sb::Call(2, "Z_Climb"))),
+             sb::Comp("Climb").Id(2).Field("person", sb::Ref(1))})});
     auto* figure = Get<engine::SkeletonPlayer>("Figure");
     ElementContent* wall = Content("Wall");
     Node* node = Find("Wall");
@@ -125,14 +156,23 @@ TEST_F(AnimPlayersTest, ClimbIsAOneShotThatFreezesAtTheTop) {
 TEST_F(AnimPlayersTest, IrregularImageLetsTapsOutsideItsPolygonFallThrough) {
     engine::Screen::SetSize(720, 1280);
     // A 200 x 200 picture at the centre whose opaque part is a diamond.
-    Load(R"({"objects": [{"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
-      {"name": "Back", "components": [{"type": "UiRect", "fields": {"sizeDelta": [720, 1280]}}, {"type": "Image"},
-        {"type": "ClickRecorder"}]},
-      {"name": "Shape", "components": [{"type": "UiRect", "fields": {"sizeDelta": [200, 200]}},
-        {"type": "IrregularShapeImage"}, {"type": "ClickRecorder"},
-        {"type": "PolygonCollider2D", "fields": {"points": [[0, 100], [100, 0], [0, -100], [-100, 0]]}}]},
-      {"name": "Plain", "components": [{"type": "UiRect", "fields": {"anchoredPosition": [0, 400], "sizeDelta": [200, 200]}},
-        {"type": "IrregularShapeImage"}, {"type": "ClickRecorder"}]}]}]})");
+    Load(sb::Scene{
+        sb::Obj("Canvas")
+            .With(sb::Comp("Canvas"))
+            .Children(
+                {sb::Obj("Back").With({sb::Comp("UiRect").Field("sizeDelta", sb::List(720, 1280)),
+                                       sb::Comp("Image"), sb::Comp("ClickRecorder")}),
+                 sb::Obj("Shape").With(
+                     {sb::Comp("UiRect").Field("sizeDelta", sb::List(200, 200)),
+                      sb::Comp("IrregularShapeImage"), sb::Comp("ClickRecorder"),
+                      sb::Comp("PolygonCollider2D")
+                          .Field("points", sb::List(sb::List(0, 100), sb::List(100, 0),
+                                                    sb::List(0, -100), sb::List(-100, 0)))}),
+                 sb::Obj("Plain").With({sb::Comp("UiRect")
+                                            .Field("anchoredPosition", sb::List(0, 400))
+                                            .Field("sizeDelta", sb::List(200, 200)),
+                                        sb::Comp("IrregularShapeImage"),
+                                        sb::Comp("ClickRecorder")})})});
     engine::ScriptedInput in;
     auto tap = [&](engine::Vec2 p) {
         in.Press(0, p);
@@ -148,9 +188,11 @@ TEST_F(AnimPlayersTest, IrregularImageLetsTapsOutsideItsPolygonFallThrough) {
 }
 
 TEST_F(AnimPlayersTest, ReduceColorImageTakesItsMaterialOnlyOverTheDefault) {
-    Load(R"({"objects": [{"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
-      {"name": "Default", "components": [{"type": "ReduceColorImage"}]},
-      {"name": "Own", "components": [{"type": "ReduceColorImage", "fields": {"material": "Glow"}}]}]}]})");
+    Load(sb::Scene{sb::Obj("Canvas")
+                       .With(sb::Comp("Canvas"))
+                       .Children({sb::Obj("Default").With(sb::Comp("ReduceColorImage")),
+                                  sb::Obj("Own").With(
+                                      sb::Comp("ReduceColorImage").Field("material", "Glow"))})});
     EXPECT_EQ(Get<ReduceColorImage>("Canvas/Default")->MaterialName(),
               ReduceColorImage::kMaterialName);
     EXPECT_EQ(Get<ReduceColorImage>("Canvas/Own")->MaterialName(), "Glow");

@@ -17,8 +17,11 @@
 #include "level/chat/InitChatExcel.h"
 #include "tests/data/SaveFolder.h"
 #include "tests/level/SceneBehaviourFixture.h"
+#include "tests/support/SceneBuilder.h"
 
 namespace {
+
+namespace sb = qvtest::scene;
 
 using scenebehaviourtest::SceneTest;
 
@@ -33,7 +36,7 @@ TEST_F(MetersTest, FrameRateReadsSixtyAtFullSpeedAndZeroWhenPaused) {
     };
     for (const Case& c : {Case{1, " 当前fps=>60.00"}, Case{0, " 当前fps=>0.00"}}) {
         engine::Time::SetTimeScale(c.timeScale);
-        Load(R"({"objects": [{"name": "Fps", "components": [{"type": "FrameRecordService"}]}]})",
+        Load(sb::Scene{sb::Obj("Fps").With(sb::Comp("FrameRecordService"))},
              "F" + std::to_string(c.timeScale));
         auto* fps = Get<FrameRecordService>("Fps");
         StepFrames(27);  // 28 frames so far
@@ -47,7 +50,7 @@ TEST_F(MetersTest, FrameRateReadsSixtyAtFullSpeedAndZeroWhenPaused) {
 
 TEST_F(MetersTest, MemoryTextsRefreshFourTimesASecondFromTheCache) {
     RamFloatString::Init(-5, 5, 1);
-    Load(R"({"objects": [{"name": "Ram", "components": [{"type": "RomRecordService"}]}]})");
+    Load(sb::Scene{sb::Obj("Ram").With(sb::Comp("RomRecordService"))});
     auto* ram = Get<RomRecordService>("Ram");
     EXPECT_LE(RamFloatString::MinValue(), -1000) << "the meter widens a narrow cache";
     EXPECT_GE(RamFloatString::MaxValue(), 16384);
@@ -67,13 +70,12 @@ TEST_F(MetersTest, MemoryTextsRefreshFourTimesASecondFromTheCache) {
     EXPECT_NE(ram->m_allocatedSystemMemorySizeText.find('.'), std::string::npos);
 
     // A second meter keeps a cache that is wide enough.
-    Load(R"({"objects": [{"name": "Ram2", "components": [{"type": "RomRecordService"}]}]})", "T2");
+    Load(sb::Scene{sb::Obj("Ram2").With(sb::Comp("RomRecordService"))}, "T2");
     EXPECT_EQ(RamFloatString::positiveBuffer.data(), cache);
 }
 
 TEST_F(MetersTest, TimeKeepingCountsDownThenRunsAndRestarts) {
-    Load(
-        R"({"objects": [{"name": "Clock", "components": [{"type": "Test_Time", "fields": {"timer_CD": 3}}]}]})");
+    Load(sb::Scene{sb::Obj("Clock").With(sb::Comp("Test_Time").Field("timer_CD", 3))});
     auto* t = Get<Test_Time>("Clock");
     EXPECT_EQ(t->timer_CD_Value, 3);
     int runs = 0;
@@ -130,12 +132,13 @@ class ChatExportTest : public SceneTest {
 protected:
     void SetUp() override {
         SceneTest::SetUp();
-        Load(R"({"objects": [
-          {"id": 1, "name": "Monk", "components": [{"type": "ChatElement", "fields": {"chatStr": "你好"}}]},
-          {"id": 2, "name": "Camel", "components": [{"type": "ChatElement", "fields": {"chatStr": "再见"}}]},
-          {"name": "Export", "components": [{"type": "InitChatExcel", "fields": {"element": [{"ref": 1}, {"ref": 2}]}}]},
-          {"name": "Empty", "components": [{"type": "InitChatExcel"}]}]})",
-             "DH");
+        Load(
+            sb::Scene{sb::Obj("Monk").Id(1).With(sb::Comp("ChatElement").Field("chatStr", "你好")),
+                      sb::Obj("Camel").Id(2).With(sb::Comp("ChatElement").Field("chatStr", "再见")),
+                      sb::Obj("Export").With(
+                          sb::Comp("InitChatExcel").Field("element", sb::Refs({1, 2}))),
+                      sb::Obj("Empty").With(sb::Comp("InitChatExcel"))},
+            "DH");
     }
     void TearDown() override { SpreadsheetWriter::Install(nullptr); }
     std::shared_ptr<FakeBook> Install(int failAtRow = -1) {

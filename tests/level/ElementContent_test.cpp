@@ -9,9 +9,12 @@
 #include "engine/content/EngineComponents.h"
 #include "engine/content/SceneFile.h"
 #include "level/IElmement.h"
+#include "tests/support/SceneBuilder.h"
 #include "tests/support/TestEngine.h"
 
 namespace {
+
+namespace sb = qvtest::scene;
 
 using namespace engine;
 
@@ -34,16 +37,19 @@ protected:
         // element / main / content, with a 100 x 50 pixel sprite at 100 ppu.
         auto texture = std::make_shared<Texture>(Texture{"t.png", 128, 128});
         sprite_ = std::make_shared<Sprite>("t:s", texture, Rect{0, 0, 100, 50});
-        JsonValue doc = JsonValue::Parse(R"({"objects": [
-          {"id": 1, "name": "L", "components": [{"type": "Listener"}]},
-          {"name": "Giver", "scale": [2, 3, 1], "components": [{"type": "IElmement", "fields": {"isTopElement": true}}],
-           "children": [{"name": "main", "children": [
-             {"name": "chatPos"},
-             {"name": "content", "components": [
-               {"type": "SpriteRenderer"}, {"type": "BoxCollider2D"},
-               {"type": "ElementContent", "fields": {"boxSizeOffset": [0.5, 0.25],
-                 "clickEvent": [{"target": {"ref": 1}, "method": "Wired"}]}}]}]}]}]})")
-                            .value;
+        JsonValue doc =
+            sb::Scene{sb::Obj("L").Id(1).With(sb::Comp("Listener")),
+                      sb::Obj("Giver")
+                          .Scale(2, 3)
+                          .With(sb::Comp("IElmement").Field("isTopElement", true))
+                          .Child(sb::Obj("main").Children(
+                              {sb::Obj("chatPos"),
+                               sb::Obj("content").With(
+                                   {sb::Comp("SpriteRenderer"), sb::Comp("BoxCollider2D"),
+                                    sb::Comp("ElementContent")
+                                        .Field("boxSizeOffset", sb::List(0.5, 0.25))
+                                        .Field("clickEvent", sb::List(sb::Call(1, "Wired")))})}))}
+                .Doc();
         E().Scenes().Register("T", [doc](Scene& s) { return SceneFile::BuildScene(doc, s, "T"); });
         E().Scenes().LoadScene("T");
         StepFrames(1);

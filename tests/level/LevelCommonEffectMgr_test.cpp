@@ -13,10 +13,10 @@
 
 namespace {
 
+namespace sb = qvtest::scene;
 using levelhub::LevelHubTest;
 
 std::string Popup(const std::string& type) {
-    namespace sb = qvtest::scene;
     const engine::JsonValue rect = sb::Members({{"anchorMin", sb::List(0, 0)},
                                                 {"anchorMax", sb::List(1, 1)},
                                                 {"anchoredPosition", sb::List(30, 40)},
@@ -33,7 +33,7 @@ protected:
         LevelHubTest::WriteContent();
         for (const char* t : {"ChallangeFailTC", "GameAgainTC", "SucTellTC"})
             Put(std::string("resources/LevelCommonRes/") + t + ".json", Popup(t));
-        Put("resources/LevelCommonRes/Empty.json", R"({"root": {"name": "Empty"}})");
+        Put("resources/LevelCommonRes/Empty.json", sb::Template(sb::Obj("Empty")).Dump());
         Put("audio/Audio_GameFail.wav", qvtest::Wav(0.25));
     }
     void SetUp() override {

@@ -30,9 +30,13 @@ namespace levelhub {
 
 // The common resources: two UI canvases first, as the level gives them the
 // scene camera.
-inline constexpr const char* kCommonRes = R"({"root": {"name": "LevelCommonRes", "children": [
-  {"name": "Canvas_Level_UI", "components": [{"type": "Canvas"}]},
-  {"name": "Canvas_Level_TC", "components": [{"type": "Canvas"}]}]}})";
+inline std::string CommonRes() {
+    namespace sb = qvtest::scene;
+    return sb::Template(sb::Obj("LevelCommonRes")
+                            .Children({sb::Obj("Canvas_Level_UI").With(sb::Comp("Canvas")),
+                                       sb::Obj("Canvas_Level_TC").With(sb::Comp("Canvas"))}))
+        .Dump();
+}
 
 class LevelHubTest : public platformtest::PlatformTest {
 protected:
@@ -53,7 +57,7 @@ protected:
     void TearDown() override { PlatformTest::TearDown(); }
 
     // The content folder; a fixture may add or leave out files.
-    virtual void WriteContent() { Put("templates/LevelCommonRes.json", kCommonRes); }
+    virtual void WriteContent() { Put("templates/LevelCommonRes.json", CommonRes()); }
     void Put(const std::string& rel, const std::string& bytes) {
         qvtest::WriteFile(contentRoot_ / rel, bytes);
     }
@@ -86,21 +90,22 @@ protected:
     void LoadCity(const std::string& name, const std::string& doc) {
         auto parsed = engine::JsonValue::Parse(doc);
         ASSERT_TRUE(parsed) << parsed.error;
-        engine::JsonValue d = parsed.value;
+        LoadCityDoc(name, parsed.value);
+    }
+    void LoadCity(const std::string& name, const qvtest::scene::Scene& scene) {
+        LoadCityDoc(name, scene.Doc());
+    }
+    void LoadCityDoc(const std::string& name, const engine::JsonValue& d) {
         E().Scenes().Register(name, [d, name](engine::Scene& s) {
             return engine::SceneFile::BuildScene(d, s, name);
         });
         E().Scenes().LoadScene(name);
         StepFrames(2);
     }
-    // A city scene holding only the level manager, with `fields` (a JSON object).
-    static std::string ManagerOnly(const std::string& fields = "{}") {
+    // A city scene holding only the level manager, with `fields` (an object).
+    static qvtest::scene::Scene ManagerOnly(const engine::JsonValue& fields = {}) {
         namespace sb = qvtest::scene;
-        auto parsed = engine::JsonValue::Parse(fields);
-        EXPECT_TRUE(parsed.ok) << parsed.error << "\n" << fields;
-        return sb::Scene{
-            sb::Obj("LevelMgr").With(sb::Comp("LevelSceneMananger").Fields(parsed.value))}
-            .Text();
+        return sb::Scene{sb::Obj("LevelMgr").With(sb::Comp("LevelSceneMananger").Fields(fields))};
     }
     LevelSceneMananger* Level() { return LevelSceneMananger::Instance(); }
 

@@ -14,8 +14,11 @@
 #include "level/TriggerDoor.h"
 #include "level/bar/PassCollectBox.h"
 #include "tests/level/LevelHubRig.h"
+#include "tests/support/SceneBuilder.h"
 
 namespace {
+
+namespace sb = qvtest::scene;
 
 using levelhub::LevelHubTest;
 
@@ -51,19 +54,19 @@ protected:
 TEST_F(LevelSceneManangerTest, TheCityIdComesFromTheSceneNameUnlessTheSceneIsIncomplete) {
     struct Case {
         std::string scene;
-        std::string fields;
+        engine::JsonValue fields;
         int levelID;
     };
     const std::vector<Case> cases = {
-        {"SY", "{}", 1},
-        {"EMS", R"({"levelID": 9})", 2},
-        {"SY", R"({"isSceneComplete": false})", 0},
-        {"NotACity", "{}", 0},
+        {"SY", {}, 1},
+        {"EMS", sb::Members({{"levelID", 9}}), 2},
+        {"SY", sb::Members({{"isSceneComplete", false}}), 0},
+        {"NotACity", {}, 0},
     };
     for (const Case& c : cases) {
         LoadCity(c.scene, ManagerOnly(c.fields));
         ASSERT_TRUE(Level()) << c.scene;
-        EXPECT_EQ(Level()->levelID, c.levelID) << c.scene << " " << c.fields;
+        EXPECT_EQ(Level()->levelID, c.levelID) << c.scene << " " << c.fields.Dump();
     }
     EXPECT_TRUE(log_.Contains("未找到关卡Level信息，请在LevelNameDic中配置！"));
 }
@@ -71,9 +74,8 @@ TEST_F(LevelSceneManangerTest, TheCityIdComesFromTheSceneNameUnlessTheSceneIsInc
 TEST_F(LevelSceneManangerTest, SetUpRunsOnceTheCommonResourcesExistThenTheRegisteredSteps) {
     data_->BaseIDGetLevelData(1)->levelInfo = R"({"clickCount":3})";
     std::vector<std::string> order;
-    LoadCity("SY", R"({"objects": [
-      {"name": "Cam", "components": [{"type": "Camera", "fields": {"isMain": true}}]},
-      {"name": "LevelMgr", "components": [{"type": "RecordingLevel"}]}]})");
+    LoadCity("SY", sb::Scene{sb::Obj("Cam").With(sb::Comp("Camera").Field("isMain", true)),
+                             sb::Obj("LevelMgr").With(sb::Comp("RecordingLevel"))});
     auto* level = static_cast<RecordingLevel*>(Level());
     ASSERT_TRUE(level);
     level->AddLevelCommomHandel([&] { order.push_back("before"); });
@@ -122,8 +124,7 @@ protected:
 
 TEST_F(MissingCommonResTest, AFailedLoadIsLoggedAndNothingIsSetUp) {
     int ran = 0;
-    LoadCity("SY",
-             R"({"objects": [{"name": "LevelMgr", "components": [{"type": "RecordingLevel"}]}]})");
+    LoadCity("SY", sb::Scene{sb::Obj("LevelMgr").With(sb::Comp("RecordingLevel"))});
     auto* level = static_cast<RecordingLevel*>(Level());
     level->AddLevelCommomHandel([&] { ++ran; });
     StepFrames(3);
@@ -141,17 +142,17 @@ class FindModeTest : public LevelSceneManangerTest {
 protected:
     void WriteContent() override {
         Put("templates/LevelCommonRes_Find.json",
-            R"({"root": {"name": "LevelCommonRes_Find", "children": [{"name": "a"}, {"name": "b"}]}})");
+            sb::Template(sb::Obj("LevelCommonRes_Find").Children({sb::Obj("a"), sb::Obj("b")}))
+                .Dump());
     }
 };
 
 TEST_F(FindModeTest, FindModeLoadsItsOwnResourcesOpensNoPanelAndCountsNoChat) {
     auto* find = root_->AddComponent<DeleationFindMgr>();
     find->_isFindMode = true;
-    LoadCity("SY", R"({"objects": [
-      {"name": "LevelMgr", "components": [{"type": "LevelSceneMananger"}]},
-      {"name": "Canvas_Game_World_400", "active": false},
-      {"name": "Bar", "components": [{"type": "PassCollectBox"}]}]})");
+    LoadCity("SY", sb::Scene{sb::Obj("LevelMgr").With(sb::Comp("LevelSceneMananger")),
+                             sb::Obj("Canvas_Game_World_400").Active(false),
+                             sb::Obj("Bar").With(sb::Comp("PassCollectBox"))});
     StepFrames(2);
     EXPECT_TRUE(engine::Node::FindInScenes("/LevelCommonRes_Find", true));
     Level()->Click_OpenGamePanel(3);
@@ -222,9 +223,8 @@ TEST_F(LevelSceneManangerTest, AllSouvenirsTakenReportsThePlayCountOnlyWhenAllFi
 }
 
 TEST_F(LevelSceneManangerTest, TheGameIsOverOnceTheBarHasSettled) {
-    LoadCity("SY", R"({"objects": [
-      {"name": "LevelMgr", "components": [{"type": "LevelSceneMananger"}]},
-      {"name": "Bar", "components": [{"type": "PassCollectBox"}]}]})");
+    LoadCity("SY", sb::Scene{sb::Obj("LevelMgr").With(sb::Comp("LevelSceneMananger")),
+                             sb::Obj("Bar").With(sb::Comp("PassCollectBox"))});
     StepFrames(2);
     EXPECT_FALSE(Level()->JuageIsGameOver());
     Level()->CollectBox()->isGameEnd = true;
@@ -232,14 +232,16 @@ TEST_F(LevelSceneManangerTest, TheGameIsOverOnceTheBarHasSettled) {
 }
 
 TEST_F(LevelSceneManangerTest, PanelsOpenThroughTheRegistryAndTheTopLayerFollowsThem) {
-    LoadCity("SY", R"({"objects": [
-      {"name": "LevelMgr", "components": [{"type": "LevelSceneMananger"}]},
-      {"name": "Canvas_Game_World_400", "active": false},
-      {"name": "Canvas_Game_World_200"},
-      {"name": "Panels", "components": [{"type": "SceneGamePanelMananger"}],
-       "children": [{"name": "mask"}, {"name": "Panel", "components": [{"type": "BaseGamePanel",
-         "fields": {"gameID": 7}}]}]},
-      {"id": 1, "name": "Door", "components": [{"type": "TriggerDoor", "fields": {"sceneindex": 7}}]}]})");
+    LoadCity(
+        "SY",
+        sb::Scene{
+            sb::Obj("LevelMgr").With(sb::Comp("LevelSceneMananger")),
+            sb::Obj("Canvas_Game_World_400").Active(false), sb::Obj("Canvas_Game_World_200"),
+            sb::Obj("Panels")
+                .With(sb::Comp("SceneGamePanelMananger"))
+                .Children({sb::Obj("mask"),
+                           sb::Obj("Panel").With(sb::Comp("BaseGamePanel").Field("gameID", 7))}),
+            sb::Obj("Door").Id(1).With(sb::Comp("TriggerDoor").Field("sceneindex", 7))});
     StepFrames(2);
     engine::Node* top = engine::Node::FindInScenes("/Canvas_Game_World_400", true);
     EXPECT_EQ(Level()->ChatModelTopTran(), top);
@@ -255,16 +257,15 @@ TEST_F(LevelSceneManangerTest, PanelsOpenThroughTheRegistryAndTheTopLayerFollows
 }
 
 TEST_F(LevelSceneManangerTest, TheDoorCallsThePlaceOverride) {
-    LoadCity("SY", R"({"objects": [
-      {"name": "LevelMgr", "components": [{"type": "RecordingLevel"}]},
-      {"name": "Door", "components": [{"type": "TriggerDoor", "fields": {"sceneindex": 5}}]}]})");
+    LoadCity("SY", sb::Scene{sb::Obj("LevelMgr").With(sb::Comp("RecordingLevel")),
+                             sb::Obj("Door").With(sb::Comp("TriggerDoor").Field("sceneindex", 5))});
     engine::Node::FindInScenes("/Door", true)->GetComponent<TriggerDoor>()->Z_Door();
     EXPECT_EQ(static_cast<RecordingLevel*>(Level())->opened, std::vector<int>{5});
 }
 
 TEST_F(LevelSceneManangerTest, ADuplicateManagerOnlyLogsAndLoadsNothing) {
-    LoadCity("SY", R"({"objects": [{"name": "A", "components": [{"type": "RecordingLevel"}]},
-                                    {"name": "B", "components": [{"type": "RecordingLevel"}]}]})");
+    LoadCity("SY", sb::Scene{sb::Obj("A").With(sb::Comp("RecordingLevel")),
+                             sb::Obj("B").With(sb::Comp("RecordingLevel"))});
     StepFrames(2);
     auto* a = engine::Node::FindInScenes("/A", true)->GetComponent<RecordingLevel>();
     auto* b = engine::Node::FindInScenes("/B", true)->GetComponent<RecordingLevel>();

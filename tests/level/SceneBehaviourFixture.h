@@ -6,21 +6,20 @@
 #include "engine/content/SceneFile.h"
 #include "engine/core/Engine.h"
 #include "engine/json/JsonValue.h"
+#include "tests/support/SceneBuilder.h"
 #include "tests/support/TestEngine.h"
 
 namespace scenebehaviourtest {
 
 // A headless engine with the scene components registered; Load builds a
-// scene file text as scene "T" and runs its first frame (creation hooks
-// when it loads, first-frame hooks in the frame after).
+// scene as scene "T" and runs its first frame (creation hooks when it
+// loads, first-frame hooks in the frame after).
 class SceneTest : public qvtest::EngineTest {
 protected:
     void SetUp() override { engine::RegisterEngineComponents(); }
 
-    void Load(const std::string& text, const std::string& name = "T") {
-        auto parsed = engine::JsonValue::Parse(text);
-        ASSERT_TRUE(parsed.ok) << parsed.error;
-        engine::JsonValue doc = parsed.value;
+    void Load(const qvtest::scene::Scene& scene, const std::string& name = "T") {
+        const engine::JsonValue doc = scene.Doc();
         E().Scenes().Register(name, [doc, name](engine::Scene& s) {
             return engine::SceneFile::BuildScene(doc, s, name);
         });

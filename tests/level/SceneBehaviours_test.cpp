@@ -46,14 +46,17 @@ constexpr float kEps = 1e-4f;
 
 // ---- JumpController ------------------------------------------------------------
 
-constexpr const char* kHopper = R"({"objects": [
-  {"name": "Hopper", "components": [{"type": "JumpController", "fields": {
-     "mainObj": {"ref": 1}, "shadow": {"ref": 2}, "dialog": {"ref": 3},
-     "sprite_shadow": {"ref": 2}, "delayTime": 0.5}}],
-   "children": [
-     {"id": 1, "name": "body"},
-     {"id": 2, "name": "shadow", "position": [0.1, -0.5, 0], "components": [{"type": "SpriteRenderer"}]},
-     {"id": 3, "name": "dialog", "position": [0.2, 0.8, 0]}]}]})";
+const sb::Scene kHopper{
+    sb::Obj("Hopper")
+        .With(sb::Comp("JumpController")
+                  .Field("mainObj", sb::Ref(1))
+                  .Field("shadow", sb::Ref(2))
+                  .Field("dialog", sb::Ref(3))
+                  .Field("sprite_shadow", sb::Ref(2))
+                  .Field("delayTime", 0.5))
+        .Children({sb::Obj("body").Id(1),
+                   sb::Obj("shadow").Id(2).Position(0.1, -0.5).With(sb::Comp("SpriteRenderer")),
+                   sb::Obj("dialog").Id(3).Position(0.2, 0.8)})};
 
 class JumpControllerTest : public SceneTest {};
 
@@ -105,11 +108,13 @@ TEST_F(JumpControllerTest, HopsLeftLandsAtMinus036AndComesBackWithBubbleAndShado
 }
 
 TEST_F(JumpControllerTest, WithoutAJumperNothingPlays) {
-    Load(R"({"objects": [
-      {"name": "Hopper", "components": [{"type": "JumpController", "fields": {
-         "shadow": {"ref": 2}, "dialog": {"ref": 3}, "delayTime": 0.1}}],
-       "children": [{"id": 2, "name": "shadow", "position": [0.1, -0.5, 0]},
-                    {"id": 3, "name": "dialog", "position": [0.2, 0.8, 0]}]}]})");
+    Load(sb::Scene{sb::Obj("Hopper")
+                       .With(sb::Comp("JumpController")
+                                 .Field("shadow", sb::Ref(2))
+                                 .Field("dialog", sb::Ref(3))
+                                 .Field("delayTime", 0.1))
+                       .Children({sb::Obj("shadow").Id(2).Position(0.1, -0.5),
+                                  sb::Obj("dialog").Id(3).Position(0.2, 0.8)})});
     auto* jc = Get<JumpController>("Hopper");
     StepSeconds(3);
     EXPECT_FALSE(jc->sequenceMain.IsActive());
@@ -131,7 +136,7 @@ TEST_F(JumpControllerTest, ZeroDelayIsRandomOtherDelaysAreKeptAndDestroyStopsThe
                           .Field("mainObj", sb::Ref(1))
                           .Field("delayTime", engine::JsonValue::Parse(c.delay).value))
                 .Child(sb::Obj("body").Id(1))};
-        Load(scene.Text(), std::string("J") + c.delay);
+        Load(scene, std::string("J") + c.delay);
         auto* jc = Get<JumpController>("H");
         EXPECT_GE(jc->delayTime, c.lo) << c.delay;
         EXPECT_LE(jc->delayTime, c.hi) << c.delay;
@@ -147,11 +152,13 @@ TEST_F(JumpControllerTest, ZeroDelayIsRandomOtherDelaysAreKeptAndDestroyStopsThe
 class AutoDoorTest : public SceneTest {};
 
 TEST_F(AutoDoorTest, ObjectsTakeTurnsEveryFiveSecondsWhileTheDoorToggles) {
-    Load(R"({"objects": [
-      {"id": 1, "name": "o0"}, {"id": 2, "name": "o1", "active": false}, {"id": 3, "name": "o2", "active": false},
-      {"id": 4, "name": "open"}, {"id": 5, "name": "closed", "active": false},
-      {"name": "Door", "components": [{"type": "AutoDoor", "fields": {
-         "objs": [{"ref": 1}, {"ref": 2}, {"ref": 3}], "OpenDoor": {"ref": 4}, "CloseDoor": {"ref": 5}}}]}]})");
+    Load(sb::Scene{sb::Obj("o0").Id(1), sb::Obj("o1").Id(2).Active(false),
+                   sb::Obj("o2").Id(3).Active(false), sb::Obj("open").Id(4),
+                   sb::Obj("closed").Id(5).Active(false),
+                   sb::Obj("Door").With(sb::Comp("AutoDoor")
+                                            .Field("objs", sb::Refs({1, 2, 3}))
+                                            .Field("OpenDoor", sb::Ref(4))
+                                            .Field("CloseDoor", sb::Ref(5)))});
     Node* objs[3] = {Node::FindInScenes("o0", true), Node::FindInScenes("o1", true),
                      Node::FindInScenes("o2", true)};
     Node* open = Node::FindInScenes("open", true);
@@ -175,8 +182,8 @@ TEST_F(AutoDoorTest, ObjectsTakeTurnsEveryFiveSecondsWhileTheDoorToggles) {
 }
 
 TEST_F(AutoDoorTest, WithNoObjectsTheDoorStillTogglesAndOneLineIsLogged) {
-    Load(R"({"objects": [{"id": 4, "name": "open"},
-      {"name": "Door", "components": [{"type": "AutoDoor", "fields": {"OpenDoor": {"ref": 4}}}]}]})");
+    Load(sb::Scene{sb::Obj("open").Id(4),
+                   sb::Obj("Door").With(sb::Comp("AutoDoor").Field("OpenDoor", sb::Ref(4)))});
     Node* open = Node::FindInScenes("open", true);
     EXPECT_FALSE(open->ActiveSelf());
     StepSeconds(10.1);
@@ -206,7 +213,7 @@ protected:
                                           .Field("twoBamboo", sb::Refs(frameIds))
                                           .Field("timer_CD", 1)
                                           .Field("dofadeTimer", 0.5)));
-        Load(scene.Text());
+        Load(scene);
         auto* ads = Get<MoveAds>("Ads");
         ads->showIndex = showIndex;
         return ads;
@@ -261,9 +268,12 @@ TEST_F(MoveAdsTest, ShortListsKeepTurningWithoutTheMissingBoards) {
 class TapReactionsTest : public SceneTest {};
 
 TEST_F(TapReactionsTest, ClickToMoveIsOutAfterMoveTimeBackAtFourSecondsThenTappable) {
-    Load(R"({"objects": [{"id": 1, "name": "cloud"},
-      {"name": "sky", "components": [{"type": "BoxCollider2D"}, {"type": "ElementContent"},
-        {"type": "ClickToMove", "fields": {"cloud": {"ref": 1}, "moveTime": 1, "moveDistance": 2}}]}]})");
+    Load(sb::Scene{sb::Obj("cloud").Id(1),
+                   sb::Obj("sky").With({sb::Comp("BoxCollider2D"), sb::Comp("ElementContent"),
+                                        sb::Comp("ClickToMove")
+                                            .Field("cloud", sb::Ref(1))
+                                            .Field("moveTime", 1)
+                                            .Field("moveDistance", 2)})});
     auto* content = Get<ElementContent>("sky");
     Node* cloud = Find("cloud");
     const double t0 = Now();
@@ -285,15 +295,19 @@ TEST_F(TapReactionsTest, ClickToMoveIsOutAfterMoveTimeBackAtFourSecondsThenTappa
 }
 
 TEST_F(TapReactionsTest, WindowSnowAndObstacleCloseTheirElementForGood) {
-    Load(R"({"objects": [
-      {"name": "win", "components": [{"type": "BoxCollider2D"}, {"type": "ElementContent"}, {"type": "ClickOpenWindow"}],
-       "children": [{"name": "first"}, {"name": "window"}]},
-      {"name": "snow", "components": [{"type": "SpriteRenderer"}, {"type": "BoxCollider2D"}, {"type": "ElementContent"},
-        {"type": "ClickXue"}],
-       "children": [{"name": "xuehua", "components": [{"type": "ParticleSystem", "fields": {"playOnAwake": false}}]}]},
-      {"name": "rock", "position": [1, 2, 0], "components": [{"type": "BoxCollider2D"}, {"type": "ElementContent",
-        "fields": {"clickEvent": [{"target": {"ref": 9}, "method": "Z_Move"}]}},
-        {"type": "MoveZhangAi", "id": 9}]}]})");
+    Load(sb::Scene{
+        sb::Obj("win")
+            .With({sb::Comp("BoxCollider2D"), sb::Comp("ElementContent"),
+                   sb::Comp("ClickOpenWindow")})
+            .Children({sb::Obj("first"), sb::Obj("window")}),
+        sb::Obj("snow")
+            .With({sb::Comp("SpriteRenderer"), sb::Comp("BoxCollider2D"),
+                   sb::Comp("ElementContent"), sb::Comp("ClickXue")})
+            .Child(sb::Obj("xuehua").With(sb::Comp("ParticleSystem").Field("playOnAwake", false))),
+        sb::Obj("rock").Position(1, 2).With(
+            {sb::Comp("BoxCollider2D"),
+             sb::Comp("ElementContent").Field("clickEvent", sb::List(sb::Call(9, "Z_Move"))),
+             sb::Comp("MoveZhangAi").Id(9)})});
     auto* win = Get<ElementContent>("win");
     auto* snow = Get<ElementContent>("snow");
     auto* rock = Get<ElementContent>("rock");
@@ -318,13 +332,15 @@ TEST_F(TapReactionsTest, WindowSnowAndObstacleCloseTheirElementForGood) {
 
 TEST_F(TapReactionsTest, OpenWinWiredToASceneButtonRunsOnATapAndRepeatsChangeNothing) {
     engine::Screen::SetSize(720, 1280);
-    Load(R"({"objects": [
-      {"id": 1, "name": "Bag"}, {"id": 2, "name": "Closed"},
-      {"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
-        {"name": "Btn", "components": [
-          {"type": "UiRect", "fields": {"sizeDelta": [200, 100]}}, {"type": "Image"},
-          {"type": "Button", "fields": {"onClick": [{"target": {"ref": 3}, "method": "Z_Open"}]}}]}]},
-      {"id": 3, "name": "Switch", "components": [{"type": "OpenWin", "fields": {"openWin": {"ref": 1}, "closeWin": {"ref": 2}}}]}]})");
+    Load(sb::Scene{
+        sb::Obj("Bag").Id(1), sb::Obj("Closed").Id(2),
+        sb::Obj("Canvas")
+            .With(sb::Comp("Canvas"))
+            .Child(sb::Obj("Btn").With(
+                {sb::Comp("UiRect").Field("sizeDelta", sb::List(200, 100)), sb::Comp("Image"),
+                 sb::Comp("Button").Field("onClick", sb::List(sb::Call(3, "Z_Open")))})),
+        sb::Obj("Switch").Id(3).With(
+            sb::Comp("OpenWin").Field("openWin", sb::Ref(1)).Field("closeWin", sb::Ref(2)))});
     Node* bag = Node::FindInScenes("Bag", true);
     Node* closed = Node::FindInScenes("Closed", true);
     PXUtils::Hide(bag);
@@ -350,10 +366,9 @@ TEST_F(TapReactionsTest, OpenWinWiredToASceneButtonRunsOnATapAndRepeatsChangeNot
 // ---- PersonMove, PaperCreater ----------------------------------------------------------
 
 TEST_F(TapReactionsTest, PersonMoveWalksItsPathAndStandsStillWithoutOne) {
-    Load(R"({"objects": [
-      {"id": 1, "name": "p1", "position": [4, 0, 0]}, {"id": 2, "name": "p2", "position": [4, 4, 0]},
-      {"name": "walker", "components": [{"type": "PersonMove", "fields": {"paths": [{"ref": 1}, {"ref": 2}]}}]},
-      {"name": "idle", "position": [1, 1, 0], "components": [{"type": "PersonMove"}]}]})");
+    Load(sb::Scene{sb::Obj("p1").Id(1).Position(4, 0), sb::Obj("p2").Id(2).Position(4, 4),
+                   sb::Obj("walker").With(sb::Comp("PersonMove").Field("paths", sb::Refs({1, 2}))),
+                   sb::Obj("idle").Position(1, 1).With(sb::Comp("PersonMove"))});
     EXPECT_TRUE(Get<PersonMove>("walker")->tween.IsActive());
     EXPECT_FALSE(Get<PersonMove>("idle")->tween.IsActive());
     EXPECT_TRUE(log_.Contains("has no waypoints"));
@@ -364,12 +379,12 @@ TEST_F(TapReactionsTest, PersonMoveWalksItsPathAndStandsStillWithoutOne) {
 }
 
 TEST_F(TapReactionsTest, PaperCreaterDealsOnRightClickAndLeavesExtraPositionsEmpty) {
-    Load(R"({"objects": [
-      {"id": 1, "name": "s1", "position": [1, 0, 0]}, {"id": 2, "name": "s2", "position": [2, 0, 0]},
-      {"id": 3, "name": "s3", "position": [3, 0, 0]},
-      {"id": 4, "name": "a", "position": [9, 9, 0]}, {"id": 5, "name": "b", "position": [9, 9, 0]},
-      {"name": "Papers", "components": [{"type": "PaperCreater", "fields": {
-         "_postions": [{"ref": 1}, {"ref": 2}, {"ref": 3}], "_objPapers": [{"ref": 4}, {"ref": 5}]}}]}]})");
+    Load(sb::Scene{sb::Obj("s1").Id(1).Position(1, 0), sb::Obj("s2").Id(2).Position(2, 0),
+                   sb::Obj("s3").Id(3).Position(3, 0), sb::Obj("a").Id(4).Position(9, 9),
+                   sb::Obj("b").Id(5).Position(9, 9),
+                   sb::Obj("Papers").With(sb::Comp("PaperCreater")
+                                              .Field("_postions", sb::Refs({1, 2, 3}))
+                                              .Field("_objPapers", sb::Refs({4, 5})))});
     engine::ScriptedInput in;
     in.MouseDown(0);
     StepFrames(1);
@@ -391,10 +406,11 @@ TEST_F(TapReactionsTest, PaperCreaterDealsOnRightClickAndLeavesExtraPositionsEmp
 // ---- ambient motion -------------------------------------------------------------------
 
 TEST_F(TapReactionsTest, ElmentMoveAniDipsOutOfReachAndRisesOnA135SecondLoop) {
-    Load(
-        R"({"objects": [{"name": "E", "position": [0, -5.8, 0], "components": [{"type": "IElmement"},
-        {"type": "ElmentMoveAni"}],
-       "children": [{"name": "main", "children": [{"name": "content", "components": [{"type": "ElementContent"}]}]}]}]})");
+    Load(sb::Scene{
+        sb::Obj("E")
+            .Position(0, -5.8)
+            .With({sb::Comp("IElmement"), sb::Comp("ElmentMoveAni")})
+            .Child(sb::Obj("main").Child(sb::Obj("content").With(sb::Comp("ElementContent"))))});
     Node* e = Find("E");
     auto* content = Find("E/main/content")->GetComponent<ElementContent>();
     const double t0 = Now();
@@ -413,11 +429,13 @@ TEST_F(TapReactionsTest, ElmentMoveAniDipsOutOfReachAndRisesOnA135SecondLoop) {
 }
 
 TEST_F(TapReactionsTest, FloatBobsAndRibbonPieceFliesOutFading) {
-    Load(R"({"objects": [
-      {"name": "float", "position": [0, 1, 0], "components": [{"type": "P_FloatAni", "fields": {"_yOffset": 0.5}}]},
-      {"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
-        {"name": "piece", "components": [{"type": "UiRect", "fields": {"anchoredPosition": [10, -20]}},
-          {"type": "Image"}, {"type": "CaiDaiAniModule"}]}]}]})");
+    Load(sb::Scene{
+        sb::Obj("float").Position(0, 1).With(sb::Comp("P_FloatAni").Field("_yOffset", 0.5)),
+        sb::Obj("Canvas")
+            .With(sb::Comp("Canvas"))
+            .Child(sb::Obj("piece").With(
+                {sb::Comp("UiRect").Field("anchoredPosition", sb::List(10, -20)), sb::Comp("Image"),
+                 sb::Comp("CaiDaiAniModule")}))});
     Node* f = Find("float");
     Node* piece = Find("Canvas/piece");
     const double t0 = Now();

@@ -46,7 +46,7 @@ constexpr Vec2 kTree{520, 640}, kLock{200, 640}, kRock{360, 880}, kEmpty{360, 20
 class ElementRoutingTest : public touchtest::TouchRig {
 protected:
     void SetUp() override {
-        Build(R"({"boundaryMin": [-100, -100], "boundaryMax": [100, 100]})", 8, Objects());
+        Build(touchtest::Bounds(-100, -100, 100, 100), 8, Objects());
         tree_ = Find("Tree")->GetComponent<ElementContent>();
         lock_ = Find("Lock")->GetComponent<ElementContent>();
         tree_->AddL_ClickAction(engine::Action::From([this] { clicks_.push_back("tree"); }));

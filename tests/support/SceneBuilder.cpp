@@ -121,6 +121,13 @@ Obj Element(std::string_view name, const std::vector<Obj>& main) {
     return Obj(name).Child(Obj("main").Children(main));
 }
 
+Obj ChatElement(std::string_view name, const Comp& component, const std::vector<Obj>& more) {
+    std::vector<Obj> main = {Obj("chatPos").Position(0, 1, 0),
+                             Content(Comp("SpriteRenderer").Field("sortingOrder", 10))};
+    main.insert(main.end(), more.begin(), more.end());
+    return Element(name, main).With(component);
+}
+
 Scene::Scene(std::initializer_list<Obj> roots) {
     for (const Obj& r : roots) Add(r);
 }

@@ -90,6 +90,10 @@ Obj Content(const Comp& sprite = Comp("SpriteRenderer"), const Comp& box = Comp(
 // A level element as the scenes lay it out: NAME / main / `main` (its content,
 // and a chatPos where chat bubbles show above it).
 Obj Element(std::string_view name, const std::vector<Obj>& main);
+// A level element with `component` on its node, as the city scenes lay out
+// the ones that chat: main holds a chatPos one unit up, its content drawn at
+// sorting order 10, then `more`.
+Obj ChatElement(std::string_view name, const Comp& component, const std::vector<Obj>& more = {});
 
 // A persistent call as buttons and events hold it: {"target": {"ref": id}, "method": m}.
 JsonValue Call(int target, std::string_view method);

@@ -29,7 +29,7 @@ TEST_F(SouvenirSizeTest, EachPlacePopsItsSouvenirInAtItsOwnSizes) {
     auto texture = std::make_shared<engine::Texture>(engine::Texture{"g.png", 64, 64});
     auto glow = std::make_shared<engine::Sprite>("g:glow", texture, engine::Rect{0, 0, 64, 64});
     for (const Case& c : cases) {
-        LoadDH(Element("Sou", c.type, 50, R"("size_guang": 1.5)"));
+        LoadDH({Element("Sou", c.type, 50, qvtest::scene::Members({{"size_guang", 1.5}}))});
         auto* sou = Get<AT_CollectElement>("Sou");
         ASSERT_TRUE(sou) << c.type;
         sou->sprites_guang = {glow, glow};

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "data/CFGMananger.h"
 #include "foundation/PXUtils.h"
@@ -13,22 +14,27 @@
 
 namespace {
 
+namespace sb = qvtest::scene;
 using tasktest::Element;
-using tasktest::HeadIcon;
-using tasktest::Ref;
 
-std::string Sachet() {
-    std::string items;
+std::vector<sb::Obj> Sachet() {
+    std::vector<sb::Obj> objects;
     for (int i = 0; i < 3; ++i)
-        items += Element("Item4_" + std::to_string(i), "AT_TaskItem", 41 + i,
-                         R"("chatStr": "", "taskItemName": "料)" + std::to_string(i) + R"(")") +
-                 ", ";
-    return items + Element("Sou4", "AT_CollectElement", 48, "") + ", " +
-           Element("Giver4", "AT_TriggerElement", 49, R"("chatStr": "")", HeadIcon()) + R"(,
-      {"name": "Task4", "components": [{"type": "AT_IssueTask_QYXB_DH", "id": 40, "fields": {
-        "achievementID": 4, "ATelements": [{"ref": 41}, {"ref": 42}, {"ref": 43}],
-        "finishElement": {"ref": 48}, "triggerEle": {"ref": 49}, "isShowCount": false,
-        "chatOffset": 1}}]})";
+        objects.push_back(
+            Element("Item4_" + std::to_string(i), "AT_TaskItem", 41 + i,
+                    sb::Members({{"chatStr", ""}, {"taskItemName", "料" + std::to_string(i)}})));
+    objects.push_back(Element("Sou4", "AT_CollectElement", 48));
+    objects.push_back(Element("Giver4", "AT_TriggerElement", 49, sb::Members({{"chatStr", ""}}),
+                              {tasktest::HeadIcon()}));
+    objects.push_back(sb::Obj("Task4").With(sb::Comp("AT_IssueTask_QYXB_DH")
+                                                .Id(40)
+                                                .Field("achievementID", 4)
+                                                .Field("ATelements", sb::Refs({41, 42, 43}))
+                                                .Field("finishElement", sb::Ref(48))
+                                                .Field("triggerEle", sb::Ref(49))
+                                                .Field("isShowCount", false)
+                                                .Field("chatOffset", 1)));
+    return objects;
 }
 
 class QYXBTest : public dhsmall::DHSmallTest {

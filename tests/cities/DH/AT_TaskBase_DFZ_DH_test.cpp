@@ -3,48 +3,63 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "cities/DH/AT_CollectElement_DFZ_DH.h"
 #include "tests/cities/DH/DHSmallFixture.h"
 
 namespace {
 
-using tasktest::Element;
+namespace sb = qvtest::scene;
 
-std::string Gecko(const std::string& name, int id, float x) {
-    return R"({"name": ")" + name + R"(", "id": )" + std::to_string(id) + R"(, "position": [)" +
-           std::to_string(x) + R"(, 0, 0], "components": [{"type": "ArmaturePlayer", "id": )" +
-           std::to_string(id + 1) +
-           R"(, "fields": {"animations": {"animations": [{"name": "newAnimation", "duration": 0.5,
-               "repeatCount": 1}]}}}],
-           "children": [{"name": "content", "components": [{"type": "BoxCollider2D"},
-                        {"type": "ElementContent", "id": )" +
-           std::to_string(id + 2) + "}]}]}";
+// A gecko (node `id`) with its one-shot climb (armature id + 1) and its tap
+// part (id + 2).
+sb::Obj Gecko(const std::string& name, int id, int x) {
+    const engine::JsonValue climb =
+        sb::Members({{"name", "newAnimation"}, {"duration", 0.5}, {"repeatCount", 1}});
+    return sb::Obj(name)
+        .Id(id)
+        .Position(x, 0, 0)
+        .With(sb::Comp("ArmaturePlayer")
+                  .Id(id + 1)
+                  .Field("animations", sb::Members({{"animations", sb::List(climb)}})))
+        .Child(sb::Obj("content").With(
+            {sb::Comp("BoxCollider2D"), sb::Comp("ElementContent").Id(id + 2)}));
 }
 
-std::string Stop(int id, float x, float y) {
-    return R"({"name": "stop)" + std::to_string(id) + R"(", "id": )" + std::to_string(id) +
-           R"(, "position": [)" + std::to_string(x) + ", " + std::to_string(y) + ", 0]}";
+sb::Obj Stop(int id, int x, int y) {
+    return sb::Obj("stop" + std::to_string(id)).Id(id).Position(x, y, 0);
 }
 
 // Left gecko at x -2 climbing to (-2, 1..3), right at x 2 to (2, 1..3).
-const std::string kGeckos =
-    Gecko("bihuL", 100, -2) + ", " + Gecko("bihuR", 110, 2) + ", " + Stop(121, -2, 1) + ", " +
-    Stop(122, -2, 2) + ", " + Stop(123, -2, 3) + ", " + Stop(131, 2, 1) + ", " + Stop(132, 2, 2) +
-    ", " + Stop(133, 2, 3) + R"(, {"name": "dongkou", "id": 140, "position": [0, 4, 0]}, )" +
-    Element("Sou14", "AT_CollectElement_DFZ_DH", 148, "") + R"(,
-  {"name": "Task14", "components": [{"type": "AT_TaskBase_DFZ_DH", "id": 150, "fields": {
-    "achievementID": 14, "finishElement": {"ref": 148},
-    "_eleContents": [{"ref": 102}, {"ref": 112}],
-    "pathL": [{"ref": 121}, {"ref": 122}, {"ref": 123}],
-    "pathR": [{"ref": 131}, {"ref": 132}, {"ref": 133}],
-    "bihuL": {"ref": 100}, "bihuR": {"ref": 110}, "dongkou": {"ref": 140},
-    "armatures": [{"ref": 101}, {"ref": 111}]}}]})";
+std::vector<sb::Obj> Geckos() {
+    return {Gecko("bihuL", 100, -2),
+            Gecko("bihuR", 110, 2),
+            Stop(121, -2, 1),
+            Stop(122, -2, 2),
+            Stop(123, -2, 3),
+            Stop(131, 2, 1),
+            Stop(132, 2, 2),
+            Stop(133, 2, 3),
+            sb::Obj("dongkou").Id(140).Position(0, 4, 0),
+            tasktest::Element("Sou14", "AT_CollectElement_DFZ_DH", 148),
+            sb::Obj("Task14").With(sb::Comp("AT_TaskBase_DFZ_DH")
+                                       .Id(150)
+                                       .Field("achievementID", 14)
+                                       .Field("finishElement", sb::Ref(148))
+                                       .Field("_eleContents", sb::Refs({102, 112}))
+                                       .Field("pathL", sb::Refs({121, 122, 123}))
+                                       .Field("pathR", sb::Refs({131, 132, 133}))
+                                       .Field("bihuL", sb::Ref(100))
+                                       .Field("bihuR", sb::Ref(110))
+                                       .Field("dongkou", sb::Ref(140))
+                                       .Field("armatures", sb::Refs({101, 111})))};
+}
 
 class DFZTest : public dhsmall::DHSmallTest {
 protected:
     void Load() {
-        LoadDH(kGeckos);
+        LoadDH(Geckos());
         task_ = Get<AT_TaskBase_DFZ_DH>("Task14");
         ASSERT_TRUE(task_);
     }

@@ -3,34 +3,42 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/random/RandomGenerator.h"
 #include "tests/cities/DH/DHSmallFixture.h"
 
 namespace {
 
-using tasktest::Element;
-using tasktest::Ref;
+namespace sb = qvtest::scene;
 
 // The bird flies from x = 0 along x to 10 and 20 (z stays 0).
-const std::string kBird = R"(
-  {"name": "p0", "id": 101, "position": [0, 5, 0]},
-  {"name": "p1", "id": 102, "position": [10, 5, 0]},
-  {"name": "p2", "id": 103, "position": [20, 5, 0]},
-  {"name": "Bird", "id": 100, "position": [0, 5, 0], "components": [{"type": "SpriteRenderer"}],
-   "children": [{"name": "content", "components": [{"type": "BoxCollider2D"},
-                                                  {"type": "ElementContent", "id": 104}]}]},
-  )" + Element("Sou5", "AT_CollectElement", 108, "") +
-                          R"(,
-  {"name": "Task5", "components": [{"type": "AT_TaskBase_QL_DH", "id": 110, "fields": {
-    "achievementID": 5, "finishElement": {"ref": 108}, "qingluan": {"ref": 100},
-    "flyPathPos": [{"ref": 101}, {"ref": 102}, {"ref": 103}], "_eleContent": {"ref": 104},
-    "aTBaseMananger": {"ref": 2}}}]})";
+std::vector<sb::Obj> BirdAndPath() {
+    using sb::Comp, sb::Obj, sb::Ref;
+    return {
+        Obj("p0").Id(101).Position(0, 5, 0),
+        Obj("p1").Id(102).Position(10, 5, 0),
+        Obj("p2").Id(103).Position(20, 5, 0),
+        Obj("Bird")
+            .Id(100)
+            .Position(0, 5, 0)
+            .With(Comp("SpriteRenderer"))
+            .Child(Obj("content").With({Comp("BoxCollider2D"), Comp("ElementContent").Id(104)})),
+        tasktest::Element("Sou5", "AT_CollectElement", 108),
+        Obj("Task5").With(Comp("AT_TaskBase_QL_DH")
+                              .Id(110)
+                              .Field("achievementID", 5)
+                              .Field("finishElement", Ref(108))
+                              .Field("qingluan", Ref(100))
+                              .Field("flyPathPos", sb::Refs({101, 102, 103}))
+                              .Field("_eleContent", Ref(104))
+                              .Field("aTBaseMananger", Ref(2)))};
+}
 
 class QLTest : public dhsmall::DHSmallTest {
 protected:
     void Load() {
-        LoadDH(kBird);
+        LoadDH(BirdAndPath());
         task_ = Get<AT_TaskBase_QL_DH>("Task5");
         ASSERT_TRUE(task_);
     }
@@ -98,7 +106,7 @@ TEST_F(QLTest, AFinishedSlotOrAFullBarLeavesNoSecondPayment) {
 }
 
 TEST_F(QLTest, WithTheBarFullTheSouvenirWaitsWhereTheBirdWasCaught) {
-    LoadDH(kBird, 0);
+    LoadDH(BirdAndPath(), 0);
     task_ = Get<AT_TaskBase_QL_DH>("Task5");
     task_->InitTask();
     Bird()->SetPosition({4, 5, 0});

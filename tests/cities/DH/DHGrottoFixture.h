@@ -10,6 +10,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "data/DataManager.h"
 #include "engine/content/ComponentTypes.h"
@@ -25,78 +26,66 @@
 #include "tests/level/LevelHubRig.h"
 #include "tests/level/bar/BarSceneFixture.h"
 #include "tests/level/popups/PopupRig.h"
+#include "tests/support/SceneBuilder.h"
 
 namespace dhgrotto {
 
 using bartest::Str;
 
-inline std::string Id(int id) {
-    return R"("id": )" + Str(id);
-}
-inline std::string Ref(int id) {
-    return R"({"ref": )" + Str(id) + "}";
-}
+namespace sb = qvtest::scene;
 
-// A UI node with a rect; `extra` is more JSON members ("id": 5, ...).
-inline std::string UiNode(const std::string& name, const std::string& comps = "",
-                          const std::string& children = "", const std::string& extra = "") {
-    std::string s = R"({"name": ")" + name + "\"" + (extra.empty() ? "" : ", " + extra) +
-                    R"(, "components": [{"type": "UiRect"})";
-    if (!comps.empty()) s += ", " + comps;
-    s += "]";
-    if (!children.empty()) s += R"(, "children": [)" + children + "]";
-    return s + "}";
+// A UI node with a rect, these components and children.
+inline sb::Obj UiNode(const std::string& name, const std::vector<sb::Comp>& comps = {},
+                      const std::vector<sb::Obj>& children = {}) {
+    return sb::Ui(name, comps).Children(children);
 }
-inline std::string Off() {
-    return R"("active": false)";
-}
-inline std::string Img(const std::string& fields = "") {
-    return R"({"type": "Image", "fields": {)" + fields + "}}";
-}
-inline constexpr const char* kButton = R"({"type": "Button"})";
 // A Button wired in the scene to `method` of the component `target`.
-inline std::string WiredButton(int target, const std::string& method) {
-    return R"({"type": "Button", "fields": {"onClick": [{"target": )" + Ref(target) +
-           R"(, "method": ")" + method + R"("}]}})";
+inline sb::Comp WiredButton(int target, const std::string& method) {
+    return sb::Comp("Button").Field("onClick", sb::List(sb::Call(target, method)));
 }
 
 // A scene element NAME/main/content (tap part id `contentId`), extra
 // children of main, and components on the element's node.
-inline std::string Element(const std::string& name, int contentId, const std::string& comps = "",
-                           const std::string& mainKids = "") {
-    return R"({"name": ")" + name + R"(", "components": [)" + comps +
-           R"(], "children": [{"name": "main", "children": [{"name": "content", "components": [)"
-           R"({"type": "SpriteRenderer"}, {"type": "BoxCollider2D", "fields": {"size": [1, 1]}},)"
-           R"( {"type": "ElementContent", "id": )" +
-           Str(contentId) + R"(}]}, {"name": "chatPos"})" +
-           (mainKids.empty() ? "" : ", " + mainKids) + "]}]}";
+inline sb::Obj Element(const std::string& name, int contentId,
+                       const std::vector<sb::Comp>& comps = {},
+                       const std::vector<sb::Obj>& mainKids = {}) {
+    std::vector<sb::Obj> main = {
+        sb::Content(sb::Comp("SpriteRenderer"),
+                    sb::Comp("BoxCollider2D").Field("size", sb::List(1, 1)),
+                    sb::Comp("ElementContent").Id(contentId)),
+        sb::Obj("chatPos")};
+    main.insert(main.end(), mainKids.begin(), mainKids.end());
+    return sb::Element(name, main).With(comps);
 }
 
 // A panel root of type `type` (component id `id`) with its mask (id+1), its
 // body (id+2) holding `body` and a close button (id+3).
-inline std::string Panel(const std::string& type, int id, const std::string& fields,
-                         const std::string& body) {
-    std::string f = R"("main": )" + Ref(id + 2) + R"(, "zhezhao": )" + Ref(id + 1) +
-                    R"(, "obj_Close": )" + Ref(id + 3) + (fields.empty() ? "" : ", " + fields);
-    return UiNode(
-        type, R"({"type": ")" + type + R"(", "id": )" + Str(id) + R"(, "fields": {)" + f + "}}",
-        UiNode("zhezhao", Img(), "", Id(id + 1) + ", " + Off()) + ", " +
-            UiNode("main", Img(),
-                   body + (body.empty() ? "" : ", ") +
-                       UiNode("btn_Close", WiredButton(id, "CloseWindow"), "", Id(id + 3)),
-                   Id(id + 2) + ", " + Off()));
+inline sb::Obj Panel(const std::string& type, int id, const engine::JsonValue& fields,
+                     std::vector<sb::Obj> body) {
+    const sb::Comp panel = sb::Comp(type)
+                               .Id(id)
+                               .Field("main", sb::Ref(id + 2))
+                               .Field("zhezhao", sb::Ref(id + 1))
+                               .Field("obj_Close", sb::Ref(id + 3))
+                               .Fields(fields);
+    body.push_back(UiNode("btn_Close", {WiredButton(id, "CloseWindow")}).Id(id + 3));
+    const sb::Comp img("Image");
+    return UiNode(type, {panel},
+                  {UiNode("zhezhao", {img}).Id(id + 1).Active(false),
+                   UiNode("main", {img}, body).Id(id + 2).Active(false)});
 }
 
 // The panel registry holding `panels` (its first child is the shared mask).
-inline std::string Panels(const std::string& panels) {
-    return UiNode("Panels", R"({"type": "Canvas"}, {"type": "SceneGamePanelMananger"})",
-                  UiNode("gameZheZhao", Img(), "", Off()) + ", " + panels);
+inline sb::Obj Panels(const std::vector<sb::Obj>& panels) {
+    return UiNode("Panels", {sb::Comp("Canvas"), sb::Comp("SceneGamePanelMananger")},
+                  {UiNode("gameZheZhao", {sb::Comp("Image")}).Active(false)})
+        .Children(panels);
 }
 
 // A souvenir element with its AT_CollectElement (component `id`, tap part id + 1).
-inline std::string Souvenir(const std::string& name, int id,
-                            const std::string& type = "AT_CollectElement") {
-    return Element(name, id + 1, R"({"type": ")" + type + R"(", "id": )" + Str(id) + "}");
+inline sb::Obj Souvenir(const std::string& name, int id,
+                        const std::string& type = "AT_CollectElement") {
+    return Element(name, id + 1, {sb::Comp(type).Id(id)});
 }
 
 class DHGrottoTest : public popuptest::ShippedPopupsTest {
@@ -108,10 +97,8 @@ protected:
     }
 
     // Loads (or loads again: a new visit) the city "DH" with `objects`.
-    void LoadDH(const std::string& objects) {
-        bartest::BarLayout layout;
-        layout.Slots(3).Extra(objects);
-        LoadCity("DH", bartest::SceneDoc(layout));
+    void LoadDH(const std::vector<sb::Obj>& objects) {
+        LoadCity("DH", bartest::Scene(bartest::BarLayout().Slots(3).Extra(objects)));
         LevelCommonEffectMgr* popups = LevelCommonEffectMgr::Instance();
         ASSERT_TRUE(popups);
         popuptest::UseShippedPopups(popups);

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "cities/DH/ATMananger_DH.h"
 #include "cities/DH/AT_IssueTask_SJ_DH.h"
@@ -18,12 +19,12 @@
 #include "cities/DH/TC_Game1_ZhangPeng1_DH.h"
 #include "guide/NewGuideMgr.h"
 #include "tests/level/tasks/TaskSceneFixture.h"
+#include "tests/support/SceneBuilder.h"
 
 namespace dhguidetest {
 
+namespace sb = qvtest::scene;
 using tasktest::Element;
-using tasktest::HeadIcon;
-using tasktest::Ref;
 using tasktest::Str;
 
 // Component ids: task 10*slot+1000, items +1.., souvenir +8, giver +9.
@@ -31,62 +32,76 @@ inline int Id(int slot, int k) {
     return 1000 + 10 * slot + k;
 }
 
-inline std::string SceneDoc(int barSlots) {
-    std::string o;
-    auto add = [&](const std::string& s) { o += (o.empty() ? "" : ", ") + s; };
-    add(R"({"name": "Level", "components": [{"type": "LevelSceneMananger_DH", "id": 1, "fields": {)"
-        R"("aTMananger_DH": )" +
-        Ref(2) + R"(, "ty_issueTask": )" + Ref(Id(6, 0)) + R"(, "sj_issueTask": )" +
-        Ref(Id(13, 0)) + R"(, "ftpp_issueTask": )" + Ref(Id(0, 0)) + R"(, "tc_zhangPengComp": )" +
-        Ref(300) + R"(}}, {"type": "ChatMananger"}]})");
-    std::string slots;
+inline sb::Scene Scene(int barSlots) {
+    using sb::Comp, sb::Members, sb::Obj, sb::Ref;
+    sb::Scene scene{Obj("Level").With({Comp("LevelSceneMananger_DH")
+                                           .Id(1)
+                                           .Field("aTMananger_DH", Ref(2))
+                                           .Field("ty_issueTask", Ref(Id(6, 0)))
+                                           .Field("sj_issueTask", Ref(Id(13, 0)))
+                                           .Field("ftpp_issueTask", Ref(Id(0, 0)))
+                                           .Field("tc_zhangPengComp", Ref(300)),
+                                       Comp("ChatMananger")})};
+    engine::JsonValue slots = engine::JsonValue::MakeArray();
     for (int s = 0; s < 15; ++s)
-        slots += std::string(s ? ", " : "") +
-                 (s == 0 || s == 2 || s == 6 || s == 13 ? Ref(Id(s, 0)) : "null");
-    add(R"({"name": "ATMgr", "components": [{"type": "ATMananger_DH", "id": 2, "fields": {"baseItems": [)" +
-        slots + "]}}]}");
-    auto giverAndSouvenir = [&](int slot, const char* pos) {
-        add(Element("Giver" + Str(slot), "AT_TriggerElement", Id(slot, 9), R"("chatStr": "")",
-                    HeadIcon(), pos));
-        add(Element("Sou" + Str(slot), "AT_CollectElement", Id(slot, 8), ""));
+        slots.Push(s == 0 || s == 2 || s == 6 || s == 13 ? Ref(Id(s, 0)) : engine::JsonValue());
+    scene.Add(Obj("ATMgr").With(Comp("ATMananger_DH").Id(2).Field("baseItems", slots)));
+    auto giverAndSouvenir = [&](int slot, int x, int y) {
+        scene.Add(Element("Giver" + Str(slot), "AT_TriggerElement", Id(slot, 9),
+                          Members({{"chatStr", ""}}), {tasktest::HeadIcon()})
+                      .Position(x, y, 0));
+        scene.Add(Element("Sou" + Str(slot), "AT_CollectElement", Id(slot, 8)));
     };
-    auto issue = [&](int slot, const std::string& type, const std::string& items,
-                     const std::string& more) {
-        add(R"({"name": "Task)" + Str(slot) + R"(", "components": [{"type": ")" + type +
-            R"(", "id": )" + Str(Id(slot, 0)) + R"(, "fields": {"achievementID": )" + Str(slot) +
-            R"(, "ATelements": [)" + items + R"(], "finishElement": )" + Ref(Id(slot, 8)) +
-            R"(, "triggerEle": )" + Ref(Id(slot, 9)) +
-            R"(, "triggerChatStr": "帮帮我", "taskFailChatStr": "")" + more + "}}]}");
+    auto item = [](const std::string& name, const std::string& type, int id,
+                   const std::string& itemName) {
+        return Element(name, type, id, Members({{"taskItemName", itemName}}));
+    };
+    auto issue = [&](int slot, const std::string& type, const std::vector<int>& items) {
+        return Comp(type)
+            .Id(Id(slot, 0))
+            .Field("achievementID", slot)
+            .Field("ATelements", sb::Refs(items))
+            .Field("finishElement", Ref(Id(slot, 8)))
+            .Field("triggerEle", Ref(Id(slot, 9)))
+            .Field("triggerChatStr", "帮帮我")
+            .Field("taskFailChatStr", "");
     };
     // slot 0: two items
-    giverAndSouvenir(0, "[5, 0, 0]");
-    add(Element("Item0_0", "AT_TaskItem", Id(0, 1), R"("taskItemName": "a")", "", "[6, 1, 0]"));
-    add(Element("Item0_1", "AT_TaskItem", Id(0, 2), R"("taskItemName": "b")", "", "[6, 2, 0]"));
-    issue(0, "AT_Task_0_FTPP_DH", Ref(Id(0, 1)) + ", " + Ref(Id(0, 2)), "");
+    giverAndSouvenir(0, 5, 0);
+    scene.Add(item("Item0_0", "AT_TaskItem", Id(0, 1), "a").Position(6, 1, 0));
+    scene.Add(item("Item0_1", "AT_TaskItem", Id(0, 2), "b").Position(6, 2, 0));
+    scene.Add(Obj("Task0").With(issue(0, "AT_Task_0_FTPP_DH", {Id(0, 1), Id(0, 2)})));
     // slot 2: a task without giver or items
-    add(Element("Sou2", "AT_CollectElement", Id(2, 8), ""));
-    add(R"({"name": "Task2", "components": [{"type": "AT_TaskBase", "id": )" + Str(Id(2, 0)) +
-        R"(, "fields": {"achievementID": 2, "finishElement": )" + Ref(Id(2, 8)) + "}}]}");
+    scene.Add(Element("Sou2", "AT_CollectElement", Id(2, 8)));
+    scene.Add(Obj("Task2").With(Comp("AT_TaskBase")
+                                    .Id(Id(2, 0))
+                                    .Field("achievementID", 2)
+                                    .Field("finishElement", Ref(Id(2, 8)))));
     // slot 6: its item under the tent panel's button; the tent in the scene
-    giverAndSouvenir(6, "[-5, 0, 0]");
-    add(R"({"name": "Tent1", "children": [{"name": "content", "components": [{"type": "BoxCollider2D"},
-          {"type": "ElementContent", "id": 76}]}]})");
-    add(R"({"name": "TentPanel", "components": [{"type": "TC_Game1_ZhangPeng1_DH", "id": 300, "fields": {)"
-        R"("gameID": 0, "taskComp": )" +
-        Ref(Id(6, 0)) + R"(, "clickBtn": )" + Ref(301) +
-        R"(}}], "children": [{"name": "btn", "components": [{"type": "Button", "id": 301}], "children": [)" +
-        Element("Item6_0", "AT_TaskItem", Id(6, 1), R"("taskItemName": "印")") + "]}]}");
-    issue(6, "AT_IssueTask_TY_DH", Ref(Id(6, 1)), R"(, "eleContent_zhangpang1": )" + Ref(76));
+    giverAndSouvenir(6, -5, 0);
+    scene.Add(Obj("Tent1").Child(
+        Obj("content").With({Comp("BoxCollider2D"), Comp("ElementContent").Id(76)})));
+    scene.Add(Obj("TentPanel")
+                  .With(Comp("TC_Game1_ZhangPeng1_DH")
+                            .Id(300)
+                            .Field("gameID", 0)
+                            .Field("taskComp", Ref(Id(6, 0)))
+                            .Field("clickBtn", Ref(301)))
+                  .Child(Obj("btn")
+                             .With(Comp("Button").Id(301))
+                             .Child(item("Item6_0", "AT_TaskItem", Id(6, 1), "印"))));
+    scene.Add(Obj("Task6").With(
+        issue(6, "AT_IssueTask_TY_DH", {Id(6, 1)}).Field("eleContent_zhangpang1", Ref(76))));
     // slot 13: one flying item over two path points
-    giverAndSouvenir(13, "[0, -5, 0]");
-    add(R"({"name": "P0", "id": 145, "position": [4, 0, 0]}, {"name": "P1", "id": 146, "position": [4, 4, 0]})");
-    add(Element("Item13_0", "AT_TaskItem_SJ_DH", Id(13, 1),
-                R"("taskItemName": "巾", "flyPathPos": [)" + Ref(145) + ", " + Ref(146) +
-                    R"(], "dirction": [1, 0, 0])"));
-    issue(13, "AT_IssueTask_SJ_DH", Ref(Id(13, 1)), "");
-    add(tasktest::BarObject(barSlots));
-    add(tasktest::BubbleObjects());
-    return R"({"objects": [)" + o + "]}";
+    giverAndSouvenir(13, 0, -5);
+    scene.Add({Obj("P0").Id(145).Position(4, 0, 0), Obj("P1").Id(146).Position(4, 4, 0)});
+    scene.Add(Element("Item13_0", "AT_TaskItem_SJ_DH", Id(13, 1),
+                      Members({{"taskItemName", "巾"},
+                               {"flyPathPos", sb::Refs({145, 146})},
+                               {"dirction", sb::List(1, 0, 0)}})));
+    scene.Add(Obj("Task13").With(issue(13, "AT_IssueTask_SJ_DH", {Id(13, 1)})));
+    scene.Add(tasktest::BarAndBubbles(barSlots));
+    return scene;
 }
 
 class DHGuideTest : public tasktest::TaskSceneTest {
@@ -106,8 +121,7 @@ protected:
     // Loads the scene "DH" (city 0); `init` runs the task set-up as the
     // level does once its common resources exist.
     void LoadDH(bool init = true, int barSlots = 3) {
-        engine::JsonValue parsed = engine::JsonValue::Parse(SceneDoc(barSlots)).value;
-        ASSERT_TRUE(parsed.IsObject());
+        const engine::JsonValue parsed = Scene(barSlots).Doc();
         E().Scenes().Register("DH", [parsed](engine::Scene& s) {
             return engine::SceneFile::BuildScene(parsed, s, "DH");
         });

@@ -16,6 +16,7 @@
 #include "level/tasks/ATBaseMananger.h"
 #include "tests/level/LevelHubRig.h"
 #include "tests/level/tasks/TaskSceneFixture.h"
+#include "tests/support/SceneBuilder.h"
 
 namespace dhsmall {
 
@@ -32,14 +33,14 @@ QV_COMPONENT(RecordingLevel_DH);
 
 class DHSmallTest : public levelhub::LevelHubTest {
 protected:
-    // The city "DH" with `objects` (comma-separated root documents) added.
-    void LoadDH(const std::string& objects, int barSlots = 3) {
-        std::string doc = R"({"objects": [
-          {"name": "LevelMgr", "components": [{"type": "RecordingLevel_DH"}, {"type": "ChatMananger"}]},
-          {"name": "ATMgr", "components": [{"type": "ATBaseMananger", "id": 2}]}, )" +
-                          tasktest::BarObject(barSlots) + ", " + tasktest::BubbleObjects() +
-                          (objects.empty() ? "" : ", " + objects) + "]}";
-        LoadCity("DH", doc);
+    // The city "DH" with `objects` added as scene roots.
+    void LoadDH(const std::vector<qvtest::scene::Obj>& objects, int barSlots = 3) {
+        using qvtest::scene::Comp, qvtest::scene::Obj;
+        qvtest::scene::Scene scene{
+            Obj("LevelMgr").With({Comp("RecordingLevel_DH"), Comp("ChatMananger")}),
+            Obj("ATMgr").With(Comp("ATBaseMananger").Id(2))};
+        scene.Add(tasktest::BarAndBubbles(barSlots)).Add(objects);
+        LoadCity("DH", scene);
         level_ = static_cast<RecordingLevel_DH*>(LevelSceneMananger::Instance());
         ASSERT_TRUE(level_);
         bar_ = level_->CollectBox();

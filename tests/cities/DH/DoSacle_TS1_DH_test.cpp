@@ -9,20 +9,21 @@
 
 namespace {
 
+namespace sb = qvtest::scene;
 using dhsmall::SceneEffectsTest;
 
-std::string Rings(float grow, float interval) {
-    std::string rings, refs;
-    for (int i = 0; i < 3; ++i) {
-        rings += std::string(i ? ", " : "") + R"({"name": "yuan)" + std::to_string(i) +
-                 R"(", "id": )" + std::to_string(10 + i) +
-                 R"(, "scale": [0.55, 0.55, 0.55], "components": [{"type": "SpriteRenderer",
-                    "fields": {"color": [1, 1, 1, 0]}}]})";
-        refs += std::string(i ? ", " : "") + R"({"ref": )" + std::to_string(10 + i) + "}";
-    }
-    return R"({"name": "Ripple", "components": [{"type": "DoSacle_TS1_DH", "fields": {"yuans": [)" +
-           refs + R"(], "doScaleTimer": )" + std::to_string(grow) + R"(, "intervalTimer": )" +
-           std::to_string(interval) + R"(}}], "children": [)" + rings + "]}";
+// Three transparent rings at scale 0.55 (ids 10..12).
+sb::Obj Rings(float grow, float interval) {
+    sb::Obj ripple("Ripple");
+    for (int i = 0; i < 3; ++i)
+        ripple.Child(sb::Obj("yuan" + std::to_string(i))
+                         .Id(10 + i)
+                         .Scale(0.55, 0.55, 0.55)
+                         .With(sb::Comp("SpriteRenderer").Field("color", sb::List(1, 1, 1, 0))));
+    return ripple.With(sb::Comp("DoSacle_TS1_DH")
+                           .Field("yuans", sb::Refs({10, 11, 12}))
+                           .Field("doScaleTimer", grow)
+                           .Field("intervalTimer", interval));
 }
 
 class DoSacleTest : public SceneEffectsTest {
@@ -38,7 +39,7 @@ protected:
 
 TEST_F(DoSacleTest, TheFirstRingFiresHalfASecondInWhateverTheInterval) {
     for (float interval : {0.2f, 5.0f}) {
-        Load(Rings(2, interval));
+        Load({Rings(2, interval)});
         StepFrames(1);
         EXPECT_FLOAT_EQ(Comp()->intervalValue, interval);
         EXPECT_EQ(Comp()->yuansSpr.size(), 3u);
@@ -50,7 +51,7 @@ TEST_F(DoSacleTest, TheFirstRingFiresHalfASecondInWhateverTheInterval) {
 }
 
 TEST_F(DoSacleTest, ARingGrowsFadesInAndOutThenTheOldestShrinksBack) {
-    Load(Rings(2, 5));
+    Load({Rings(2, 5)});
     StepFrames(1);
     while (Comp()->index == 0) StepFrames(1);
     // Fired: alpha 0 -> 0.5 in 0.5 s, scale 0.55 -> 3.85 in 2 s, then alpha -> 0.
@@ -68,7 +69,7 @@ TEST_F(DoSacleTest, ARingGrowsFadesInAndOutThenTheOldestShrinksBack) {
 }
 
 TEST_F(DoSacleTest, WithAShortIntervalSeveralRingsGrowAtOnceAndWrapAround) {
-    Load(Rings(2, 0.4f));
+    Load({Rings(2, 0.4f)});
     StepFrames(1);
     StepSeconds(1.45);  // fired near 0.5, 0.9, 1.3 s
     EXPECT_GT(Scale(0), 1);
@@ -81,7 +82,7 @@ TEST_F(DoSacleTest, WithAShortIntervalSeveralRingsGrowAtOnceAndWrapAround) {
 }
 
 TEST_F(DoSacleTest, NoRingsLogsAndDoesNothing) {
-    Load(R"({"name": "Ripple", "components": [{"type": "DoSacle_TS1_DH"}]})");
+    Load({sb::Obj("Ripple").With(sb::Comp("DoSacle_TS1_DH"))});
     StepSeconds(2);
     EXPECT_TRUE(log_.Contains("波纹没有配置圆环"));
 }

@@ -13,10 +13,10 @@ using dhsmall::SceneEffectsTest;
 class RotateTest : public SceneEffectsTest {};
 
 TEST_F(RotateTest, TurnsAboutItsForwardAxisOnlyWhileAllowed) {
-    Load(R"({"name": "Wheel", "components": [{"type": "Rotate_TS1_DH",
-              "fields": {"rotateSpeed": 30, "isCanRotate": true}}]},
-            {"name": "Still", "components": [{"type": "Rotate_TS1_DH",
-              "fields": {"rotateSpeed": 30}}]})");
+    using qvtest::scene::Comp, qvtest::scene::Obj;
+    Load({Obj("Wheel").With(
+              Comp("Rotate_TS1_DH").Field("rotateSpeed", 30).Field("isCanRotate", true)),
+          Obj("Still").With(Comp("Rotate_TS1_DH").Field("rotateSpeed", 30))});
     StepFrames(1);
     const float start = At("Wheel")->LocalEulerAngles().z;
     StepSeconds(1);

@@ -10,19 +10,21 @@
 
 namespace {
 
+namespace sb = qvtest::scene;
 using dhsmall::SceneEffectsTest;
 
-std::string Circle(int children, int count, float radius) {
-    std::string kids, refs;
+// A ring at (5, 5) whose children (ids 10..) start at (9, 9, 9).
+sb::Obj Circle(int children, int count, float radius) {
+    sb::Obj ring = sb::Obj("Ring").Position(5, 5, 0);
+    std::vector<int> refs;
     for (int i = 0; i < children; ++i) {
-        kids += std::string(i ? ", " : "") + R"({"name": "c)" + std::to_string(i) + R"(", "id": )" +
-                std::to_string(10 + i) + R"(, "position": [9, 9, 9]})";
-        refs += std::string(i ? ", " : "") + R"({"ref": )" + std::to_string(10 + i) + "}";
+        ring.Child(sb::Obj("c" + std::to_string(i)).Id(10 + i).Position(9, 9, 9));
+        refs.push_back(10 + i);
     }
-    return R"({"name": "Ring", "position": [5, 5, 0], "components": [{"type": "SetPosition_TS1_DH",
-             "fields": {"allChilds": [)" +
-           refs + R"(], "childCount": )" + std::to_string(count) + R"(, "radius": )" +
-           std::to_string(radius) + R"(}}], "children": [)" + kids + "]}";
+    return ring.With(sb::Comp("SetPosition_TS1_DH")
+                         .Field("allChilds", sb::Refs(refs))
+                         .Field("childCount", count)
+                         .Field("radius", radius));
 }
 
 class SetPositionTest : public SceneEffectsTest {
@@ -40,7 +42,7 @@ TEST_F(SetPositionTest, ChildrenGoClockwiseFromTheTopAtAWholeDegreeStep) {
     const std::vector<Case> cases = {{4, 0, 0},   {4, 1, 90}, {4, 2, 180},
                                      {4, 3, 270}, {7, 1, 51}, {7, 6, 306}};
     for (const Case& c : cases) {
-        Load(Circle(c.child + 1, c.count, 2));
+        Load({Circle(c.child + 1, c.count, 2)});
         StepFrames(2);
         const double rad = c.angle * 3.14159265358979323846 / 180;
         engine::Vec3 p = Pos(c.child);
@@ -52,7 +54,7 @@ TEST_F(SetPositionTest, ChildrenGoClockwiseFromTheTopAtAWholeDegreeStep) {
 }
 
 TEST_F(SetPositionTest, ACountThatIsNotPositiveLeavesTheChildrenWhereTheyAre) {
-    Load(Circle(2, 0, 2));
+    Load({Circle(2, 0, 2)});
     StepFrames(2);
     EXPECT_EQ(Pos(1).x, 9);
     EXPECT_TRUE(log_.Contains("圆形排列的个数必须为正数:0"));

@@ -18,13 +18,10 @@
 
 namespace {
 
+namespace sb = qvtest::scene;
 using dhgrotto::Element;
-using dhgrotto::Id;
-using dhgrotto::Img;
-using dhgrotto::Off;
 using dhgrotto::Panel;
 using dhgrotto::Panels;
-using dhgrotto::Ref;
 using dhgrotto::Souvenir;
 using dhgrotto::Str;
 using dhgrotto::UiNode;
@@ -87,46 +84,52 @@ constexpr int kTask = 3000, kSou = 3010, kGrotto = 3020, kSuo = 3021, kKai = 302
 constexpr int kPanel = 4000;
 const std::string kMain = "TC_Game3_ShiKu_DH/main/";
 
-std::string GrottoObjects() {
-    std::string grotto =
-        Element("Grotto", kGrotto, "",
-                R"({"name": "suo", "id": )" + Str(kSuo) +
-                    R"(}, {"name": "doorKai", "active": false, "id": )" + Str(kKai) +
-                    R"(}, {"name": "doorGuan", "id": )" + Str(kGuan) + "}");
-    std::string task =
-        R"({"name": "Task_2", "components": [{"type": "AT_TaskBase_ShiKu_DH", "id": )" +
-        Str(kTask) + R"(, "fields": {"achievementID": 2, "finishElement": )" + Ref(kSou) +
-        R"(, "shiku_elementContent": )" + Ref(kGrotto) + R"(, "suo": )" + Ref(kSuo) +
-        R"(, "doorKai": )" + Ref(kKai) + R"(, "doorGuan": )" + Ref(kGuan) + "}}]}";
-    std::string body, stops, images, buttons, lit;
+std::vector<sb::Obj> GrottoObjects() {
+    using sb::Obj, sb::Ref, sb::Refs;
+    const Obj grotto = Element(
+        "Grotto", kGrotto, {},
+        {Obj("suo").Id(kSuo), Obj("doorKai").Active(false).Id(kKai), Obj("doorGuan").Id(kGuan)});
+    const Obj task = Obj("Task_2").With(sb::Comp("AT_TaskBase_ShiKu_DH")
+                                            .Id(kTask)
+                                            .Field("achievementID", 2)
+                                            .Field("finishElement", Ref(kSou))
+                                            .Field("shiku_elementContent", Ref(kGrotto))
+                                            .Field("suo", Ref(kSuo))
+                                            .Field("doorKai", Ref(kKai))
+                                            .Field("doorGuan", Ref(kGuan)));
+    const sb::Comp img("Image");
+    std::vector<Obj> body;
+    std::vector<int> stops, images, buttons, lit;
     for (int i = 0; i < 4; ++i) {
-        const std::string x = Str(-240 + 160 * i);
-        body += UiNode("foxiang_" + Str(i), Img() + ", " + dhgrotto::kButton,
-                       UiNode("color", Img(), "", Id(4040 + i)) + ", " +
-                           UiNode("jingwen", "", "", Id(4050 + i) + ", " + Off()),
-                       Id(4030 + i) + R"(, "position": [)" + x + ", 40, 0]") +
-                ", ";
-        body += UiNode("jtPos_" + Str(i), "", "",
-                       Id(4010 + i) + R"(, "position": [)" + x + ", -110, 0]") +
-                ", ";
-        const char* sep = i ? ", " : "";
-        stops += sep + Ref(4010 + i);
-        images += sep + Ref(4040 + i);
-        buttons += sep + Ref(4030 + i);
-        lit += sep + Ref(4050 + i);
+        const int x = -240 + 160 * i;
+        body.push_back(UiNode("foxiang_" + Str(i), {img, sb::Comp("Button")},
+                              {UiNode("color", {img}).Id(4040 + i),
+                               UiNode("jingwen").Id(4050 + i).Active(false)})
+                           .Id(4030 + i)
+                           .Position(x, 40, 0));
+        body.push_back(UiNode("jtPos_" + Str(i)).Id(4010 + i).Position(x, -110, 0));
+        stops.push_back(4010 + i);
+        images.push_back(4040 + i);
+        buttons.push_back(4030 + i);
+        lit.push_back(4050 + i);
     }
-    body += UiNode("jiantou", "", "", Id(4020)) + ", " +
-            UiNode("foshou_final", "", "", Id(4060) + ", " + Off()) + ", " +
-            UiNode("foshou_down", "", "", Id(4061) + R"(, "position": [0, 250, 0])") + ", " +
-            UiNode("btn_Skip", dhgrotto::WiredButton(kPanel, "OnClickSkipButton"), "",
-                   Id(4070) + ", " + Off());
-    std::string fields = R"("gameID": 2, "jtPos": [)" + stops + R"(], "jiantou": )" + Ref(4020) +
-                         R"(, "fourImages": [)" + images + R"(], "foxiang_Buttons": [)" + buttons +
-                         R"(], "jingwen_liang": [)" + lit + R"(], "foshou": [)" + Ref(4060) + ", " +
-                         Ref(4061) + R"(], "skip_button": )" + Ref(4070) +
-                         R"(, "aT_TaskBase_ShiKu_DH": )" + Ref(kTask);
-    return grotto + ", " + Souvenir("Souvenir_2", kSou) + ", " + task + ", " +
-           Panels(Panel("TC_Game3_ShiKu_DH", kPanel, fields, body));
+    body.push_back(UiNode("jiantou").Id(4020));
+    body.push_back(UiNode("foshou_final").Id(4060).Active(false));
+    body.push_back(UiNode("foshou_down").Id(4061).Position(0, 250, 0));
+    body.push_back(UiNode("btn_Skip", {dhgrotto::WiredButton(kPanel, "OnClickSkipButton")})
+                       .Id(4070)
+                       .Active(false));
+    const engine::JsonValue fields = sb::Members({{"gameID", 2},
+                                                  {"jtPos", Refs(stops)},
+                                                  {"jiantou", Ref(4020)},
+                                                  {"fourImages", Refs(images)},
+                                                  {"foxiang_Buttons", Refs(buttons)},
+                                                  {"jingwen_liang", Refs(lit)},
+                                                  {"foshou", Refs({4060, 4061})},
+                                                  {"skip_button", Ref(4070)},
+                                                  {"aT_TaskBase_ShiKu_DH", Ref(kTask)}});
+    return {grotto, Souvenir("Souvenir_2", kSou), task,
+            Panels({Panel("TC_Game3_ShiKu_DH", kPanel, fields, body)})};
 }
 
 class ShiKuTest : public dhgrotto::DHGrottoTest {

@@ -17,13 +17,10 @@
 
 namespace {
 
+namespace sb = qvtest::scene;
 using dhgrotto::Element;
-using dhgrotto::Id;
-using dhgrotto::Img;
-using dhgrotto::Off;
 using dhgrotto::Panel;
 using dhgrotto::Panels;
-using dhgrotto::Ref;
 using dhgrotto::Souvenir;
 using dhgrotto::Str;
 using dhgrotto::UiNode;
@@ -47,84 +44,95 @@ constexpr int kPagodaContent = 3100, kDoorOpen = 3101, kDoorClosed = 3102;
 constexpr int kJigsaw = 5000, kInside = 5100, kPalace = 5200;
 constexpr int kTask10 = 3200, kSou10 = 3210;
 
-std::string PagodaObjects(int pieces = 4) {
-    std::string pagoda =
-        Element("Pagoda", kPagodaContent, "",
-                R"({"name": "door_open", "active": false, "id": )" + Str(kDoorOpen) +
-                    R"(}, {"name": "door_closed", "id": )" + Str(kDoorClosed) + "}");
+std::vector<sb::Obj> PagodaObjects(int pieces = 4) {
+    using sb::Comp, sb::Members, sb::Obj, sb::Ref, sb::Refs;
+    const Comp img("Image");
+    const Obj pagoda =
+        Element("Pagoda", kPagodaContent, {},
+                {Obj("door_open").Active(false).Id(kDoorOpen), Obj("door_closed").Id(kDoorClosed)});
     // The jigsaw with `pieces` pieces.
-    std::string body, refs;
+    std::vector<Obj> body;
+    std::vector<int> refs;
     for (int i = 0; i < pieces; ++i) {
-        body += (i ? ", " : "") +
-                UiNode("pintu_" + Str(i), Img() + ", " + dhgrotto::kButton, "", Id(5010 + i));
-        refs += (i ? ", " : "") + Ref(5010 + i);
+        body.push_back(UiNode("pintu_" + Str(i), {img, Comp("Button")}).Id(5010 + i));
+        refs.push_back(5010 + i);
     }
-    body += ", " + UiNode("btn_Skip", dhgrotto::WiredButton(kJigsaw, "OnClickSkipButton"), "",
-                          Id(5050) + ", " + Off());
-    std::string jigsaw =
-        Panel("TC_Game4_1_PinTu_DH", kJigsaw,
-              R"("gameID": 3, "pintu": [)" + refs + R"(], "pintu_button": [)" + refs +
-                  R"(], "fengshata_elementContent": )" + Ref(kPagodaContent) +
-                  R"(, "fengshata_door": [)" + Ref(kDoorOpen) + ", " + Ref(kDoorClosed) +
-                  R"(], "skip_Button": )" + Ref(5050),
-              body);
+    body.push_back(UiNode("btn_Skip", {dhgrotto::WiredButton(kJigsaw, "OnClickSkipButton")})
+                       .Id(5050)
+                       .Active(false));
+    const Obj jigsaw = Panel("TC_Game4_1_PinTu_DH", kJigsaw,
+                             Members({{"gameID", 3},
+                                      {"pintu", Refs(refs)},
+                                      {"pintu_button", Refs(refs)},
+                                      {"fengshata_elementContent", Ref(kPagodaContent)},
+                                      {"fengshata_door", Refs({kDoorOpen, kDoorClosed})},
+                                      {"skip_Button", Ref(5050)}}),
+                             body);
     // The pagoda's inside: the head, the brick, the hole with the passage.
-    std::string insideBody =
-        UiNode("head", "", "", Id(5110) + ", " + Off()) + ", " +
-        UiNode("dizhuan", Img() + ", " + dhgrotto::WiredButton(kInside, "Z_ClickDiZhuan"), "",
-               Id(5111)) +
-        ", " +
-        UiNode("dizhuan_kai", "",
-               UiNode("tongdao", Img() + ", " + dhgrotto::WiredButton(kInside, "Z_ClickTongDao"),
-                      "", Id(5113)),
-               Id(5112) + ", " + Off());
-    std::string inside =
-        Panel("TC_Game4_2_FengShaTa_DH", kInside,
-              R"("gameID": 4, "diaoxiang_head": )" + Ref(5110) + R"(, "dizhuan": [)" + Ref(5111) +
-                  ", " + Ref(5112) + R"(], "tongdao_button": )" + Ref(5113),
-              insideBody);
+    const std::vector<Obj> insideBody = {
+        UiNode("head").Id(5110).Active(false),
+        UiNode("dizhuan", {img, dhgrotto::WiredButton(kInside, "Z_ClickDiZhuan")}).Id(5111),
+        UiNode(
+            "dizhuan_kai", {},
+            {UiNode("tongdao", {img, dhgrotto::WiredButton(kInside, "Z_ClickTongDao")}).Id(5113)})
+            .Id(5112)
+            .Active(false)};
+    const Obj inside = Panel("TC_Game4_2_FengShaTa_DH", kInside,
+                             Members({{"gameID", 4},
+                                      {"diaoxiang_head", Ref(5110)},
+                                      {"dizhuan", Refs({5111, 5112})},
+                                      {"tongdao_button", Ref(5113)}}),
+                             insideBody);
     // The palace: six scriptures, three torches, two lights, the fills.
-    std::string pb, buttons, lit, torches, lights, iron, beams;
+    std::vector<Obj> pb;
+    std::vector<int> buttons, lit, torches, lights, iron, beams;
     for (int i = 0; i < 6; ++i) {
-        pb += UiNode("jingwen_" + Str(i), Img() + ", " + dhgrotto::kButton,
-                     UiNode("liang", "", "", Id(5230 + i) + ", " + Off()), Id(5220 + i)) +
-              ", ";
-        buttons += (i ? ", " : "") + Ref(5220 + i);
-        lit += (i ? ", " : "") + Ref(5230 + i);
+        pb.push_back(UiNode("jingwen_" + Str(i), {img, Comp("Button")},
+                            {UiNode("liang").Id(5230 + i).Active(false)})
+                         .Id(5220 + i));
+        buttons.push_back(5220 + i);
+        lit.push_back(5230 + i);
     }
     for (int i = 0; i < 3; ++i) {
-        pb += UiNode("huoju_" + Str(i), "", "", Id(5240 + i) + ", " + Off()) + ", ";
-        torches += (i ? ", " : "") + Ref(5240 + i);
+        pb.push_back(UiNode("huoju_" + Str(i)).Id(5240 + i).Active(false));
+        torches.push_back(5240 + i);
     }
-    const std::string filled = Img(R"("type": 3, "fillMethod": 0, "fillAmount": 0)");
+    const Comp filled =
+        Comp("Image").Field("type", 3).Field("fillMethod", 0).Field("fillAmount", 0);
     for (int i = 0; i < 2; ++i) {
-        pb += UiNode("dian_" + Str(i), "", "", Id(5250 + i) + ", " + Off()) + ", ";
-        pb += UiNode("tieshui_" + Str(i), filled, "", Id(5255 + i)) + ", ";
-        lights += (i ? ", " : "") + Ref(5250 + i);
-        iron += (i ? ", " : "") + Ref(5255 + i);
+        pb.push_back(UiNode("dian_" + Str(i)).Id(5250 + i).Active(false));
+        pb.push_back(UiNode("tieshui_" + Str(i), {filled}).Id(5255 + i));
+        lights.push_back(5250 + i);
+        iron.push_back(5255 + i);
     }
     for (int i = 0; i < 4; ++i) {
-        pb += UiNode("jiguang_" + Str(i), filled, "", Id(5260 + i)) + ", ";
-        beams += (i ? ", " : "") + Ref(5260 + i);
+        pb.push_back(UiNode("jiguang_" + Str(i), {filled}).Id(5260 + i));
+        beams.push_back(5260 + i);
     }
-    pb += UiNode("jujiaodian", "", "", Id(5270) + ", " + Off()) + ", " +
-          UiNode("baozhu_jihuo", "", "", Id(5271) + ", " + Off()) + ", " +
-          UiNode("door", "", "", Id(5272)) + ", " +
-          UiNode("bigZheZhao", "", "", Id(5273) + ", " + Off());
-    std::string palace =
-        Panel("TC_Game4_3_DiGong_DH", kPalace,
-              R"("gameID": 5, "jingwen_buttons": [)" + buttons + R"(], "jingwen_liang": [)" + lit +
-                  R"(], "huoju_modules": [)" + torches + R"(], "diaoxiang_dian": [)" + lights +
-                  R"(], "tieshuiImages": [)" + iron + R"(], "jiguangImages": [)" + beams +
-                  R"(], "jujiaodian": )" + Ref(5270) + R"(, "baozhu_jihuo": )" + Ref(5271) +
-                  R"(, "door": )" + Ref(5272) + R"(, "aT_TaskBase_jgsl": )" + Ref(kTask10) +
-                  R"(, "bigZheZhao": )" + Ref(5273),
-              pb);
-    std::string task = R"({"name": "Task_10", "components": [{"type": "AT_TaskBase", "id": )" +
-                       Str(kTask10) + R"(, "fields": {"achievementID": 10, "finishElement": )" +
-                       Ref(kSou10) + "}}]}";
-    return pagoda + ", " + Souvenir("Souvenir_10", kSou10, "AT_CollectElement_JGSL_DH") + ", " +
-           task + ", " + Panels(jigsaw + ", " + inside + ", " + palace);
+    pb.push_back(UiNode("jujiaodian").Id(5270).Active(false));
+    pb.push_back(UiNode("baozhu_jihuo").Id(5271).Active(false));
+    pb.push_back(UiNode("door").Id(5272));
+    pb.push_back(UiNode("bigZheZhao").Id(5273).Active(false));
+    const Obj palace = Panel("TC_Game4_3_DiGong_DH", kPalace,
+                             Members({{"gameID", 5},
+                                      {"jingwen_buttons", Refs(buttons)},
+                                      {"jingwen_liang", Refs(lit)},
+                                      {"huoju_modules", Refs(torches)},
+                                      {"diaoxiang_dian", Refs(lights)},
+                                      {"tieshuiImages", Refs(iron)},
+                                      {"jiguangImages", Refs(beams)},
+                                      {"jujiaodian", Ref(5270)},
+                                      {"baozhu_jihuo", Ref(5271)},
+                                      {"door", Ref(5272)},
+                                      {"aT_TaskBase_jgsl", Ref(kTask10)},
+                                      {"bigZheZhao", Ref(5273)}}),
+                             pb);
+    const Obj task = Obj("Task_10").With(Comp("AT_TaskBase")
+                                             .Id(kTask10)
+                                             .Field("achievementID", 10)
+                                             .Field("finishElement", Ref(kSou10)));
+    return {pagoda, Souvenir("Souvenir_10", kSou10, "AT_CollectElement_JGSL_DH"), task,
+            Panels({jigsaw, inside, palace})};
 }
 
 class PagodaTest : public dhgrotto::DHGrottoTest {

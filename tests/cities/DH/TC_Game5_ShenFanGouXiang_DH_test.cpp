@@ -43,7 +43,7 @@ protected:
 
 struct LockCase {
     const char* name;
-    const char* password;
+    std::vector<int> password;
     std::vector<int> turns;   // wheels pressed, in order
     int solvedAfter;          // turns until the lock opens; -1: it stays shut
     std::vector<int> digits;  // the wheels afterwards
@@ -72,34 +72,34 @@ INSTANTIATE_TEST_SUITE_P(
     AllCodes, ShenFanGouXiangCodeTest,
     ::testing::Values(
         LockCase{"code_set_wheel_by_wheel",
-                 "[1, 2, 3, 4]",
+                 {1, 2, 3, 4},
                  {0, 1, 1, 2, 2, 2, 3, 3, 3, 3},
                  10,
                  {1, 2, 3, 4}},
-        LockCase{"one_turn_short", "[1, 2, 3, 4]", {0, 1, 1, 2, 2, 2, 3, 3, 3}, -1, {1, 2, 3, 3}},
+        LockCase{"one_turn_short", {1, 2, 3, 4}, {0, 1, 1, 2, 2, 2, 3, 3, 3}, -1, {1, 2, 3, 3}},
         LockCase{"the_tenth_turn_wraps_back",
-                 "[0, 0, 0, 1]",
+                 {0, 0, 0, 1},
                  {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 3},
                  11,
                  {0, 0, 0, 1}},
         LockCase{"zeros_need_a_full_turn",
-                 "[0, 0, 0, 0]",
+                 {0, 0, 0, 0},
                  {2, 2, 2, 2, 2, 2, 2, 2, 2, 2},
                  10,
                  {0, 0, 0, 0}},
         LockCase{"an_overshoot_goes_round_again",
-                 "[2, 1, 0, 0]",
+                 {2, 1, 0, 0},
                  {0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0},
                  13,
                  {2, 1, 0, 0}},
         LockCase{
-            "a_damaged_code_is_padded_with_zeros", "[7]", {0, 0, 0, 0, 0, 0, 0}, 7, {7, 0, 0, 0}}),
+            "a_damaged_code_is_padded_with_zeros", {7}, {0, 0, 0, 0, 0, 0, 0}, 7, {7, 0, 0, 0}}),
     [](const ::testing::TestParamInfo<LockCase>& info) { return std::string(info.param.name); });
 
 class ShenFanGouXiangTest : public ShenFanGouXiangRig {};
 
 TEST_F(ShenFanGouXiangTest, TheSolvedLockOpensTheChestAfterTheSuccessPopUp) {
-    Load({}, "[1, 0, 0, 0]");
+    Load({}, {1, 0, 0, 0});
     OpenLock();
     Turn(0);
     EXPECT_FALSE(WheelsPressable());
@@ -117,7 +117,7 @@ TEST_F(ShenFanGouXiangTest, TheSolvedLockOpensTheChestAfterTheSuccessPopUp) {
 }
 
 TEST_F(ShenFanGouXiangTest, TheWheelsKeepTheirDigitsWhenTheLockIsClosedAndOpenedAgain) {
-    Load({}, "[1, 2, 3, 4]");
+    Load({}, {1, 2, 3, 4});
     OpenLock();
     Turn(1);
     Turn(1);
@@ -129,7 +129,7 @@ TEST_F(ShenFanGouXiangTest, TheWheelsKeepTheirDigitsWhenTheLockIsClosedAndOpened
 }
 
 TEST_F(ShenFanGouXiangTest, AWatchedAdSkipsTheLockAndAFailedOneChangesNothing) {
-    Load({}, "[1, 2, 3, 4]");
+    Load({}, {1, 2, 3, 4});
     Tap("Chest");
     StepSeconds(0.2);
     EXPECT_FALSE(SkipShown()) << "the skip shows 0.35 s after the opening";

@@ -120,7 +120,7 @@ TEST_F(DengShenTest, TheGiverStartsTheQuizWithoutTheBaseTriggerAndReopensItWhere
 
 TEST_F(DengShenTest, ARefusedTapHoldsNoLaterTapBack) {
     Texts();
-    Load({}, "[1, 2, 3, 4]", 1);
+    Load({}, {1, 2, 3, 4}, 1);
     ASSERT_TRUE(bar_->ClickATTask(ygb(), "0/1"));  // the one slot is taken
     Tap("Giver3");
     Tap("Giver3");

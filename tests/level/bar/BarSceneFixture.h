@@ -84,11 +84,11 @@ inline sb::Obj Place(const std::string& name, int id) {
 
 struct BarLayout {
     int slots = 3;
-    engine::JsonValue barFields;      // PassCollectBox fields in place of the slots' targetPos
-    std::vector<int> placesPerGroup;  // one group per entry
-    std::vector<int> taskTimes;       // one CountingTask per entry, slot = index
-    engine::JsonValue managerFields;  // extra CollectManangerNew fields
-    std::vector<engine::JsonValue> extraObjects;  // more root objects
+    engine::JsonValue barFields;        // PassCollectBox fields in place of the slots' targetPos
+    std::vector<int> placesPerGroup;    // one group per entry
+    std::vector<int> taskTimes;         // one CountingTask per entry, slot = index
+    engine::JsonValue managerFields;    // extra CollectManangerNew fields
+    std::vector<sb::Obj> extraObjects;  // more root objects
 
     BarLayout& Slots(int n) {
         slots = n;
@@ -107,16 +107,7 @@ struct BarLayout {
         return *this;
     }
     BarLayout& Extra(const std::vector<sb::Obj>& objects) {
-        for (const sb::Obj& o : objects) extraObjects.push_back(o.Json());
-        return *this;
-    }
-    // Root objects written as text, comma-separated.
-    BarLayout& Extra(const std::string& objects) {
-        engine::JsonResult<engine::JsonValue> parsed =
-            engine::JsonValue::Parse("[" + objects + "]");
-        EXPECT_TRUE(parsed.ok) << parsed.error << "\n" << objects;
-        if (const engine::JsonValue::Array* a = parsed.value.ArrayIf())
-            extraObjects.insert(extraObjects.end(), a->begin(), a->end());
+        extraObjects.insert(extraObjects.end(), objects.begin(), objects.end());
         return *this;
     }
 };
@@ -165,12 +156,7 @@ inline sb::Scene Scene(const BarLayout& l) {
                                 .Field("setCount", 2)
                                 .Field("taskName", "任务" + Str(slot))));
     }
-    for (const engine::JsonValue& o : l.extraObjects) scene.Add(o);
-    return scene;
-}
-
-inline std::string SceneDoc(const BarLayout& l) {
-    return Scene(l).Text();
+    return scene.Add(l.extraObjects);
 }
 
 // Registered by each test source that includes this header; registering

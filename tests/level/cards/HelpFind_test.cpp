@@ -48,7 +48,7 @@ sb::Obj Hint() {
 class HelpFindTest : public touchtest::TouchRig {
 protected:
     void SetUp() override {
-        Build(R"({"boundaryMin": [-20, -20], "boundaryMax": [20, 20]})", 8,
+        Build(touchtest::Bounds(-20, -20, 20, 20), 8,
               {Hint(), Element("Middle", {3, 2, 0}, 2, 2, 1, true),
                Element("Edge", {19.5f, 0, 0}, 1, 1, 1, true),
                Element("Bare", {-2, -1, 0}, 1, 2, 1, false),

@@ -39,10 +39,7 @@ inline sb::Obj Element(const std::string& name, const std::string& type,
     sb::Comp c(type);
     if (id) c.Id(id);
     c.Fields(fields);
-    return sb::Element(name, {sb::Obj("chatPos").Position(0, 1, 0),
-                              sb::Content(sb::Comp("SpriteRenderer").Field("sortingOrder", 10))})
-        .Set("position", position)
-        .With(c);
+    return sb::ChatElement(name, c).Set("position", position);
 }
 
 // A bubble template in the layout the bubble headers describe: main with a

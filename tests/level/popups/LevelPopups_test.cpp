@@ -16,8 +16,11 @@
 #include "level/popups/CountTimeStartTC.h"
 #include "level/popups/FailIsAddTimeTC.h"
 #include "tests/level/LevelHubRig.h"
+#include "tests/support/SceneBuilder.h"
 
 namespace {
+
+namespace sb = qvtest::scene;
 
 using levelhub::LevelHubTest;
 
@@ -34,9 +37,7 @@ class LevelPopupsTest : public LevelHubTest {
 protected:
     void SetUp() override {
         LevelHubTest::SetUp();
-        LoadCity(
-            "SY",
-            R"({"objects": [{"name": "LevelMgr", "components": [{"type": "GuideCountingLevel"}]}]})");
+        LoadCity("SY", sb::Scene{sb::Obj("LevelMgr").With(sb::Comp("GuideCountingLevel"))});
         StepFrames(2);
     }
     // A pop-up of type T on a node with the children its template gives.

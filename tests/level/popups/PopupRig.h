@@ -56,7 +56,7 @@ protected:
     void SetUp() override {
         ShippedPopupsTest::SetUp();
         // Two task slots with countdowns, task 0 and task 1.
-        LoadCity("EMS", bartest::SceneDoc(bartest::BarLayout().Slots(3).Tasks({60, 60})));
+        LoadCity("EMS", bartest::Scene(bartest::BarLayout().Slots(3).Tasks({60, 60})));
         popups_ = LevelCommonEffectMgr::Instance();
         ASSERT_TRUE(popups_);
         UseShippedPopups(popups_);

@@ -114,7 +114,7 @@ TEST_F(NestedScrollTest, AnInLevelScrollAreaWithoutASceneCameraScrollsAsUsual) {
 class InLevelScrollTest : public touchtest::TouchRig {};
 
 TEST_F(InLevelScrollTest, DraggingTheScrollAreaDoesNotPanTheSceneUnderneath) {
-    Build(R"({"boundaryMin": [-100, -100], "boundaryMax": [100, 100]})");
+    Build(touchtest::Bounds(-100, -100, 100, 100));
     Node* canvas = Node::Create("UI");
     canvas->AddComponent<Canvas>();
     auto* area = MakeView<DUIScrollRect>(canvas, "area", {}, {400, 1200});

@@ -11,6 +11,7 @@
 namespace {
 
 using tasktest::TaskSceneTest;
+namespace sb = qvtest::scene;
 
 // The row of "EMS" ("金顶"): limit 2, slot 3 unlimited, slots 2 and 3 close
 // their offer marks once the limit is used up, slots 1 and 3 from the start.
@@ -159,7 +160,7 @@ TEST_F(ATBaseManangerTest, TheConfigurationRowAndTextsAreHandedToTheTasks) {
 }
 
 TEST_F(ATBaseManangerTest, MissingConfigurationLeavesTheAuthoredTasksRunning) {
-    LoadCity(R"("oncGameMaxTriggerCount": 3)");
+    LoadCity(sb::Members({{"oncGameMaxTriggerCount", 3}}));
     mgr_->GetDataAndInit(true, true);
     EXPECT_EQ(mgr_->oncGameMaxTriggerCount, 3);
     EXPECT_TRUE(Issue(0)->isShowCount);
@@ -169,7 +170,7 @@ TEST_F(ATBaseManangerTest, MissingConfigurationLeavesTheAuthoredTasksRunning) {
 }
 
 TEST_F(ATBaseManangerTest, UsingUpTheLimitClosesTheListedOpenMarks) {
-    LoadCity(R"("closeTMarkList": [1, 2, 3])");
+    LoadCity(sb::Members({{"closeTMarkList", sb::List(1, 2, 3)}}));
     CityData()->souvenirIsGet[3] = true;
     mgr_->GetDataAndInit(false, false);
     log_.Clear();

@@ -16,14 +16,14 @@
 namespace {
 
 using tasktest::TaskSceneTest;
+namespace sb = qvtest::scene;
 
 // Slot 0 of the fixture: a giver and two items.
 class AT_IssueTaskTest : public TaskSceneTest {
 protected:
-    void Start(const std::string& managerFields = "", int slots = 3,
-               const std::map<int, std::string>& taskFields = {}) {
-        LoadCity(managerFields, tasktest::BarObject(slots) + ", " + tasktest::BubbleObjects(),
-                 taskFields);
+    void Start(const engine::JsonValue& managerFields = {}, int slots = 3,
+               const std::map<int, engine::JsonValue>& taskFields = {}) {
+        LoadCity(managerFields, tasktest::BarAndBubbles(slots), taskFields);
         bar_ = Get<PassCollectBox>("Bar");
         ASSERT_NE(bar_, nullptr);
         bar_->Init();
@@ -122,7 +122,7 @@ TEST_F(AT_IssueTaskTest, TheGiverHandsOutTheTaskAndHoldsTheReward) {
 }
 
 TEST_F(AT_IssueTaskTest, ARefusedGiverWaitsBeforeAskingAgain) {
-    Start(R"("oncGameMaxTriggerCount": 0)");
+    Start(sb::Members({{"oncGameMaxTriggerCount", 0}}));
     const char* refused = "格子满了暂时无法点击！或者限制个数了无法点击";
     Tap(giver_);
     EXPECT_EQ(log_.Count(refused), 1u);
@@ -155,7 +155,7 @@ TEST_F(AT_IssueTaskTest, FailureLeavesTheGiverSayingItsFailureLine) {
 }
 
 TEST_F(AT_IssueTaskTest, TheRewardOpensByItselfOnlyWhenConfigured) {
-    Start("", 3, {{0, R"("isAutoShowRewardPanel": true)"}});
+    Start({}, 3, {{0, sb::Members({{"isAutoShowRewardPanel", true}})}});
     FindAll();
     task_->AfterTellFinishShowRewardPanel();
     EXPECT_NE(giver_->model.Get(), nullptr);
@@ -184,7 +184,7 @@ TEST_F(AT_IssueTaskTest, TheSouvenirCardCollectsAWaitingReward) {
 TEST_F(AT_IssueTaskTest, AFailedCollectionKeepsTheRewardAtTheGiver) {
     // One slot, held by slot 0's task: slot 2 completes without a slot and
     // the bar cannot take its souvenir.
-    Start("", 1);
+    Start({}, 1);
     Tap(giver_);
     AT_IssueTask* other = Issue(2);
     AT_TriggerElement* otherGiver = Giver(2);
@@ -203,7 +203,7 @@ TEST_F(AT_IssueTaskTest, AFailedCollectionKeepsTheRewardAtTheGiver) {
 }
 
 TEST_F(AT_IssueTaskTest, WithoutABubbleTheGiverIsNotLockedForTheVisit) {
-    LoadCity("", tasktest::BarObject(3));  // no bubble pools
+    LoadCity({}, {tasktest::BarObject(3)});  // no bubble pools
     Get<PassCollectBox>("Bar")->Init();
     mgr_->GetDataAndInit(false, false);
     task_ = Issue(0);
@@ -220,7 +220,7 @@ TEST_F(AT_IssueTaskTest, WithoutABubbleTheGiverIsNotLockedForTheVisit) {
 }
 
 TEST_F(AT_IssueTaskTest, TheCountIsShownOnlyWhenAsked) {
-    Start("", 3, {{0, R"("isShowCount": false)"}});
+    Start({}, 3, {{0, sb::Members({{"isShowCount", false}})}});
     EXPECT_EQ(task_->GetChatStr(), "");
     Tap(giver_);
     EXPECT_EQ(task_->GetNowChatStr(), "请帮我找东西") << "no count and no trailing blank";

@@ -14,13 +14,14 @@ namespace {
 
 using engine::Vec3;
 using tasktest::TaskSceneTest;
+namespace sb = qvtest::scene;
 
 // Slot 1 of the fixture: a task without a giver, two items.
 class AT_TaskBaseTest : public TaskSceneTest {
 protected:
-    void Start(const std::string& managerFields = "", int slots = 3,
-               const std::map<int, std::string>& taskFields = {}) {
-        LoadCity(managerFields, tasktest::BarObject(slots), taskFields);
+    void Start(const engine::JsonValue& managerFields = {}, int slots = 3,
+               const std::map<int, engine::JsonValue>& taskFields = {}) {
+        LoadCity(managerFields, {tasktest::BarObject(slots)}, taskFields);
         bar_ = Get<PassCollectBox>("Bar");
         ASSERT_NE(bar_, nullptr);
         bar_->Init();
@@ -84,13 +85,14 @@ TEST_F(AT_TaskBaseTest, ItemTapsStartTheTaskAndTheSouvenirPopsUpAtTheLastItem) {
 TEST_F(AT_TaskBaseTest, ARefusedFirstTapCountsNothingAndTheItemStaysTappable) {
     struct Case {
         const char* name;
-        std::string managerFields;
+        engine::JsonValue managerFields;
         int slots;
         const char* why;
     };
     const std::vector<Case> cases = {
-        {"the per-visit limit", R"("oncGameMaxTriggerCount": 0)", 3, "不能触发了！普通任务类型"},
-        {"no free slot", "", 0, "格子满了暂时无法点击！或者限制个数了无法点击"},
+        {"the per-visit limit", sb::Members({{"oncGameMaxTriggerCount", 0}}), 3,
+         "不能触发了！普通任务类型"},
+        {"no free slot", {}, 0, "格子满了暂时无法点击！或者限制个数了无法点击"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -106,7 +108,7 @@ TEST_F(AT_TaskBaseTest, ARefusedFirstTapCountsNothingAndTheItemStaysTappable) {
         EXPECT_EQ(CountEvents("jnp_cf_n 31"), 0u);
     }
     // Once the limit allows it, the same item starts the task.
-    Start("", 3);
+    Start({}, 3);
     Tap(Item(1, 0));
     EXPECT_TRUE(task_->isTaskTrigger);
 }
@@ -153,13 +155,14 @@ TEST_F(AT_TaskBaseTest, ACompletedTaskIgnoresALateFailure) {
 }
 
 TEST_F(AT_TaskBaseTest, ItemsHiddenUntilTheStartStayHiddenForATakenSouvenir) {
-    Start("", 3, {{1, R"("isHideEleWhenFinish": true)"}, {2, R"("isHideEleWhenFinish": true)"}});
+    const engine::JsonValue hide = sb::Members({{"isHideEleWhenFinish", true}});
+    Start({}, 3, {{1, hide}, {2, hide}});
     // Creation hid both tasks' items; only the unfinished slot is offered.
     EXPECT_TRUE(Item(1, 0)->MainObj()->ActiveSelf());
     EXPECT_TRUE(Item(1, 1)->MainObj()->ActiveSelf());
 
     CityData()->souvenirIsGet[2] = true;
-    LoadCity("", tasktest::BarObject(3), {{2, R"("isHideEleWhenFinish": true)"}});
+    LoadCity({}, {tasktest::BarObject(3)}, {{2, hide}});
     mgr_->GetDataAndInit(false, false);
     EXPECT_FALSE(Item(2, 0)->MainObj()->ActiveSelf());
     EXPECT_TRUE(Item(1, 0)->MainObj()->ActiveSelf());

@@ -26,6 +26,7 @@
 #include "level/tasks/AT_TaskItem.h"
 #include "level/tasks/AT_TriggerElement.h"
 #include "tests/platform/PlatformTestRig.h"
+#include "tests/support/SceneBuilder.h"
 
 namespace tasktest {
 
@@ -33,30 +34,24 @@ inline std::string Str(int v) {
     return std::to_string(v);
 }
 
-// NAME / main / {chatPos, content}: content is the click area (sprite, box,
-// ElementContent). `extraMain` adds children of main (a giver's head icon).
-inline std::string Element(const std::string& name, const std::string& type, int id,
-                           const std::string& fields, const std::string& extraMain = "",
-                           const std::string& position = "[0, 0, 0]") {
-    return R"({"name": ")" + name + R"(", "position": )" + position +
-           R"(, "components": [{"type": ")" + type + R"(", "id": )" + Str(id) + R"(, "fields": {)" +
-           fields +
-           R"(}}], "children": [{"name": "main", "children": [)"
-           R"({"name": "chatPos", "position": [0, 1, 0]},)"
-           R"({"name": "content", "components": [{"type": "SpriteRenderer", "fields": {"sortingOrder": 10}},)"
-           R"({"type": "BoxCollider2D"}, {"type": "ElementContent"}]})" +
-           extraMain + "]}]}";
+namespace sb = qvtest::scene;
+
+// NAME / main / {chatPos, content, `more`}: content is the click area
+// (sprite, box, ElementContent); `more` adds children of main (a giver's
+// head icon). The element's component `type` has id `id` and `fields`.
+inline sb::Obj Element(const std::string& name, const std::string& type, int id,
+                       const engine::JsonValue& fields = engine::JsonValue::MakeObject(),
+                       const std::vector<sb::Obj>& more = {}) {
+    return sb::ChatElement(name, sb::Comp(type).Id(id).Fields(fields), more);
 }
 
 // The head icon of a giver, with its four marks.
-inline std::string HeadIcon() {
-    return R"(, {"name": "taskIconPos", "components": [{"type": "BoxCollider2D"}, {"type": "ElementContent"}],
-                "children": [{"name": "TMark"}, {"name": "EMark", "active": false},
-                             {"name": "QMark", "active": false}, {"name": "WMark", "active": false}]})";
-}
-
-inline std::string Ref(int id) {
-    return R"({"ref": )" + Str(id) + "}";
+inline sb::Obj HeadIcon() {
+    using sb::Obj;
+    return Obj("taskIconPos")
+        .With({sb::Comp("BoxCollider2D"), sb::Comp("ElementContent")})
+        .Children({Obj("TMark"), Obj("EMark").Active(false), Obj("QMark").Active(false),
+                   Obj("WMark").Active(false)});
 }
 
 // Slot layout of the scene below. Component ids: task 10*k, items 10*k+1..,
@@ -65,93 +60,99 @@ inline std::string Ref(int id) {
 //   slot 1: AT_TaskBase  "Task1", two items (no giver)
 //   slot 2: AT_IssueTask "Task2", one item, giver "Giver2"
 //   slot 3: AT_IssueTask "Task3", one item, giver "Giver3"
-// `taskFields`: more fields of a slot's task, by slot.
-inline std::string SceneDoc(const std::string& managerFields = "",
-                            const std::map<int, std::string>& taskFields = {}) {
-    std::vector<std::string> objects;
-    objects.push_back(
-        R"({"name": "Level", "components": [{"type": "LevelSceneMananger"}, {"type": "ChatMananger"}]})");
-    std::string slots = Ref(10) + ", " + Ref(20) + ", " + Ref(30) + ", " + Ref(40);
-    objects.push_back(
-        R"({"name": "ATMgr", "components": [{"type": "ATBaseMananger", "id": 2, "fields": {"baseItems": [)" +
-        slots + "]" + (managerFields.empty() ? "" : ", " + managerFields) + "}}]}");
+// `managerFields`: more fields of the task manager; `taskFields`: more
+// fields of a slot's task, by slot.
+inline sb::Scene Scene(const engine::JsonValue& managerFields = engine::JsonValue(),
+                       const std::map<int, engine::JsonValue>& taskFields = {}) {
+    using sb::Comp, sb::Members, sb::Obj, sb::Ref;
+    sb::Scene scene{Obj("Level").With({Comp("LevelSceneMananger"), Comp("ChatMananger")}),
+                    Obj("ATMgr").With(Comp("ATBaseMananger")
+                                          .Id(2)
+                                          .Field("baseItems", sb::Refs({10, 20, 30, 40}))
+                                          .Fields(managerFields))};
     auto task = [&](int slot, const std::string& type, int items, bool giver) {
-        int base = 10 * (slot + 1);
-        std::string list;
+        const int base = 10 * (slot + 1);
+        std::vector<int> list;
         for (int i = 1; i <= items; ++i) {
-            list += (i > 1 ? ", " : "") + Ref(base + i);
-            objects.push_back(
-                Element("Item" + Str(slot) + "_" + Str(i - 1), "AT_TaskItem", base + i,
-                        R"("chatStr": "item line", "taskItemName": "物)" + Str(i) + R"(")", "",
-                        "[" + Str(i) + ", " + Str(slot) + ", 0]"));
+            list.push_back(base + i);
+            scene.Add(Element("Item" + Str(slot) + "_" + Str(i - 1), "AT_TaskItem", base + i,
+                              Members({{"chatStr", "item line"}, {"taskItemName", "物" + Str(i)}}))
+                          .Position(i, slot, 0));
         }
-        objects.push_back(Element("Sou" + Str(slot), "AT_CollectElement", base + 8, ""));
-        std::string fields = R"("achievementID": )" + Str(slot) + R"(, "ATelements": [)" + list +
-                             R"(], "finishElement": )" + Ref(base + 8);
-        if (auto it = taskFields.find(slot); it != taskFields.end()) fields += ", " + it->second;
+        scene.Add(Element("Sou" + Str(slot), "AT_CollectElement", base + 8));
+        Comp t = Comp(type)
+                     .Id(base)
+                     .Field("achievementID", slot)
+                     .Field("ATelements", sb::Refs(list))
+                     .Field("finishElement", Ref(base + 8));
+        if (auto it = taskFields.find(slot); it != taskFields.end()) t.Fields(it->second);
         if (giver) {
-            objects.push_back(Element("Giver" + Str(slot), "AT_TriggerElement", base + 9,
-                                      R"("chatStr": "giver line")", HeadIcon()));
-            fields += R"(, "triggerEle": )" + Ref(base + 9) +
-                      R"(, "triggerChatStr": "请帮我找东西",)"
-                      R"( "taskFailChatStr": "")";
+            scene.Add(Element("Giver" + Str(slot), "AT_TriggerElement", base + 9,
+                              Members({{"chatStr", "giver line"}}), {HeadIcon()}));
+            t.Field("triggerEle", Ref(base + 9))
+                .Field("triggerChatStr", "请帮我找东西")
+                .Field("taskFailChatStr", "");
         }
-        objects.push_back(R"({"name": "Task)" + Str(slot) + R"(", "components": [{"type": ")" +
-                          type + R"(", "id": )" + Str(base) + R"(, "fields": {)" + fields + "}}]}");
+        scene.Add(Obj("Task" + Str(slot)).With(t));
     };
     task(0, "AT_IssueTask", 2, true);
     task(1, "AT_TaskBase", 2, false);
     task(2, "AT_IssueTask", 1, true);
     task(3, "AT_IssueTask", 1, true);
-    std::string doc = R"({"objects": [)";
-    for (size_t i = 0; i < objects.size(); ++i) doc += (i ? ", " : "") + objects[i];
-    return doc + "]}";
+    return scene;
 }
 
 // A collection bar of `slots` slots, for LoadCity's extra objects.
-inline std::string BarObject(int slots) {
-    std::string children;
+inline sb::Obj BarObject(int slots) {
+    sb::Obj bar = sb::Obj("Bar").With(sb::Comp("PassCollectBox"));
     for (int i = 0; i < slots; ++i)
-        children += std::string(i ? ", " : "") + R"({"name": "slot)" + Str(i) +
-                    R"(", "components": [{"type": "PassCollectItem"}]})";
-    return R"({"name": "Bar", "components": [{"type": "PassCollectBox"}], "children": [)" +
-           children + "]}";
+        bar.Child(sb::Obj("slot" + Str(i)).With(sb::Comp("PassCollectItem")));
+    return bar;
 }
 
 // The two chat layers, templates of the giver, reward and plain bubbles and
-// the pools that hand them out.
-inline std::string BubbleObjects() {
-    const std::string text =
-        R"({"name": "txt_content", "components": [{"type": "UiRect"}, {"type": "Text"}]})";
-    const std::string trigger =
-        R"({"id": 900, "name": "TplTrigger", "active": false, "components": [{"type": "ATTriggerChatModel"}],
-            "children": [{"name": "main", "components": [{"type": "UiRect"}, {"type": "UiGroup"}],
-                          "children": [{"name": "img_di", "children": [)" +
-        text + "]}]}]}";
-    const std::string reward =
-        R"({"id": 910, "name": "TplReward", "active": false, "components": [{"type": "ATTaskRewardModel"}],
-            "children": [{"name": "main", "components": [{"type": "UiRect"}, {"type": "UiGroup"}],
-              "children": [{"name": "img_di", "children": [)" +
-        text +
-        R"(, {"name": "Contain", "children": [{"name": "txt_name", "components": [{"type": "UiRect"}, {"type": "Text"}]},
-                                          {"name": "di", "children": [{"name": "ATParent"}]}]}]}]}]})";
-    const std::string plain =
-        R"({"id": 920, "name": "TplChat", "active": false, "components": [{"type": "NormalChatModel"}],
-            "children": [{"name": "main", "components": [{"type": "UiRect"}, {"type": "UiGroup"}],
-                          "children": [{"name": "img_di", "children": [)" +
-        text + "]}]}]}";
-    auto pool = [](int id, int prefab, const char* type) {
-        return R"({"name": "pool)" + Str(id) +
-               R"(", "components": [{"type": "PoolCaCheObj", "id": )" + Str(id) +
-               R"(, "fields": {"prefab": )" + Ref(prefab) + R"(, "componetName": ")" + type +
-               R"("}}]})";
+// the pools that hand them out; every id is `idBase` + 900.., so that a
+// scene can keep them clear of its own.
+inline std::vector<sb::Obj> BubbleObjects(int idBase = 0) {
+    using sb::Comp, sb::Obj, sb::Ref, sb::Ui;
+    const Obj text = Ui("txt_content", {Comp("Text")});
+    auto bubble = [&](int id, const std::string& name, const std::string& type,
+                      const std::vector<Obj>& body) {
+        return Obj(name)
+            .Id(idBase + id)
+            .Active(false)
+            .With(Comp(type))
+            .Child(Ui("main", {Comp("UiGroup")}).Child(Obj("img_di").Children(body)));
     };
-    return R"({"name": "Canvas_Game_World_200"}, {"name": "Canvas_Game_World_400"}, )" + trigger +
-           ", " + reward + ", " + plain +
-           R"(, {"name": "Pools", "components": [{"type": "PoolManager", "fields": {"aTTriggerChatModel": )" +
-           Ref(951) + R"(, "aTRewardModel": )" + Ref(961) + R"(, "chatModel": )" + Ref(971) +
-           R"(}}], "children": [)" + pool(951, 900, "ATTriggerChatModel") + ", " +
-           pool(961, 910, "ATTaskRewardModel") + ", " + pool(971, 920, "NormalChatModel") + "]}";
+    const Obj contain =
+        Obj("Contain").Children({Ui("txt_name", {Comp("Text")}), Obj("di").Child(Obj("ATParent"))});
+    auto pool = [&](int id, int prefab, const std::string& type) {
+        return Obj("pool" + Str(idBase + id))
+            .With(Comp("PoolCaCheObj")
+                      .Id(idBase + id)
+                      .Field("prefab", Ref(idBase + prefab))
+                      .Field("componetName", type));
+    };
+    return {
+        Obj("Canvas_Game_World_200"),
+        Obj("Canvas_Game_World_400"),
+        bubble(900, "TplTrigger", "ATTriggerChatModel", {text}),
+        bubble(910, "TplReward", "ATTaskRewardModel", {text, contain}),
+        bubble(920, "TplChat", "NormalChatModel", {text}),
+        Obj("Pools")
+            .With(Comp("PoolManager")
+                      .Field("aTTriggerChatModel", Ref(idBase + 951))
+                      .Field("aTRewardModel", Ref(idBase + 961))
+                      .Field("chatModel", Ref(idBase + 971)))
+            .Children({pool(951, 900, "ATTriggerChatModel"), pool(961, 910, "ATTaskRewardModel"),
+                       pool(971, 920, "NormalChatModel")})};
+}
+
+// The bar of `slots` slots and the bubbles, for LoadCity's extra objects.
+inline std::vector<sb::Obj> BarAndBubbles(int slots) {
+    std::vector<sb::Obj> objects = BubbleObjects();
+    objects.insert(objects.begin(), BarObject(slots));
+    return objects;
 }
 
 // The run's managers (save model, analytics, toasts, configuration holder)
@@ -165,13 +166,11 @@ protected:
         cfg_ = root_->AddComponent<CFGMananger>();
     }
 
-    // `extraObjects`: more root objects of the city, comma-separated.
-    void LoadCity(const std::string& managerFields = "", const std::string& extraObjects = "",
-                  const std::map<int, std::string>& taskFields = {}) {
-        std::string doc = SceneDoc(managerFields, taskFields);
-        if (!extraObjects.empty()) doc.insert(doc.size() - 2, ", " + extraObjects);
-        engine::JsonValue parsed = engine::JsonValue::Parse(doc).value;
-        ASSERT_TRUE(parsed.IsObject()) << doc;
+    // `extraObjects`: more root objects of the city.
+    void LoadCity(const engine::JsonValue& managerFields = engine::JsonValue(),
+                  const std::vector<sb::Obj>& extraObjects = {},
+                  const std::map<int, engine::JsonValue>& taskFields = {}) {
+        const engine::JsonValue parsed = Scene(managerFields, taskFields).Add(extraObjects).Doc();
         E().Scenes().Register("EMS", [parsed](engine::Scene& s) {
             return engine::SceneFile::BuildScene(parsed, s, "EMS");
         });

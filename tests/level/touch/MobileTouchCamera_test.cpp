@@ -18,8 +18,10 @@ namespace sb = qvtest::scene;
 using engine::Vec2;
 using engine::Vec3;
 
-constexpr const char* kWide = R"({"boundaryMin": [-100, -100], "boundaryMax": [100, 100]})";
-constexpr const char* kRoom = R"({"boundaryMin": [-20, -20], "boundaryMax": [20, 20]})";
+using touchtest::Bounds;
+
+const engine::JsonValue kWide = Bounds(-100, -100, 100, 100);
+const engine::JsonValue kRoom = Bounds(-20, -20, 20, 20);
 
 class MobileTouchCameraTest : public touchtest::TouchRig {};
 
@@ -137,15 +139,15 @@ TEST_F(MobileTouchCameraTest, PinchingToTwiceTheDistanceHalvesTheZoomAboutThePin
 TEST_F(MobileTouchCameraTest, PinchZoomRespectsTheLimitsAndSpringsBack) {
     struct Case {
         const char* name;
-        const char* fields;
+        engine::JsonValue fields;
         float zoom, spread;  // start zoom; finger distance factor
         float held, settled;
     };
     const std::vector<Case> cases = {
         {"in past the closest zoom", kWide, 8, 4, 4, 4},
         {"out past the widest zoom, by the overzoom margin", kWide, 10, 0.5f, 13, 12},
-        {"out past the boundary's height less two margins",
-         R"({"boundaryMin": [-100, -10], "boundaryMax": [100, 10]})", 6, 0.5f, 8, 8},
+        {"out past the boundary's height less two margins", Bounds(-100, -10, 100, 10), 6, 0.5f, 8,
+         8},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -160,7 +162,7 @@ TEST_F(MobileTouchCameraTest, PinchZoomRespectsTheLimitsAndSpringsBack) {
 }
 
 TEST_F(MobileTouchCameraTest, SetUpClampsNarrowBoundariesAndMovesLandOnTheNearestAllowedPoint) {
-    Build(R"({"boundaryMin": [10, -20], "boundaryMax": [20, 20]})");
+    Build(Bounds(10, -20, 20, 20));
     // 10 wide for a view 9 wide: the centre is pinned to 15, give or take the band.
     EXPECT_EQ(camera_->CamPosMin(), Vec2(10, -12));
     EXPECT_EQ(camera_->CamPosMax(), Vec2(20, 12));
@@ -172,7 +174,7 @@ TEST_F(MobileTouchCameraTest, SetUpClampsNarrowBoundariesAndMovesLandOnTheNeares
 }
 
 TEST_F(MobileTouchCameraTest, AZoomRangeGivenUpsideDownIsSwappedWithAWarning) {
-    Build(R"({"camZoomMin": 12, "camZoomMax": 4})");
+    Build(sb::Members({{"camZoomMin", 12}, {"camZoomMax", 4}}));
     EXPECT_TRUE(log_.Contains(
         "The defined max camera zoom (4) is smaller than the defined min (12). Automatically "
         "switching the values."));
@@ -233,7 +235,9 @@ TEST_F(ScaleCameToTest, AZoomEndsAtItsTargetWhileTheSceneIsPaused) {
 }
 
 TEST_F(MobileTouchCameraTest, AFrozenCameraIgnoresTheDragAndHasNoMomentum) {
-    Build(R"({"boundaryMin": [-100, -100], "boundaryMax": [100, 100], "camFollowFactor": 0})");
+    engine::JsonValue still = kWide;
+    still.Set("camFollowFactor", 0);
+    Build(still);
     Drag({600, 640}, {280, 640}, 8, 5);
     EXPECT_EQ(CamPos().x, 0);
     EXPECT_FALSE(camera_->IsAutoScrolling());

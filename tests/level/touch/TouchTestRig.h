@@ -21,6 +21,12 @@ namespace touchtest {
 
 namespace sb = qvtest::scene;
 
+// Camera fields: the scene's boundary from (minX, minY) to (maxX, maxY).
+inline engine::JsonValue Bounds(int minX, int minY, int maxX, int maxY) {
+    return sb::Members(
+        {{"boundaryMin", sb::List(minX, minY)}, {"boundaryMax", sb::List(maxX, maxY)}});
+}
+
 // A level-like scene: the main camera with the touch controller, the scene
 // camera and the click router, built from a scene file so the registered
 // fields are what the tests set. The screen is 720x1280; at zoom 8 a world
@@ -29,22 +35,20 @@ class TouchRig : public qvtest::EngineTest {
 protected:
     TouchRig() { engine::Screen::SetSize(720, 1280); }
 
-    // `cameraFields`: the MobileTouchCamera's fields as a JSON object;
+    // `cameraFields`: the MobileTouchCamera's fields (an object);
     // `extraObjects`: more scene objects; `cameraExtras`: more components of
     // the camera, after the Camera itself.
-    void Build(const std::string& cameraFields = "{}", float zoom = 8,
+    void Build(const engine::JsonValue& cameraFields = {}, float zoom = 8,
                const std::vector<sb::Obj>& extraObjects = {},
                const std::vector<sb::Comp>& cameraExtras = {}) {
         engine::RegisterEngineComponents();
-        auto fields = engine::JsonValue::Parse(cameraFields);
-        ASSERT_TRUE(fields.ok) << fields.error << "\n" << cameraFields;
         sb::Scene scene{
             sb::Obj("Main Camera")
                 .Position(0, 0, -10)
                 .With(sb::Comp("Camera").Field("isMain", true).Field("orthographicSize", zoom))
                 .With(cameraExtras)
                 .With({sb::Comp("TouchInputController"),
-                       sb::Comp("MobileTouchCamera").Fields(fields.value),
+                       sb::Comp("MobileTouchCamera").Fields(cameraFields),
                        sb::Comp("TouchElementContentController")})};
         scene.Add(extraObjects);
         const engine::JsonValue doc = scene.Doc();

@@ -26,6 +26,7 @@
 #include "foundation/startup/SceneProcesser.h"
 #include "platform/MessageBox.h"
 #include "tests/engine/content/ContentTestFiles.h"
+#include "tests/support/SceneBuilder.h"
 
 namespace startuptest {
 
@@ -39,7 +40,9 @@ inline constexpr const char* kTexts = R"({"nowLanguage": 0, "languages": [
 inline constexpr const char* kConfig = R"({
   "mapCfgDataAsset": {"_mapCfgs": [{"_mapID": 0, "_mapName": "敦煌"}]}})";
 
-inline constexpr const char* kCityScene = R"({"objects": [{"name": "CityRoot"}]})";
+inline std::string CityScene() {
+    return qvtest::scene::Scene{qvtest::scene::Obj("CityRoot")}.Text();
+}
 
 class StartupTest : public qvtest::ContentTest {
 protected:
@@ -53,7 +56,7 @@ protected:
              {"scenes/loading.json", "scenes/HallRoom.json", "resources/MessageBox/MessageBox.json",
               "resources/TipsFc/TipsFc.json", "resources/TipsCanvas/TipsCanvas.json"})
             Put(rel, qvtest::ReadFile(game / rel));
-        Put("scenes/DH.json", kCityScene);
+        Put("scenes/DH.json", CityScene());
         Put("config/LocalLizationData.json", kTexts);
         Put("config/DataConfig.json", kConfig);
         Put("labels.json", Labels());

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "tests/support/SceneBuilder.h"
 #include "tests/support/TempFolder.h"
 #include "tools/chatexcel/ChatExcelExport.h"
 
@@ -16,19 +17,22 @@ namespace {
 
 namespace fs = std::filesystem;
 
+namespace sb = qvtest::scene;
+
 // A scene with one export listing `lines` chat elements.
 std::string Scene(const std::vector<std::pair<std::string, std::string>>& lines) {
-    std::string objs, refs;
+    sb::Scene scene;
+    std::vector<int> refs;
     for (size_t i = 0; i < lines.size(); ++i) {
-        objs += R"({"id": )" + std::to_string(i + 1) + R"(, "name": ")" + lines[i].first +
-                R"(", "components": [{"type": "ChatElement", "fields": {"chatStr": ")" +
-                lines[i].second + R"("}}]},)";
-        refs += (i ? "," : "") + std::string(R"({"ref": )") + std::to_string(i + 1) + "}";
+        const int id = static_cast<int>(i) + 1;
+        scene.Add(sb::Obj(lines[i].first)
+                      .Id(id)
+                      .With(sb::Comp("ChatElement").Field("chatStr", lines[i].second)));
+        refs.push_back(id);
     }
-    return R"({"objects": [)" + objs +
-           R"({"name": "Export", "components": [{"type": "InitChatExcel",
-        "fields": {"element": [)" +
-           refs + "]}}]}]}";
+    return scene
+        .Add(sb::Obj("Export").With(sb::Comp("InitChatExcel").Field("element", sb::Refs(refs))))
+        .Text();
 }
 
 // Output of a shell command; the paths used here hold no quotes.
@@ -113,7 +117,7 @@ TEST_F(ChatExcelTest, CommandLineExportsAndRefusesBadInput) {
     Shell(exe + " '" + (dir_ / "missing.json").string() + "' '" + data + "' 2>&1", &status);
     EXPECT_EQ(status, 2) << "no such scene";
     std::string out =
-        Shell(exe + " '" + WriteScene("Bare", R"({"objects": [{"name": "x"}]})").string() + "' '" +
+        Shell(exe + " '" + WriteScene("Bare", sb::Scene{sb::Obj("x")}.Text()).string() + "' '" +
                   data + "' 2>&1",
               &status);
     EXPECT_EQ(status, 1);
