@@ -406,7 +406,7 @@ void HallRoomService::InitSignInInfo() {
     } else {
         Log::Info("今日非第一次进入游戏不刷新签到！");
     }
-    Call(links.signInIconInit);
+    if (DailySignInIcon* icon = signIn_Icon.Get()) icon->Init();
     Call(links.vipIconInit);
     Call(links.iconPosInit);
     Call(links.freeAdGiftInit);
