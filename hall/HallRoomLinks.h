@@ -27,13 +27,12 @@ struct HallRoomLinks {
     std::function<int()> maxPSCount;  // unset: 12
     std::function<void()> killBill;
 
-    // Icons: VipIconService, IconPosInfoService, FreeAdGiftIcon, DailySignInIcon.
+    // Icons: VipIconService, IconPosInfoService, FreeAdGiftIcon.
     std::function<void()> vipIconInit;
     std::function<void()> iconPosInit;
     std::function<void()> iconPosFlash;
     std::function<void()> freeAdGiftInit;
     std::function<void()> freeAdGiftFlash;
-    std::function<void()> signInIconInit;
 
     // Pages: ChooseLevelsService, EconomicAreaService, HallRoomTheaterTurn.
     std::function<void()> chooseLevelsInit;

@@ -7,8 +7,10 @@
 #include "engine/core/Callback.h"
 #include "engine/core/Math.h"
 #include "foundation/MonoSingleton.h"
+#include "hall/DailySignInIcon.h"
 #include "hall/HallRoomLinks.h"
 
+class ADMgr;
 class HallDataAsset;
 class LevelDataAsset;
 class LocalSaveStruct;
@@ -22,6 +24,7 @@ class RecuitmentDataAsset_New;
 class HallRoomService : public MonoSingleton<HallRoomService> {
 public:
     static void Describe(engine::Fields<HallRoomService>& f) {
+        f.Field("signIn_Icon", &HallRoomService::signIn_Icon);
         f.Field("showSignInPanelPlayCount", &HallRoomService::showSignInPanelPlayCount);
     }
 
@@ -89,6 +92,7 @@ public:
     HallDataAsset* HallData = nullptr;
     LevelDataAsset* _levelDataAsset = nullptr;
     RecuitmentDataAsset_New* _recruitmentDataAsset = nullptr;
+    engine::Handle<DailySignInIcon> signIn_Icon;
     int showSignInPanelPlayCount = 5;
     engine::Callback<int> OnDirectLocationPage;
     engine::Callback<> OnHallRoomPageRegister;
@@ -106,5 +110,6 @@ private:
     void ShowCurPage();
     void DirectGoTo(int page);
 
+    engine::Handle<ADMgr> adMgr_;  // the manager subscribed to, for leaving it
     engine::Callback<>::Id adEndId_ = 0;
 };

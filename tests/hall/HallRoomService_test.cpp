@@ -89,7 +89,6 @@ protected:
         l.economicAreaInit = rec("economic");
         l.theaterTurnOn = rec("theaterOn");
         l.theaterTurnOff = rec("theaterOff");
-        l.signInIconInit = rec("signInIcon");
         l.vipIconInit = rec("vip");
         l.iconPosInit = rec("iconPos");
         l.freeAdGiftInit = rec("freeAd");
@@ -114,7 +113,9 @@ protected:
     HallRoomService* Start() {
         if (svc_) engine::DestroyImmediate(svc_->GetNode());
         calls_.clear();
-        svc_ = engine::Node::Create("HallRoomService")->AddComponent<HallRoomService>();
+        engine::Node* node = engine::Node::Create("HallRoomService");
+        svc_ = node->AddComponent<HallRoomService>();
+        svc_->signIn_Icon = node->AddComponent<DailySignInIcon>();
         svc_->OnHallRoomPageRegister.Add([this] {
             calls_.push_back("register");
             svc_->OnDirectLocationPage.Add(
@@ -147,10 +148,11 @@ protected:
 
 TEST_F(HallRoomServiceTest, ANewPlayersFirstVisitBuildsTheHallInOrder) {
     Start();
-    const std::vector<std::string> expected = {"register",   "choose",   "economic", "theaterOff",
-                                               "signInIcon", "vip",      "iconPos",  "freeAd",
-                                               "page 1",     "desk off", "guide 1",  "delegations"};
+    const std::vector<std::string> expected = {"register", "choose",  "economic",   "theaterOff",
+                                               "vip",      "iconPos", "freeAd",     "page 1",
+                                               "desk off", "guide 1", "delegations"};
     EXPECT_EQ(calls_, expected);
+    EXPECT_TRUE(log_.Contains("DailySignInIcon: Init"));
     EXPECT_EQ(HallRoomService::Instance(), svc_);
     EXPECT_EQ(svc_->HallData, &Save().HallDataAsset);
     EXPECT_TRUE(svc_->isOpenDaliySign);
@@ -252,7 +254,7 @@ TEST_F(HallRoomServiceTest, ANewDayResetsTheDailyCountersOnceAndJudgesTheStreak)
         EXPECT_EQ(p.signInDays, c.signInDaysAfter);
         EXPECT_EQ(p.contineSignInIsGetReward[0], c.signInDaysAfter == c.signInDays);
         EXPECT_EQ(log_.Contains("今日非第一次进入游戏不刷新签到！"), !c.newDay);
-        EXPECT_TRUE(Called("signInIcon") && Called("freeAd"));  // on every start
+        EXPECT_TRUE(log_.Contains("DailySignInIcon: Init") && Called("freeAd"));  // every start
     }
 }
 

@@ -6,6 +6,7 @@
 
 #include "hall/HallRoomWindowFactory.h"
 #include "hall/HallWindowAni.h"
+#include "hall/LevelChooseWindow.h"
 #include "hall/RedPointControl.h"
 #include "hall/RedPointServiceBase.h"
 #include "tests/hall/HallWindowRig.h"
@@ -32,6 +33,7 @@ protected:
                                             /*withBack=*/false));
         PutWindow("Bare", sb::Template(sb::Ui("Bare")).Dump());
         PutWindow("Animated", WindowTemplate("HallWindowBase", 1));
+        PutWindow("LevelChoose", WindowTemplate("LevelChooseWindow", 1));
     }
     void SetUp() override {
         HallWindowTest::SetUp();
@@ -40,6 +42,7 @@ protected:
         factory_->_tipsObj = "Hall/Order";  // not a TipsWindow
         factory_->_purchasingObj = "Hall/Bare";
         factory_->_getRewardObj = "Hall/Animated";
+        factory_->_levelChooseObj = "Hall/LevelChoose";
     }
 };
 
@@ -112,6 +115,17 @@ TEST_F(HallWindowBaseTest, OpeningAndClosingScaleTheWindowAndRaiseEachEventOnce)
     w->EnableAllGrRaycaster(false);
     EXPECT_FALSE(w->IsShown());
     EXPECT_EQ(w->OnWindowClose.Count(), 1u);
+}
+
+TEST_F(HallWindowBaseTest, AWindowAskedForWithItsOwnTypeIsTheOneWindowOfItsKind) {
+    auto* choose = factory_->GetLevelChooseWindow<LevelChooseWindow>();
+    ASSERT_TRUE(choose);
+    EXPECT_EQ(factory_->GetLevelChooseWindow(), choose);
+    EXPECT_EQ(choose->GetNode()->Parent(), Layer(1));
+    choose->CloseWindow();
+    choose->OpenWinow(4);
+    EXPECT_EQ(choose->_levelID, 4);
+    EXPECT_TRUE(choose->IsShown());
 }
 
 TEST_F(HallWindowBaseTest, AWindowWithoutABackButtonOpensAndClosesAlike) {
