@@ -23,6 +23,13 @@ public:
         f.Field("firstRennewFree", &R::firstRennewFree);
     }
 
+    // Staff come in 16 looks.
+    static constexpr int kLookCount = 16;
+
+    // Appends one staff member with a look drawn uniformly from 0 to 15 and
+    // answers the look. Checks no cap: the callers do.
+    int AddPersonIntoMainTable();
+
     std::vector<int> alreadyRecruitedPersonIDs;  // one look id (0-15) per staff member
     int toBeInterviewedPersonCount = -1;         // -1: pool never filled
     int remainingRenewCount = 0;

@@ -2,6 +2,7 @@
 
 #include "engine/content/ComponentTypes.h"
 #include "engine/core/Log.h"
+#include "hall/HallRoomWindowFactory.h"
 
 void TaskEntry::OnCreate() {
     if (!button) return;
@@ -11,8 +12,12 @@ void TaskEntry::OnCreate() {
 }
 
 void TaskEntry::OpenTaskWindow() {
-    // The daily-task window comes with the hall's window factory.
-    engine::Log::Warning("TaskEntry: the daily-task window is not available yet");
+    HallRoomWindowFactory* factory = HallRoomWindowFactory::Instance();
+    HallWindowBase* window = factory ? factory->GetTaskWindow() : nullptr;
+    if (window)
+        window->OpenWindow();
+    else
+        engine::Log::Warning("TaskEntry: 没有每日任务窗口");
 }
 
 QV_COMPONENT(TaskEntry);

@@ -1,9 +1,14 @@
 #pragma once
 
-// The daily-task button's red dot: lit while any normal column can be
-// claimed; the VIP column does not light it.
-class TaskRedPointService {
+#include "engine/content/FieldKinds.h"
+#include "hall/RedPointServiceBase.h"
+
+// The daily-task button's red dot (on the button's TaskEntry object): lit
+// while any normal column can be claimed; the VIP column does not light it.
+class TaskRedPointService : public RedPointServiceBase {
 public:
+    static void Describe(engine::Fields<TaskRedPointService>& f) { f.Base<RedPointServiceBase>(); }
+
     // False without a save.
-    bool CheckPoint() const;
+    bool CheckPoint() override;
 };

@@ -50,8 +50,7 @@ void TaskProxy::TriggerTask(TaskType _type, int _count) {
     try {
         if (DataManager* data = DataManager::Instance())
             data->localSaveStruct._taskHotDataAsset.TriggerTask(_type, _count);
-        // The hall's red dots refresh themselves when the hall is built; there
-        // is no red-dot registry to notify before that.
+        if (redPointRefresh_) redPointRefresh_();
     } catch (const std::exception&) {
         // A reporting feature must never be disturbed by the daily tasks.
     }

@@ -15,6 +15,9 @@ public:
     // dots. Never creates, removes or pays anything; any failure is swallowed
     // so that a reporting feature is never disturbed.
     static void TriggerTask(TaskType _type, int _count);
+    // The red dots live in the hall, above this floor; their registry sets
+    // this when its first dot comes up. Null: nothing to refresh.
+    static void SetRedPointRefresh(void (*refresh)()) { redPointRefresh_ = refresh; }
 
     // Today as yyyyMMdd on the game clock (UTC+8).
     static int64_t TodayStamp();
@@ -30,4 +33,9 @@ public:
     // Draws and pays the VIP column of a claimable task for a VIP. False when
     // it is not claimable, the player is not VIP or there is no VIP row.
     static bool ClaimVip(const TaskCFG& taskCfg);
+
+private:
+    // A plain pointer: constant-initialised, so no static constructor of
+    // another file can reset it.
+    static inline void (*redPointRefresh_)() = nullptr;
 };

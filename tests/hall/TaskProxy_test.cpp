@@ -66,19 +66,20 @@ protected:
 TEST_F(TaskProxyTest, ReportsReachTheSavedRecordsAndNeverFailWithoutASave) {
     Tasks().AddTask(1, U, U, TaskType::ViewAD, 0, 3);
     auto* counter = root_->AddComponent<TaskADCallBackRegsiter>();
+    auto* dot = root_->AddComponent<TaskRedPointService>();
     StepFrames(1);
     ad_->actionEndADs.Invoke();
     ad_->actionEndADs.Invoke();
     EXPECT_EQ(Tasks()._taskRuntimeDataItems[0]._taskCurrentProcess, 2);
-    EXPECT_FALSE(TaskRedPointService().CheckPoint());
+    EXPECT_FALSE(dot->CheckPoint());
     ad_->actionEndADs.Invoke();
-    EXPECT_TRUE(TaskRedPointService().CheckPoint());
+    EXPECT_TRUE(dot->CheckPoint());
 
     engine::DestroyImmediate(counter);
     ad_->actionEndADs.Invoke();  // unsubscribed: nothing runs into the dead counter
     engine::DestroyImmediate(data_);
     TaskProxy::TriggerTask(TaskType::ViewAD, 1);
-    EXPECT_FALSE(TaskRedPointService().CheckPoint());
+    EXPECT_FALSE(dot->CheckPoint());
 }
 
 TEST_F(TaskProxyTest, ANewDayDrawsAgainAndTheSameDayKeepsTheRecords) {

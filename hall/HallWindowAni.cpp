@@ -1,0 +1,22 @@
+#include "hall/HallWindowAni.h"
+
+#include "engine/content/ComponentTypes.h"
+
+void HallWindowAni::OnCreate() {
+    if (!_windowbase) _windowbase = GetComponent<HallWindowBase>();
+    if (!_mainTran && _windowbase) _mainTran = _windowbase->_mainObj;
+}
+
+void HallWindowAni::Bron() {
+    if (engine::Node* main = _mainTran.Get()) main->SetLocalScale({1, 1, 1});
+}
+
+void HallWindowAni::PlayShow(Action callback) {
+    if (callback) callback();
+}
+
+void HallWindowAni::PlayBack(Action callback) {
+    if (callback) callback();
+}
+
+QV_COMPONENT(HallWindowAni);

@@ -1,0 +1,5 @@
+#include "hall/NewSystemTipsWindow_Theater.h"
+
+#include "engine/content/ComponentTypes.h"
+
+QV_COMPONENT(NewSystemTipsWindow_Theater);
