@@ -15,6 +15,10 @@
 #include "foundation/HallTimeService.h"
 #include "foundation/PXUtils.h"
 #include "foundation/audio/AudioSourceManager.h"
+#include "hall/HallRoomService.h"
+#include "hall/HallRoomWindowFactory.h"
+#include "hall/TipsPopUpsWindow.h"
+#include "hall/TipsWindow.h"
 #include "platform/ADMgr.h"
 #include "platform/StatisticsMgr.h"
 #include "platform/TaskProxy.h"
@@ -55,7 +59,49 @@ void PlayerInfoService::SetStamina(int64_t count) {
         d->physicalStrengthCount = static_cast<int>(std::clamp<int64_t>(count, 0, kIntMax));
 }
 
+void PlayerInfoService::UseHallWindows() {
+    auto factory = [] { return HallRoomWindowFactory::Instance(); };
+    if (!windows.showTip)
+        windows.showTip = [factory](int textID) {
+            if (HallRoomWindowFactory* f = factory())
+                if (TipsPopUpsWindow* tip = f->GetTipsPopUpsWindow())
+                    tip->ShowTipsPopUpsWindow(textID);
+        };
+    if (!windows.openRefillOffer)
+        windows.openRefillOffer = [factory](const std::string& content, const std::string& button,
+                                            const std::string& font,
+                                            std::function<void()> onButton) {
+            TipsWindow* tips = factory() ? factory()->GetTipsWindow() : nullptr;
+            if (!tips) return;
+            tips->SetFont(font);
+            // Only the cancel-side button, with the TV picture and the back button.
+            tips->OpenTipsWindow(content, true, false, button, "", {}, std::move(onButton), false,
+                                 true, true);
+        };
+    if (!windows.refillOfferButtonPosition)
+        windows.refillOfferButtonPosition = [factory] {
+            TipsWindow* tips = factory() ? factory()->GetTipsWindow() : nullptr;
+            return tips && tips->_btnCancel ? tips->_btnCancel->GetNode()->Position()
+                                            : engine::Vec3{};
+        };
+    if (!windows.closeRefillOffer)
+        windows.closeRefillOffer = [factory] {
+            if (TipsWindow* tips = factory() ? factory()->GetTipsWindow() : nullptr)
+                tips->CloseWindow();
+        };
+    if (!windows.openSettingWindow)
+        windows.openSettingWindow = [factory] {
+            if (HallWindowBase* settings = factory() ? factory()->GetSettingWindow() : nullptr)
+                settings->OpenWindow();
+        };
+    if (!windows.flashTheaterTime)
+        windows.flashTheaterTime = [] {
+            if (HallRoomService* hall = HallRoomService::Instance()) hall->FlashTheaterTime();
+        };
+}
+
 void PlayerInfoService::OnStart() {
+    UseHallWindows();
     if (_btnEnterSettingWindow)
         _btnEnterSettingWindow->Clicked().Add([h = engine::Handle<PlayerInfoService>(this)] {
             if (h) h->BtnClick_EnterSettingWindow();

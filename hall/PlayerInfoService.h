@@ -16,8 +16,9 @@
 
 class PlayerDataAsset;
 
-// The hall windows the bar opens. The window factory owns them, so the hall
-// installs these; each may be left empty (that step is then skipped).
+// The hall windows the bar opens. An entry left unset at the bar's start
+// reaches the hall's window factory (and the hall service for the theater
+// countdowns); a test may set its own.
 struct PlayerInfoWindows {
     // A self-closing tip with a dynamic text (the factory's toast).
     std::function<void(int textID)> showTip;
@@ -132,6 +133,7 @@ public:
     PlayerInfoWindows windows;
 
 private:
+    void UseHallWindows();
     PlayerDataAsset* Data();
     int Interval() const;
     int Stamina();
