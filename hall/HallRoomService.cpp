@@ -86,10 +86,12 @@ void HallRoomService::OnCreate() {
 
 void HallRoomService::OnStart() {
     OnHallRoomPageRegister.Invoke();
-    if (ADMgr* ad = ADMgr::Instance())
+    if (ADMgr* ad = ADMgr::Instance()) {
+        adMgr_ = ad;
         adEndId_ = ad->actionEndADs.Add([h = engine::Handle<HallRoomService>(this)] {
             if (h) h->OnAdEndFlash();
         });
+    }
     AudioSourceManager::Instance()->PlayHallRoomBg();
     isOpenDaliySign = true;
 
@@ -122,7 +124,7 @@ void HallRoomService::OnStart() {
 
 void HallRoomService::OnDestroy() {
     // The ad manager may already be gone; then there is nothing to leave.
-    if (ADMgr* ad = ADMgr::Instance(); ad && adEndId_) ad->actionEndADs.Remove(adEndId_);
+    if (ADMgr* ad = adMgr_.Get()) ad->actionEndADs.Remove(adEndId_);
     MonoSingleton::OnDestroy();
 }
 
@@ -444,16 +446,16 @@ void HallRoomService::FlashAndShowTheater() {
 
 void HallRoomService::ShowDelegationUnlockTipsWindow() {
     LocalSaveStruct* save = Save();
+    if (!save) return;
     CFGMananger* cfg = CFGMananger::Instance();
     const DelegetCFGDataAsset* table = cfg ? cfg->GetGameCFG<DelegetCFGDataAsset>() : nullptr;
-    if (!save || !table) {
-        Log::Error("HallRoomService: 没有存档或委托配置");
-        return;
-    }
+    // Without the table no slot counts as reached; the desk is still hidden.
+    if (!table) Log::Error("HallRoomService: 没有委托配置");
     NewGuideDataAsset& guide = save->NewGuideDataAsset;
     std::vector<int>& unlocked = save->delegationDataAsset.alreadyUnlockDelegationCityID;
-    const int idx =
-        table->GetUnlockDelegationIDFromSouvenirCount(save->LevelDataAsset.GetNowFinishSouCount());
+    const int idx = table ? table->GetUnlockDelegationIDFromSouvenirCount(
+                                save->LevelDataAsset.GetNowFinishSouCount())
+                          : -1;
     if (idx == -1) {
         Log::Info("当前无解锁委托城市");
     } else {

@@ -9,6 +9,7 @@
 #include "foundation/MonoSingleton.h"
 #include "hall/HallRoomLinks.h"
 
+class ADMgr;
 class HallDataAsset;
 class LevelDataAsset;
 class LocalSaveStruct;
@@ -106,5 +107,6 @@ private:
     void ShowCurPage();
     void DirectGoTo(int page);
 
+    engine::Handle<ADMgr> adMgr_;  // the manager subscribed to, for leaving it
     engine::Callback<>::Id adEndId_ = 0;
 };
