@@ -1,0 +1,12 @@
+#include "hall/HallRoomPageSizerRegulator.h"
+
+#include "engine/content/ComponentTypes.h"
+#include "hall/HallCanvasSize.h"
+
+void HallRoomPageSizerRegulator::OnStart() {
+    const float width = HallCanvasSize::GetCavasSize().x;
+    for (auto& rect : _RectTransforms)
+        if (rect) rect->SetSize(engine::UiRect::Axis::Horizontal, width);
+}
+
+QV_COMPONENT(HallRoomPageSizerRegulator);

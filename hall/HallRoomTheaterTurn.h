@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Node.h"
+#include "engine/core/Object.h"
+#include "hall/HallRoomPageDrag.h"
+
+// The theater page switch: three swipe pages and the theater button shown
+// (mirrored), or two pages and the button hidden.
+class HallRoomTheaterTurn : public engine::Behaviour {
+public:
+    static void Describe(engine::Fields<HallRoomTheaterTurn>& f) {
+        f.Field("_pageDrag", &HallRoomTheaterTurn::_pageDrag);
+        f.Field("_obj_ButtonGoToTheater", &HallRoomTheaterTurn::_obj_ButtonGoToTheater);
+    }
+
+    void TurnOn();
+    void TurnOff();
+
+    engine::Handle<HallRoomPageDrag> _pageDrag;
+    engine::Handle<engine::Node> _obj_ButtonGoToTheater;
+};
