@@ -9,6 +9,7 @@
 #include "foundation/MonoSingleton.h"
 #include "hall/DailySignInIcon.h"
 #include "hall/HallRoomLinks.h"
+#include "hall/HallRoomPageHost.h"
 
 class ADMgr;
 class HallDataAsset;
@@ -21,7 +22,7 @@ class RecuitmentDataAsset_New;
 // guide, day checks); it keeps the saved current page and is the front
 // through which hall features change gold, stamina, order slots and staff.
 // One per hall visit: nothing of it outlives the scene but the save.
-class HallRoomService : public MonoSingleton<HallRoomService> {
+class HallRoomService : public MonoSingleton<HallRoomService>, public HallRoomPageHost {
 public:
     static void Describe(engine::Fields<HallRoomService>& f) {
         f.Field("signIn_Icon", &HallRoomService::signIn_Icon);
@@ -37,9 +38,11 @@ public:
 
     // ---- pages -----------------------------------------------------------------
     // The end of a swipe or a page-button tap: sound and the page's set-up.
-    void GoToChooseArea();
-    void GoToEconomicArea();
-    void GoToTheaterArea();
+    void GoToChooseArea() override;
+    void GoToEconomicArea() override;
+    void GoToTheaterArea() override;
+    engine::Callback<>& PageRegisterEvent() override { return OnHallRoomPageRegister; }
+    engine::Callback<int>& DirectLocationPageEvent() override { return OnDirectLocationPage; }
     // The page made current at once (OnDirectLocationPage with 2, 1 or 3).
     void DirectGoToChooseArea();
     void DirectGoToEconomicArea();

@@ -36,17 +36,7 @@ protected:
                                   sb::Ui("remain", {sb::Comp("Text").Id(kRemain)}),
                                   sb::Ui("cards", {sb::Comp("Text").Id(kCards)}),
                                   sb::Ui("tips", {sb::Comp("Text").Id(kTips)})}));
-        PutWindow("TipsPopUps",
-                  WindowTemplate("TipsPopUpsWindow", 2,
-                                 {{"_infoContent", sb::Ref(kToast)}, {"_itemAni", sb::Ref(kAni)}},
-                                 {sb::Ui("panel", {sb::Comp("UiGroup").Id(kGroup)})
-                                      .Id(kPanel)
-                                      .Child(sb::Ui("txt", {sb::Comp("Text").Id(kToast)})),
-                                  sb::Obj("ani").With(sb::Comp("TipsPopUpsWindowAni")
-                                                          .Id(kAni)
-                                                          .Field("_mainTransform", sb::Ref(kPanel))
-                                                          .Field("_cavasGroup", sb::Ref(kGroup)))},
-                                 false));
+        PutWindow("TipsPopUps", hallwindows::ToastTemplate(kToast, kAni, kPanel, kGroup));
     }
     void SetUp() override {
         HallWindowTest::SetUp();

@@ -89,7 +89,7 @@ protected:
                  .Id(43)
                  .Field("_pageDrag", Ref(11))
                  .Field("_obj_ButtonGoToTheater", Ref(34))});
-        Load(sb::Scene{canvas, hall}.Text());
+        Load(sb::Scene{canvas, hall});
         drag_ = Get<HallRoomPageDrag>("HallCanvas/Pages/Strip");
         strip_ = drag_ ? drag_->GetNode()->GetComponent<engine::UiRect>() : nullptr;
         host_ = Get<PageHostStandIn>("Hall");

@@ -44,6 +44,21 @@ inline std::string WindowTemplate(
     return sb::Template(root).Dump();
 }
 
+// The pop-up tip: a panel with its canvas group and text, and the
+// animation that moves them; the four ids are the caller's.
+inline std::string ToastTemplate(int textId, int aniId, int panelId, int groupId) {
+    return WindowTemplate("TipsPopUpsWindow", 2,
+                          {{"_infoContent", sb::Ref(textId)}, {"_itemAni", sb::Ref(aniId)}},
+                          {sb::Ui("panel", {sb::Comp("UiGroup").Id(groupId)})
+                               .Id(panelId)
+                               .Child(sb::Ui("txt", {sb::Comp("Text").Id(textId)})),
+                           sb::Obj("ani").With(sb::Comp("TipsPopUpsWindowAni")
+                                                   .Id(aniId)
+                                                   .Field("_mainTransform", sb::Ref(panelId))
+                                                   .Field("_cavasGroup", sb::Ref(groupId)))},
+                          false);
+}
+
 // A button whose first child carries its label.
 inline sb::Obj LabelledButton(const std::string& name, int buttonId) {
     return sb::Ui(name, {sb::Comp("Button").Id(buttonId)}).Child(sb::Ui("txt", {sb::Comp("Text")}));

@@ -27,17 +27,7 @@ class TipsWindowsTest : public hallwindows::HallWindowTest {
 protected:
     void WriteWindows() override {
         // The tip: a panel with its canvas group, the text and the animation.
-        PutWindow("TipsPopUps",
-                  WindowTemplate("TipsPopUpsWindow", 2,
-                                 {{"_infoContent", sb::Ref(kText)}, {"_itemAni", sb::Ref(kAni)}},
-                                 {sb::Ui("panel", {sb::Comp("UiGroup").Id(kGroup)})
-                                      .Id(kPanel)
-                                      .Child(sb::Ui("txt", {sb::Comp("Text").Id(kText)})),
-                                  sb::Obj("ani").With(sb::Comp("TipsPopUpsWindowAni")
-                                                          .Id(kAni)
-                                                          .Field("_mainTransform", sb::Ref(kPanel))
-                                                          .Field("_cavasGroup", sb::Ref(kGroup)))},
-                                 false));
+        PutWindow("TipsPopUps", hallwindows::ToastTemplate(kText, kAni, kPanel, kGroup));
         PutWindow("Tips", WindowTemplate("TipsWindow", 2,
                                          {{"_mainContent", sb::Ref(kText)},
                                           {"_btnCancel", sb::Ref(kCancel)},
