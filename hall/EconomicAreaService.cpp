@@ -13,6 +13,7 @@
 #include "engine/random/RandomGenerator.h"
 #include "engine/ui/UiTweens.h"
 #include "hall/HallRoomWindowFactory.h"
+#include "level/popups/PopupParts.h"
 #include "platform/TaskProxy.h"
 
 namespace {
@@ -28,10 +29,6 @@ HallRoomWindowFactory* Factory() {
     HallRoomWindowFactory* factory = HallRoomWindowFactory::Instance();
     if (!factory) engine::Log::Error("EconomicAreaService: 没有窗口工厂");
     return factory;
-}
-
-void SetShown(const engine::Handle<engine::Node>& node, bool shown) {
-    if (engine::Node* n = node.Get()) n->SetActive(shown);
 }
 
 }  // namespace
@@ -134,7 +131,7 @@ void EconomicAreaService::ChangeWorkState(DeskIndex i, bool isWork) {
     *d.isWork = isWork;
     if (engine::SkeletonPlayerBase* clerk = d.clerk->Get())
         clerk->SetAnimation(0, isWork ? kWorkAnimation : kSlackAnimation, true);
-    SetShown(*d.marker, isWork == d.markerWhileWorking);
+    popup::SetShown(*d.marker, isWork == d.markerWhileWorking);
 }
 
 void EconomicAreaService::ChangeDingdanWorkState(bool isWork) {
@@ -199,10 +196,10 @@ void EconomicAreaService::ShowLockedDesk(engine::Handle<engine::Node>& desk,
                                          engine::Handle<engine::Node>& title,
                                          engine::Handle<engine::Node>& emptyTable, DeskIndex i,
                                          bool isShow) {
-    SetShown(desk, isShow);
-    SetShown(title, isShow);
+    popup::SetShown(desk, isShow);
+    popup::SetShown(title, isShow);
     if (engine::Button* b = DeskAt(i).button->Get()) b->SetInteractable(isShow);
-    SetShown(emptyTable, !isShow);
+    popup::SetShown(emptyTable, !isShow);
 }
 
 void EconomicAreaService::ShowRecutAndPur(bool isshow) {

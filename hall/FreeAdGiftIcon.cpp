@@ -6,6 +6,7 @@
 #include "data/CFGMananger.h"
 #include "data/DataManager.h"
 #include "engine/content/ComponentTypes.h"
+#include "engine/core/Guard.h"
 #include "foundation/PXTimes.h"
 #include "hall/FreeAdCardGiftWindow.h"
 #include "hall/HallRoomWindowFactory.h"
@@ -28,16 +29,12 @@ int AdsPerGrant() {
 
 void FreeAdGiftIcon::Init() {
     if (btn_Gift)
-        btn_Gift->ReplaceClickListeners([h = engine::Handle<FreeAdGiftIcon>(this)] {
-            if (h) h->OnCLickGiftPanel();
-        });
+        btn_Gift->ReplaceClickListeners(engine::Guard(this, [this] { OnCLickGiftPanel(); }));
     Refresh();
 }
 
 void FreeAdGiftIcon::Flash() {
-    PXTimes::AddTime(kFlashDelay, [h = engine::Handle<FreeAdGiftIcon>(this)] {
-        if (h) h->Refresh();
-    });
+    PXTimes::AddTime(kFlashDelay, engine::Guard(this, [this] { Refresh(); }));
 }
 
 void FreeAdGiftIcon::Refresh() {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/content/ComponentTypes.h"
+#include "engine/core/Guard.h"
 #include "engine/core/Log.h"
 #include "hall/HallRoomPageHost.h"
 
@@ -12,10 +13,7 @@ HallRoomPageHost* HallRoomPageEventDispather::Host() const {
 
 void HallRoomPageEventDispather::OnCreate() {
     if (HallRoomPageHost* host = Host())
-        registerId_ =
-            host->PageRegisterEvent().Add([h = engine::Handle<HallRoomPageEventDispather>(this)] {
-                if (h) h->Register();
-            });
+        registerId_ = host->PageRegisterEvent().Add(engine::Guard(this, [this] { Register(); }));
 }
 
 void HallRoomPageEventDispather::OnDestroy() {

@@ -11,6 +11,7 @@
 #include "data/DeleationFindMgr.h"
 #include "data/LocalSaveStruct.h"
 #include "engine/content/ComponentTypes.h"
+#include "engine/core/Guard.h"
 #include "engine/core/Log.h"
 #include "foundation/DateText.h"
 #include "foundation/HallTimeService.h"
@@ -88,9 +89,7 @@ void HallRoomService::OnStart() {
     OnHallRoomPageRegister.Invoke();
     if (ADMgr* ad = ADMgr::Instance()) {
         adMgr_ = ad;
-        adEndId_ = ad->actionEndADs.Add([h = engine::Handle<HallRoomService>(this)] {
-            if (h) h->OnAdEndFlash();
-        });
+        adEndId_ = ad->actionEndADs.Add(engine::Guard(this, [this] { OnAdEndFlash(); }));
     }
     AudioSourceManager::Instance()->PlayHallRoomBg();
     isOpenDaliySign = true;

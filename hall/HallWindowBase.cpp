@@ -1,6 +1,7 @@
 #include "hall/HallWindowBase.h"
 
 #include "engine/content/ComponentTypes.h"
+#include "engine/core/Guard.h"
 #include "foundation/audio/AudioSourceManager.h"
 #include "hall/RedPointControl.h"
 
@@ -28,11 +29,10 @@ void HallWindowBase::CloseWindow() {
 void HallWindowBase::CaptureWindow() {
     EnableAllGrRaycaster(true);
     if (engine::Button* back = _btnBack.Get())
-        back->Clicked().Add([h = engine::Handle<HallWindowBase>(this)] {
-            if (!h) return;
-            if (h->_isPlayClose) PlayButton();
-            h->CloseWindow();
-        });
+        back->Clicked().Add(engine::Guard(this, [this] {
+            if (_isPlayClose) PlayButton();
+            CloseWindow();
+        }));
 }
 
 void HallWindowBase::ReleaseWindow() {

@@ -4,6 +4,7 @@
 
 #include "data/DataManager.h"
 #include "engine/content/ComponentTypes.h"
+#include "engine/core/Guard.h"
 #include "foundation/PXTimes.h"
 
 void IconPosInfoService::Init() {
@@ -19,9 +20,7 @@ void IconPosInfoService::Init() {
 }
 
 void IconPosInfoService::Flash() {
-    PXTimes::AddTime(kFlashDelay, [h = engine::Handle<IconPosInfoService>(this)] {
-        if (h) h->Init();
-    });
+    PXTimes::AddTime(kFlashDelay, engine::Guard(this, [this] { Init(); }));
 }
 
 std::vector<engine::Vec2> IconPosInfoService::PresentPositions() const {

@@ -9,6 +9,7 @@
 #include "data/DataManager.h"
 #include "data/PlayerDataAsset.h"
 #include "engine/content/ComponentTypes.h"
+#include "engine/core/Guard.h"
 #include "engine/core/Log.h"
 #include "engine/tween/NodeTweens.h"
 #include "engine/tween/ValueTween.h"
@@ -103,9 +104,8 @@ void PlayerInfoService::UseHallWindows() {
 void PlayerInfoService::OnStart() {
     UseHallWindows();
     if (_btnEnterSettingWindow)
-        _btnEnterSettingWindow->Clicked().Add([h = engine::Handle<PlayerInfoService>(this)] {
-            if (h) h->BtnClick_EnterSettingWindow();
-        });
+        _btnEnterSettingWindow->Clicked().Add(
+            engine::Guard(this, [this] { BtnClick_EnterSettingWindow(); }));
     _playerDataAsset = nullptr;
     if (!Data()) {
         engine::Log::Error("PlayerInfoService: no save model; the top bar stays empty");
@@ -380,9 +380,7 @@ void PlayerInfoService::CheckPSIsRare() {
 
 void PlayerInfoService::OpenADDoor() {
     if (!_addPhysicalStrength) return;
-    _addPhysicalStrength->Clicked().Add([h = engine::Handle<PlayerInfoService>(this)] {
-        if (h) h->Btn_AddPhysicalStrength();
-    });
+    _addPhysicalStrength->Clicked().Add(engine::Guard(this, [this] { Btn_AddPhysicalStrength(); }));
     doorTween_.Kill();
     doorTween_ = engine::tween::ScaleTo(_addPhysicalStrength->GetNode(), 1, 0.3f)
                      .SetEase(engine::Ease::OutBack);

@@ -1,6 +1,7 @@
 #include "hall/TaskADCallBackRegsiter.h"
 
 #include "engine/content/ComponentTypes.h"
+#include "engine/core/Guard.h"
 #include "platform/ADMgr.h"
 #include "platform/TaskProxy.h"
 
@@ -8,9 +9,7 @@ void TaskADCallBackRegsiter::OnStart() {
     ADMgr* ads = ADMgr::Instance();
     if (!ads) return;
     adMgr_ = ads;
-    handlerId_ = ads->actionEndADs.Add([h = engine::Handle<TaskADCallBackRegsiter>(this)] {
-        if (h) h->TaskADTrigger();
-    });
+    handlerId_ = ads->actionEndADs.Add(engine::Guard(this, [this] { TaskADTrigger(); }));
 }
 
 void TaskADCallBackRegsiter::OnDestroy() {

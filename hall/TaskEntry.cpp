@@ -1,14 +1,13 @@
 #include "hall/TaskEntry.h"
 
 #include "engine/content/ComponentTypes.h"
+#include "engine/core/Guard.h"
 #include "engine/core/Log.h"
 #include "hall/HallRoomWindowFactory.h"
 
 void TaskEntry::OnCreate() {
     if (!button) return;
-    button->ReplaceClickListeners([h = engine::Handle<TaskEntry>(this)] {
-        if (h) h->OpenTaskWindow();
-    });
+    button->ReplaceClickListeners(engine::Guard(this, [this] { OpenTaskWindow(); }));
 }
 
 void TaskEntry::OpenTaskWindow() {

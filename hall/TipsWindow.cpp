@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/content/ComponentTypes.h"
+#include "engine/core/Guard.h"
 #include "engine/core/Node.h"
 
 namespace {
@@ -55,9 +56,7 @@ void TipsWindow::Fill(const std::string& content, bool ishavecancel, bool ishave
     if (cancleaction)
         OnClickCancelButton = std::move(cancleaction);
     else
-        OnClickCancelButton = [h = engine::Handle<TipsWindow>(this)] {
-            if (h) h->CloseWindow();
-        };
+        OnClickCancelButton = engine::Guard(this, [this] { CloseWindow(); });
     if (closeAction) OnWindowClose.Set(engine::Action::From(*closeAction));
     if (engine::Text* t = Label(_btnCancel)) t->SetText(cancelname);
     if (engine::Text* t = Label(_btnConfirm)) t->SetText(confirmname);

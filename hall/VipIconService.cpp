@@ -6,6 +6,7 @@
 #include "data/CFGMananger.h"
 #include "data/DataManager.h"
 #include "engine/content/ComponentTypes.h"
+#include "engine/core/Guard.h"
 #include "engine/core/Log.h"
 #include "foundation/startup/TipsMgr.h"
 #include "hall/VipIntroduceWindow.h"
@@ -44,15 +45,10 @@ void VipIconService::Init() {
     if (cfg && txt_Info) txt_Info->SetFontName(cfg->GetCurrentLanguageFont());
     Unsubscribe();
     if (ADMgr* ad = ADMgr::Instance())
-        adEndId_ = ad->actionEndADs.Add([h = engine::Handle<VipIconService>(this)] {
-            if (h) h->InitUIAction();
-        });
+        adEndId_ = ad->actionEndADs.Add(engine::Guard(this, [this] { InitUIAction(); }));
     if (obj_RedPoint) obj_RedPoint->SetActive(false);
     InitUI();
-    if (btn_Vip)
-        btn_Vip->ReplaceClickListeners([h = engine::Handle<VipIconService>(this)] {
-            if (h) h->OnClickVipIcon();
-        });
+    if (btn_Vip) btn_Vip->ReplaceClickListeners(engine::Guard(this, [this] { OnClickVipIcon(); }));
 }
 
 void VipIconService::ShowProgress() {
