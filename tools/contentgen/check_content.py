@@ -1,8 +1,8 @@
 #!/usr/bin/python3
 """Checks that the committed generated content is what the generators make
 now: runs every generator into a temporary folder (the configuration, each
-city's scene, pictures and sounds, the shared sounds, the test city's
-pictures), compares every file byte for byte with the repository's, and
+city's scene, pictures and sounds, the hall's scene, templates and pictures,
+the shared sounds, the test city's pictures), compares every file byte for byte with the repository's, and
 finds committed files that no generator makes in the folders they fill.
 Run by ctest (contentgen.regen).
 
@@ -21,7 +21,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from gencommon import ROOT  # noqa: E402
 
 # Folders that also hold hand-written files.
-SHARED_FOLDERS = {os.path.join("content", "scenes")}
+SHARED_FOLDERS = {os.path.join("content", f) for f in ("scenes", "templates", "atlases")}
 
 
 def generators():
@@ -31,10 +31,12 @@ def generators():
     import gen_city
     import gen_common_audio
     import gen_config
+    import gen_hall
     import gen_testcity_assets
     out = [("gen_config.py", gen_config.write)]
     for city in citymods.load_all():
         out.append((f"gen_city.py {city.CODE}", lambda root, c=city: gen_city.write_city(c, root)))
+    out.append(("gen_hall.py", gen_hall.write))
     out += [("gen_common_audio.py", gen_common_audio.write),
             ("gen_testcity_assets.py", gen_testcity_assets.write)]
     return out

@@ -140,11 +140,21 @@ DYNAMIC_TEXTS = {
     # hall souvenir card
     30012: "金币奖励：",
     30013: "无",
+    # the hall's top bar: refusals and the stamina refill offer
+    20000: "金币不足！",
+    20001: "体力不足！",
+    20002: "体力已满，无需补充！",
+    30006: "确定",
+    30008: "观看一段广告即可补满体力，是否观看？",
     # refusal lines of a giver over the visit's limit
     30064: "※你找了别人，我这次不想跟你互动了,哼~",
     30065: "※贪心鬼，有了别人还想找我！",
     30066: "※你都找了别人，就别来找我了，哼！",
     30067: "※下次要早点来找我哦",
+    # the hall's VIP icon: "再看" + ads still needed + "次广告成为VIP"
+    30068: "已成为VIP",
+    30069: "再看",
+    30070: "次广告成为VIP",
     # souvenir-taken pop-up amounts
     30071: "VIP额外奖励：",
     30072: "金币奖励：",

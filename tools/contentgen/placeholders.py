@@ -49,7 +49,7 @@ PALETTE = [
 ]
 # Offsets into the palette per kind, so product 0, souvenir 0 and item 0 of
 # one city differ in fill as well as in style.
-KIND_OFFSET = {"product": 0, "souvenir": 5, "item": 6, "giver": 3, "head": 3}
+KIND_OFFSET = {"product": 0, "souvenir": 5, "item": 6, "giver": 3, "head": 3, "label": 1}
 SHAPES = ["circle", "rounded", "diamond", "hexagon", "star", "pentagon", "octagon", "shield",
           "triangle", "drop"]
 SKIN = (245, 205, 165)
@@ -403,6 +403,18 @@ def _prop(d, size, shape, colour, name):
         _text(d, name, text_box, _dark(fill, 0.7), _light(fill, 0.5), s * 0.3)
 
 
+def _label(d, size, fill, name):
+    """A board of one fill with a dark edge and its name across it: the
+    hall's city pictures, icons and desks."""
+    w, h = size
+    s = min(w, h)
+    d.rounded_rectangle((0, 0, w - 1, h - 1), radius=s * 0.14, fill=_dark(fill, 0.45))
+    inner = _inset((0, 0, w - 1, h - 1), max(1, s * 0.05))
+    d.rounded_rectangle(inner, radius=s * 0.11, fill=fill)
+    colour, stroke = _name_colours(fill)
+    _text(d, name, _inset(inner, s * 0.06), colour, stroke, s * 0.42)
+
+
 def _background(img, colours, pattern):
     """A vertical gradient with a tiled pattern pressed faintly into it."""
     w, h = img.size
@@ -455,7 +467,8 @@ def draw(kind, key, name, size, index=None, stretch=(1, 1), colour=None, shape=N
     kind: product, souvenir, item (each a shape by `index`, a palette fill, an
     outline of its kind, the name on it); giver (a figure with its name);
     head (a giver's head and name, square; `shape` "place" for a task
-    without a giver: its place's name alone); passerby (a muted figure, no
+    without a giver: its place's name alone); label (a board of its fill with its
+    name: the hall's pictures); passerby (a muted figure, no
     name); prop (muted, `shape` one of tent, arch, tower, box, wall, hole,
     wheel, or a plain board); panel (a panel's body); plain, disc, ring,
     glow, mark (white, for looks the scene tints); background (`index` is
@@ -491,6 +504,8 @@ def draw(kind, key, name, size, index=None, stretch=(1, 1), colour=None, shape=N
         _figure(d, big, muted(colour or (150, 120, 90), 0.5), None, dim=True)
     elif kind == "prop":
         _prop(d, big, shape or "panel", colour or (170, 140, 100), name)
+    elif kind == "label":
+        _label(d, big, colour or _palette("label", index), name)
     elif kind == "panel":
         c = colour or (245, 235, 210)
         d.rectangle((0, 0, bw - 1, bh - 1), fill=c + (255,))
@@ -575,3 +590,26 @@ def write_all(pictures, folder):
         write_png(os.path.join(folder, p.key + ".png"), p.image())
     return sorted(seen)
 
+
+
+def write_atlas(pictures, folder, key):
+    """Draws pictures of one size side by side into folder/KEY_tex.png and
+    writes the atlas folder/KEY.json naming each by its key; returns the two
+    file names."""
+    if not pictures or len({p.size for p in pictures}) != 1:
+        raise SystemExit(f"{key}: an atlas takes pictures of one size")
+    if len({p.key for p in pictures}) != len(pictures):
+        raise SystemExit(f"{key}: a name listed twice")
+    w, h = pictures[0].size
+    sheet = Image.new("RGBA", (w * len(pictures), h), (0, 0, 0, 0))
+    sprites = []
+    for i, p in enumerate(pictures):
+        sheet.paste(p.image(), (i * w, 0))
+        sprites.append({"name": p.key, "rect": [i * w, 0, w, h]})
+    os.makedirs(folder, exist_ok=True)
+    texture = key + "_tex.png"
+    write_png(os.path.join(folder, texture), sheet)
+    with open(os.path.join(folder, key + ".json"), "w", encoding="utf-8", newline="\n") as f:
+        json.dump({"texture": texture, "sprites": sprites}, f, ensure_ascii=False, indent=1)
+        f.write("\n")
+    return [key + ".json", texture]

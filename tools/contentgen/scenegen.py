@@ -135,7 +135,15 @@ class _Writer:
 def dumps(objects):
     """The text of a scene file with these roots. Refuses (exits) an id
     given to two things or a reference to an id that nothing has."""
-    doc = {"objects": objects}
+    return _dump_doc({"objects": objects})
+
+
+def dumps_template(root):
+    """The text of a template file (one root object), checked as dumps is."""
+    return _dump_doc({"root": root})
+
+
+def _dump_doc(doc):
     defined, referred = [], []
     _ids_of(doc, defined, referred)
     twice = sorted(n for n, count in collections.Counter(defined).items() if count > 1)
