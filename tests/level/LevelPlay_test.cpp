@@ -46,6 +46,7 @@
 #include "platform/StatisticsMgr.h"
 #include "tests/engine/content/ContentTestFiles.h"
 #include "tests/level/support/TestGamePanel.h"
+#include "tests/support/SmallHall.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/TestEngine.h"
 #include "tests/support/platform/GameRoot.h"
@@ -75,8 +76,8 @@ protected:
         for (const char* dir : {"LevelCommonRes", "TipsFc", "TipsCanvas"})
             fs::copy(repo / "content/resources" / dir, content / "resources" / dir,
                      fs::copy_options::recursive);
-        for (const char* scene : {"loading.json", "HallRoom.json"})
-            fs::copy(repo / "content/scenes" / scene, content / "scenes" / scene);
+        fs::copy(repo / "content/scenes/loading.json", content / "scenes/loading.json");
+        qvtest::WriteFile(content / "scenes/HallRoom.json", qvtest::SmallHallScene());
         fs::copy(repo / "content/sprites/LevelCommonRes", content / "sprites/LevelCommonRes",
                  fs::copy_options::recursive);
         qvtest::BuildCatalog(content);

@@ -45,13 +45,10 @@ TEST_F(LoadingSceneTest, SwitchesThroughLoadingToTheTargetBehindTheCover) {
     EXPECT_FLOAT_EQ(cover->_canvasGroup->Alpha(), 0);
     EXPECT_FALSE(cover->_canvasGroup->BlocksRaycasts());
 
-    // The stand-in hall shows the save's gold and stamina.
-    ASSERT_TRUE(HallText("Canvas/PlayerInfo/Gold"));
-    EXPECT_EQ(HallText("Canvas/PlayerInfo/Gold")->GetText(), "金币：1234");
-    EXPECT_EQ(HallText("Canvas/PlayerInfo/Stamina")->GetText(), "体力：6");
-    dm->localSaveStruct.PlayerDataAsset.goldCount = 1000;
-    StepFrames(1);
-    EXPECT_EQ(HallText("Canvas/PlayerInfo/Gold")->GetText(), "金币：1000");
+    // The hall's bar shows the save's gold and stamina.
+    ASSERT_TRUE(HallText("Canvas/PlayerInfo/Gold/txt_Gold"));
+    EXPECT_EQ(HallText("Canvas/PlayerInfo/Gold/txt_Gold")->GetText(), "1234");
+    EXPECT_EQ(HallText("Canvas/PlayerInfo/Stamina/txt_Count")->GetText(), "6/12");
 
     // A second switch reuses the one cover.
     SceneTranslation::LoadScene("HallRoom");

@@ -27,6 +27,7 @@
 #include "platform/MessageBox.h"
 #include "tests/engine/content/ContentTestFiles.h"
 #include "tests/support/SceneBuilder.h"
+#include "tests/support/SmallHall.h"
 
 namespace startuptest {
 
@@ -53,9 +54,10 @@ protected:
         AudioSourceManager::RegisterGameRoot(nullptr);
         const std::filesystem::path game = qvtest::RepoRoot() / "content";
         for (const char* rel :
-             {"scenes/loading.json", "scenes/HallRoom.json", "resources/MessageBox/MessageBox.json",
+             {"scenes/loading.json", "resources/MessageBox/MessageBox.json",
               "resources/TipsFc/TipsFc.json", "resources/TipsCanvas/TipsCanvas.json"})
             Put(rel, qvtest::ReadFile(game / rel));
+        Put("scenes/HallRoom.json", qvtest::SmallHallScene());
         Put("scenes/DH.json", CityScene());
         Put("config/LocalLizationData.json", kTexts);
         Put("config/DataConfig.json", kConfig);
