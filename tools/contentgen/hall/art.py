@@ -18,7 +18,6 @@ ICON_SIZE = (100, 100)
 DESK_SIZE = (260, 120)
 CLERK_SIZE = (90, 140)
 GUEST_SIZE = (80, 128)
-BG_SIZE = (360, 640)       # stretched over a page
 
 THEATER_ATLAS = "HallRoom_Theater"
 ORDER_HEAD_ATLAS = "LevelCommonRes_Find_Heads"
@@ -31,7 +30,6 @@ DESKS = [("Order", "订单", "订单员"), ("Recruitment", "招募", "招募员"
 GUESTS = ["背包客", "摄影师", "老教授", "小画家", "美食家", "导游", "登山客", "学生", "歌手", "作家"]
 ICONS = {"Vip": "VIP", "FreeAd": "免广告", "SignIn": "签到", "Task": "任务", "Setting": "设置",
          "Gold": "金币", "Stamina": "体力", "Economic": "经营", "Map": "地图"}
-PAGES = ["Economic", "Map", "Theater"]
 
 
 def city(city_id):
@@ -55,10 +53,6 @@ def clerk(i):
 
 def guest(i):
     return f"{CODE}_Guest_{i}"
-
-
-def page_bg(page):
-    return f"{CODE}_Bg_{page}"
 
 
 def theater(icon_name):
@@ -85,7 +79,6 @@ def pictures(localization):
         out.append(P("giver", clerk(i), name, CLERK_SIZE, index=i))
     out.append(P("prop", EMPTY_DESK, "空桌", DESK_SIZE, colour=(150, 120, 90)))
     out += [P("giver", guest(i), name, GUEST_SIZE, index=i + 5) for i, name in enumerate(GUESTS)]
-    out += [P("background", page_bg(p), None, BG_SIZE, index=i) for i, p in enumerate(PAGES)]
     return out
 
 

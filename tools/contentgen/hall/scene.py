@@ -10,6 +10,9 @@ from . import art, windows
 from .ui import (INK, WHITE, button, comp, filled, full_rect, image, label, node, rect, text)
 
 BG = [0.93, 0.9, 0.82, 1]
+# Plain fills: SDL's software renderer has read past a page-sized stretched
+# picture's texture and crashed.
+PAGE_COLOURS = [[0.95, 0.9, 0.8, 1], [0.85, 0.92, 0.95, 1], [0.92, 0.86, 0.92, 1]]
 BAR = [0.42, 0.3, 0.2, 0.92]
 PILL = [0.2, 0.14, 0.1, 0.55]
 NAV = [0.55, 0.4, 0.25, 1]
@@ -156,7 +159,7 @@ def _pages(ctx, office_title):
                                        ("Theater", _theater())]):
         pages.append(node(f"Page_{name}", [
             full_rect(ctx.id(f"page_{name.lower()}"), (i, 0), (i + 1, 1)),
-            image(sprite=art.page_bg(name), raycast=True)], kids))
+            image(PAGE_COLOURS[i], raycast=True)], kids))
     strip = node("PageStrip", [
         full_rect(),
         comp("HallRoomPageDrag", ctx.id("page_drag"), _percentThreshold=0.2,
