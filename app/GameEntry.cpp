@@ -7,6 +7,7 @@
 #include <iostream>
 #include <sstream>
 
+#include "app/HallLinks.h"
 #include "app/LevelDump.h"
 #include "data/DataManager.h"
 #include "engine/backend/WindowLoop.h"
@@ -205,6 +206,7 @@ int RunGame(const GameOptions& options) {
     }
 
     engine::RegisterEngineComponents();
+    ConnectHallLinks();
     // One of the two frame loops: a window on real time, or headless on a
     // stepped clock whose game time stands still while files and servers answer.
     std::unique_ptr<engine::WindowLoop> window;

@@ -12,8 +12,8 @@
 #include "engine/core/Log.h"
 #include "engine/random/RandomGenerator.h"
 #include "engine/ui/UiTweens.h"
-#include "hall/HallRoomWindowFactory.h"
 #include "level/popups/PopupParts.h"
+#include "level/windows/HallRoomWindowFactory.h"
 #include "platform/TaskProxy.h"
 
 namespace {

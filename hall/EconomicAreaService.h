@@ -36,11 +36,11 @@ public:
     void OnStart() override;
 
     // Which desks show; at the hall's start and whenever the page becomes current.
-    void Init();
-    void ShowRecutAndPur(bool isshow);
-    void ShowDelegation(bool isShow);
+    virtual void Init();
+    virtual void ShowRecutAndPur(bool isshow);
+    virtual void ShowDelegation(bool isShow);
     // The delegation desk, once the souvenirs reach the first delegation slot.
-    void ShowDelegationAfterUnlock();
+    virtual void ShowDelegationAfterUnlock();
 
     // One draw per visit: before the delegation introduction every clerk
     // works, afterwards one in ten slacks.

@@ -3,7 +3,7 @@
 #include "engine/core/Object.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "hall/HallWindowBase.h"
+#include "level/windows/HallWindowBase.h"
 
 // Explains a VIP's free-ad cards: the ads still needed for the next cards,
 // the cards owned and how many ads earn how many cards.

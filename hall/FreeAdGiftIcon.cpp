@@ -9,7 +9,7 @@
 #include "engine/core/Guard.h"
 #include "foundation/PXTimes.h"
 #include "hall/FreeAdCardGiftWindow.h"
-#include "hall/HallRoomWindowFactory.h"
+#include "level/windows/HallRoomWindowFactory.h"
 
 namespace {
 

@@ -20,10 +20,10 @@ public:
 
     static constexpr float kFlashDelay = 0.15f;
 
-    void Init();
+    virtual void Init();
     // Init without binding, a little later: the ad manager counts the card
     // grant after its end-of-ad notification.
-    void Flash();
+    virtual void Flash();
     void OnCLickGiftPanel();
 
     engine::Handle<engine::Text> txt_Count;

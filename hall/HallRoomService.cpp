@@ -18,8 +18,8 @@
 #include "foundation/PXUtils.h"
 #include "foundation/audio/AudioSourceManager.h"
 #include "foundation/localization/LocalizationController.h"
-#include "hall/HallRoomWindowFactory.h"
-#include "hall/RedPointControl.h"
+#include "level/windows/HallRoomWindowFactory.h"
+#include "level/windows/RedPointControl.h"
 #include "platform/ADMgr.h"
 
 using engine::Log;
@@ -80,6 +80,14 @@ int HallRoomService::Today() {
     return HallTimeService::DayKey(HallTimeService::Instance()->GetCurDataTime());
 }
 
+void HallRoomService::InitChooseLevels() {
+    if (ChooseLevelsService* map = _ChooseLevelsService.Get()) map->Init();
+}
+
+void HallRoomService::InitEconomicArea() {
+    if (EconomicAreaService* area = _EconomicAreaService.Get()) area->Init();
+}
+
 void HallRoomService::OnCreate() {
     MonoSingleton::OnCreate();
     LocalizationController::ClearAllLObserver();
@@ -103,8 +111,8 @@ void HallRoomService::OnStart() {
     if (!_levelDataAsset) _levelDataAsset = &save->LevelDataAsset;
     if (!_recruitmentDataAsset) _recruitmentDataAsset = &save->RecuitmentDataAssetNew;
 
-    Call(links.chooseLevelsInit);
-    Call(links.economicAreaInit);
+    InitChooseLevels();
+    InitEconomicArea();
     if (HallData->_isOpenTheaterPage)
         OnTheaterTurnON();
     else
@@ -158,14 +166,14 @@ void HallRoomService::ShowCurPage() {
 void HallRoomService::GoToChooseArea() {
     PlayButton();
     if (HallData) HallData->hallRoomCurPage = HallRoomCurPage::ChooseArea;
-    Call(links.chooseLevelsInit);
+    InitChooseLevels();
 }
 
 void HallRoomService::GoToEconomicArea() {
     PlayButton();
     RedPointControl::OnRefresh();
     if (HallData) HallData->hallRoomCurPage = HallRoomCurPage::EconomicArea;
-    Call(links.economicAreaInit);
+    InitEconomicArea();
 }
 
 void HallRoomService::GoToTheaterArea() {
@@ -201,14 +209,16 @@ void HallRoomService::DirectGoToTheaterArea() {
 }
 
 void HallRoomService::OnTheaterTurnON() {
-    if (!links.theaterTurnOn) return;
-    links.theaterTurnOn();
+    HallRoomTheaterTurn* turn = _theaterTurn.Get();
+    if (!turn) return;
+    turn->TurnOn();
     if (HallData) HallData->_isOpenTheaterPage = true;
 }
 
 void HallRoomService::OnTheaterTurnOFF() {
-    if (!links.theaterTurnOff) return;
-    links.theaterTurnOff();
+    HallRoomTheaterTurn* turn = _theaterTurn.Get();
+    if (!turn) return;
+    turn->TurnOff();
     if (HallData) HallData->_isOpenTheaterPage = false;
 }
 
@@ -216,14 +226,17 @@ void HallRoomService::OnTheaterTurnOFF() {
 
 void HallRoomService::ChangeGold(int coldcount, std::function<void()> updateAction,
                                  bool isPlayAudio) {
-    Call(links.changeGoldCount, coldcount, std::move(updateAction), isPlayAudio);
+    if (PlayerInfoService* bar = _PlayerInfoService.Get())
+        bar->ChangeGoldCount(coldcount, std::move(updateAction), isPlayAudio);
 }
 
 void HallRoomService::ChangePhysicalStrength(int coldcount) {
+    PlayerInfoService* bar = _PlayerInfoService.Get();
+    if (!bar) return;
     if (coldcount < 0)
-        Call(links.changePhysicalStrengthCount, coldcount, 0, false);
+        bar->ChangePhysicalStrengthCount(coldcount, 0, false);
     else
-        Call(links.addPS, coldcount);
+        bar->AddPS(coldcount);
 }
 
 bool HallRoomService::DetermineGoldsIsEnough(int cost) const {
@@ -237,19 +250,20 @@ bool HallRoomService::DeterminePhysicalStrengthIsEnough(int cost) const {
 }
 
 void HallRoomService::FlashGoldVlaue(engine::Vec3 position) {
-    Call(links.flashGoldValue, position);
+    if (PlayerInfoService* bar = _PlayerInfoService.Get()) bar->FlashGoldValue(position);
 }
 
 void HallRoomService::FlashPsValue(engine::Vec3 position) {
-    Call(links.flashPSVlaue, position);
+    if (PlayerInfoService* bar = _PlayerInfoService.Get()) bar->FlashPSVlaue(position);
 }
 
 int HallRoomService::GetPSMaxCount() const {
-    return links.maxPSCount ? links.maxPSCount() : kDefaultPSMax;
+    const PlayerInfoService* bar = _PlayerInfoService.Get();
+    return bar ? bar->_maxPSCount : kDefaultPSMax;
 }
 
 void HallRoomService::KillSTTween() {
-    Call(links.killBill);
+    if (PlayerInfoService* bar = _PlayerInfoService.Get()) bar->KillBill();
 }
 
 void HallRoomService::ChangeOrderCount(int count) {
@@ -302,7 +316,7 @@ void HallRoomService::StartNewGuide() {
 }
 
 void HallRoomService::StartDaiGouGuide() {
-    Call(links.showRecutAndPur, true);
+    if (EconomicAreaService* area = _EconomicAreaService.Get()) area->ShowRecutAndPur(true);
     LocalSaveStruct* save = Save();
     if (!save || !GuidePresent()) {
         PXUtils::DLog(kNoGuide);
@@ -322,8 +336,8 @@ void HallRoomService::StartWareHourseGuide() {
 }
 
 void HallRoomService::OnAdEndFlash() {
-    Call(links.iconPosFlash);
-    Call(links.freeAdGiftFlash);
+    if (IconPosInfoService* icons = iconPosService.Get()) icons->Flash();
+    if (FreeAdGiftIcon* gift = freeAdCardService.Get()) gift->Flash();
 }
 
 // ---- pre-built windows --------------------------------------------------------------
@@ -406,9 +420,9 @@ void HallRoomService::InitSignInInfo() {
         Log::Info("今日非第一次进入游戏不刷新签到！");
     }
     if (DailySignInIcon* icon = signIn_Icon.Get()) icon->Init();
-    Call(links.vipIconInit);
-    Call(links.iconPosInit);
-    Call(links.freeAdGiftInit);
+    if (VipIconService* vip = vip_IconService.Get()) vip->Init();
+    if (IconPosInfoService* icons = iconPosService.Get()) icons->Init();
+    if (FreeAdGiftIcon* gift = freeAdCardService.Get()) gift->Init();
 
     if (player.todayEnterLevelCount < showSignInPanelPlayCount || !player.isCanSignIn_Daily ||
         !save->NewGuideDataAsset.isIntroduceDelegation || !isOpenDaliySign)
@@ -479,8 +493,10 @@ void HallRoomService::ShowDelegationUnlockTipsWindow() {
             }
         }
     }
-    Call(links.showDelegation, false);
-    if (guide.isIntroduceDelegationUnlock) Call(links.showDelegationAfterUnlock);
+    if (EconomicAreaService* area = _EconomicAreaService.Get()) {
+        area->ShowDelegation(false);
+        if (guide.isIntroduceDelegationUnlock) area->ShowDelegationAfterUnlock();
+    }
 }
 
 void HallRoomService::JudgeIsNewDayToFlashDelegationRemainingTimes() {

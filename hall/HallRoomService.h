@@ -6,10 +6,18 @@
 #include "engine/content/FieldKinds.h"
 #include "engine/core/Callback.h"
 #include "engine/core/Math.h"
+#include "engine/core/Object.h"
 #include "foundation/MonoSingleton.h"
+#include "hall/ChooseLevelsService.h"
 #include "hall/DailySignInIcon.h"
+#include "hall/EconomicAreaService.h"
+#include "hall/FreeAdGiftIcon.h"
 #include "hall/HallRoomLinks.h"
 #include "hall/HallRoomPageHost.h"
+#include "hall/HallRoomTheaterTurn.h"
+#include "hall/IconPosInfoService.h"
+#include "hall/PlayerInfoService.h"
+#include "hall/VipIconService.h"
 
 class ADMgr;
 class HallDataAsset;
@@ -25,11 +33,19 @@ class RecuitmentDataAsset_New;
 class HallRoomService : public MonoSingleton<HallRoomService>, public HallRoomPageHost {
 public:
     static void Describe(engine::Fields<HallRoomService>& f) {
-        f.Field("signIn_Icon", &HallRoomService::signIn_Icon);
-        f.Field("showSignInPanelPlayCount", &HallRoomService::showSignInPanelPlayCount);
+        using F = HallRoomService;
+        f.Field("_PlayerInfoService", &F::_PlayerInfoService);
+        f.Field("_ChooseLevelsService", &F::_ChooseLevelsService);
+        f.Field("_EconomicAreaService", &F::_EconomicAreaService);
+        f.Field("_theaterTurn", &F::_theaterTurn);
+        f.Field("signIn_Icon", &F::signIn_Icon);
+        f.Field("showSignInPanelPlayCount", &F::showSignInPanelPlayCount);
+        f.Field("vip_IconService", &F::vip_IconService);
+        f.Field("freeAdCardService", &F::freeAdCardService);
+        f.Field("iconPosService", &F::iconPosService);
     }
 
-    // The parts the service reaches through entries (see HallRoomLinks).
+    // The parts beside the hall's floor (see HallRoomLinks).
     static HallRoomLinks links;
 
     void OnCreate() override;
@@ -95,8 +111,16 @@ public:
     HallDataAsset* HallData = nullptr;
     LevelDataAsset* _levelDataAsset = nullptr;
     RecuitmentDataAsset_New* _recruitmentDataAsset = nullptr;
+    // The hall's own parts, set in the scene; an unset part is skipped.
+    engine::Handle<PlayerInfoService> _PlayerInfoService;
+    engine::Handle<ChooseLevelsService> _ChooseLevelsService;
+    engine::Handle<EconomicAreaService> _EconomicAreaService;
+    engine::Handle<HallRoomTheaterTurn> _theaterTurn;  // unset: no theater switch
     engine::Handle<DailySignInIcon> signIn_Icon;
     int showSignInPanelPlayCount = 5;
+    engine::Handle<VipIconService> vip_IconService;
+    engine::Handle<FreeAdGiftIcon> freeAdCardService;
+    engine::Handle<IconPosInfoService> iconPosService;
     engine::Callback<int> OnDirectLocationPage;
     engine::Callback<> OnHallRoomPageRegister;
     // The sign-in window may open by itself on this visit: set at every
@@ -111,6 +135,8 @@ private:
     static void StartGuide(int navId, std::function<void()> callBack);
     static int Today();
     void ShowCurPage();
+    void InitChooseLevels();
+    void InitEconomicArea();
     void DirectGoTo(int page);
 
     engine::Handle<ADMgr> adMgr_;  // the manager subscribed to, for leaving it

@@ -14,8 +14,8 @@ public:
         f.Field("_obj_ButtonGoToTheater", &HallRoomTheaterTurn::_obj_ButtonGoToTheater);
     }
 
-    void TurnOn();
-    void TurnOff();
+    virtual void TurnOn();
+    virtual void TurnOff();
 
     engine::Handle<HallRoomPageDrag> _pageDrag;
     engine::Handle<engine::Node> _obj_ButtonGoToTheater;

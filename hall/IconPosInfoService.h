@@ -20,9 +20,9 @@ public:
 
     static constexpr float kFlashDelay = 0.15f;
 
-    void Init();
+    virtual void Init();
     // Init a little later: after an ad the VIP state settles first.
-    void Flash();
+    virtual void Flash();
     // Record the icons' present places as one of the layouts.
     void SetVIP();
     void SetNormalPos();

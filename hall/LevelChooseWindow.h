@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/content/FieldKinds.h"
-#include "hall/HallWindowBase.h"
+#include "level/windows/HallWindowBase.h"
 
 // The level choice window of a city, least form: it opens for the city and
 // closes; the choice of entering comes with the window itself.

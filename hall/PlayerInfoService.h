@@ -76,9 +76,9 @@ public:
 
     // Changes. A refused spend shows its tip and changes nothing.
     void ChangeGoldCount(int changecount, std::function<void()> updateAction, bool isPlayAudio);
-    void ChangePhysicalStrengthCount(int changecount, int outoftime, bool isflay);
+    virtual void ChangePhysicalStrengthCount(int changecount, int outoftime, bool isflay);
     // Adds without the refill's maximum (rewards may exceed it).
-    void AddPS(int count);
+    virtual void AddPS(int count);
     bool DetermineGoldsIsEnough(int cost) const;
     bool DeterminePhysicalStrengthIsEnough(int cost) const;
     bool CheckPhysicalStrengthIsFull() const;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/content/FieldKinds.h"
-#include "hall/HallWindowBase.h"
+#include "level/windows/HallWindowBase.h"
 
 // The settings window, least form: it opens and closes.
 class SettingWindow : public HallWindowBase {

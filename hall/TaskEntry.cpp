@@ -3,7 +3,7 @@
 #include "engine/content/ComponentTypes.h"
 #include "engine/core/Guard.h"
 #include "engine/core/Log.h"
-#include "hall/HallRoomWindowFactory.h"
+#include "level/windows/HallRoomWindowFactory.h"
 
 void TaskEntry::OnCreate() {
     if (!button) return;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/content/FieldKinds.h"
-#include "hall/RedPointServiceBase.h"
+#include "level/windows/RedPointServiceBase.h"
 
 // The daily-task button's red dot (on the button's TaskEntry object): lit
 // while any normal column can be claimed; the VIP column does not light it.

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/content/FieldKinds.h"
-#include "hall/HallWindowBase.h"
+#include "level/windows/HallWindowBase.h"
 
 // The daily-task window, least form: every filling (each opening, and the
 // hall's start) runs the day's rule, a new draw of `_maxItemCount` tasks

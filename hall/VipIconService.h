@@ -31,7 +31,7 @@ public:
 
     void OnDestroy() override;
 
-    void Init();
+    virtual void Init();
     void InitUI();
     void InitUIAction();
     void OnClickVipIcon();

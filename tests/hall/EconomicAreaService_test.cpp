@@ -10,7 +10,7 @@
 #include "data/LevelData.h"
 #include "engine/anim/UiSkeletonPlayer.h"
 #include "tests/engine/anim/AnimFixture.h"
-#include "tests/hall/HallWindowRig.h"
+#include "tests/level/windows/HallWindowRig.h"
 
 namespace {
 

@@ -13,8 +13,8 @@
 #include "hall/FreeAdGiftIcon.h"
 #include "hall/PlayerInfoPostionHelper.h"
 #include "hall/PlayerInfoService.h"
-#include "hall/TipsPopUpsWindow.h"
-#include "tests/hall/HallWindowRig.h"
+#include "level/windows/TipsPopUpsWindow.h"
+#include "tests/level/windows/HallWindowRig.h"
 
 namespace {
 

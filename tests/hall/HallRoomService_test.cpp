@@ -17,9 +17,9 @@
 #include "data/LevelData.h"
 #include "engine/content/ComponentTypes.h"
 #include "foundation/HallTimeService.h"
-#include "hall/HallRoomWindowFactory.h"
-#include "hall/NewSystemTipsWindow.h"
-#include "tests/hall/HallWindowRig.h"
+#include "level/windows/HallRoomWindowFactory.h"
+#include "level/windows/NewSystemTipsWindow.h"
+#include "tests/level/windows/HallWindowRig.h"
 
 // A window that counts its fillings and can fail them.
 class CountingWindow : public HallWindowBase {
@@ -49,6 +49,65 @@ int64_t China(int y, unsigned m, unsigned d, int h = 12, int mi = 0) {
 constexpr int kToday = 20240315;
 const int64_t kNoon = China(2024, 3, 15);
 
+// What the service called on its parts and links, in order.
+std::vector<std::string>& Calls() {
+    static std::vector<std::string> calls;
+    return calls;
+}
+void Rec(std::string what) {
+    Calls().push_back(std::move(what));
+}
+
+// Stand-ins for the hall's parts: each records the calls the service makes.
+class FakeMap : public ChooseLevelsService {
+public:
+    void Init() override {
+        Rec("choose");
+        // The city map may keep the sign-in window shut on this visit.
+        if (!allowSignIn) HallRoomService::Instance()->isOpenDaliySign = false;
+    }
+    static inline bool allowSignIn = true;
+};
+class FakeArea : public EconomicAreaService {
+public:
+    void OnCreate() override {}
+    void OnStart() override {}
+    void Init() override { Rec("economic"); }
+    void ShowRecutAndPur(bool) override { Rec("recruit desks"); }
+    void ShowDelegation(bool on) override { Rec(on ? "desk on" : "desk off"); }
+    void ShowDelegationAfterUnlock() override { Rec("desk after unlock"); }
+};
+class FakeTurn : public HallRoomTheaterTurn {
+public:
+    void TurnOn() override { Rec("theaterOn"); }
+    void TurnOff() override { Rec("theaterOff"); }
+};
+class FakeVip : public VipIconService {
+public:
+    void OnDestroy() override {}
+    void Init() override { Rec("vip"); }
+};
+class FakeIconPos : public IconPosInfoService {
+public:
+    void Init() override { Rec("iconPos"); }
+    void Flash() override { Rec("iconPosFlash"); }
+};
+class FakeFreeAd : public FreeAdGiftIcon {
+public:
+    void Init() override { Rec("freeAd"); }
+    void Flash() override { Rec("freeAdFlash"); }
+};
+class FakeBar : public PlayerInfoService {
+public:
+    void OnStart() override {}
+    void OnDestroy() override {}
+    void OnApplicationPause(bool) override {}
+    void ChangePhysicalStrengthCount(int n, int, bool) override {
+        Rec("spend " + std::to_string(n));
+    }
+    void AddPS(int n) override { Rec("add " + std::to_string(n)); }
+};
+
 class HallRoomServiceTest : public hallwindows::HallWindowTest {
 protected:
     void WriteWindows() override {
@@ -72,50 +131,45 @@ protected:
     }
     void TearDown() override {
         HallRoomService::links = {};
+        FakeMap::allowSignIn = true;
+        calls_.clear();
         HallWindowTest::TearDown();
     }
 
-    // Every entry records its call; the guide is present unless unset.
+    // The links record their calls; the guide is present unless unset.
     void Link() {
         HallRoomLinks& l = HallRoomService::links;
         l = {};
-        auto rec = [this](std::string what) { return [this, what] { calls_.push_back(what); }; };
         l.guidePresent = [this] { return guide_; };
         l.startGuide = [this](int nav, std::function<void()> end) {
             calls_.push_back("guide " + std::to_string(nav));
             navEnds_[nav] = std::move(end);
         };
-        l.chooseLevelsInit = rec("choose");
-        l.economicAreaInit = rec("economic");
-        l.theaterTurnOn = rec("theaterOn");
-        l.theaterTurnOff = rec("theaterOff");
-        l.vipIconInit = rec("vip");
-        l.iconPosInit = rec("iconPos");
-        l.freeAdGiftInit = rec("freeAd");
-        l.iconPosFlash = rec("iconPosFlash");
-        l.freeAdGiftFlash = rec("freeAdFlash");
-        l.showDelegation = [this](bool on) { calls_.push_back(on ? "desk on" : "desk off"); };
-        l.showDelegationAfterUnlock = rec("desk after unlock");
-        l.showRecutAndPur = [this](bool) { calls_.push_back("recruit desks"); };
         l.setRemainingDelegationTimes = [this](HallWindowBase&) {
             calls_.push_back("delegations");
         };
         l.addOrderCountOutSide = [this](HallWindowBase&, int n) {
             calls_.push_back("orders " + std::to_string(n));
         };
-        l.changePhysicalStrengthCount = [this](int n, int, bool) {
-            calls_.push_back("spend " + std::to_string(n));
-        };
-        l.addPS = [this](int n) { calls_.push_back("add " + std::to_string(n)); };
     }
 
-    // A new hall visit: the last one's service goes, a new one starts.
+    // A new hall visit: the last one's service goes, a new one starts with
+    // recording stand-ins for its parts.
     HallRoomService* Start() {
         if (svc_) engine::DestroyImmediate(svc_->GetNode());
         calls_.clear();
         engine::Node* node = engine::Node::Create("HallRoomService");
         svc_ = node->AddComponent<HallRoomService>();
         svc_->signIn_Icon = node->AddComponent<DailySignInIcon>();
+        map_ = node->AddComponent<FakeMap>();
+        svc_->_ChooseLevelsService = map_;
+        svc_->_EconomicAreaService = node->AddComponent<FakeArea>();
+        svc_->_theaterTurn = node->AddComponent<FakeTurn>();
+        svc_->vip_IconService = node->AddComponent<FakeVip>();
+        svc_->iconPosService = node->AddComponent<FakeIconPos>();
+        svc_->freeAdCardService = node->AddComponent<FakeFreeAd>();
+        bar_ = node->AddComponent<FakeBar>();
+        svc_->_PlayerInfoService = bar_;
         svc_->OnHallRoomPageRegister.Add([this] {
             calls_.push_back("register");
             svc_->OnDirectLocationPage.Add(
@@ -141,9 +195,11 @@ protected:
     }
 
     bool guide_ = true;
-    std::vector<std::string> calls_;
+    std::vector<std::string>& calls_ = Calls();
     std::map<int, std::function<void()>> navEnds_;  // by nav
     HallRoomService* svc_ = nullptr;
+    FakeMap* map_ = nullptr;
+    FakeBar* bar_ = nullptr;
 };
 
 TEST_F(HallRoomServiceTest, ANewPlayersFirstVisitBuildsTheHallInOrder) {
@@ -278,10 +334,8 @@ TEST_F(HallRoomServiceTest, TheSignInWindowOpensByItselfOnlyWhenAllFourHold) {
         Player().todayEnterLevelCount = c.levels;
         Player().isCanSignIn_Daily = c.canSign;
         Guide().isIntroduceDelegation = c.introduced;
-        HallRoomService::links.chooseLevelsInit = [this, allow = c.cityMapAllows] {
-            if (!allow) HallRoomService::Instance()->isOpenDaliySign = false;
-        };
         if (CountingWindow* w = Window(factory_->dailySignWindow_Vip.Get())) w->inits = 0;
+        FakeMap::allowSignIn = c.cityMapAllows;
         Start();
         CountingWindow* w = Window(factory_->dailySignWindow_Vip.Get());
         EXPECT_EQ(w && w->inits == 1, c.opens);
@@ -354,8 +408,7 @@ TEST_F(HallRoomServiceTest, ANewTheaterPlaceSwitchesThePageOnWithItsGuideAndNoti
     EXPECT_TRUE(Guide().isIntroduceTheaterUnlock);
 
     // Without a theater switch in the scene the saved flag stays.
-    HallRoomService::links.theaterTurnOn = nullptr;
-    HallRoomService::links.theaterTurnOff = nullptr;
+    svc_->_theaterTurn = nullptr;
     Save().HallDataAsset._isOpenTheaterPage = false;
     svc_->OnTheaterTurnON();
     EXPECT_FALSE(Save().HallDataAsset._isOpenTheaterPage);
@@ -421,6 +474,9 @@ TEST_F(HallRoomServiceTest, TheFrontChecksCountsAndRoutesSpendsAndGains) {
     EXPECT_FALSE(svc_->DetermineGoldsIsEnough(51));
     EXPECT_TRUE(svc_->DeterminePhysicalStrengthIsEnough(-2));
     EXPECT_FALSE(svc_->DeterminePhysicalStrengthIsEnough(-3));
+    bar_->_maxPSCount = 9;
+    EXPECT_EQ(svc_->GetPSMaxCount(), 9);
+    svc_->_PlayerInfoService = nullptr;
     EXPECT_EQ(svc_->GetPSMaxCount(), 12);  // no top bar
 
     calls_.clear();

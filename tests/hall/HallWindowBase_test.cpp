@@ -1,15 +1,15 @@
 // The hall's windows: made once by the factory into their layer, shown and
 // hidden by scale, and their open and close events.
-#include "hall/HallWindowBase.h"
+#include "level/windows/HallWindowBase.h"
 
 #include <gtest/gtest.h>
 
-#include "hall/HallRoomWindowFactory.h"
-#include "hall/HallWindowAni.h"
 #include "hall/LevelChooseWindow.h"
-#include "hall/RedPointControl.h"
-#include "hall/RedPointServiceBase.h"
-#include "tests/hall/HallWindowRig.h"
+#include "level/windows/HallRoomWindowFactory.h"
+#include "level/windows/HallWindowAni.h"
+#include "level/windows/RedPointControl.h"
+#include "level/windows/RedPointServiceBase.h"
+#include "tests/level/windows/HallWindowRig.h"
 
 namespace {
 

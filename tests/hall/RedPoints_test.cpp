@@ -6,9 +6,9 @@
 
 #include "engine/core/Engine.h"
 #include "engine/ui/Image.h"
-#include "hall/RedPointControl.h"
-#include "hall/RedPointServiceBase.h"
 #include "hall/TaskRedPointService.h"
+#include "level/windows/RedPointControl.h"
+#include "level/windows/RedPointServiceBase.h"
 #include "platform/TaskProxy.h"
 #include "tests/platform/PlatformTestRig.h"
 

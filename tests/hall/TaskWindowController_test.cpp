@@ -8,7 +8,7 @@
 #include "data/TaskCFG.h"
 #include "foundation/HallTimeService.h"
 #include "hall/TaskEntry.h"
-#include "tests/hall/HallWindowRig.h"
+#include "tests/level/windows/HallWindowRig.h"
 
 namespace {
 

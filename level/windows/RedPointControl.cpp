@@ -1,11 +1,11 @@
-#include "hall/RedPointControl.h"
+#include "level/windows/RedPointControl.h"
 
 #include <algorithm>
 #include <exception>
 #include <typeinfo>
 
 #include "engine/core/Log.h"
-#include "hall/RedPointServiceBase.h"
+#include "level/windows/RedPointServiceBase.h"
 #include "platform/TaskProxy.h"
 
 std::vector<RedPointControl::Entry>& RedPointControl::Points() {

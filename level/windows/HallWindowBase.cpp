@@ -1,9 +1,9 @@
-#include "hall/HallWindowBase.h"
+#include "level/windows/HallWindowBase.h"
 
 #include "engine/content/ComponentTypes.h"
 #include "engine/core/Guard.h"
 #include "foundation/audio/AudioSourceManager.h"
-#include "hall/RedPointControl.h"
+#include "level/windows/RedPointControl.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "hall/NewSystemTipsWindow.h"
+#include "level/windows/NewSystemTipsWindow.h"
 
 #include <utility>
 

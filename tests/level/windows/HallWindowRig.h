@@ -9,7 +9,7 @@
 
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiRect.h"
-#include "hall/HallRoomWindowFactory.h"
+#include "level/windows/HallRoomWindowFactory.h"
 #include "tests/level/LevelHubRig.h"
 #include "tests/support/SceneBuilder.h"
 

@@ -1,4 +1,4 @@
-#include "hall/NewSystemTipsWindow_Theater.h"
+#include "level/windows/NewSystemTipsWindow_Theater.h"
 
 #include "engine/content/ComponentTypes.h"
 

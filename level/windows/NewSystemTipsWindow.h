@@ -6,7 +6,7 @@
 #include "engine/content/FieldKinds.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Text.h"
-#include "hall/HallWindowBase.h"
+#include "level/windows/HallWindowBase.h"
 
 // The notice of a newly available feature (a delegation slot). It closes
 // through its back button or a button its template wires to

@@ -8,12 +8,12 @@
 
 #include "data/CFGMananger.h"
 #include "engine/core/Screen.h"
-#include "hall/NewSystemTipsWindow.h"
-#include "hall/NewSystemTipsWindow_Theater.h"
-#include "hall/TipsPopUpsWindow.h"
-#include "hall/TipsWindow.h"
+#include "level/windows/NewSystemTipsWindow.h"
+#include "level/windows/NewSystemTipsWindow_Theater.h"
+#include "level/windows/TipsPopUpsWindow.h"
+#include "level/windows/TipsWindow.h"
 #include "tests/data/CFGTestContent.h"
-#include "tests/hall/HallWindowRig.h"
+#include "tests/level/windows/HallWindowRig.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
-#include "hall/RedPointServiceBase.h"
+#include "level/windows/RedPointServiceBase.h"
 
 #include "engine/content/ComponentTypes.h"
 #include "engine/core/Log.h"
 #include "foundation/PXUtils.h"
-#include "hall/RedPointControl.h"
+#include "level/windows/RedPointControl.h"
 
 void RedPointServiceBase::OnCreate() {
     RedPointControl::Regsiter(this);

@@ -1,4 +1,4 @@
-#include "hall/TipsPopUpsWindowAni.h"
+#include "level/windows/TipsPopUpsWindowAni.h"
 
 #include "engine/content/ComponentTypes.h"
 #include "engine/core/Screen.h"

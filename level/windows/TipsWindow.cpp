@@ -1,4 +1,4 @@
-#include "hall/TipsWindow.h"
+#include "level/windows/TipsWindow.h"
 
 #include <utility>
 

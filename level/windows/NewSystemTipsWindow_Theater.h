@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "engine/content/FieldKinds.h"
-#include "hall/NewSystemTipsWindow.h"
+#include "level/windows/NewSystemTipsWindow.h"
 
 // The notice of a newly available theater place: the feature notice with a
 // template of its own.

@@ -1,27 +1,13 @@
-#include "hall/HallRoomWindowFactory.h"
+#include "level/windows/HallRoomWindowFactory.h"
 
 #include "engine/content/ComponentTypes.h"
-#include "engine/content/SceneFile.h"
-#include "engine/core/Engine.h"
+#include "foundation/TemplateSpawn.h"
 
 HallWindowBase* HallRoomWindowFactory::Create(const std::string& pref,
                                               engine::Handle<HallWindowBase>& cached) {
-    if (pref.empty()) {
-        engine::Log::Error("HallRoomWindowFactory: 没有设置窗口模板");
-        return nullptr;
-    }
-    engine::Node* obj = engine::SceneFile::Instantiate(pref, GetNode());
-    if (!obj) {
-        engine::Log::Error("HallRoomWindowFactory: 无法创建窗口 " + pref);
-        return nullptr;
-    }
-    auto* window = obj->GetComponent<HallWindowBase>();
-    if (!window) {
-        engine::Log::Error("HallRoomWindowFactory: " + pref + " 上没有窗口组件");
-        engine::Destroy(obj);
-        return nullptr;
-    }
-    SetWindowLayer(obj->GetComponent<engine::UiRect>(), window);
+    auto* window = SpawnTemplate<HallWindowBase>("HallRoomWindowFactory", pref, GetNode(), "窗口");
+    if (!window) return nullptr;
+    SetWindowLayer(window->GetNode()->GetComponent<engine::UiRect>(), window);
     cached = window;
     return window;
 }

@@ -1,4 +1,4 @@
-#include "hall/TipsPopUpsWindow.h"
+#include "level/windows/TipsPopUpsWindow.h"
 
 #include "engine/content/ComponentTypes.h"
 #include "engine/core/Log.h"

@@ -9,11 +9,11 @@
 #include "engine/core/Object.h"
 #include "engine/ui/UiRect.h"
 #include "foundation/MonoSingleton.h"
-#include "hall/HallWindowBase.h"
-#include "hall/NewSystemTipsWindow.h"
-#include "hall/NewSystemTipsWindow_Theater.h"
-#include "hall/TipsPopUpsWindow.h"
-#include "hall/TipsWindow.h"
+#include "level/windows/HallWindowBase.h"
+#include "level/windows/NewSystemTipsWindow.h"
+#include "level/windows/NewSystemTipsWindow_Theater.h"
+#include "level/windows/TipsPopUpsWindow.h"
+#include "level/windows/TipsWindow.h"
 
 // Creates each hall window the first time it is asked for, from its
 // template (a content key), puts it into its layer's container and hands

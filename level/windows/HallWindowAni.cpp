@@ -1,4 +1,4 @@
-#include "hall/HallWindowAni.h"
+#include "level/windows/HallWindowAni.h"
 
 #include "engine/content/ComponentTypes.h"
 

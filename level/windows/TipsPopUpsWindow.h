@@ -5,8 +5,8 @@
 #include "engine/content/FieldKinds.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Text.h"
-#include "hall/HallWindowBase.h"
-#include "hall/TipsPopUpsWindowAni.h"
+#include "level/windows/HallWindowBase.h"
+#include "level/windows/TipsPopUpsWindowAni.h"
 
 // The hall's pop-up tip: one line that slides in and goes by itself. It is
 // never closed: it stays at full scale and is invisible between tips

@@ -4,7 +4,7 @@
 #include "engine/core/Node.h"
 #include "engine/core/Object.h"
 #include "foundation/ItemAni.h"
-#include "hall/HallWindowBase.h"
+#include "level/windows/HallWindowBase.h"
 
 // The animation a hall window carries for callers that animate items: in
 // the hall it shows windows without motion, so the callbacks run at once.

@@ -1,0 +1,5 @@
+#include "economy/PurchasingWindow.h"
+
+#include "engine/content/ComponentTypes.h"
+
+QV_COMPONENT(PurchasingWindow);

@@ -1,0 +1,5 @@
+#include "economy/WareHourseWindow.h"
+
+#include "engine/content/ComponentTypes.h"
+
+QV_COMPONENT(WareHourseWindow);

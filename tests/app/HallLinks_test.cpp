@@ -1,0 +1,56 @@
+// The start-up connects the hall to the guide, the theater list and the
+// economy's windows, whichever of them the current scene holds.
+#include "app/HallLinks.h"
+
+#include <gtest/gtest.h>
+
+#include "economy/OrderWindow.h"
+#include "guide/NewGuideMgr.h"
+#include "hall/HallRoomService.h"
+#include "level/windows/TipsWindow.h"
+#include "tests/platform/PlatformTestRig.h"
+#include "theater/TheaterLevelsService.h"
+
+namespace {
+
+class HallLinksTest : public platformtest::PlatformTest {
+protected:
+    void SetUp() override {
+        PlatformTest::SetUp();
+        ConnectHallLinks();
+    }
+    void TearDown() override {
+        HallRoomService::links = {};
+        PlatformTest::TearDown();
+    }
+    HallRoomLinks& L() { return HallRoomService::links; }
+};
+
+TEST_F(HallLinksTest, EachLinkReachesWhatTheSceneHoldsAndSkipsWhatItLacks) {
+    // Nothing in the scene: no guide, no new theater place, nothing to call.
+    EXPECT_FALSE(L().guidePresent());
+    L().startGuide(1, nullptr);
+    EXPECT_EQ(L().theaterLevelsInit(), (std::pair{false, 0}));
+    L().theaterFlashTime();
+
+    engine::Node* hall = engine::Node::Create("Hall");
+    auto* guide = hall->AddComponent<NewGuideMgr>();
+    guide->AddNav(3);
+    hall->AddComponent<TheaterLevelsService>();
+    data_->localSaveStruct.theaterDataAsset.theaterLockCount = 2;
+    StepFrames(1);
+    EXPECT_TRUE(L().guidePresent());
+    L().startGuide(3, [] {});
+    EXPECT_EQ(guide->RunningNav(), 3);
+    EXPECT_EQ(L().theaterLevelsInit(), (std::pair{false, 2}));  // none opens yet
+
+    auto* orders = engine::Node::Create("Orders", hall)->AddComponent<OrderWindow>();
+    L().addOrderCountOutSide(*orders, 2);
+    EXPECT_TRUE(log_.Contains("OrderWindow: AddOrderCountOutSide 2"));
+    // A template whose window is of another class is a content fault.
+    auto* other = engine::Node::Create("Tips", hall)->AddComponent<TipsWindow>();
+    L().setRemainingDelegationTimes(*other);
+    EXPECT_TRUE(log_.Contains("HallLinks: 窗口不是DelegationWindow"));
+}
+
+}  // namespace
