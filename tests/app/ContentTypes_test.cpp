@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -17,6 +18,8 @@
 #include "engine/core/AuthoredCalls.h"
 #include "engine/core/Engine.h"
 #include "engine/json/JsonValue.h"
+#include "hall/LevleModuelService.h"
+#include "level/windows/HallWindowBase.h"
 #include "tests/engine/content/ContentTestFiles.h"
 #include "tests/support/TestEngine.h"
 
@@ -143,6 +146,54 @@ TEST_F(ContentParts, EveryPartFoundByPathIsSetOrThere) {
     for (const fs::path& file : ContentFiles())
         for (const std::string& fault : UnsetParts(qvtest::ReadFile(file), NameOf(file)))
             ADD_FAILURE() << fault;
+}
+
+// The hall's factory makes each window from the template it names, and the
+// city map each tile: a key without a template, or a template without its
+// window, would only show when a player opens that window.
+TEST_F(ContentParts, TheHallNamesATemplateForEveryWindowAndTile) {
+    auto scene =
+        JsonValue::Parse(qvtest::ReadFile(qvtest::RepoRoot() / "content/scenes/HallRoom.json"));
+    ASSERT_TRUE(scene);
+    std::map<std::string, std::string> keys;  // field -> template key
+    std::string tileKey;
+    std::function<void(const JsonValue&)> walk = [&](const JsonValue& v) {
+        if (const JsonValue::Array* a = v.ArrayIf())
+            for (const JsonValue& e : *a) walk(e);
+        const JsonValue::Object* o = v.ObjectIf();
+        if (!o) return;
+        const JsonValue* type = v.Find("type");
+        const JsonValue* fields = v.Find("fields");
+        if (type && type->StringIf() && fields && fields->ObjectIf()) {
+            if (*type->StringIf() == "HallRoomWindowFactory")
+                for (const auto& [name, value] : *fields->ObjectIf())
+                    if (const std::string* key = value.StringIf()) keys[name] = *key;
+            if (*type->StringIf() == "ChooseLevelsService")
+                if (const JsonValue* key = fields->Find("_cityModuleObj"); key && key->StringIf())
+                    tileKey = *key->StringIf();
+        }
+        for (const auto& [k, e] : *o) walk(e);
+    };
+    walk(scene.value);
+    EXPECT_EQ(keys.size(), 15u);
+
+    engine::Engine::LifecycleHold hold(E());
+    for (const auto& [field, key] : keys) {
+        engine::Node* built = engine::SceneFile::Instantiate(key, nullptr);
+        ASSERT_TRUE(built) << field << ": no template " << key;
+        auto* window = built->GetComponent<HallWindowBase>();
+        ASSERT_TRUE(window) << key << " carries no window";
+        EXPECT_TRUE(window->_mainObj) << key;
+        // Every window but the pop-up tip has a way back.
+        EXPECT_EQ(static_cast<bool>(window->_btnBack), field != "_tipsPopUpsObj") << key;
+        engine::DestroyImmediate(built);
+    }
+    engine::Node* tile = engine::SceneFile::Instantiate(tileKey, nullptr);
+    ASSERT_TRUE(tile) << "no tile template " << tileKey;
+    auto* module = tile->GetComponent<LevleModuelService>();
+    ASSERT_TRUE(module);
+    EXPECT_TRUE(module->_mainBg && module->_titleCityName);
+    engine::DestroyImmediate(tile);
 }
 
 TEST_F(ContentParts, CatchesAPartNeitherSetNorAtItsPath) {

@@ -149,6 +149,7 @@ def _map(ctx):
 def _theater():
     icon = art.theater(windows.first_theater_icon())
     return [label("txt_Title", "剧场", (0, 470), (400, 60), 40, INK),
+            node("TheaterLevels", [full_rect(), comp("TheaterLevelsService")]),
             node("img_Theater", [rect((0, 120), (600, 340)), image(sprite=icon)]),
             label("txt_Info", "剧场即将开放", (0, -120), (600, 80), 36, INK)]
 
