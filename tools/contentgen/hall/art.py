@@ -10,9 +10,8 @@ import gen_config
 import placeholders as ph
 
 CODE = "HallRoom"
-CITY_SIZE = (300, 170)     # a city's picture, drawn into its map tile
 TILE = (255, 190)          # a map tile, two to a row
-TILE_PICTURE = (235, 133)
+CITY_SIZE = (235, 133)     # a city's picture: the tile shows it at its own size
 THEATER_SIZE = (300, 170)
 ICON_SIZE = (100, 100)
 DESK_SIZE = (260, 120)

@@ -37,8 +37,9 @@ GUEST_SECONDS = [2.0, 3.5, 2.5, 4.0, 3.0, 2.2, 3.8, 2.8, 3.2, 4.4]
 # The icons column, top down (VIP, free-ad gift, sign-in, tasks), and the
 # two layouts: without the gift icon (it hides) and with it.
 ICON_X = -300
-ICONS_NORMAL = [(ICON_X, 440), (ICON_X, 440), (ICON_X, 320), (ICON_X, 200)]
-ICONS_VIP = [(ICON_X, 440), (ICON_X, 320), (ICON_X, 200), (ICON_X, 80)]
+# The VIP icon has its progress line below it.
+ICONS_NORMAL = [(ICON_X, 440), (ICON_X, 440), (ICON_X, 290), (ICON_X, 170)]
+ICONS_VIP = [(ICON_X, 440), (ICON_X, 290), (ICON_X, 170), (ICON_X, 50)]
 
 
 def _skeleton(ctx, name, animations, start, loop=True):
@@ -67,10 +68,10 @@ def _desk(ctx, i):
     return node(f"Desk_{suffix}", [
         rect(DESK_POS[i], (210, 230)), image(BOARD, raycast=True),
         comp("Button", ctx.id(f"desk_{k}_btn"))], [
-        node("clerk", [rect((0, 30), (90, 140)), image(sprite=art.clerk(i)),
+        node("clerk", [rect((0, 8), (78, 121)), image(sprite=art.clerk(i)),
                        _skeleton(ctx, f"desk_{k}_clerk", [("youren", 1.2), ("moyu", 1.6)],
                                  "youren")]),
-        node("img_Desk", [rect((0, -55), (210, 97)), image(sprite=art.desk(i))]),
+        node("img_Desk", [rect((0, -62), (210, 97)), image(sprite=art.desk(i))]),
         marker,
         node("title", [rect((0, 100), (160, 40)), image(NAV)],
              [label("txt", title, (0, 0), (160, 40), 28, WHITE)], nid=ctx.id(f"desk_{k}_title")),
@@ -80,7 +81,7 @@ def _desk(ctx, i):
 def _empty_table(ctx, i):
     x, y = DESK_POS[i]
     return node(f"EmptyTable_{art.DESKS[i][0]}",
-                [rect((x, y - 55), (210, 97)), image(sprite=art.EMPTY_DESK)],
+                [rect((x, y - 62), (210, 97)), image(sprite=art.EMPTY_DESK)],
                 nid=ctx.id(f"empty_{i}"), active=False)
 
 
@@ -177,7 +178,7 @@ def _player_info(ctx):
     stamina = node("Stamina", [rect((90, 0), (280, 70)), image(PILL)], [
         node("img_Icon", [rect((-110, 0), (60, 60)), image(sprite=art.icon("Stamina"))]),
         label("txt_Count", "", (-40, 0), (90, 60), 32, WHITE, cid=ctx.id("ps_count")),
-        label("txt_Time", "", (55, 0), (100, 50), 24, WHITE, cid=ctx.id("ps_time")),
+        label("txt_Time", "", (42, 0), (90, 50), 22, WHITE, cid=ctx.id("ps_time")),
         button("btn_Add", "+", (115, 0), (50, 50), GO, ctx, "ps_add", font=36),
         node("spEffect", [rect((-110, 0), (80, 80)),
                           comp("ParticleSystem", ctx.id("ps_effect"), duration=0.6, loop=False,
@@ -228,7 +229,7 @@ def _icons(ctx):
             node("img_ProgressBg", [rect((0, -62), (100, 14)), image(PILL)], [
                 node("img_Progress", [full_rect(), filled([0.95, 0.75, 0.2, 1], ctx.id("vip_fill"))])]),
         ], nid=ctx.id("vip_progress_look")),
-        label("txt_Info", "", (0, -86), (200, 34), 20, INK, cid=ctx.id("vip_info")),
+        label("txt_Info", "", (5, -84), (118, 40), 16, INK, cid=ctx.id("vip_info")),
         node("redPoint", [rect((38, 38), (28, 28)), image(RED)], nid=ctx.id("vip_dot#node"),
              active=False)])
     gift = node("FreeAdGift", [

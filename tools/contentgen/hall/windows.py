@@ -140,7 +140,7 @@ def least_window(name, title, component=None):
 def city_module():
     """One city's tile on the map: its picture and name."""
     ctx = scenegen.Ctx()
-    w, h = art.TILE_PICTURE
+    w, h = art.CITY_SIZE
     root = node("CityModule", [
         rect((0, 0), art.TILE), image([0.95, 0.9, 0.8, 1], raycast=True),
         comp("LevleModuelService", _mainBg=ctx.ref("bg"), _titleCityName=ctx.ref("name"))], [
