@@ -18,6 +18,7 @@
 #include <thread>
 #include <vector>
 
+#include "bench/BenchRig.h"
 #include "data/CFGMananger.h"
 #include "data/DataManager.h"
 #include "data/UserFileData.h"
@@ -308,27 +309,13 @@ bool WriteContent(const fs::path& content, std::string& why) {
 }
 
 // The run's managers and the city scene, from nothing to a level in play.
-class LevelRig {
+class LevelRig : public bench::GameRig {
 public:
-    LevelRig() : driver_(1.0 / 60.0) {}
-    ~LevelRig() {
-        AudioSourceManager::ReleaseInstance();
-        AudioSourceManager::RegisterGameRoot(nullptr);
-        UserFileData::ResetInstance();
-        engine::Preferences::ResetInstance();
-        engine::DataFolder::SetPath({});
-    }
-
-    engine::HeadlessDriver& Driver() { return driver_; }
+    LevelRig() : GameRig("levelbench") {}
 
     // Empty on success, else what went wrong.
     std::string Build() {
-        engine::Screen::SetSize(720, 1280);
-        engine::DataFolder::SetPath(tmp_ / "data");
-        UserFileData::ResetInstance();
-        engine::Preferences::ResetInstance();
-        AudioSourceManager::ReleaseInstance();
-
+        FreshRun();
         std::string why;
         if (!WriteContent(tmp_ / "content", why)) return why;
 
@@ -412,20 +399,6 @@ public:
         LevelSceneMananger* level = LevelSceneMananger::Instance();
         return level ? level->CollectBox() : nullptr;
     }
-
-private:
-    // Content loads run on worker threads: frames are stepped with a short
-    // real pause until done; the bound keeps a broken set-up from hanging.
-    bool StepUntil(const std::function<bool()>& done) {
-        for (int i = 0; i < 3000 && !done(); ++i) {
-            std::this_thread::sleep_for(std::chrono::microseconds(200));
-            driver_.Frames(1);
-        }
-        return done();
-    }
-
-    engine::HeadlessDriver driver_;
-    qvtest::TempFolder tmp_{"levelbench"};
 };
 
 void BM_LevelFrame(benchmark::State& state) {
@@ -453,17 +426,10 @@ void BM_LevelFrame(benchmark::State& state) {
         return;
     }
 
-    // Lines the frame would log, counted while timing.
-    int logLines = 0;
-    const int listener =
-        engine::Log::AddListener([&logLines](engine::LogLevel, std::string_view) { ++logLines; });
-    engine::HeadlessDriver& driver = rig.Driver();
     PassCollectItem* first = bar->items.empty() ? nullptr : bar->items.front().Get();
     const float clockBefore = first ? first->setTime : 0;
-    for (auto _ : state) driver.Frame(1.0 / 60.0);
+    const int logLines = rig.TimeFrames(state);
     const float clockAfter = first ? first->setTime : 0;
-    engine::Log::RemoveListener(listener);
-    engine::Log::SetEnabled(true);
 
     state.counters["running"] = static_cast<double>(rig.RunningTasks());
     state.counters["counting"] = static_cast<double>(rig.CountingSlots());
@@ -471,7 +437,7 @@ void BM_LevelFrame(benchmark::State& state) {
     state.counters["pools"] = static_cast<double>(pools);
     // Game seconds the first slot's clock ran while timing: frames / 60.
     state.counters["clockRun"] = static_cast<double>(clockBefore - clockAfter);
-    state.counters["updating"] = static_cast<double>(driver.GetEngine().UpdatingCount());
+    state.counters["updating"] = static_cast<double>(rig.Driver().GetEngine().UpdatingCount());
     state.counters["logLines"] = static_cast<double>(logLines);
 }
 BENCHMARK(BM_LevelFrame)->Unit(benchmark::kMicrosecond);

@@ -18,6 +18,7 @@
 #include "foundation/PXUtils.h"
 #include "foundation/audio/AudioSourceManager.h"
 #include "foundation/localization/LocalizationController.h"
+#include "hall/DailyGetWindow_Vip.h"
 #include "level/windows/HallRoomWindowFactory.h"
 #include "level/windows/RedPointControl.h"
 #include "platform/ADMgr.h"
@@ -428,13 +429,8 @@ void HallRoomService::InitSignInInfo() {
         !save->NewGuideDataAsset.isIntroduceDelegation || !isOpenDaliySign)
         return;
     HallRoomWindowFactory* factory = Factory();
-    HallWindowBase* signIn = factory ? factory->GetDailySignInWindow_Vip() : nullptr;
-    if (!signIn) return;
-    // Opened by itself, so without the button sound.
-    const bool withSound = signIn->_isPlayOpen;
-    signIn->_isPlayOpen = false;
-    signIn->OpenWindow();
-    signIn->_isPlayOpen = withSound;
+    auto* signIn = factory ? factory->GetDailySignInWindow_Vip<DailyGetWindow_Vip>() : nullptr;
+    if (signIn) signIn->BtnCLick_OpenWindow_MuteAudio();
 }
 
 void HallRoomService::FlashAndShowTheater() {

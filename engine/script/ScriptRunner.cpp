@@ -130,8 +130,7 @@ bool ScriptRunner::Load(std::string_view text) {
         auto words = Split(raw);
         if (words.empty() || words[0][0] == '#') continue;
         auto it = kArity.find(words[0]);
-        bool known = it != kArity.end() || extra_.count(words[0]) ||
-                     (words[0] == "dump" && words.size() > 1 && extra_.count("dump " + words[1]));
+        bool known = it != kArity.end() || FindExtra(words).first != extra_.end();
         size_t args = words.size() - 1;
         if (!known ||
             (it != kArity.end() && (args < it->second.first || args > it->second.second))) {
@@ -145,6 +144,16 @@ bool ScriptRunner::Load(std::string_view text) {
         lines_.push_back({number, std::move(words)});
     }
     return ok;
+}
+
+std::pair<ScriptRunner::ExtraMap::const_iterator, size_t> ScriptRunner::FindExtra(
+    const std::vector<std::string>& words) const {
+    // A two-word name ("clock advance") before a one-word one.
+    if (words.size() > 1)
+        if (auto it = extra_.find(words[0] + " " + words[1]); it != extra_.end()) return {it, 2};
+    if (!words.empty())
+        if (auto it = extra_.find(words[0]); it != extra_.end()) return {it, 1};
+    return {extra_.end(), 0};
 }
 
 void ScriptRunner::AddCommand(std::string name, Command command) {
@@ -519,8 +528,8 @@ bool ScriptRunner::Start(const Line& line) {
         finished_ = true;
         return false;
     }
-    if (auto it = extra_.find(cmd); it != extra_.end()) {
-        std::vector<std::string> args(w.begin() + 1, w.end());
+    if (auto [it, nameWords] = FindExtra(w); it != extra_.end()) {
+        std::vector<std::string> args(w.begin() + static_cast<std::ptrdiff_t>(nameWords), w.end());
         if (it->second(args, out))
             Print(out, true);
         else

@@ -110,7 +110,12 @@ private:
     size_t next_ = 0;
     bool finished_ = false;
     int failures_ = 0;
-    std::map<std::string, Command, std::less<>> extra_;
+    using ExtraMap = std::map<std::string, Command, std::less<>>;
+    // The game's command a line names (one or two words) and how many words
+    // its name takes; end() when none.
+    std::pair<ExtraMap::const_iterator, size_t> FindExtra(
+        const std::vector<std::string>& words) const;
+    ExtraMap extra_;
     std::function<std::optional<Vec2>(Node*)> locator_;
     std::optional<Wait> wait_;
     JsonValue pendingOut_;

@@ -17,6 +17,7 @@
 #include "data/LevelData.h"
 #include "engine/content/ComponentTypes.h"
 #include "foundation/HallTimeService.h"
+#include "hall/DailyGetWindow_Vip.h"
 #include "level/windows/HallRoomWindowFactory.h"
 #include "level/windows/NewSystemTipsWindow.h"
 #include "tests/level/windows/HallWindowRig.h"
@@ -33,6 +34,15 @@ public:
     bool fails = false;
 };
 QV_COMPONENT(CountingWindow);
+
+// The sign-in window, counting its openings.
+class CountingSignIn : public DailyGetWindow_Vip {
+public:
+    static void Describe(engine::Fields<CountingSignIn>& f) { f.Base<DailyGetWindow_Vip>(); }
+    void InitWindow() override { ++inits; }
+    int inits = 0;
+};
+QV_COMPONENT(CountingSignIn);
 
 namespace {
 
@@ -111,8 +121,9 @@ public:
 class HallRoomServiceTest : public hallwindows::HallWindowTest {
 protected:
     void WriteWindows() override {
-        for (const char* name : {"Order", "Task", "Delegation", "SignIn"})
+        for (const char* name : {"Order", "Task", "Delegation"})
             PutWindow(name, WindowTemplate("CountingWindow", 0));
+        PutWindow("SignIn", WindowTemplate("CountingSignIn", 0));
         for (const char* type : {"NewSystemTipsWindow", "NewSystemTipsWindow_Theater"})
             PutWindow(type, WindowTemplate(type, 3, {{"_tipsContentText", sb::Ref(12)}},
                                            {sb::Ui("txt", {sb::Comp("Text").Id(12)})}));
@@ -334,10 +345,11 @@ TEST_F(HallRoomServiceTest, TheSignInWindowOpensByItselfOnlyWhenAllFourHold) {
         Player().todayEnterLevelCount = c.levels;
         Player().isCanSignIn_Daily = c.canSign;
         Guide().isIntroduceDelegation = c.introduced;
-        if (CountingWindow* w = Window(factory_->dailySignWindow_Vip.Get())) w->inits = 0;
+        auto* before = dynamic_cast<CountingSignIn*>(factory_->dailySignWindow_Vip.Get());
+        if (before) before->inits = 0;
         FakeMap::allowSignIn = c.cityMapAllows;
         Start();
-        CountingWindow* w = Window(factory_->dailySignWindow_Vip.Get());
+        auto* w = dynamic_cast<CountingSignIn*>(factory_->dailySignWindow_Vip.Get());
         EXPECT_EQ(w && w->inits == 1, c.opens);
         if (w) {
             EXPECT_TRUE(w->_isPlayOpen);  // muted for that opening only

@@ -152,6 +152,25 @@ TEST_F(ScriptRunnerTest, UnknownCommandsAndWrongArityAreRefusedAtLoad) {
     EXPECT_NE(lines[1].find("wrong number of arguments"), std::string::npos);
 }
 
+TEST_F(ScriptRunnerTest, TheGamesCommandsOfOneOrTwoWordsTakeTheWordsAfterTheirName) {
+    ScriptRunner runner(out_);
+    std::vector<std::vector<std::string>> calls;
+    auto record = [&calls](const std::vector<std::string>& args, JsonValue&) {
+        calls.push_back(args);
+        return true;
+    };
+    runner.AddCommand("clock advance", record);
+    runner.AddCommand("background", record);
+    ASSERT_TRUE(runner.Load("clock advance 60\nbackground 5\n"));
+    for (int i = 0; i < 10 && runner.Tick(); ++i) StepFrames(1);
+    EXPECT_EQ(calls, (std::vector<std::vector<std::string>>{{"60"}, {"5"}}));
+    EXPECT_EQ(runner.Failures(), 0);
+    // The first word of a two-word name alone is no command.
+    ScriptRunner other(out_);
+    other.AddCommand("clock advance", record);
+    EXPECT_FALSE(other.Load("clock 60\n"));
+}
+
 TEST_F(ScriptRunnerTest, DumpTextReadsTheTextAtOrBelowAnObject) {
     Node* bubble = Node::Create("Bubble");
     Node* label = Node::Create("label");

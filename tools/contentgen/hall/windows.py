@@ -157,9 +157,8 @@ def templates():
         "_tipsObj": tips_window(),
         "_tipsPopUpsObj": toast_window(),
         "_levelChooseObj": least_window("LevelChooseWindow", "选择旅程"),
-        # No sign-in window class yet: the window base carries it.
         "dailySignInObj_Vip": least_window("DailySignInWindow", "每日签到",
-                                           component="HallWindowBase"),
+                                           component="DailyGetWindow_Vip"),
         "_newSystemTipsWindowObj": new_system_window("NewSystemTipsWindow"),
         "_newSystemTipsWindowObj_Theater": new_system_window(
             "NewSystemTipsWindow_Theater", art.theater(first_theater_icon())),

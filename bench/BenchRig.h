@@ -1,0 +1,73 @@
+#pragma once
+
+// What the game benches share: a headless driver on 1/60 s frames, a fresh
+// data folder, and the run's singletons reset before and after.
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <functional>
+#include <thread>
+
+#include "data/UserFileData.h"
+#include "engine/backend/headless/HeadlessDriver.h"
+#include "engine/core/Log.h"
+#include "engine/core/Screen.h"
+#include "engine/io/DataFolder.h"
+#include "engine/io/Preferences.h"
+#include "foundation/audio/AudioSourceManager.h"
+#include "tests/support/TempFolder.h"
+
+namespace bench {
+
+class GameRig {
+public:
+    explicit GameRig(const char* folder) : tmp_(folder), driver_(1.0 / 60.0) {}
+    ~GameRig() {
+        AudioSourceManager::ReleaseInstance();
+        AudioSourceManager::RegisterGameRoot(nullptr);
+        UserFileData::ResetInstance();
+        engine::Preferences::ResetInstance();
+        engine::DataFolder::SetPath({});
+    }
+    GameRig(const GameRig&) = delete;
+    GameRig& operator=(const GameRig&) = delete;
+
+    engine::HeadlessDriver& Driver() { return driver_; }
+
+    // One frame per iteration, with logging back on afterwards; the lines
+    // the frames would have logged (a frame should log nothing).
+    int TimeFrames(benchmark::State& state) {
+        int logLines = 0;
+        const int listener = engine::Log::AddListener(
+            [&logLines](engine::LogLevel, std::string_view) { ++logLines; });
+        for (auto _ : state) driver_.Frame(1.0 / 60.0);
+        engine::Log::RemoveListener(listener);
+        engine::Log::SetEnabled(true);
+        return logLines;
+    }
+
+protected:
+    // A phone's screen and an empty data folder, as at a first start.
+    void FreshRun() {
+        engine::Screen::SetSize(720, 1280);
+        engine::DataFolder::SetPath(tmp_ / "data");
+        UserFileData::ResetInstance();
+        engine::Preferences::ResetInstance();
+        AudioSourceManager::ReleaseInstance();
+    }
+    // Content loads run on worker threads: frames are stepped with a short
+    // real pause until done; the bound keeps a broken set-up from hanging.
+    bool StepUntil(const std::function<bool()>& done) {
+        for (int i = 0; i < 3000 && !done(); ++i) {
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+            driver_.Frames(1);
+        }
+        return done();
+    }
+
+    qvtest::TempFolder tmp_;
+    engine::HeadlessDriver driver_;
+};
+
+}  // namespace bench

@@ -1,0 +1,109 @@
+// One frame of the hall as a player sees it after a level: the game's own
+// hall scene and content, the city map with all 34 tiles, the characters
+// walking, the clerks at their desks and the stamina countdown running.
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <string>
+
+#include "bench/BenchRig.h"
+#include "data/CFGMananger.h"
+#include "data/DataManager.h"
+#include "data/StartupAssetTypes.h"
+#include "data/WCFGDataAsset.h"
+#include "data/WLocalLizationAsset.h"
+#include "engine/content/ContentSystem.h"
+#include "engine/content/EngineComponents.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "hall/ChooseLevelsService.h"
+#include "hall/EconomicAreaService.h"
+#include "hall/HallRoomMarroAniService.h"
+#include "hall/HallRoomService.h"
+#include "hall/PlayerInfoService.h"
+#include "tests/support/platform/GameRoot.h"
+
+namespace {
+
+constexpr int kCities = 34;
+constexpr int kCharacters = 10;
+
+class HallRig : public bench::GameRig {
+public:
+    HallRig() : GameRig("hallbench") {}
+
+    // Empty on success, else what went wrong.
+    std::string Build() {
+        FreshRun();
+        engine::RegisterEngineComponents();
+
+        engine::Engine& e = driver_.GetEngine();
+        engine::ContentSystem& c = e.Service<engine::ContentSystem>();
+        c.SetContentRoot(std::filesystem::path(QV_SOURCE_DIR) / "content");
+        auto init = c.Initialise();
+        if (!StepUntil([&] { return init->IsDone(); }) || !init->Succeeded())
+            return "content system did not start";
+        RegisterStartupAssetTypes();
+
+        const qvtest::GameRoot game = qvtest::MakeGameRoot();
+        auto texts = c.Load("LocalLizationData");
+        auto tables = c.Load("DataConfig");
+        if (!StepUntil([&] { return texts->IsDone() && tables->IsDone(); }) ||
+            !texts->Succeeded() || !tables->Succeeded())
+            return "configuration did not load";
+        game.cfg->SetWLocalizationDataAsset(texts->As<WLocalLizationAsset>());
+        game.cfg->SetWCFGDataAsset(tables->As<WCFGDataAsset>());
+        // A player back from a level: half the stamina, so its countdown runs.
+        game.data->localSaveStruct.PlayerDataAsset.physicalStrengthCount = 6;
+        driver_.Frames(1);
+
+        e.Scenes().LoadScene("HallRoom");
+        if (!StepUntil([] { return HallRoomService::Instance() != nullptr; }))
+            return "the hall did not start";
+        // Page moves, tile set-up and the first walks settle.
+        driver_.Seconds(3);
+        return {};
+    }
+
+    static int Tiles() {
+        auto* map = engine::FindObjectOfType<ChooseLevelsService>();
+        return map ? static_cast<int>(map->GetLevelMoudleServices().size()) : 0;
+    }
+    static int Characters() {
+        auto* walks = engine::FindObjectOfType<HallRoomMarroAniService>();
+        return walks ? static_cast<int>(walks->skeletonGraphics.size()) : 0;
+    }
+    static bool CountdownRunning() {
+        auto* bar = engine::FindObjectOfType<PlayerInfoService>();
+        return bar && bar->_physicalStrengthTimeTween.IsPlaying();
+    }
+    static bool Office() { return engine::FindObjectOfType<EconomicAreaService>() != nullptr; }
+};
+
+void BM_HallFrame(benchmark::State& state) {
+    engine::Log::SetEnabled(false);
+    HallRig rig;
+    const std::string error = rig.Build();
+    if (!error.empty() || rig.Tiles() != kCities || rig.Characters() != kCharacters ||
+        !rig.CountdownRunning() || !rig.Office()) {
+        const std::string what =
+            !error.empty() ? error
+                           : "hall not as intended: " + std::to_string(rig.Tiles()) + " tiles, " +
+                                 std::to_string(rig.Characters()) + " characters, countdown " +
+                                 (rig.CountdownRunning() ? "running" : "stopped");
+        state.SkipWithError(what.c_str());
+        engine::Log::SetEnabled(true);
+        return;
+    }
+    const int logLines = rig.TimeFrames(state);
+
+    state.counters["tiles"] = rig.Tiles();
+    state.counters["characters"] = rig.Characters();
+    state.counters["countdown"] = rig.CountdownRunning() ? 1 : 0;
+    state.counters["updating"] = static_cast<double>(rig.Driver().GetEngine().UpdatingCount());
+    state.counters["logLines"] = logLines;
+}
+BENCHMARK(BM_HallFrame)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
