@@ -190,7 +190,13 @@ int RunGame(const GameOptions& options) {
         engine::DataFolder::SetPath(std::filesystem::absolute(options.dataDir));
         engine::Preferences::ResetInstance();
     }
-    if (options.seed) engine::Random::SetSeed(*options.seed);
+    if (options.seed) {
+        engine::Random::SetSeed(*options.seed);
+        // Generators made fresh from the clock (the daily tasks' draws) repeat too:
+        // each takes the next tick of a clock that starts at the seed.
+        engine::RandomGenerator::SetClockSource(
+            [tick = *options.seed]() mutable { return tick++; });
+    }
 
     std::string script;
     if (!options.scriptFile.empty()) {
