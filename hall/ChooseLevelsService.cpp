@@ -27,18 +27,20 @@ void ChooseLevelsService::Init() {
     // Tiles beyond the shown count (a smaller count from the server) go.
     while (static_cast<int>(_levleModuels.size()) > count) {
         LevleModuelService* last = _levleModuels.back().Get();
-        if (last && last != _firstModule.Get()) engine::Destroy(last->GetNode());
+        if (last && last != _firstModule.Get()) engine::DestroyImmediate(last->GetNode());
         _levleModuels.pop_back();
     }
     for (int city = 0; city < count; ++city) {
         if (static_cast<size_t>(city) == _levleModuels.size()) {
             LevleModuelService* tile =
                 city == 0 && _firstModule.Get() ? _firstModule.Get() : MakeTile();
-            if (!tile) return;  // logged; a broken template makes no more tiles
+            if (!tile) break;  // logged; a broken template makes no more tiles
             _levleModuels.emplace_back(tile);
         }
         if (LevleModuelService* tile = _levleModuels[city].Get()) tile->ModuleStart(city);
     }
+    if (ChooseLevelSvrollViewHelper* scroll = _LevelSvrollViewHelper.Get())
+        scroll->ChooseScrollViewInit(count);
 }
 
 QV_COMPONENT(ChooseLevelsService);

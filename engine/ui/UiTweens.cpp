@@ -43,6 +43,13 @@ Tween SizeDeltaTo(UiRect* rect, Vec2 to, float duration) {
         [](UiRect& r, Vec2 v) { r.SetSizeDelta(v); }, to, duration);
 }
 
+Tween AnchoredTo(UiRect* rect, Vec2 to, float duration) {
+    if (!rect) return {};
+    return To(
+        rect, [](const UiRect& r) { return r.AnchoredPosition(); },
+        [](UiRect& r, Vec2 v) { r.SetAnchoredPosition(v); }, to, duration);
+}
+
 Tween AnchoredXTo(UiRect* rect, float to, float duration) {
     return AnchoredAxisTo(rect, false, to, duration);
 }

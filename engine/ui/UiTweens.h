@@ -21,6 +21,8 @@ Tween FadeGroup(UiGroup* group, float to, float duration);
 Tween FillTo(Image* image, float to, float duration);
 // A rect's size delta.
 Tween SizeDeltaTo(UiRect* rect, Vec2 to, float duration);
+// A rect's anchored position.
+Tween AnchoredTo(UiRect* rect, Vec2 to, float duration);
 // One axis of a rect's anchored position; the other stays as it is.
 Tween AnchoredXTo(UiRect* rect, float to, float duration);
 Tween AnchoredYTo(UiRect* rect, float to, float duration);
