@@ -206,10 +206,12 @@ float SoftwareCell(const DrawVertex& a, const DrawVertex& b, const DrawVertex& c
     if (largest <= 0) return 0;
     // Its area in the rasteriser's units is eight times its pixel area; the
     // cell keeps that times twice the value below 2^31, with room for the
-    // truncation of the corners to whole pixels.
-    const float cell = std::floor(std::sqrt(268435456.0f / (2 * largest + 2)));
+    // truncation of the corners to whole pixels. A power of two, so the cuts
+    // of a picture stretched by a simple ratio fall on whole texels.
+    const float most = std::sqrt(268435456.0f / (2 * largest + 2));
+    const float cell = std::exp2(std::floor(std::log2(std::max(most, 1.0f))));
     const float area = std::fabs((b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x)) / 2;
-    return area > cell * cell / 2 ? std::max(cell, 1.0f) : 0;
+    return area > cell * cell ? cell : 0;
 }
 
 }  // namespace

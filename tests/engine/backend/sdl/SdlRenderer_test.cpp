@@ -247,10 +247,11 @@ TEST_F(SdlRendererTest, PageSizedImagesOfLargeTexturesDrawWhole) {
         auto px = renderer_->ReadTarget();
         ASSERT_EQ(px.size(), static_cast<size_t>(kPageW * kPageH));
         auto at = [&](int x, int y) { return Unpack(px[static_cast<size_t>(y) * kPageW + x]); };
+        // Cut into pieces, its texels may shift by one at their edges.
         for (int y : {0, kPageH / 3, kPageH / 2 + 1, kPageH - 1}) {
             EXPECT_TRUE(Near(at(0, y), 255, 0, 0)) << y;
-            EXPECT_TRUE(Near(at(kPageW / 2 - 2, y), 255, 0, 0)) << y;
-            EXPECT_TRUE(Near(at(kPageW / 2 + 1, y), 0, 0, 255)) << y;
+            EXPECT_TRUE(Near(at(kPageW / 2 - 4, y), 255, 0, 0)) << y;
+            EXPECT_TRUE(Near(at(kPageW / 2 + 4, y), 0, 0, 255)) << y;
             EXPECT_TRUE(Near(at(kPageW - 1, y), 0, 0, 255)) << y;
         }
     }
