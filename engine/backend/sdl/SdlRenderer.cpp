@@ -71,6 +71,8 @@ SDL_Rect RoundOut(const Rect& r) {
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : renderer_(renderer) {
+    SDL_RendererInfo info;
+    software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
     text_ = std::make_unique<SdlText>(renderer_);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
@@ -185,6 +187,33 @@ void CutPolygon(std::vector<DrawVertex>& poly, std::vector<DrawVertex>& out, boo
     poly.swap(out);
 }
 
+// SDL's software rasteriser interpolates texture coordinates and colours as
+// a triangle's doubled-pixel area times the value in 32-bit ints: a page-sized
+// triangle of a large texture overflows them and reads far outside the
+// texture. Such a triangle is cut into cells small enough for its values;
+// the cell's side in pixels, or 0 when it needs no cutting.
+float SoftwareCell(const DrawVertex& a, const DrawVertex& b, const DrawVertex& c, int texW,
+                   int texH) {
+    float largest = 0;  // the largest value interpolated across it
+    if (texW > 0 && texH > 0)
+        for (const DrawVertex* v : {&a, &b, &c})
+            largest = std::max({largest, std::fabs(v->u) * static_cast<float>(texW),
+                                std::fabs(v->v) * static_cast<float>(texH)});
+    auto sameColour = [](const DrawVertex& p, const DrawVertex& q) {
+        return p.r == q.r && p.g == q.g && p.b == q.b && p.a == q.a;
+    };
+    if (!sameColour(a, b) || !sameColour(a, c)) largest = std::max(largest, 255.0f);
+    if (largest <= 0) return 0;
+    // Its area in the rasteriser's units is eight times its pixel area; the
+    // cell keeps that times twice the value below 2^31, with room for the
+    // truncation of the corners to whole pixels. A power of two, so the cuts
+    // of a picture stretched by a simple ratio fall on whole texels.
+    const float most = std::sqrt(268435456.0f / (2 * largest + 2));
+    const float cell = std::exp2(std::floor(std::log2(std::max(most, 1.0f))));
+    const float area = std::fabs((b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x)) / 2;
+    return area > cell * cell ? cell : 0;
+}
+
 }  // namespace
 
 void SdlRenderer::DrawMesh(const DrawList& list, const DrawCommand& c, SDL_Texture* texture) {
@@ -203,11 +232,16 @@ void SdlRenderer::DrawTriangles(const DrawVertex* vertices, size_t vertexCount, 
     auto far = [&](const DrawVertex& v) {
         return v.x < -w || v.x > 2 * w || v.y < -h || v.y > 2 * h;
     };
+    int texW = 0, texH = 0;
+    if (texture && software_) SDL_QueryTexture(texture, nullptr, nullptr, &texW, &texH);
+    auto valid = [&](int k) { return k >= 0 && static_cast<size_t>(k) < vertexCount; };
     bool cut = false;
-    for (size_t i = 0; i < indexCount && !cut; ++i) {
-        int k = indices[i];
-        cut = k >= 0 && static_cast<size_t>(k) < vertexCount && far(vertices[k]);
-    }
+    for (size_t i = 0; i < indexCount && !cut; ++i)
+        cut = valid(indices[i]) && far(vertices[indices[i]]);
+    for (size_t t = 0; t + 2 < indexCount && !cut && software_; t += 3)
+        cut = valid(indices[t]) && valid(indices[t + 1]) && valid(indices[t + 2]) &&
+              SoftwareCell(vertices[indices[t]], vertices[indices[t + 1]], vertices[indices[t + 2]],
+                           texW, texH) > 0;
     if (!cut) {
         SDL_RenderGeometry(renderer_, texture, AsSdl(vertices), static_cast<int>(vertexCount),
                            indices, static_cast<int>(indexCount));
@@ -215,23 +249,51 @@ void SdlRenderer::DrawTriangles(const DrawVertex* vertices, size_t vertexCount, 
     }
     cutVertices_.clear();
     cutIndices_.clear();
+    auto emit = [&](const std::vector<DrawVertex>& poly) {
+        if (poly.size() < 3) return;
+        const int base = static_cast<int>(cutVertices_.size());
+        cutVertices_.insert(cutVertices_.end(), poly.begin(), poly.end());
+        for (int j = 1; j + 1 < static_cast<int>(poly.size()); ++j)
+            cutIndices_.insert(cutIndices_.end(), {base, base + j, base + j + 1});
+    };
     for (size_t t = 0; t + 2 < indexCount; t += 3) {
         polygon_.clear();
         for (size_t j = 0; j < 3; ++j) {
             int k = indices[t + j];
-            if (k < 0 || static_cast<size_t>(k) >= vertexCount) break;
+            if (!valid(k)) break;
             polygon_.push_back(vertices[k]);
         }
         if (polygon_.size() != 3) continue;
+        const float cell =
+            software_ ? SoftwareCell(polygon_[0], polygon_[1], polygon_[2], texW, texH) : 0;
         CutPolygon(polygon_, cutScratch_, true, -1, false);
         CutPolygon(polygon_, cutScratch_, true, w + 1, true);
         CutPolygon(polygon_, cutScratch_, false, -1, false);
         CutPolygon(polygon_, cutScratch_, false, h + 1, true);
         if (polygon_.size() < 3) continue;
-        const int base = static_cast<int>(cutVertices_.size());
-        cutVertices_.insert(cutVertices_.end(), polygon_.begin(), polygon_.end());
-        for (int j = 1; j + 1 < static_cast<int>(polygon_.size()); ++j)
-            cutIndices_.insert(cutIndices_.end(), {base, base + j, base + j + 1});
+        if (cell <= 0) {
+            emit(polygon_);
+            continue;
+        }
+        // Cut on a grid of whole pixels, so pieces of a pixel-aligned shape
+        // cover exactly what it would.
+        float x0 = polygon_[0].x, x1 = x0, y0 = polygon_[0].y, y1 = y0;
+        for (const DrawVertex& v : polygon_) {
+            x0 = std::min(x0, v.x), x1 = std::max(x1, v.x);
+            y0 = std::min(y0, v.y), y1 = std::max(y1, v.y);
+        }
+        for (float cx = std::floor(x0 / cell) * cell; cx < x1; cx += cell) {
+            column_ = polygon_;
+            CutPolygon(column_, cutScratch_, true, cx, false);
+            CutPolygon(column_, cutScratch_, true, cx + cell, true);
+            if (column_.size() < 3) continue;
+            for (float cy = std::floor(y0 / cell) * cell; cy < y1; cy += cell) {
+                piece_ = column_;
+                CutPolygon(piece_, cutScratch_, false, cy, false);
+                CutPolygon(piece_, cutScratch_, false, cy + cell, true);
+                emit(piece_);
+            }
+        }
     }
     if (!cutIndices_.empty())
         SDL_RenderGeometry(renderer_, texture, AsSdl(cutVertices_.data()),

@@ -77,6 +77,7 @@ private:
     SDL_Texture* target_ = nullptr;
     int targetW_ = 0, targetH_ = 0;
     bool presenting_ = true;
+    bool software_ = false;
     bool drawn_ = false;
     Shown shown_;
     Stats stats_;
@@ -86,6 +87,7 @@ private:
     std::vector<DrawVertex> placeholderVertices_;  // recoloured, indices rebased
     std::vector<int> placeholderIndices_;
     std::vector<DrawVertex> cutVertices_, polygon_, cutScratch_;  // triangles cut to the target
+    std::vector<DrawVertex> column_, piece_;  // and into cells for the software renderer
     std::vector<int> cutIndices_;
     int clip_ = -2;
 };

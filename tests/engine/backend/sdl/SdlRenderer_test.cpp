@@ -4,6 +4,7 @@
 #include <SDL2/SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -204,6 +205,56 @@ TEST_F(SdlRendererTest, CaptureWritesTheScreenRectFromTheBottomLeft) {
     SDL_FreeSurface(part);
 
     EXPECT_FALSE(renderer_->CaptureToPng({500, 500, 10, 10}, file, error));
+}
+
+TEST_F(SdlRendererTest, PageSizedImagesOfLargeTexturesDrawWhole) {
+    // A full page of a portrait screen, its picture stretched (or not) to it,
+    // with the corners in the order the draw list gives them and reversed.
+    constexpr int kPageW = 720, kPageH = 1280;
+    list_.width = kPageW;
+    list_.height = kPageH;
+    const float w = kPageW, h = kPageH;
+    struct Case {
+        int texW, texH;
+        bool reversed;
+    };
+    for (Case c : {Case{360, 640, false}, Case{720, 1280, false}, Case{1024, 2048, false},
+                   Case{360, 640, true}}) {
+        SCOPED_TRACE(testing::Message() << c.texW << "x" << c.texH << (c.reversed ? " r" : ""));
+        std::string key = "page" + std::to_string(c.texW);
+        files_[key] = TwoColourPng(c.texW, c.texH);
+        Texture tex{key, c.texW, c.texH};
+        list_.vertices.clear();
+        list_.indices.clear();
+        list_.commands.clear();
+        auto v = [&](float x, float y, float u, float vv) {
+            DrawVertex d;
+            d.x = x, d.y = y, d.u = u, d.v = vv;
+            list_.vertices.push_back(d);
+        };
+        v(0, h, 0, 1);  // bottom-left first, as images are listed
+        v(0, 0, 0, 0);
+        v(w, 0, 1, 0);
+        v(w, h, 1, 1);
+        if (c.reversed) std::reverse(list_.vertices.begin(), list_.vertices.end());
+        DrawCommand cmd;
+        cmd.texture = &tex;
+        list_.indices = {0, 1, 2, 0, 2, 3};
+        cmd.indexCount = 6;
+        cmd.bounds = {0, 0, w, h};
+        list_.commands.push_back(cmd);
+        renderer_->Draw(list_);
+        auto px = renderer_->ReadTarget();
+        ASSERT_EQ(px.size(), static_cast<size_t>(kPageW * kPageH));
+        auto at = [&](int x, int y) { return Unpack(px[static_cast<size_t>(y) * kPageW + x]); };
+        // Cut into pieces, its texels may shift by one at their edges.
+        for (int y : {0, kPageH / 3, kPageH / 2 + 1, kPageH - 1}) {
+            EXPECT_TRUE(Near(at(0, y), 255, 0, 0)) << y;
+            EXPECT_TRUE(Near(at(kPageW / 2 - 4, y), 255, 0, 0)) << y;
+            EXPECT_TRUE(Near(at(kPageW / 2 + 4, y), 0, 0, 255)) << y;
+            EXPECT_TRUE(Near(at(kPageW - 1, y), 0, 0, 255)) << y;
+        }
+    }
 }
 
 }  // namespace
