@@ -158,6 +158,49 @@ DYNAMIC_TEXTS = {
     # souvenir-taken pop-up amounts
     30071: "VIP额外奖励：",
     30072: "金币奖励：",
+    # settings: the version line's prefix
+    10009: "版本号：",
+    # city map and tiles
+    20005: "请先解锁上一座城市！",
+    30000: "恭喜！这座城市的代购已经开放，快去代购窗口看看吧！",
+    30001: "恭喜！你已经探索完这座城市，快去领取探索宝箱吧！",
+    # purchasing condition: 30002 + percent + "%" + line break + 30003
+    30002: "探索度达到",
+    30003: "开启代购",
+    # the unlock question: 30004 + cost
+    30004: "是否花费金币解锁这座城市？需要：",
+    30005: "新的城市已解锁，是否刷新全部订单？",
+    30007: "取消",
+    # the province value of a map row without a province of its own
+    30073: "无",
+    # city content download
+    20032: "下载失败，请检查网络后重试！",
+    20033: "正在下载中，请稍候……",
+    20034: "城市资源获取失败，请稍后再试！",
+    # level choice foot line: 30047 + threshold + 30048, or 30049
+    30047: "收集",
+    30048: "个纪念品即可开启这座城市的代购",
+    30049: "旅行时别忘了多和当地人聊聊天哦~",
+    # daily sign-in: icon, toast, window
+    20031: "今天进入城市的次数还不够，暂时不能签到哦！",
+    30009: "再进入",
+    30010: "次城市即可签到",
+    30011: "可以签到啦！",
+    30037: "签到中",
+    30038: "天",
+    30039: "签到",
+    30040: "今日已签到",
+    30041: "第",
+    30042: "金币",
+    30043: "体力",
+    30044: "临时工",
+    30045: "订单",
+    30046: "已签到",
+    # daily tasks: the animated in-progress label's frames
+    20053: "进行中",
+    20054: "进行中.",
+    20055: "进行中..",
+    20056: "进行中...",
 }
 
 
@@ -207,7 +250,8 @@ def city_table(cities):
 
 def map_table(cities):
     return {"_mapCfgs": [{
-        "_mapID": c["id"], "_mapName": c["name"], "_mapProvinceName": c["province"],
+        "_mapID": c["id"], "_mapName": c["name"],
+        "_mapProvinceName": c["province"] if c["province"] != c["name"] else DYNAMIC_TEXTS[30073],
         "_unlockThreshold": 5, "_maxCount": SOUVENIRS_PER_CITY,
     } for c in cities]}
 
