@@ -83,6 +83,10 @@ void ChooseLevelSvrollViewHelper::PositionFingerCity(int cityID) {
     engine::Log::Error("定位城市ID--->" + std::to_string(cityID) + " 有误!");
 }
 
+void ChooseLevelSvrollViewHelper::FlashContentSize() {
+    if (ChooseLevelsService* choose = _Choose.Get()) choose->FlashCityUnlockButton();
+}
+
 void ChooseLevelSvrollViewHelper::FlashScrollViewVlaue() {
     if (_HallData) Positioning(_HallData->GetCurOrderLevelID());
 }

@@ -36,6 +36,8 @@ public:
     void PositionFingerCity(int cityID);
     // Scrolls to the city unlocked last.
     void FlashScrollViewVlaue();
+    // Every tile refreshes its unlock button and affordability.
+    void FlashContentSize();
     // The clouds part in the top 15 % of the map and close below it.
     void FlashScrollView(engine::Vec2 value);
 

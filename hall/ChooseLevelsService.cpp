@@ -37,10 +37,22 @@ void ChooseLevelsService::Init() {
             if (!tile) break;  // logged; a broken template makes no more tiles
             _levleModuels.emplace_back(tile);
         }
-        if (LevleModuelService* tile = _levleModuels[city].Get()) tile->ModuleStart(city);
+        if (LevleModuelService* tile = _levleModuels[city].Get()) {
+            tile->ModuleStart(city, _LevelSvrollViewHelper.Get());
+            tile->InitCityModule();
+        }
     }
     if (ChooseLevelSvrollViewHelper* scroll = _LevelSvrollViewHelper.Get())
         scroll->ChooseScrollViewInit(count);
+}
+
+void ChooseLevelsService::FlashCityUnlockButton() {
+    for (const engine::Handle<LevleModuelService>& handle : _levleModuels) {
+        if (LevleModuelService* tile = handle.Get()) {
+            tile->CheckUnlockButtonShow();
+            tile->FlashBtnState();
+        }
+    }
 }
 
 QV_COMPONENT(ChooseLevelsService);

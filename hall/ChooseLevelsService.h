@@ -30,6 +30,8 @@ public:
     const std::vector<engine::Handle<LevleModuelService>>& GetLevelMoudleServices() const {
         return _levleModuels;
     }
+    // Every tile refreshes its unlock button and affordability.
+    void FlashCityUnlockButton();
 
     engine::Handle<LevleModuelService> _firstModule;
     std::string _cityModuleObj;  // content key of the tile template

@@ -6,8 +6,9 @@
 #include "engine/core/Log.h"
 #include "hall/HallRoomSpriteFactory.h"
 
-void LevleModuelService::ModuleStart(int cityid) {
+void LevleModuelService::ModuleStart(int cityid, ChooseLevelSvrollViewHelper* helper) {
     _cityID = cityid;
+    _Helper = helper;
     if (engine::Image* bg = _mainBg.Get()) {
         HallRoomSpriteFactory* sprites = HallRoomSpriteFactory::Instance();
         if (sprites) {
@@ -15,6 +16,10 @@ void LevleModuelService::ModuleStart(int cityid) {
             bg->SetNativeSize();
         }
     }
+}
+
+void LevleModuelService::InitCityModule() {
+    const int cityid = _cityID;
     CFGMananger* cfg = CFGMananger::Instance();
     const MapCFGDataAsset* maps = cfg ? cfg->GetGameCFG<MapCFGDataAsset>() : nullptr;
     if (!maps || cityid < 0 || static_cast<size_t>(cityid) >= maps->_mapCfgs.size()) {

@@ -6,6 +6,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
+class ChooseLevelSvrollViewHelper;
+
 // One city's tile on the city map, least form: the city's picture and name.
 // Unlocking, the reward box and entering the city come with the full tile.
 class LevleModuelService : public engine::Behaviour {
@@ -16,10 +18,17 @@ public:
         f.Field("_titleCityName", &LevleModuelService::_titleCityName);
     }
 
-    // Draws the tile of this city: the hall's picture of it and its map name.
-    void ModuleStart(int cityid);
+    // Sets up a tile made from the template: its city and the map's scroll
+    // view (which the unlock scrolls).
+    void ModuleStart(int cityid, ChooseLevelSvrollViewHelper* helper);
+    // (Re)draws the tile from the save.
+    void InitCityModule();
+    // The unlock buttons and the affordability, after a gold change.
+    void CheckUnlockButtonShow() {}
+    void FlashBtnState() {}
 
     int _cityID = 0;
     engine::Handle<engine::Image> _mainBg;
     engine::Handle<engine::Text> _titleCityName;
+    ChooseLevelSvrollViewHelper* _Helper = nullptr;
 };
