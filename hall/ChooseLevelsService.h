@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -10,22 +11,27 @@
 #include "hall/ChooseLevelSvrollViewHelper.h"
 #include "hall/LevleModuelService.h"
 
-// The city map page, least form: one tile per city the server shows, made
-// from the tile template under the tiles' parent (the map's scroll content)
-// and laid out by the scroll view; the first city's tile may be part of the
-// scene. Unlocking and the map's notices come with the full map.
+// The city map page: one tile per city the server shows (and one not-open
+// tile after them when the building flag is set), refreshed on every Init,
+// and two one-time notices about the city just played: its purchasing has
+// opened, or it has been fully explored.
 class ChooseLevelsService : public engine::Behaviour {
 public:
+    static constexpr int kPurchasingNoticeText = 30000;
+    static constexpr int kExploredNoticeText = 30001;
+
     static void Describe(engine::Fields<ChooseLevelsService>& f) {
         using F = ChooseLevelsService;
+        f.Field("isBuildBuildingFlag", &F::isBuildBuildingFlag);
         f.Field("_firstModule", &F::_firstModule);
         f.Field("_cityModuleObj", &F::_cityModuleObj);
         f.Field("_moudleParentTrna", &F::_moudleParentTrna);
         f.Field("_LevelSvrollViewHelper", &F::_LevelSvrollViewHelper);
     }
 
-    // (Re)builds the tiles: the hall calls it at its start and whenever the
-    // map becomes the current page.
+    // (Re)builds and refreshes the map: the hall calls it at its start and
+    // whenever the map becomes the current page; settings after a language
+    // change. The notices are looked at on the first call of a hall visit.
     virtual void Init();
     const std::vector<engine::Handle<LevleModuelService>>& GetLevelMoudleServices() const {
         return _levleModuels;
@@ -33,12 +39,29 @@ public:
     // Every tile refreshes its unlock button and affordability.
     void FlashCityUnlockButton();
 
+    // Debug entry without a control: loads that city's scene.
+    void EnterOtherCity(int id);
+
+    // The notices' checks, on the city's saved flags; each sets its flag when
+    // it lets the notice through (or, for purchasing, when the city was
+    // explored whole at once, so that notice never comes).
+    static bool CheckPurchasingNotice(int cityID);
+    static bool CheckExplorationNotice(int cityID);
+    // The guide is about to introduce purchasing: the sign-in keeps closed.
+    bool PurchasingNewGuideInit();
+
+    bool isBuildBuildingFlag = false;
     engine::Handle<LevleModuelService> _firstModule;
     std::string _cityModuleObj;  // content key of the tile template
     engine::Handle<engine::UiRect> _moudleParentTrna;
     engine::Handle<ChooseLevelSvrollViewHelper> _LevelSvrollViewHelper;
     std::vector<engine::Handle<LevleModuelService>> _levleModuels;  // index = city id
+    bool _isFirstEnterHall = true;
 
 private:
-    LevleModuelService* MakeTile();
+    void BuildTiles(int count);
+    LevleModuelService* MakeTile(int city);
+    void ShowPurchasingNotice(int cityID);
+    void ShowExplorationNotice(int cityID);
+    static void ShowNotice(int textID, std::function<void()> confirmed);
 };

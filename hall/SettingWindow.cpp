@@ -5,16 +5,24 @@
 #include <cstdint>
 #include <string>
 
+#include "data/CFGMananger.h"
 #include "data/DataManager.h"
 #include "engine/content/ComponentTypes.h"
 #include "engine/core/Guard.h"
 #include "engine/core/Log.h"
+#include "engine/system/Application.h"
 #include "foundation/PXTimes.h"
+#include "foundation/PXUtils.h"
+#include "foundation/audio/AudioSourceManager.h"
+#include "hall/ChooseLevelsService.h"
+#include "hall/DailySignInIcon.h"
 #include "hall/HallRoomService.h"
 #include "level/windows/HallRoomWindowFactory.h"
 #include "level/windows/TipsPopUpsWindow.h"
 #include "platform/GameResourceType.h"
+#include "platform/GameSelfDataCFG.h"
 #include "platform/SDKMananger.h"
+#include "platform/SDKTools.h"
 #include "platform/StatisticsMgr.h"
 
 namespace {
@@ -26,15 +34,145 @@ void AddHeld(int& counter, int n) {
 
 }  // namespace
 
+void SettingWindow::OpenWindow() {
+    if (StatisticsMgr* stats = StatisticsMgr::Instance()) stats->SetEvent("shezhi");
+    HallWindowBase::OpenWindow();
+}
+
+void SettingWindow::InitWindow() {
+    CFGMananger* cfg = CFGMananger::Instance();
+    const int language = cfg ? cfg->GetNowLanguageID() : 0;
+    engine::Log::Info("当前语言：" + std::to_string(language));
+    for (size_t i = 0; i < toggles.size(); ++i) {
+        engine::Toggle* t = toggles[i].Get();
+        if (!t) continue;
+        t->SetIsOnWithoutNotify(static_cast<int>(i) == language);
+        t->ValueChanged().RemoveAll();
+        t->ValueChanged().Add(engine::Guard(this, [this](bool on) { OnValueChnaged(on); }));
+    }
+    OnInit();
+    HallWindowBase::InitWindow();
+    if (DataManager* data = DataManager::Instance())
+        _hallData = &data->localSaveStruct.HallDataAsset;
+    InirSliderData();
+    SetGameVersion();
+}
+
+void SettingWindow::OnInit() {
+    SDKMananger* sdk = SDKMananger::Instance();
+    const GameSelfDataCFG* game = sdk ? sdk->GetGameSelfData().get() : nullptr;
+    const std::pair<engine::Node*, bool> switches[] = {
+        {btn_OppMore.Get(), game && game->isOpenOppMoreBtn},
+        {btn_Conversion.Get(), game && game->isShowConversionBtn},
+        {btn_ChangeLanguage.Get(), game && game->isOpenChangeLanguageBtn}};
+    for (auto [node, on] : switches)
+        if (node) node->SetActive(on);
+    if (engine::Text* id = _playerID.Get()) id->SetText(sdk ? sdk->GetUUID() : std::string());
+}
+
+void SettingWindow::InirSliderData() {
+    if (!_hallData) return;
+    if (engine::Slider* s = _volumeSlider.Get()) s->SetValueWithoutNotify(_hallData->volumeSize);
+    if (engine::Slider* s = _soundSlider.Get()) s->SetValueWithoutNotify(_hallData->soundSize);
+}
+
+void SettingWindow::SetGameVersion() {
+    CFGMananger* cfg = CFGMananger::Instance();
+    const LocalizedText prefix = cfg ? cfg->GetDynamicText(kVersionText) : LocalizedText{};
+    versionInfo[0] = prefix.text;
+    engine::Text* line = _gameVersion.Get();
+    if (!line) return;
+    line->SetFontName(prefix.font);
+    SDKMananger* sdk = SDKMananger::Instance();
+    line->SetText(versionInfo[0] + (sdk ? sdk->GetVersionID() : std::string()));
+}
+
 void SettingWindow::CaptureWindow() {
     HallWindowBase::CaptureWindow();
-    if (engine::Button* b = _RedemptionCodeButton.Get())
-        b->Clicked().Add(engine::Guard(this, [this] { OnClickSure(); }));
+    if (engine::Slider* s = _volumeSlider.Get())
+        s->ValueChanged().Add(engine::Guard(this, [this](float v) { OnVolumeChange(v); }));
+    if (engine::Slider* s = _soundSlider.Get())
+        s->ValueChanged().Add(engine::Guard(this, [this](float v) { OnSoundChange(v); }));
+    const std::pair<engine::Button*, void (SettingWindow::*)()> buttons[] = {
+        {_cotyPlayerIDButton.Get(), &SettingWindow::Btn_CopyPlayerID},
+        {_RedemptionCodeButton.Get(), &SettingWindow::OnClickSure},
+        {privacyBtn.Get(), &SettingWindow::Btn_JumpPrivacyUrl},
+        {_quitGameButton.Get(), &SettingWindow::Btn_QuitGame}};
+    for (auto [button, handler] : buttons)
+        if (button)
+            button->Clicked().Add(engine::Guard(this, [this, handler] { (this->*handler)(); }));
 }
 
 void SettingWindow::ReleaseWindow() {
     HallWindowBase::ReleaseWindow();
-    if (engine::Button* b = _RedemptionCodeButton.Get()) b->Clicked().RemoveAll();
+    for (engine::Slider* s : {_volumeSlider.Get(), _soundSlider.Get()})
+        if (s) s->ValueChanged().RemoveAll();
+    for (engine::Button* b : {_cotyPlayerIDButton.Get(), _RedemptionCodeButton.Get(),
+                              privacyBtn.Get(), _quitGameButton.Get()})
+        if (b) b->Clicked().RemoveAll();
+    for (const engine::Handle<engine::Toggle>& t : toggles)
+        if (t) t->ValueChanged().RemoveAll();
+}
+
+void SettingWindow::OnVolumeChange(float v) {
+    if (_hallData) _hallData->volumeSize = v;
+    if (AudioSourceManager* audio = AudioSourceManager::Instance()) audio->OnMusicVChange(v);
+}
+
+void SettingWindow::OnSoundChange(float v) {
+    if (_hallData) _hallData->soundSize = v;
+    if (AudioSourceManager* audio = AudioSourceManager::Instance()) audio->OnEffectVChange(v);
+}
+
+void SettingWindow::Btn_CopyPlayerID() {
+    engine::Application::SetClipboardText(_playerID ? _playerID->GetText() : std::string());
+    Toast(kCopiedTips);
+}
+
+void SettingWindow::Btn_QuitGame() {
+    engine::Application::Quit();
+}
+
+void SettingWindow::Btn_JumpPrivacyUrl() {
+    SDKMananger* sdk = SDKMananger::Instance();
+    if (!sdk) return;
+    // OpenUrl refuses anything but a web address the server may have sent.
+    engine::Application::OpenUrl(sdk->GetPrivacyURL());
+}
+
+void SettingWindow::Z_ClickOppMoreGame() {
+    engine::Log::Info("开始调用-------");
+    try {
+        SDKTools::InvokeSDKMethod(kMoreGamesClass, kMoreGamesMethod);
+        engine::Log::Info("调用完成-------");
+    } catch (const std::exception&) {
+        PXUtils::DLog("没调到");
+    }
+}
+
+void SettingWindow::OnValueChnaged(bool on) {
+    if (!on) return;
+    CFGMananger* cfg = CFGMananger::Instance();
+    if (!cfg) return;
+    const int current = cfg->GetNowLanguageID();
+    int index = current;
+    for (size_t i = 0; i < toggles.size(); ++i) {
+        const engine::Toggle* t = toggles[i].Get();
+        if (t && t->IsOn() && static_cast<int>(i) != current) {
+            index = static_cast<int>(i);
+            break;
+        }
+    }
+    cfg->ChangeLanguage(index);
+    FlashAllDnFontData();
+}
+
+void SettingWindow::FlashAllDnFontData() {
+    SetGameVersion();
+    HallRoomService* hall = HallRoomService::Instance();
+    if (!hall) return;
+    if (DailySignInIcon* icon = hall->signIn_Icon.Get()) icon->FlashFontData();
+    if (ChooseLevelsService* map = hall->_ChooseLevelsService.Get()) map->Init();
 }
 
 void SettingWindow::OnClickSure() {

@@ -12,23 +12,8 @@ void HandBook_CollectItem::Init(engine::SpritePtr sprite, bool isLock, int id) {
     LevelChoose_BaseItem::Init(std::move(sprite), isLock, id);
     collectID = id;
     isLockSpe = isLock;
-    cfg = nullptr;
-    CFGMananger* cfgs = CFGMananger::Instance();
-    auto* table = cfgs ? cfgs->GetGameCFG<SpecialtyCFGDataAsset>() : nullptr;
-    if (table && id >= 0 && id < static_cast<int>(table->_SpecialtyCfgs.size()))
-        cfg = &table->_SpecialtyCfgs[static_cast<size_t>(id)];
-    else
-        engine::Log::Error("HandBook_CollectItem: 未找到特产配置！id:" + std::to_string(id));
-    if (engine::Text* title = Txt_Title()) {
-        if (cfgs) title->SetFontName(cfgs->GetCurrentLanguageFont());
-        title->SetText(cfg ? cfg->specialtyName : std::string());
-    }
-    engine::Image* img = Img_Target();
-    if (img) img->SetColor({1, 1, 1, 1});
-    if (isLock) {
-        GetNode()->SetAsLastSibling();
-        if (img) img->SetColor({0, 0, 0, 0.5f});
-    }
+    cfg = SpecialtyRow(id, "HandBook_CollectItem");
+    Draw(cfg ? cfg->specialtyName : std::string(), isLock, false);
 }
 
 void HandBook_CollectItem::InitBtn() {

@@ -12,26 +12,8 @@ void HandBook_SouItem::Init(engine::SpritePtr sprite, bool isLock, int id) {
     LevelChoose_BaseItem::Init(std::move(sprite), isLock, id);
     souID = id;
     isSouLock = isLock;
-    cfg = nullptr;
-    CFGMananger* cfgs = CFGMananger::Instance();
-    auto* table = cfgs ? cfgs->GetGameCFG<SouvenirCFGDataAsset>() : nullptr;
-    if (table && id >= 0 && id < static_cast<int>(table->_SouvenirCfgs.size()))
-        cfg = &table->_SouvenirCfgs[static_cast<size_t>(id)];
-    else
-        engine::Log::Error("HandBook_SouItem: 未找到纪念品配置！id:" + std::to_string(id));
-    engine::Image* img = Img_Target();
-    if (img) img->SetColor({1, 1, 1, 1});
-    if (engine::Text* title = Txt_Title()) {
-        if (cfgs) title->SetFontName(cfgs->GetCurrentLanguageFont());
-        title->SetText(cfg ? cfg->souvenirName : std::string());
-    }
-    engine::Node* badge = AlreadyGot_Img();
-    if (badge) badge->SetActive(true);
-    if (isLock) {
-        GetNode()->SetAsLastSibling();
-        if (img) img->SetColor({0, 0, 0, 0.5f});
-        if (badge) badge->SetActive(false);
-    }
+    cfg = SouvenirRow(id, "HandBook_SouItem");
+    Draw(cfg ? cfg->souvenirName : std::string(), isLock, true);
 }
 
 engine::Image* HandBook_SouItem::Img_Target() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/content/FieldKinds.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Node.h"
@@ -8,6 +10,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+
+class SpecialtyCFG;
+class SouvenirCFG;
 
 // A collectible cell of a city's collection (the map's level choice, the
 // level handbook): picture, taken badge, button and title, each found by
@@ -39,4 +44,11 @@ public:
 protected:
     // The picture at a child path, found once and activated.
     engine::Image* TargetAt(const char* path);
+    // The title in the current language's font and the picture lit; a
+    // locked cell moves behind the others, darkened, its taken badge (when
+    // it shows one) hidden.
+    void Draw(const std::string& title, bool isLock, bool withBadge);
+    // The table rows of absolute ids; null, logged under `who`, when missing.
+    static const SpecialtyCFG* SpecialtyRow(int id, const char* who);
+    static const SouvenirCFG* SouvenirRow(int id, const char* who);
 };

@@ -14,10 +14,10 @@
 #include "hall/CDKRewardWindow.h"
 #include "hall/CheckCDKWindow.h"
 #include "hall/HallRoomService.h"
-#include "hall/PlayerInfoService.h"
 #include "hall/SettingWindow.h"
 #include "level/windows/TipsPopUpsWindow.h"
 #include "platform/AdressMsg.h"
+#include "tests/hall/HallServiceRig.h"
 #include "tests/level/windows/HallWindowRig.h"
 #include "tests/support/LocalHttpServer.h"
 
@@ -88,9 +88,7 @@ protected:
         HallWindowTest::SetUp();
         factory_->_tipsPopUpsObj = "Hall/TipsPopUps";
         factory_->_settingWindowObj = "Hall/Setting";
-        engine::Node* hall = engine::Node::Create("HallRoomService");
-        HallRoomService* svc = hall->AddComponent<HallRoomService>();
-        svc->_PlayerInfoService = hall->AddComponent<PlayerInfoService>();
+        hallrig::MakeHallService();
         StepFrames(1);
 
         window_ = factory_->GetSettingWindow<SettingWindow>();
@@ -168,7 +166,7 @@ TEST_F(GiftCodesTest, AValidCodeGrantsGoldAndStaminaAndShowsBothCells) {
     EXPECT_EQ(window_->rewardWindow->items[0]->img_Icon->GetSprite(),
               window_->rewardWindow->sp_Icons[1]);
     EXPECT_EQ(window_->_InputField->GetText(), "");
-    EXPECT_EQ(Events(), std::vector<std::string>{"dhm_sy 1,2/500,3"});
+    EXPECT_EQ(Events(), (std::vector<std::string>{"shezhi -1", "dhm_sy 1,2/500,3"}));
 
     window_->rewardWindow->Z_OnClickClose();
     EXPECT_FALSE(RewardShown());
@@ -225,7 +223,7 @@ TEST_F(GiftCodesTest, RefusalsToastAndKeepTheCode) {
         EXPECT_FALSE(RewardShown());
     }
     EXPECT_EQ(Save().PlayerDataAsset.goldCount, gold);
-    EXPECT_TRUE(Events().empty());
+    EXPECT_EQ(Events(), std::vector<std::string>{"shezhi -1"});  // the opening's only
 
     sdk_->GetAdressMsg()->CDKURL.clear();
     Redeem("BAD");

@@ -124,7 +124,7 @@ TEST_F(HallWindowBaseTest, AWindowAskedForWithItsOwnTypeIsTheOneWindowOfItsKind)
     EXPECT_EQ(choose->GetNode()->Parent(), Layer(1));
     choose->CloseWindow();
     choose->OpenWinow(4);
-    EXPECT_EQ(choose->_levelID, 4);
+    EXPECT_EQ(choose->nowShowLevelID, 4);
     EXPECT_TRUE(choose->IsShown());
 }
 

@@ -64,6 +64,21 @@ inline sb::Obj LabelledButton(const std::string& name, int buttonId) {
     return sb::Ui(name, {sb::Comp("Button").Id(buttonId)}).Child(sb::Ui("txt", {sb::Comp("Text")}));
 }
 
+// The confirm-or-cancel dialog; the five ids are the caller's.
+inline std::string TipsTemplate(int text, int cancel, int confirm, int info, int tv,
+                                int layer = 2) {
+    return WindowTemplate(
+        "TipsWindow", layer,
+        {{"_mainContent", sb::Ref(text)},
+         {"_btnCancel", sb::Ref(cancel)},
+         {"_btnConfirm", sb::Ref(confirm)},
+         {"_infoimg", sb::Ref(info)},
+         {"_tvImg", sb::Ref(tv)}},
+        {sb::Ui("txt", {sb::Comp("Text").Id(text)}), LabelledButton("btn_Cancel", cancel),
+         LabelledButton("btn_Confirm", confirm), sb::Ui("img_Info", {sb::Comp("Image").Id(info)}),
+         sb::Ui("img_Tv", {sb::Comp("Image").Id(tv)})});
+}
+
 class HallWindowTest : public levelhub::LevelHubTest {
 protected:
     // Writes the templates (key "Hall/<name>") before the catalog is built.

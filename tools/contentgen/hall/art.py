@@ -28,7 +28,8 @@ DESKS = [("Order", "订单", "订单员"), ("Recruitment", "招募", "招募员"
          ("Delegation", "委托", "委托员")]
 GUESTS = ["背包客", "摄影师", "老教授", "小画家", "美食家", "导游", "登山客", "学生", "歌手", "作家"]
 ICONS = {"Vip": "VIP", "FreeAd": "免广告", "SignIn": "签到", "Task": "任务", "Setting": "设置",
-         "Gold": "金币", "Stamina": "体力", "Economic": "经营", "Map": "地图"}
+         "Gold": "金币", "Stamina": "体力", "Economic": "经营", "Map": "地图",
+         "Magnifier": "放大镜", "AddTime": "加时器", "Delegation": "委托", "Staff": "代购"}
 
 
 def city(city_id):

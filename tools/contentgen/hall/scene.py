@@ -124,27 +124,44 @@ def _office(ctx, title):
 
 # ---- the map and the theater -------------------------------------------------------
 
+# The map's scroll view: the tiles stand in one column from the bottom
+# (city 0 lowest), a gap apart; three clouds cover the map's top until the
+# player scrolls up to it.
+MAP_GAP = 20
+CLOUD_SIZE = (300, 150)
+CLOUDS = [(-140, 360), (140, 360), (0, 420)]  # rest positions in the page
+
+
 def _map(ctx):
+    tile_h = art.TILE[1]
     content = node("Content", [
-        rect((0, 0), (0, 0), (0, 1), (1, 1), (0.5, 1), cid=ctx.id("map_content")),
-        comp("GridLayout", padding={"left": 0, "right": 0, "top": 10, "bottom": 10},
-             childAlignment=1, cellSize=list(art.TILE), spacing=[20, 20], constraint=1,
-             constraintCount=2),
-        comp("SizeFitter", fitWidth=False, fitHeight=True)])
+        rect((0, 0), (0, 0), (0, 0), (1, 0), (0.5, 0), cid=ctx.id("map_content"))])
     scroll = node("CityScroll", [
         rect((40, -30), (540, 920), cid=ctx.id("map_viewport")), image([1, 1, 1, 0.25], raycast=True),
         comp("RectClip"),
         comp("ScrollView", ctx.id("map_scroll"), content=ctx.ref("map_content"),
              viewport=ctx.ref("map_viewport"), horizontal=False, vertical=True)], [content])
+    clouds = node("Clouds", [full_rect(), comp(
+        "ChooseLevelCloudAni", ctx.id("clouds"),
+        **{f"_cloud{i + 1}StartPos": [x, y, 0] for i, (x, y) in enumerate(CLOUDS)},
+        **{f"_cloud{i + 1}Tran": ctx.ref(f"cloud{i}") for i in range(3)})],
+        [node(f"img_Cloud{i + 1}", [rect((x, y), CLOUD_SIZE, cid=ctx.id(f"cloud{i}")),
+                                    image([1, 1, 1, 0.92])]) for i, (x, y) in enumerate(CLOUDS)])
     to_theater = button("btn_GoToTheater", "", (335, 0), (50, 120), GO, ctx, "go_theater",
                         children=[label("arrow", "<", (0, 0), (50, 120), 48, WHITE)],
                         nid=ctx.id("go_theater#node"))
     to_theater["scale"] = [-1, 1, 1]
     return [label("txt_Title", "旅行地图", (0, 470), (400, 60), 40, INK),
-            node("ChooseLevels", [full_rect(), comp(
-                "ChooseLevelsService", ctx.id("choose"), _cityModuleObj=windows.CITY_MODULE,
-                _moudleParentTrna=ctx.ref("map_content"))]),
-            scroll, to_theater]
+            node("ChooseLevels", [
+                full_rect(),
+                comp("ChooseLevelsService", ctx.id("choose"), _cityModuleObj=windows.CITY_MODULE,
+                     _moudleParentTrna=ctx.ref("map_content"),
+                     _LevelSvrollViewHelper=ctx.ref("map_helper")),
+                comp("ChooseLevelSvrollViewHelper", ctx.id("map_helper"),
+                     _ScrollRect=ctx.ref("map_scroll"), _spadding=MAP_GAP,
+                     _levelModuleheight=tile_h, _startSpadding=tile_h // 2 + MAP_GAP,
+                     _cloudAni=ctx.ref("clouds"), _Choose=ctx.ref("choose"))]),
+            scroll, clouds, to_theater]
 
 
 def _theater():

@@ -29,8 +29,17 @@ def key(kind):
 def window(kind, title, layer=NORMAL, size=(620, 820), body=(), fields=None, back=True,
            with_mask=True, name=None):
     """A window template of component `kind` (named `name`, else `kind`): (key, text)."""
+    root = window_node(kind, title, layer, size, body, fields, back, with_mask, name)
+    return key(name or kind), scenegen.dumps_template(root)
+
+
+def window_node(kind, title, layer=NORMAL, size=(620, 820), body=(), fields=None, back=True,
+                with_mask=True, name=None, ctx=None, prefix=""):
+    """The window's root object. With `ctx` (another template's) it can sit
+    inside that template: its own ids are then named with `prefix`; the
+    window component is ctx.id(prefix + "window")."""
     name = name or kind
-    ctx = scenegen.Ctx()
+    ctx = ctx or scenegen.Ctx()
     body = list(body(ctx) if callable(body) else body)
     own = dict(fields(ctx) if callable(fields) else (fields or {}))
     w, h = size
@@ -38,20 +47,19 @@ def window(kind, title, layer=NORMAL, size=(620, 820), body=(), fields=None, bac
                        [label("txt_Title", title, (0, 0), (w - 160, 80), 40, WHITE)])]
     if back:
         panel_kids.append(button("btn_Back", "返回", (w / 2 - 70, h / 2 - 45), (110, 64), BACK,
-                                 ctx, "back", font=28))
+                                 ctx, prefix + "back", font=28))
     panel = node("main", [rect((0, 0), size), image(PANEL, raycast=True)],
-                 panel_kids + body, nid=ctx.id("main"))
-    fields = {"_mainObj": ctx.ref("main"), "_layer": layer}
+                 panel_kids + body, nid=ctx.id(prefix + "main"))
+    fields = {"_mainObj": ctx.ref(prefix + "main"), "_layer": layer}
     if with_mask:
-        fields["_maskObj"] = ctx.ref("mask")
+        fields["_maskObj"] = ctx.ref(prefix + "mask")
     if back:
-        fields["_btnBack"] = ctx.ref("back")
+        fields["_btnBack"] = ctx.ref(prefix + "back")
     fields.update(own)
-    kids = ([mask(nid=ctx.id("mask"))] if with_mask else []) + [panel]
-    root = node(name, [full_rect(), comp(kind, ctx.id("window"), **fields),
-                       comp("HallWindowAni", _windowbase=ctx.ref("window"),
-                            _mainTran=ctx.ref("main"))], kids)
-    return key(name), scenegen.dumps_template(root)
+    kids = ([mask(nid=ctx.id(prefix + "mask"))] if with_mask else []) + [panel]
+    return node(name, [full_rect(), comp(kind, ctx.id(prefix + "window"), **fields),
+                       comp("HallWindowAni", _windowbase=ctx.ref(prefix + "window"),
+                            _mainTran=ctx.ref(prefix + "main"))], kids)
 
 
 def economy_window(kind, title):
@@ -151,12 +159,13 @@ def city_module():
 
 def templates():
     """(key, text) of every template, and the factory's fields naming them."""
+    from . import choose, settings  # they build on this module's windows
     made = {
         "freecardGiftWindowObj": gift_window(),
-        "_settingWindowObj": least_window("SettingWindow", "设置"),
+        "_settingWindowObj": settings.template(),
         "_tipsObj": tips_window(),
         "_tipsPopUpsObj": toast_window(),
-        "_levelChooseObj": least_window("LevelChooseWindow", "选择旅程"),
+        "_levelChooseObj": choose.template(),
         "dailySignInObj_Vip": least_window("DailySignInWindow", "每日签到",
                                            component="DailyGetWindow_Vip"),
         "_newSystemTipsWindowObj": new_system_window("NewSystemTipsWindow"),
