@@ -1,6 +1,8 @@
 // One frame of the hall as a player sees it after a level: the game's own
-// hall scene and content, the city map with all 34 tiles, the characters
-// walking, the clerks at their desks and the stamina countdown running.
+// hall scene and content, the city map with all 34 tiles in its scroll view
+// (listening for scrolls) under its clouds, the characters walking, the
+// clerks at their desks, the stamina countdown running, and the sign-in and
+// daily-task windows built and hidden.
 
 #include <benchmark/benchmark.h>
 
@@ -17,11 +19,14 @@
 #include "engine/content/EngineComponents.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "hall/ChooseLevelCloudAni.h"
+#include "hall/ChooseLevelSvrollViewHelper.h"
 #include "hall/ChooseLevelsService.h"
 #include "hall/EconomicAreaService.h"
 #include "hall/HallRoomMarroAniService.h"
 #include "hall/HallRoomService.h"
 #include "hall/PlayerInfoService.h"
+#include "level/windows/HallRoomWindowFactory.h"
 #include "tests/support/platform/GameRoot.h"
 
 namespace {
@@ -63,7 +68,19 @@ public:
             return "the hall did not start";
         // Page moves, tile set-up and the first walks settle.
         driver_.Seconds(3);
+        HallRoomWindowFactory* windows = HallRoomWindowFactory::Instance();
+        HallWindowBase* signIn = windows ? windows->GetDailySignInWindow_Vip() : nullptr;
+        HallWindowBase* tasks = windows ? windows->GetTaskWindow() : nullptr;
+        if (!signIn || !tasks) return "the sign-in or task window was not built";
+        for (HallWindowBase* w : {signIn, tasks})
+            if (w->IsShown()) w->CloseWindow();
+        driver_.Seconds(1);
         return {};
+    }
+
+    static bool MapScrolls() {
+        auto* helper = engine::FindObjectOfType<ChooseLevelSvrollViewHelper>();
+        return helper && helper->_ScrollRect && engine::FindObjectOfType<ChooseLevelCloudAni>();
     }
 
     static int Tiles() {
@@ -86,7 +103,7 @@ void BM_HallFrame(benchmark::State& state) {
     HallRig rig;
     const std::string error = rig.Build();
     if (!error.empty() || rig.Tiles() != kCities || rig.Characters() != kCharacters ||
-        !rig.CountdownRunning() || !rig.Office()) {
+        !rig.CountdownRunning() || !rig.Office() || !rig.MapScrolls()) {
         const std::string what =
             !error.empty() ? error
                            : "hall not as intended: " + std::to_string(rig.Tiles()) + " tiles, " +
