@@ -216,6 +216,9 @@ void LevleModuelService::SetTitle() {
     if (!row) Log::Error("LevleModuelService: 地图配置中没有城市 " + std::to_string(_cityID));
     const std::string map = row ? row->_mapName : std::string();
     const std::string province = row ? row->_mapProvinceName : std::string();
+    // The city-name texts always hold the map name; a municipality hides them.
+    SetText(_titleCityName, map);
+    SetText(_unlocktitleCityName, map);
     if (province == Dynamic(kNoProvince).text) {
         SetShown(_titleCityName, false);
         SetShown(_unlocktitleCityName, false);
@@ -228,8 +231,6 @@ void LevleModuelService::SetTitle() {
         SetShown(text, true);
     SetText(_titleName, province);
     SetText(_unlockTitleName, province);
-    SetText(_titleCityName, map);
-    SetText(_unlocktitleCityName, map);
 }
 
 void LevleModuelService::FlasgExplorValue() {

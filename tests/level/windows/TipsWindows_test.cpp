@@ -17,7 +17,6 @@
 
 namespace {
 
-using hallwindows::LabelledButton;
 namespace sb = qvtest::scene;
 using hallwindows::WindowTemplate;
 
@@ -28,17 +27,7 @@ protected:
     void WriteWindows() override {
         // The tip: a panel with its canvas group, the text and the animation.
         PutWindow("TipsPopUps", hallwindows::ToastTemplate(kText, kAni, kPanel, kGroup));
-        PutWindow("Tips", WindowTemplate("TipsWindow", 2,
-                                         {{"_mainContent", sb::Ref(kText)},
-                                          {"_btnCancel", sb::Ref(kCancel)},
-                                          {"_btnConfirm", sb::Ref(kConfirm)},
-                                          {"_infoimg", sb::Ref(kInfo)},
-                                          {"_tvImg", sb::Ref(kTv)}},
-                                         {sb::Ui("txt", {sb::Comp("Text").Id(kText)}),
-                                          LabelledButton("btn_Cancel", kCancel),
-                                          LabelledButton("btn_Confirm", kConfirm),
-                                          sb::Ui("img_Info", {sb::Comp("Image").Id(kInfo)}),
-                                          sb::Ui("img_Tv", {sb::Comp("Image").Id(kTv)})}));
+        PutWindow("Tips", hallwindows::TipsTemplate(2, kText, kCancel, kConfirm, kInfo, kTv));
         for (const char* type : {"NewSystemTipsWindow", "NewSystemTipsWindow_Theater"})
             PutWindow(type, WindowTemplate(type, 3, {{"_tipsContentText", sb::Ref(kText)}},
                                            {sb::Ui("txt", {sb::Comp("Text").Id(kText)})}));
