@@ -4,6 +4,9 @@
 #include <utility>
 
 class HallWindowBase;
+namespace engine {
+class Behaviour;
+}
 
 // The calls the hall service makes into parts that stand beside the hall's
 // floor: the guide, the theater list and the economy's windows. The game's
@@ -23,4 +26,8 @@ struct HallRoomLinks {
     // AddOrderCountOutSide and DelegationWindow's SetRemainingDelegationTimes.
     std::function<void(HallWindowBase& orderWindow, int addCount)> addOrderCountOutSide;
     std::function<void(HallWindowBase& delegationWindow)> setRemainingDelegationTimes;
+    // For a city tile: GetRewardWindow's Init(tile), and OrderWindow's
+    // FlashAllOrdes_Public (the first unlock's order-refresh offer).
+    std::function<void(HallWindowBase& rewardWindow, engine::Behaviour& tile)> rewardWindowInit;
+    std::function<void(HallWindowBase& orderWindow)> flashAllOrders;
 };

@@ -33,7 +33,7 @@ protected:
                                 {sb::Comp("LevleModuelService").Field("_mainBg", sb::Ref(kImage))})
                              .Child(sb::Ui("img_City", {sb::Comp("Image").Id(kImage)})))
                 .Dump());
-        PutWindow("Tips", hallwindows::TipsTemplate(kText, kCancel, kConfirm, kInfo, kTv));
+        PutWindow("Tips", hallwindows::TipsTemplate(2, kText, kCancel, kConfirm, kInfo, kTv));
     }
     void SetUp() override {
         HallWindowTest::SetUp();

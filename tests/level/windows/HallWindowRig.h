@@ -64,19 +64,21 @@ inline sb::Obj LabelledButton(const std::string& name, int buttonId) {
     return sb::Ui(name, {sb::Comp("Button").Id(buttonId)}).Child(sb::Ui("txt", {sb::Comp("Text")}));
 }
 
-// The confirm-or-cancel dialog; the five ids are the caller's.
-inline std::string TipsTemplate(int text, int cancel, int confirm, int info, int tv,
-                                int layer = 2) {
+// The dialog on `layer`: its message, cancel and confirm buttons (labels on
+// their first child), info and TV pictures; the five ids are the caller's.
+inline std::string TipsTemplate(int layer, int textId, int cancelId, int confirmId, int infoId,
+                                int tvId) {
     return WindowTemplate(
         "TipsWindow", layer,
-        {{"_mainContent", sb::Ref(text)},
-         {"_btnCancel", sb::Ref(cancel)},
-         {"_btnConfirm", sb::Ref(confirm)},
-         {"_infoimg", sb::Ref(info)},
-         {"_tvImg", sb::Ref(tv)}},
-        {sb::Ui("txt", {sb::Comp("Text").Id(text)}), LabelledButton("btn_Cancel", cancel),
-         LabelledButton("btn_Confirm", confirm), sb::Ui("img_Info", {sb::Comp("Image").Id(info)}),
-         sb::Ui("img_Tv", {sb::Comp("Image").Id(tv)})});
+        {{"_mainContent", sb::Ref(textId)},
+         {"_btnCancel", sb::Ref(cancelId)},
+         {"_btnConfirm", sb::Ref(confirmId)},
+         {"_infoimg", sb::Ref(infoId)},
+         {"_tvImg", sb::Ref(tvId)}},
+        {sb::Ui("txt", {sb::Comp("Text").Id(textId)}), LabelledButton("btn_Cancel", cancelId),
+         LabelledButton("btn_Confirm", confirmId),
+         sb::Ui("img_Info", {sb::Comp("Image").Id(infoId)}),
+         sb::Ui("img_Tv", {sb::Comp("Image").Id(tvId)})});
 }
 
 class HallWindowTest : public levelhub::LevelHubTest {

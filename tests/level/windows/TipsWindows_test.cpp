@@ -27,7 +27,7 @@ protected:
     void WriteWindows() override {
         // The tip: a panel with its canvas group, the text and the animation.
         PutWindow("TipsPopUps", hallwindows::ToastTemplate(kText, kAni, kPanel, kGroup));
-        PutWindow("Tips", hallwindows::TipsTemplate(kText, kCancel, kConfirm, kInfo, kTv));
+        PutWindow("Tips", hallwindows::TipsTemplate(2, kText, kCancel, kConfirm, kInfo, kTv));
         for (const char* type : {"NewSystemTipsWindow", "NewSystemTipsWindow_Theater"})
             PutWindow(type, WindowTemplate(type, 3, {{"_tipsContentText", sb::Ref(kText)}},
                                            {sb::Ui("txt", {sb::Comp("Text").Id(kText)})}));

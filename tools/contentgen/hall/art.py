@@ -10,7 +10,7 @@ import gen_config
 import placeholders as ph
 
 CODE = "HallRoom"
-TILE = (255, 190)          # a map tile, two to a row
+TILE = (500, 230)          # a map tile, one to a row
 CITY_SIZE = (235, 133)     # a city's picture: the tile shows it at its own size
 THEATER_SIZE = (300, 170)
 ICON_SIZE = (100, 100)

@@ -6,7 +6,7 @@ is the pop-up tip, a back button (`_btnBack`). Keys are flat catalogue
 keys: the catalogue names a file by its name alone."""
 import scenegen
 
-from . import art
+from . import art, tile
 from .ui import (INK, WHITE, button, comp, filled, full_rect, image, label, mask, node, rect,
                  text)
 
@@ -19,7 +19,7 @@ CANCEL = [0.3, 0.5, 0.75, 1]
 # WindowLayer: the container each window goes into.
 NORMAL, MID, TOP, IN_MID_AND_TOP = 0, 1, 2, 3
 
-CITY_MODULE = "HallRoom_CityModule"
+CITY_MODULE = tile.KEY
 
 
 def key(kind):
@@ -145,18 +145,6 @@ def least_window(name, title, component=None):
                   body=[label("txt_Info", "敬请期待", (0, 0), (520, 120), 34)])
 
 
-def city_module():
-    """One city's tile on the map: its picture and name."""
-    ctx = scenegen.Ctx()
-    w, h = art.CITY_SIZE
-    root = node("CityModule", [
-        rect((0, 0), art.TILE), image([0.95, 0.9, 0.8, 1], raycast=True),
-        comp("LevleModuelService", _mainBg=ctx.ref("bg"), _titleCityName=ctx.ref("name"))], [
-        node("img_MainBg", [rect((0, 18), (w, h)), image(cid=ctx.id("bg"))]),
-        label("txt_CityName", "", (0, -(h / 2) - 4), (w, 40), 28, INK, cid=ctx.id("name"))])
-    return CITY_MODULE, scenegen.dumps_template(root)
-
-
 def templates():
     """(key, text) of every template, and the factory's fields naming them."""
     from . import choose, settings  # they build on this module's windows
@@ -178,7 +166,7 @@ def templates():
                                     ECONOMY):
         made[field] = economy_window(kind, title)
     fields = {f: k for f, (k, _) in made.items()}
-    docs = sorted(made.values()) + [city_module()]
+    docs = sorted(made.values()) + [tile.city_tile()]
     return docs, fields
 
 
