@@ -66,7 +66,7 @@ TEST_F(LevleAssetDownLoaderTest, ADownloadedCityOpensAtOnceWithoutTheOverlay) {
     EXPECT_FALSE(Opened()) << "not before the answer";
     Answer(true, 0);
     EXPECT_TRUE(Opened());
-    EXPECT_EQ(Choose()->_levelID, 1);
+    EXPECT_EQ(Choose()->nowShowLevelID, 1);
     EXPECT_FALSE(Overlay());
     EXPECT_TRUE(downloads_.empty());
     EXPECT_TRUE(log_.Contains("不需要下载"));
@@ -167,7 +167,7 @@ TEST_F(CityContentTest, ShippedCitiesOpenAndARemoteOneWithoutAServerFailsItsDown
     BuildMap();
     TapAndWait(0);
     EXPECT_TRUE(Choose()->IsShown());
-    EXPECT_EQ(Choose()->_levelID, 0);
+    EXPECT_EQ(Choose()->nowShowLevelID, 0);
     Choose()->CloseWindow();
 
     TapAndWait(1);
