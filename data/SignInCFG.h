@@ -35,6 +35,10 @@ public:
         f.Field("turnInfo", &SignInCFGDataAsset::turnInfo);
     }
 
+    // The turn's row; the last row when there is none that far; nullptr,
+    // after the error log, when the table has no rows.
+    const SignInTurnData* GetTurnInfo(int turn) const;
+
     std::vector<SignInDayInfo> day6List;  // six factors each
     std::vector<SignInDayInfo> day7List;  // seven factors each
     std::vector<SignInTurnData> turnInfo;

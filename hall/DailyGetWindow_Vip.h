@@ -1,18 +1,144 @@
 #pragma once
 
+#include <array>
+#include <string>
+#include <vector>
+
 #include "engine/content/FieldKinds.h"
+#include "engine/core/Object.h"
+#include "engine/core/Routine.h"
+#include "engine/render/Sprite.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiGroup.h"
+#include "engine/ui/UiRect.h"
+#include "hall/DailyGetShowTC.h"
+#include "hall/DailySignInFlyItem.h"
+#include "hall/DayAwardItem.h"
+#include "hall/DayIconItem.h"
+#include "hall/SignInBtn.h"
+#include "hall/SignRollChengHaoItem.h"
+#include "hall/SignRollItems.h"
 #include "level/windows/HallWindowBase.h"
 
-// The daily sign-in window, least form: title, mask and back. The sign-in
-// itself (its rolls, rewards and milestones) comes with the window.
+class PlayerDataAsset;
+class SignInCFGDataAsset;
+class SignInTurnData;
+
+// The daily sign-in. Today's gold is the product of one factor per streak
+// day (at most seven), revealed by slot-machine columns and flown into the
+// gold figure; a VIP also gets the last factor as stamina. Sign-ins count in
+// cycles of 30 with seven one-off milestone rewards. Built once per hall
+// visit: reopening shows the state it was left in.
 class DailyGetWindow_Vip : public HallWindowBase {
 public:
     static void Describe(engine::Fields<DailyGetWindow_Vip>& f) {
+        using W = DailyGetWindow_Vip;
         f.Base<HallWindowBase>();
-        f.Method("BtnCLick_OpenWindow_MuteAudio",
-                 &DailyGetWindow_Vip::BtnCLick_OpenWindow_MuteAudio);
+        f.Field("signInBtn", &W::signInBtn);
+        f.Field("signRollItems", &W::signRollItems);
+        f.Field("chengHaoItems", &W::chengHaoItems);
+        f.Field("flyItems", &W::flyItems);
+        f.Field("obj_GoldTarget", &W::obj_GoldTarget);
+        f.Field("obj_PowerTarget", &W::obj_PowerTarget);
+        f.Field("txt_Reward", &W::txt_Reward);
+        f.Field("txt_PowerReward", &W::txt_PowerReward);
+        f.Field("txt_AccumSignDays", &W::txt_AccumSignDays);
+        f.Field("dayAwardItems", &W::dayAwardItems);
+        f.Field("dayIconItems", &W::dayIconItems);
+        f.Field("img_Progress", &W::img_Progress);
+        f.Field("progress", &W::progress);
+        f.Field("sprite_Icon", &W::sprite_Icon);
+        f.Field("dailyGetShowTC", &W::dailyGetShowTC);
+        f.Field("sprite_Today", &W::sprite_Today);
+        f.Field("rect_Vip", &W::rect_Vip);
+        f.Field("powerGroup", &W::powerGroup);
+        f.Method("BtnCLick_OpenWindow_MuteAudio", &W::BtnCLick_OpenWindow_MuteAudio);
     }
 
+    static constexpr int kColumns = 7;
+    static constexpr std::array<int, 7> signInDaysList{1, 2, 3, 5, 7, 15, 30};
+    // Texts by id.
+    static constexpr int kTxtRolling = 30037;
+    static constexpr int kTxtDay = 30038;
+    static constexpr int kTxtSignIn = 30039;
+    static constexpr int kTxtSigned = 30040;
+    static constexpr int kTxtDayPrefix = 30041;
+    static constexpr int kTxtRewardGold = 30042;  // 30043..30045 for types 1..3
+    static constexpr int kTxtRollEnd = 30046;
+
+    void OnStart() override;
+    void OpenWindow() override;
+    void CloseWindow() override;
+    // The first call builds the window; later calls keep it as it is.
+    void InitWindow() override;
     // Opens without the opening sound: the hall opens it by itself.
     void BtnCLick_OpenWindow_MuteAudio();
+
+    void SignIn();
+    void SignIning();
+    void Signed();
+    // Draws today's factors into `result` (shuffled) and returns their product.
+    int GetSignInResult();
+    int GetSignInTurn();
+    void GetAwardItemCallBack(int index);
+    std::string BaseIDGetType(int type);
+    void RollItemCallBack(int column);
+    void Bratch();
+    // The bar's width for a day between milestones; 0 for any other day.
+    float BaseSinIndaysGetProgress(int days) const;
+    void InitProgress();
+
+    engine::Handle<SignInBtn> signInBtn;
+    std::vector<engine::Handle<SignRollItems>> signRollItems;
+    // Badge i-1 sits with column i.
+    std::vector<engine::Handle<SignRollChengHaoItem>> chengHaoItems;
+    std::vector<engine::Handle<DailySignInFlyItem>> flyItems;
+    engine::Handle<engine::Node> obj_GoldTarget;
+    engine::Handle<engine::Node> obj_PowerTarget;
+    engine::Handle<engine::Text> txt_Reward;
+    engine::Handle<engine::Text> txt_PowerReward;
+    engine::Handle<engine::Text> txt_AccumSignDays;
+    std::vector<engine::Handle<DayAwardItem>> dayAwardItems;
+    std::vector<engine::Handle<DayIconItem>> dayIconItems;
+    engine::Handle<engine::UiRect> img_Progress;
+    // Bar widths at the milestones.
+    std::vector<float> progress{0, 100, 180, 260, 345, 408, 490};
+    std::vector<engine::SpritePtr> sprite_Icon;  // by reward type
+    engine::Handle<DailyGetShowTC> dailyGetShowTC;
+    engine::SpritePtr sprite_Today;
+    engine::Handle<engine::Node> rect_Vip;
+    engine::Handle<engine::UiGroup> powerGroup;
+
+    bool isInit = false;
+    SignInCFGDataAsset* sinInfo = nullptr;
+    const SignInTurnData* turnData = nullptr;
+    int signInDays = 0;
+    // The saved list itself: a collection goes straight into the save.
+    std::vector<bool>* continueIsGetReward = nullptr;
+    std::array<bool, 7> isCanGetReward{};
+    std::vector<int> result;
+    int totalGet = 0;
+    int nowGet = 1;
+    int signInCount = 0;
+    int signStopCount = 0;
+
+private:
+    static PlayerDataAsset* Player();
+    static bool IsVip();
+    void InitTop();
+    void InitInfo();
+    void InitAwardItem();
+    void InitDayItem();
+    void InitButtom();
+    void RefreshAccumDays();
+    void SetBackShown(bool on);
+    void GoldArrived(int column, bool last);
+    void ProgressStep();
+    void SetBarWidth(float width, float duration);
+    engine::Routine StartRoll();
+    engine::Routine Fly();
+
+    engine::Tween vipPulse_;
+    engine::Tween pulse_;
 };

@@ -88,6 +88,13 @@ void TaskProxy::NewDayDraw(int wantCount, int maxRepeatCount, std::vector<TaskCF
                       row->_taskType, 0, row->_taskTargetCount);
 }
 
+void TaskProxy::PayGold(DataManager& data, int amount) {
+    if (goldPayment_)
+        goldPayment_(amount);
+    else
+        data.localSaveStruct.PlayerDataAsset.AddGoldCount(amount);
+}
+
 bool TaskProxy::ClaimNormal(const TaskCFG& taskCfg) {
     DataManager* data = DataManager::Instance();
     if (!data) return false;
@@ -98,7 +105,7 @@ bool TaskProxy::ClaimNormal(const TaskCFG& taskCfg) {
     const size_t n = std::min(row->_taskRewardTypes.size(), row->_taskRewardCount.size());
     for (size_t i = 0; i < n; ++i) {
         if (row->_taskRewardTypes[i] != TaskRewardType::Gold) continue;
-        data->localSaveStruct.PlayerDataAsset.AddGoldCount(row->_taskRewardCount[i]);
+        PayGold(*data, row->_taskRewardCount[i]);
         ShowTip(Format1("得到{0}金币。", std::to_string(row->_taskRewardCount[i])));
     }
     SendClaimEvent("0", "0");
@@ -122,7 +129,7 @@ bool TaskProxy::ClaimVip(const TaskCFG& taskCfg) {
         ShowTip(Format1("得到{0}张免广告卡。", std::to_string(amount)));
         SendClaimEvent("1", "1");
     } else if (type == TaskRewardType::Gold) {
-        data->localSaveStruct.PlayerDataAsset.AddGoldCount(amount);
+        PayGold(*data, amount);
         ShowTip(Format1("得到{0}金币。", std::to_string(amount)));
         SendClaimEvent("1", "0");
     }

@@ -5,6 +5,7 @@
 
 #include "data/TaskHotDataAsset.h"
 
+class DataManager;
 class TaskCFG;
 
 // The one entry through which every feature reports daily-task progress, and
@@ -18,6 +19,9 @@ public:
     // The red dots live in the hall, above this floor; their registry sets
     // this when its first dot comes up. Null: nothing to refresh.
     static void SetRedPointRefresh(void (*refresh)()) { redPointRefresh_ = refresh; }
+    // The gold of a claim goes through this when set (the hall installs its
+    // front, which counts the top bar up); null: straight into the save.
+    static void SetGoldPayment(void (*pay)(int amount)) { goldPayment_ = pay; }
 
     // Today as yyyyMMdd on the game clock (UTC+8).
     static int64_t TodayStamp();
@@ -35,7 +39,9 @@ public:
     static bool ClaimVip(const TaskCFG& taskCfg);
 
 private:
+    static void PayGold(DataManager& data, int amount);
     // A plain pointer: constant-initialised, so no static constructor of
     // another file can reset it.
     static inline void (*redPointRefresh_)() = nullptr;
+    static inline void (*goldPayment_)(int) = nullptr;
 };

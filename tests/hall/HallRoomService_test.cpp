@@ -92,6 +92,10 @@ public:
     void TurnOn() override { Rec("theaterOn"); }
     void TurnOff() override { Rec("theaterOff"); }
 };
+class FakeSignIn : public DailySignInIcon {
+public:
+    void Init() override { Rec("signIn"); }
+};
 class FakeVip : public VipIconService {
 public:
     void OnDestroy() override {}
@@ -171,7 +175,7 @@ protected:
         calls_.clear();
         engine::Node* node = engine::Node::Create("HallRoomService");
         svc_ = node->AddComponent<HallRoomService>();
-        svc_->signIn_Icon = node->AddComponent<DailySignInIcon>();
+        svc_->signIn_Icon = node->AddComponent<FakeSignIn>();
         map_ = node->AddComponent<FakeMap>();
         svc_->_ChooseLevelsService = map_;
         svc_->_EconomicAreaService = node->AddComponent<FakeArea>();
@@ -215,11 +219,10 @@ protected:
 
 TEST_F(HallRoomServiceTest, ANewPlayersFirstVisitBuildsTheHallInOrder) {
     Start();
-    const std::vector<std::string> expected = {"register", "choose",  "economic",   "theaterOff",
-                                               "vip",      "iconPos", "freeAd",     "page 1",
-                                               "desk off", "guide 1", "delegations"};
+    const std::vector<std::string> expected = {"register", "choose",   "economic", "theaterOff",
+                                               "signIn",   "vip",      "iconPos",  "freeAd",
+                                               "page 1",   "desk off", "guide 1",  "delegations"};
     EXPECT_EQ(calls_, expected);
-    EXPECT_TRUE(log_.Contains("DailySignInIcon: Init"));
     EXPECT_EQ(HallRoomService::Instance(), svc_);
     EXPECT_EQ(svc_->HallData, &Save().HallDataAsset);
     EXPECT_TRUE(svc_->isOpenDaliySign);
@@ -321,7 +324,7 @@ TEST_F(HallRoomServiceTest, ANewDayResetsTheDailyCountersOnceAndJudgesTheStreak)
         EXPECT_EQ(p.signInDays, c.signInDaysAfter);
         EXPECT_EQ(p.contineSignInIsGetReward[0], c.signInDaysAfter == c.signInDays);
         EXPECT_EQ(log_.Contains("今日非第一次进入游戏不刷新签到！"), !c.newDay);
-        EXPECT_TRUE(log_.Contains("DailySignInIcon: Init") && Called("freeAd"));  // every start
+        EXPECT_TRUE(Called("signIn") && Called("freeAd"));  // every start
     }
 }
 

@@ -17,7 +17,11 @@ using hallwindows::WindowTemplate;
 class TaskWindowControllerTest : public hallwindows::HallWindowTest {
 protected:
     void WriteWindows() override {
-        PutWindow("Task", WindowTemplate("TaskWindowController", 1, {{"_maxItemCount", 3}}));
+        namespace sb = qvtest::scene;
+        PutWindow("Task",
+                  WindowTemplate("TaskWindowController", 1,
+                                 {{"_maxItemCount", 3}, {"_itemsController", sb::Ref(77)}},
+                                 {sb::Ui("items", {sb::Comp("TaskWindowItemController").Id(77)})}));
     }
     void SetUp() override {
         HallWindowTest::SetUp();

@@ -261,8 +261,16 @@ def _icons(ctx):
             label("txt_Count", "", (0, -86), (120, 34), 22, INK, cid=ctx.id("gift_count"))],
              nid=ctx.id("gift_icon"), active=False)])
     sign_in = node("SignInIcon", [
-        _icon_rect(ctx, "sign_in", ICONS_NORMAL[2]), image(sprite=art.icon("SignIn")),
-        comp("DailySignInIcon", ctx.id("sign_in"))])
+        _icon_rect(ctx, "sign_in", ICONS_NORMAL[2]), image(sprite=art.icon("SignIn"), raycast=True),
+        comp("Button", ctx.id("sign_in_btn")),
+        comp("DailySignInIcon", ctx.id("sign_in"), btn=ctx.ref("sign_in_btn"),
+             img_Fill=ctx.ref("sign_in_fill"), txt_Info=ctx.ref("sign_in_info"),
+             obj_RedPoint=ctx.ref("sign_in_dot#node"))], [
+        node("img_ProgressBg", [rect((0, -62), (100, 14)), image(PILL)], [
+            node("img_Progress", [full_rect(), filled([0.95, 0.55, 0.3, 1], ctx.id("sign_in_fill"))])]),
+        label("txt_Info", "", (5, -84), (118, 40), 16, INK, cid=ctx.id("sign_in_info")),
+        node("redPoint", [rect((38, 38), (28, 28)), image(RED)], nid=ctx.id("sign_in_dot#node"),
+             active=False)])
     task = node("TaskEntry", [
         _icon_rect(ctx, "task", ICONS_NORMAL[3]), image(sprite=art.icon("Task"), raycast=True),
         comp("Button", ctx.id("task_btn")),

@@ -6,7 +6,7 @@ is the pop-up tip, a back button (`_btnBack`). Keys are flat catalogue
 keys: the catalogue names a file by its name alone."""
 import scenegen
 
-from . import art, tile
+from . import art, signin, tasks, tile
 from .ui import (INK, WHITE, button, comp, filled, full_rect, image, label, mask, node, rect,
                  text)
 
@@ -20,6 +20,7 @@ CANCEL = [0.3, 0.5, 0.75, 1]
 NORMAL, MID, TOP, IN_MID_AND_TOP = 0, 1, 2, 3
 
 CITY_MODULE = tile.KEY
+TASKS_A_DAY = 8  # tasks a day; at most _maxRepeatCount of them may repeat yesterday's
 
 
 def key(kind):
@@ -154,19 +155,18 @@ def templates():
         "_tipsObj": tips_window(),
         "_tipsPopUpsObj": toast_window(),
         "_levelChooseObj": choose.template(),
-        "dailySignInObj_Vip": least_window("DailySignInWindow", "每日签到",
-                                           component="DailyGetWindow_Vip"),
+        "dailySignInObj_Vip": signin.sign_in_window(),
         "_newSystemTipsWindowObj": new_system_window("NewSystemTipsWindow"),
         "_newSystemTipsWindowObj_Theater": new_system_window(
             "NewSystemTipsWindow_Theater", art.theater(first_theater_icon())),
-        "_obj_TaskWindow": least_window("TaskWindowController", "每日任务"),
+        "_obj_TaskWindow": tasks.task_window(TASKS_A_DAY),
     }
     for field, (kind, title) in zip(["_orderWindowObj", "_recruitmentObj", "_wareHouseObj",
                                      "_purchasingObj", "_getRewardObj", "_delegationWindowObj"],
                                     ECONOMY):
         made[field] = economy_window(kind, title)
     fields = {f: k for f, (k, _) in made.items()}
-    docs = sorted(made.values()) + [tile.city_tile()]
+    docs = sorted(made.values()) + [tile.city_tile(), tasks.task_row()]
     return docs, fields
 
 

@@ -1,0 +1,24 @@
+#include "hall/DailyPaoMaDeng.h"
+
+#include "engine/content/ComponentTypes.h"
+#include "engine/core/Time.h"
+
+void DailyPaoMaDeng::OnCreate() {
+    if (obj1) {
+        obj1->SetActive(false);
+        obj1->SetActive(true);
+    }
+    isRun = obj1 && obj2;
+}
+
+void DailyPaoMaDeng::OnUpdate() {
+    if (!isRun || !obj1 || !obj2) return;
+    if (time >= changeTime) {
+        time = 0;
+        obj1->SetActive(!obj1->ActiveSelf());
+        obj2->SetActive(!obj1->ActiveSelf());
+    }
+    time += engine::Time::DeltaTime();
+}
+
+QV_COMPONENT(DailyPaoMaDeng);

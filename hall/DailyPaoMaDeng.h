@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/content/FieldKinds.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Object.h"
+
+// The sign-in window's marquee: two light sets that take turns.
+class DailyPaoMaDeng : public engine::Behaviour {
+public:
+    static void Describe(engine::Fields<DailyPaoMaDeng>& f) {
+        f.Field("obj1", &DailyPaoMaDeng::obj1);
+        f.Field("obj2", &DailyPaoMaDeng::obj2);
+        f.Field("changeTime", &DailyPaoMaDeng::changeTime);
+    }
+
+    void OnCreate() override;
+    void OnUpdate() override;
+
+    engine::Handle<engine::Node> obj1;
+    engine::Handle<engine::Node> obj2;
+    bool isRun = false;
+    float time = 0;
+    float changeTime = 0.5f;
+};

@@ -1,0 +1,14 @@
+#include "hall/TaskWindowDoubleItemFadeHelper.h"
+
+#include "engine/content/ComponentTypes.h"
+
+void TaskWindowDoubleItemFadeHelper::Fade(float a) {
+    if (_canvasGroup) _canvasGroup->SetAlpha(a);
+    if (engine::Text* t = _outlineText.Get(); t && t->HasOutline()) {
+        engine::Color c = t->OutlineColor();
+        c.a = a;
+        t->SetOutlineColor(c);
+    }
+}
+
+QV_COMPONENT(TaskWindowDoubleItemFadeHelper);

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "hall/ATaskWindowDoubleItem.h"
+
+// The normal column: pays the row's gold once the task is complete.
+class TaskWindowDoubleItem_Normal : public ATaskWindowDoubleItem {
+public:
+    static void Describe(engine::Fields<TaskWindowDoubleItem_Normal>& f) {
+        f.Base<ATaskWindowDoubleItem>();
+    }
+
+    static constexpr const char* kReward = "金币+{0}";
+    static constexpr const char* kClaim = "领取";
+
+    void Refresh() override;
+    void ChangeState(TaskHotState state) override;
+    void Btn_Click() override;
+};
