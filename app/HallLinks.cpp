@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "economy/DelegationWindow.h"
+#include "economy/GetRewardWindow.h"
 #include "economy/OrderWindow.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -44,5 +45,11 @@ void ConnectHallLinks() {
     l.setRemainingDelegationTimes = [](HallWindowBase& window) {
         if (auto* board = As<DelegationWindow>(window, "DelegationWindow"))
             board->SetRemainingDelegationTimes();
+    };
+    l.rewardWindowInit = [](HallWindowBase& window, engine::Behaviour& tile) {
+        if (auto* box = As<GetRewardWindow>(window, "GetRewardWindow")) box->Init(&tile);
+    };
+    l.flashAllOrders = [](HallWindowBase& window) {
+        if (auto* orders = As<OrderWindow>(window, "OrderWindow")) orders->FlashAllOrdes_Public();
     };
 }

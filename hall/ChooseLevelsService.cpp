@@ -1,6 +1,7 @@
 #include "hall/ChooseLevelsService.h"
 
 #include <functional>
+#include <limits>
 #include <string>
 
 #include "data/CFGMananger.h"
@@ -114,6 +115,30 @@ void ChooseLevelsService::EnterOtherCity(int id) {
         return;
     }
     SceneTranslation::LoadScene(it->second);
+}
+
+void ChooseLevelsService::OneClickUnlockAllCity() {
+    UnlockInOrder(std::numeric_limits<int>::max());
+}
+
+void ChooseLevelsService::OnLockSetCity(int count) {
+    UnlockInOrder(count - (isBuildBuildingFlag ? 1 : 0));
+}
+
+void ChooseLevelsService::UnlockInOrder(int unlockedWanted) {
+    const LocalSaveStruct* save = Save();
+    if (!save) return;
+    const auto unlocked = [save] { return save->HallDataAsset.GetAllUnlockCityCount(); };
+    for (const engine::Handle<LevleModuelService>& handle : _levleModuels) {
+        if (unlocked() >= unlockedWanted || unlocked() >= static_cast<int>(_levleModuels.size()))
+            return;
+        LevleModuelService* tile = handle.Get();
+        if (!tile) {
+            engine::Log::Error("数组越界，请检查");
+            return;
+        }
+        if (tile->_levleModuleState == LevleModuleState::Lock) tile->UnlockCity(0);
+    }
 }
 
 bool ChooseLevelsService::CheckPurchasingNotice(int cityID) {

@@ -39,8 +39,12 @@ public:
     // Every tile refreshes its unlock button and affordability.
     void FlashCityUnlockButton();
 
-    // Debug entry without a control: loads that city's scene.
+    // Debug entries without a control: load a city's scene; unlock every
+    // remaining tile for 0 gold; unlock in order until `count` cities (one
+    // fewer with the building flag) are unlocked.
     void EnterOtherCity(int id);
+    void OneClickUnlockAllCity();
+    void OnLockSetCity(int count);
 
     // The notices' checks, on the city's saved flags; each sets its flag when
     // it lets the notice through (or, for purchasing, when the city was
@@ -60,6 +64,7 @@ public:
 
 private:
     void BuildTiles(int count);
+    void UnlockInOrder(int unlockedWanted);
     LevleModuelService* MakeTile(int city);
     void ShowPurchasingNotice(int cityID);
     void ShowExplorationNotice(int cityID);

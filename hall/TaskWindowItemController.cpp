@@ -1,6 +1,7 @@
 #include "hall/TaskWindowItemController.h"
 
 #include <algorithm>
+#include <string>
 
 #include "data/CFGMananger.h"
 #include "data/DataManager.h"
@@ -92,6 +93,8 @@ engine::Routine TaskWindowItemController::CreateItemview() {
             row = MakeRow();
             if (!row) break;
             engine::Node* node = row->GetNode();
+            // Named by place, so a row can be found by its path.
+            node->SetName(node->Name() + "_" + std::to_string(i));
             node->SetLocalScale({1, 0, 1});
             if (i < _itemViews.size())
                 _itemViews[i] = row;

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "economy/GetRewardWindow.h"
 #include "economy/OrderWindow.h"
 #include "guide/NewGuideMgr.h"
 #include "hall/HallRoomService.h"
@@ -47,6 +48,11 @@ TEST_F(HallLinksTest, EachLinkReachesWhatTheSceneHoldsAndSkipsWhatItLacks) {
     auto* orders = engine::Node::Create("Orders", hall)->AddComponent<OrderWindow>();
     L().addOrderCountOutSide(*orders, 2);
     EXPECT_TRUE(log_.Contains("OrderWindow: AddOrderCountOutSide 2"));
+    L().flashAllOrders(*orders);
+    EXPECT_TRUE(log_.Contains("OrderWindow: FlashAllOrdes_Public"));
+    auto* box = engine::Node::Create("Box", hall)->AddComponent<GetRewardWindow>();
+    L().rewardWindowInit(*box, *box);  // any behaviour stands for the tile here
+    EXPECT_TRUE(log_.Contains("GetRewardWindow: Init"));
     // A template whose window is of another class is a content fault.
     auto* other = engine::Node::Create("Tips", hall)->AddComponent<TipsWindow>();
     L().setRemainingDelegationTimes(*other);

@@ -173,3 +173,19 @@ TEST_F(ChooseLevelsTest, TheFirstInitOfAVisitShowsTheNoticeOfTheCityPlayedLast) 
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ChooseLevelsTest, DebugUnlocksGoInOrderAndStopWhenAllAreOpen) {
+    Show(4);
+    map_->Init();
+    map_->OnLockSetCity(3);
+    EXPECT_EQ(data_->localSaveStruct.HallDataAsset.alreadyUnlockCitysIDs,
+              (std::vector<int>{0, 1, 2}));
+    map_->OneClickUnlockAllCity();
+    map_->OneClickUnlockAllCity();  // nothing left
+    EXPECT_EQ(data_->localSaveStruct.HallDataAsset.alreadyUnlockCitysIDs,
+              (std::vector<int>{0, 1, 2, 3}));
+}
+
+}  // namespace
