@@ -47,7 +47,7 @@ bool ATaskWindowDoubleItem::RefuseClick() const {
     }
     if (_currentViewState == TaskHotState::Uncomplete) {
         engine::Log::Info("当前任务没有完成，----");
-        ShowTip("任务还没有完成哦。");
+        HallRoomWindowFactory::ShowTips("任务还没有完成哦。");
         return true;
     }
     return _currentViewState != TaskHotState::Completed;
@@ -59,14 +59,6 @@ TaskHotDataItem* ATaskWindowDoubleItem::Record() const {
     if (data && _taskCfg)
         data->localSaveStruct._taskHotDataAsset.GetTask(_taskCfg->_taskID, record);
     return record;
-}
-
-void ATaskWindowDoubleItem::ShowTip(const std::string& text) {
-    HallRoomWindowFactory* factory = HallRoomWindowFactory::Instance();
-    if (TipsPopUpsWindow* tip = factory ? factory->GetTipsPopUpsWindow() : nullptr)
-        tip->ShowTipsPopUpsWindow(text);
-    else
-        engine::Log::Info(text);
 }
 
 std::string ATaskWindowDoubleItem::Fill(std::string pattern, int value) {

@@ -57,7 +57,6 @@ protected:
     bool RefuseClick() const;
     // Today's record of the column's task, or nullptr.
     TaskHotDataItem* Record() const;
-    static void ShowTip(const std::string& text);
     static std::string Fill(std::string pattern, int value);
 
 private:

@@ -5,6 +5,7 @@
 
 #include "data/CFGMananger.h"
 #include "data/DataManager.h"
+#include "data/LevelDataAsset.h"
 #include "data/MapCFG.h"
 #include "engine/content/ComponentTypes.h"
 #include "engine/core/Log.h"
@@ -47,9 +48,10 @@ void LevelChooseWindow::InitItems() {
     if (!data) return;
     if (!_hallData) _hallData = &data->localSaveStruct.HallDataAsset;
     if (!_wareHourseDataAsset) _wareHourseDataAsset = &data->localSaveStruct.WareHourseDataAsset;
-    level_ = data->BaseIDGetLevelData(nowShowLevelID);
-    if (!level_) return;
-    std::vector<int>& got = level_->alreadyCollectedSpecialProductsIDs;
+    // The city's saved lists themselves: sorting the products sorts the save.
+    LevelDataPtr level = data->BaseIDGetLevelData(nowShowLevelID);
+    if (!level) return;
+    std::vector<int>& got = level->alreadyCollectedSpecialProductsIDs;
     std::sort(got.begin(), got.end());
     for (int i = 0; i < kSpecialCount && i < static_cast<int>(specialItem.size()); ++i) {
         LevelChoose_SpecialCollectItem* cell = specialItem[static_cast<size_t>(i)].Get();
@@ -58,7 +60,7 @@ void LevelChooseWindow::InitItems() {
         cell->Init(nullptr, std::find(got.begin(), got.end(), id) == got.end(), id);
         cell->InitBtn(infoWindow.Get());
     }
-    const std::vector<bool>& flags = level_->souvenirIsGet;
+    const std::vector<bool>& flags = level->souvenirIsGet;
     for (size_t i = 0; i < souvenirItem.size(); ++i) {
         LevelChoose_SouvenirItem* cell = souvenirItem[i].Get();
         if (!cell) continue;

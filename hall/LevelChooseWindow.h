@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "data/LevelDataAsset.h"
 #include "engine/content/FieldKinds.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Text.h"
@@ -69,6 +68,5 @@ public:
 private:
     void InitItems();
 
-    LevelDataPtr level_;  // the shown city's save: its lists are the saved ones
     bool entering_ = false;
 };

@@ -10,6 +10,7 @@
 #include "foundation/LevelNameDic.h"
 #include "foundation/PXUtils.h"
 #include "hall/LevleModuelService.h"
+#include "level/windows/HallRoomWindowFactory.h"
 
 using engine::Log;
 
@@ -87,7 +88,7 @@ void LevleAssetDownLoader::CheckIsNeedUpdate(Action actionDownLoadCompleted) {
     check_ = StartRoutine(QuerySize(
         key, [this, key, completed = std::move(actionDownLoadCompleted)](bool ok, int64_t size) {
             if (!ok) {
-                LevleModuelService::ShowTips(kSizeQueryFailedTip);
+                HallRoomWindowFactory::ShowTips(kSizeQueryFailedTip);
                 return;
             }
             if (size < 1) {
@@ -113,7 +114,7 @@ engine::Routine LevleAssetDownLoader::DownLoadAsset(std::string key) {
     if (!download || !download->Succeeded()) {
         Log::Error("LevleAssetDownLoader: 下载 " + key + " 失败 " +
                    (download ? download->Error() : std::string()));
-        LevleModuelService::ShowTips(kDownloadFailedTip);
+        HallRoomWindowFactory::ShowTips(kDownloadFailedTip);
     }
     CloseDownLoadSlider();
     engine::ContentSystem::Release(download);
@@ -156,7 +157,7 @@ void LevleAssetDownLoader::OnNoHaveUpdate() {
 }
 
 void LevleAssetDownLoader::OnDownLoad() {
-    LevleModuelService::ShowTips(kDownloadingTip);
+    HallRoomWindowFactory::ShowTips(kDownloadingTip);
 }
 
 QV_COMPONENT(LevleAssetDownLoader);

@@ -89,11 +89,6 @@ HallRoomWindowFactory* Windows() {
 
 }  // namespace
 
-void LevleModuelService::ShowTips(int textID) {
-    if (HallRoomWindowFactory* f = Windows())
-        if (TipsPopUpsWindow* tip = f->GetTipsPopUpsWindow()) tip->ShowTipsPopUpsWindow(textID);
-}
-
 void LevleModuelService::ModuleStart(int cityid, ChooseLevelSvrollViewHelper* helper) {
     _cityID = cityid;
     _Helper = helper;
@@ -350,7 +345,7 @@ void LevleModuelService::Btn_Click() {
 void LevleModuelService::Btn_UnlodkCity() {
     const int cost = UnlockCost();
     if (Gold() < cost) {
-        ShowTips(kGoldShortTip);
+        HallRoomWindowFactory::ShowTips(kGoldShortTip);
         return;
     }
     if (_levleModuleState != LevleModuleState::Lock) return;
@@ -372,7 +367,7 @@ void LevleModuelService::Btn_UnlodkCity() {
 void LevleModuelService::UnlockCity(int cost) {
     if (!_hallData && !TakeData()) return;
     if (_cityID > 0 && !IsUnlocked(_cityID - 1)) {
-        ShowTips(kPreviousLockedTip);
+        HallRoomWindowFactory::ShowTips(kPreviousLockedTip);
         return;
     }
     // A second confirm must neither list the city twice nor pay again.

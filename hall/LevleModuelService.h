@@ -92,9 +92,6 @@ public:
     bool IsCanGetReward() const { return _curboxState == RewardBoxState::Unaccalimed; }
     void GetReward();
 
-    // A tip on the hall factory's toast.
-    static void ShowTips(int textID);
-
     int _cityID = 0;
     LevleModuleState _levleModuleState = LevleModuleState::Lock;
     RewardBoxState _curboxState = RewardBoxState::ConditionsNotMet;

@@ -63,11 +63,7 @@ void PlayerInfoService::SetStamina(int64_t count) {
 void PlayerInfoService::UseHallWindows() {
     auto factory = [] { return HallRoomWindowFactory::Instance(); };
     if (!windows.showTip)
-        windows.showTip = [factory](int textID) {
-            if (HallRoomWindowFactory* f = factory())
-                if (TipsPopUpsWindow* tip = f->GetTipsPopUpsWindow())
-                    tip->ShowTipsPopUpsWindow(textID);
-        };
+        windows.showTip = [](int textID) { HallRoomWindowFactory::ShowTips(textID); };
     if (!windows.openRefillOffer)
         windows.openRefillOffer = [factory](const std::string& content, const std::string& button,
                                             const std::string& font,

@@ -126,7 +126,7 @@ void SettingWindow::OnSoundChange(float v) {
 
 void SettingWindow::Btn_CopyPlayerID() {
     engine::Application::SetClipboardText(_playerID ? _playerID->GetText() : std::string());
-    Toast(kCopiedTips);
+    HallRoomWindowFactory::ShowTips(kCopiedTips);
 }
 
 void SettingWindow::Btn_QuitGame() {
@@ -180,7 +180,7 @@ void SettingWindow::OnClickSure() {
     isConnecting = true;
     const std::string code = _InputField ? _InputField->GetText() : std::string();
     if (code.empty()) {
-        Toast(kEmptyCodeTips);
+        HallRoomWindowFactory::ShowTips(kEmptyCodeTips);
         isConnecting = false;
         return;
     }
@@ -201,7 +201,8 @@ void SettingWindow::CDKCallBack(const ::CDKCallBack& result) {
     isConnecting = false;
     if (CheckCDKWindow* wait = checkWindow.Get()) wait->Hide();
     if (!result.isCanGetReward) {
-        Toast(result.errorMsg.empty() ? std::string(kInvalidCodeTips) : result.errorMsg);
+        HallRoomWindowFactory::ShowTips(result.errorMsg.empty() ? std::string(kInvalidCodeTips)
+                                                                : result.errorMsg);
         return;
     }
     if (engine::TextField* input = _InputField.Get()) input->SetText("");
@@ -258,16 +259,6 @@ void SettingWindow::Grant(const ::CDKCallBack::Reward& reward) {
         default:
             break;
     }
-}
-
-void SettingWindow::Toast(const std::string& text) {
-    HallRoomWindowFactory* factory = HallRoomWindowFactory::Instance();
-    TipsPopUpsWindow* tip = factory ? factory->GetTipsPopUpsWindow() : nullptr;
-    if (!tip) {
-        engine::Log::Warning("SettingWindow: no pop-up tip for: " + text);
-        return;
-    }
-    tip->ShowTipsPopUpsWindow(text);
 }
 
 QV_COMPONENT(SettingWindow);

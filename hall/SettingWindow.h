@@ -108,6 +108,5 @@ public:
     bool isConnecting = false;
 
 private:
-    void Toast(const std::string& text);
     static void Grant(const ::CDKCallBack::Reward& reward);
 };

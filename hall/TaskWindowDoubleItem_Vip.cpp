@@ -5,6 +5,7 @@
 #include "engine/content/ComponentTypes.h"
 #include "engine/core/Log.h"
 #include "hall/TaskWindowItemController.h"
+#include "level/windows/HallRoomWindowFactory.h"
 #include "platform/TaskProxy.h"
 
 namespace {
@@ -65,7 +66,7 @@ void TaskWindowDoubleItem_Vip::Btn_Click() {
     engine::Log::Info("当前任务完成，领奖----");
     DataManager* data = DataManager::Instance();
     if (!data || !data->localSaveStruct.vipDataAsset.BecameVIP()) {
-        ShowTip(kNotVip);
+        HallRoomWindowFactory::ShowTips(kNotVip);
         return;
     }
     if (_taskCfg) TaskProxy::ClaimVip(*_taskCfg);

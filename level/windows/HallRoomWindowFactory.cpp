@@ -1,7 +1,27 @@
 #include "level/windows/HallRoomWindowFactory.h"
 
 #include "engine/content/ComponentTypes.h"
+#include "engine/core/Log.h"
 #include "foundation/TemplateSpawn.h"
+
+namespace {
+
+TipsPopUpsWindow* HallTip(const std::string& what) {
+    HallRoomWindowFactory* factory = HallRoomWindowFactory::Instance();
+    TipsPopUpsWindow* tip = factory ? factory->GetTipsPopUpsWindow() : nullptr;
+    if (!tip) engine::Log::Warning("HallRoomWindowFactory: 没有提示窗口，未显示: " + what);
+    return tip;
+}
+
+}  // namespace
+
+void HallRoomWindowFactory::ShowTips(int textID) {
+    if (TipsPopUpsWindow* tip = HallTip(std::to_string(textID))) tip->ShowTipsPopUpsWindow(textID);
+}
+
+void HallRoomWindowFactory::ShowTips(const std::string& text) {
+    if (TipsPopUpsWindow* tip = HallTip(text)) tip->ShowTipsPopUpsWindow(text);
+}
 
 HallWindowBase* HallRoomWindowFactory::Create(const std::string& pref,
                                               engine::Handle<HallWindowBase>& cached) {

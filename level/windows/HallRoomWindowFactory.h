@@ -76,6 +76,10 @@ public:
     TipsPopUpsWindow* GetTipsPopUpsWindow() {
         return Get<TipsPopUpsWindow>(_tipsPopUpsObj, _tipsPopUpsWindowWindow);
     }
+    // The hall's pop-up tip, by text id or with a text; without a hall (or
+    // its tip) the text is logged instead.
+    static void ShowTips(int textID);
+    static void ShowTips(const std::string& text);
     template <class T = HallWindowBase>
     T* GetLevelChooseWindow() {
         return Get<T>(_levelChooseObj, _levelChooseWindow);
