@@ -3,12 +3,15 @@
 #include <utility>
 
 #include "economy/DelegationWindow.h"
+#include "economy/EconomyHallLinks.h"
 #include "economy/GetRewardWindow.h"
 #include "economy/OrderWindow.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "guide/NewGuideMgr.h"
+#include "hall/HallCanvasSize.h"
 #include "hall/HallRoomService.h"
+#include "hall/HallRoomSpriteFactory.h"
 #include "theater/TheaterLevelsService.h"
 
 namespace {
@@ -22,9 +25,48 @@ T* As(HallWindowBase& window, const char* what) {
     return typed;
 }
 
+PlayerInfoService* PlayerInfo() {
+    HallRoomService* hall = HallRoomService::Instance();
+    return hall ? hall->_PlayerInfoService.Get() : nullptr;
+}
+
+void ConnectEconomyLinks() {
+    EconomyHallLinks& e = EconomyHall::links;
+    // Without a hall the economy falls back on the save itself.
+    e.changeGold = [](int delta, std::function<void()> onUpdate, bool playAudio) {
+        if (HallRoomService* hall = HallRoomService::Instance())
+            hall->ChangeGold(delta, std::move(onUpdate), playAudio);
+    };
+    e.determineGoldsIsEnough = [](int cost) {
+        HallRoomService* hall = HallRoomService::Instance();
+        return hall && hall->DetermineGoldsIsEnough(cost);
+    };
+    e.startWareHourseGuide = [] {
+        if (HallRoomService* hall = HallRoomService::Instance()) hall->StartWareHourseGuide();
+    };
+    e.shownGold = [] {
+        PlayerInfoService* info = PlayerInfo();
+        return info ? info->_curshowGoldCount : 0;
+    };
+    e.goldText = [] {
+        PlayerInfoService* info = PlayerInfo();
+        engine::Text* text = info ? info->_goldCount.Get() : nullptr;
+        return text ? text->GetText() : std::string();
+    };
+    e.flashGoldValue = [](engine::Vec3 from) {
+        if (PlayerInfoService* info = PlayerInfo()) info->FlashGoldValue(from);
+    };
+    e.canvasSize = [] { return HallCanvasSize::GetCavasSize(); };
+    e.cityBg = [](int cityID) -> engine::SpritePtr {
+        HallRoomSpriteFactory* sprites = HallRoomSpriteFactory::Instance();
+        return sprites ? sprites->GetCityBg(cityID) : nullptr;
+    };
+}
+
 }  // namespace
 
 void ConnectHallLinks() {
+    ConnectEconomyLinks();
     HallRoomLinks& l = HallRoomService::links;
     l.guidePresent = [] { return NewGuideMgr::Instance() != nullptr; };
     l.startGuide = [](int navId, std::function<void()> callBack) {
