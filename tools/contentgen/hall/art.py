@@ -17,6 +17,8 @@ ICON_SIZE = (100, 100)
 DESK_SIZE = (260, 120)
 CLERK_SIZE = (90, 140)
 GUEST_SIZE = (80, 128)
+STAFF_SIZE = (80, 100)
+STAFF_LOOKS = 16  # a recruited member's look id is 0..15
 
 THEATER_ATLAS = "HallRoom_Theater"
 ORDER_HEAD_ATLAS = "LevelCommonRes_Find_Heads"
@@ -55,6 +57,10 @@ def guest(i):
     return f"{CODE}_Guest_{i}"
 
 
+def staff(look):
+    return f"{CODE}_Staff_{look}"
+
+
 def theater(icon_name):
     return f"{THEATER_ATLAS}:{icon_name}"
 
@@ -79,6 +85,7 @@ def pictures(localization):
         out.append(P("giver", clerk(i), name, CLERK_SIZE, index=i))
     out.append(P("prop", EMPTY_DESK, "空桌", DESK_SIZE, colour=(150, 120, 90)))
     out += [P("giver", guest(i), name, GUEST_SIZE, index=i + 5) for i, name in enumerate(GUESTS)]
+    out += [P("giver", staff(i), f"临时工{i + 1}", STAFF_SIZE, index=i) for i in range(STAFF_LOOKS)]
     return out
 
 

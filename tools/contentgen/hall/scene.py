@@ -32,6 +32,8 @@ DESK_POS = [(-10, 300), (220, 300), (-10, 50), (220, 50), (-10, -200)]
 LOCKED = {1: ("_RecuritmentObj", "_obj_TitleRecuritment", "_emptyTableRecuritmentObj"),
           3: ("_purchasingObj", "_obj_TitlePurchsing", "_emptyTablePurchasingObj"),
           4: ("_delegationObj", "_obj_TitleDelegation", "_emptyTableDelegationObj")}
+# The desks with a red dot, and the dot's question.
+DESK_DOTS = {3: "PurchasingRedPointService"}
 # Ten guests wait in the office; each pauses and plays in turns this long.
 GUEST_SECONDS = [2.0, 3.5, 2.5, 4.0, 3.0, 2.2, 3.8, 2.8, 3.2, 4.4]
 # The icons column, top down (VIP, free-ad gift, sign-in, tasks), and the
@@ -65,9 +67,14 @@ def _desk(ctx, i):
                                 comp("UiGroup", ctx.id(f"desk_{k}_bubble"), alpha=0,
                                      blocksRaycasts=False)],
                   [label("txt", "被发现了！", (0, 0), (190, 50), 26)])
-    return node(f"Desk_{suffix}", [
-        rect(DESK_POS[i], (210, 230)), image(BOARD, raycast=True),
-        comp("Button", ctx.id(f"desk_{k}_btn"))], [
+    dot = []
+    comps = [rect(DESK_POS[i], (210, 230)), image(BOARD, raycast=True),
+             comp("Button", ctx.id(f"desk_{k}_btn"))]
+    if i in DESK_DOTS:
+        comps.append(comp(DESK_DOTS[i], _redPoint=ctx.ref(f"desk_{k}_dot")))
+        dot = [node("redPoint", [rect((90, 100), (28, 28)), image(RED, cid=ctx.id(f"desk_{k}_dot"))],
+                    active=False)]
+    return node(f"Desk_{suffix}", comps, [
         node("clerk", [rect((0, 8), (78, 121)), image(sprite=art.clerk(i)),
                        _skeleton(ctx, f"desk_{k}_clerk", [("youren", 1.2), ("moyu", 1.6)],
                                  "youren")]),
@@ -75,7 +82,7 @@ def _desk(ctx, i):
         marker,
         node("title", [rect((0, 100), (160, 40)), image(NAV)],
              [label("txt", title, (0, 0), (160, 40), 28, WHITE)], nid=ctx.id(f"desk_{k}_title")),
-        bubble], nid=ctx.id(f"desk_{k}"))
+        bubble] + dot, nid=ctx.id(f"desk_{k}"))
 
 
 def _empty_table(ctx, i):

@@ -1,0 +1,57 @@
+#include "data/PurchasingDataAsset.h"
+
+#include "data/DataManager.h"
+#include "engine/core/Log.h"
+#include "foundation/HallTimeService.h"
+
+namespace {
+
+std::vector<int> CollectedGoods(int cityID) {
+    DataManager* data = DataManager::Instance();
+    LevelDataPtr level = data ? data->BaseIDGetLevelData(cityID) : nullptr;
+    if (!level) {
+        engine::Log::Error("CityPurchasingData: 没有城市 " + std::to_string(cityID) + " 的存档");
+        return {};
+    }
+    return level->alreadyCollectedSpecialProductsIDs;
+}
+
+}  // namespace
+
+CityPurchasingData::CityPurchasingData(int cityID)
+    : _cityID(cityID), _cityPurchasingWoodIds(CollectedGoods(cityID)) {}
+
+void CityPurchasingData::ResetCityPurchasingData() {
+    _cityTimeStamp = -1;
+    _cityPurchasingPersonCount = 0;
+    _cityPurchasingGetCount = 0;
+    _cityPurchasingWoodCounts.clear();
+    _cityPurchasingWoodIds = CollectedGoods(_cityID);
+}
+
+void PurchasingDataAsset::UnlockOneCity(int _cityID) {
+    if (!GetCityIsHaveData(_cityID)) _cityPurchasingDatas.emplace_back(_cityID);
+}
+
+int PurchasingDataAsset::GetCityIDIndex(int _cityID) const {
+    for (size_t i = 0; i < _cityPurchasingDatas.size(); ++i)
+        if (_cityPurchasingDatas[i]._cityID == _cityID) return static_cast<int>(i);
+    return -1;
+}
+
+CityPurchasingData* PurchasingDataAsset::GetCityData(int _cityID) {
+    const int index = GetCityIDIndex(_cityID);
+    return index < 0 ? nullptr : &_cityPurchasingDatas[static_cast<size_t>(index)];
+}
+
+const CityPurchasingData* PurchasingDataAsset::GetCityData(int _cityID) const {
+    const int index = GetCityIDIndex(_cityID);
+    return index < 0 ? nullptr : &_cityPurchasingDatas[static_cast<size_t>(index)];
+}
+
+bool PurchasingDataAsset::IsCityPurchasingCompleted() const {
+    const int64_t now = HallTimeService::Instance()->GetCurTimeStamp();
+    for (const CityPurchasingData& city : _cityPurchasingDatas)
+        if (city._cityTimeStamp < 1 || now >= city._cityTimeStamp) return true;
+    return false;
+}

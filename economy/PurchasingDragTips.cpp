@@ -1,0 +1,5 @@
+#include "economy/PurchasingDragTips.h"
+
+#include "engine/content/ComponentTypes.h"
+
+QV_COMPONENT(PurchasingDragTips);

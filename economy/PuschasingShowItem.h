@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/content/FieldKinds.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Object.h"
+#include "engine/ui/Image.h"
+
+// One good's picture on a purchasing row.
+class PuschasingShowItem : public engine::Behaviour {
+public:
+    static void Describe(engine::Fields<PuschasingShowItem>& f) {
+        f.Field("_sourcesImg", &PuschasingShowItem::_sourcesImg);
+    }
+
+    // Shows the picture of the good with that absolute id.
+    void ShowItem(int itemID);
+    void HideItem();
+
+    engine::Handle<engine::Image> _sourcesImg;
+};

@@ -1,0 +1,25 @@
+#include "economy/RemainingItem.h"
+
+#include <string>
+
+#include "engine/content/ComponentTypes.h"
+#include "foundation/SrpiteLoadAsyncExtension.h"
+
+void RemainingItem::SetData(int _count_, int _idd) {
+    _count = _count_;
+    _id = _idd;
+    ShowItem();
+    if (engine::Image* img = _sourceImg.Get())
+        SrpiteLoadAsyncExtension::SetSpecialtySpriteAsync(img, _id);
+    if (engine::Text* text = _itemcoung.Get()) text->SetText(std::to_string(_count));
+}
+
+void RemainingItem::ShowItem() {
+    GetNode()->SetActive(true);
+}
+
+void RemainingItem::HideItem() {
+    GetNode()->SetActive(false);
+}
+
+QV_COMPONENT(RemainingItem);

@@ -1,0 +1,5 @@
+#include "economy/StaffItemDragin.h"
+
+#include "engine/content/ComponentTypes.h"
+
+QV_COMPONENT(StaffItemDragin);

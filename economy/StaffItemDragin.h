@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/anim/ArmaturePlayer.h"
+#include "engine/content/FieldKinds.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Object.h"
+
+// An animated staff figure of one look, shown in a purchasing slot.
+class StaffItemDragin : public engine::Behaviour {
+public:
+    static void Describe(engine::Fields<StaffItemDragin>& f) {
+        f.Field("_id", &StaffItemDragin::_id);
+        f.Field("_ArmatureComponent", &StaffItemDragin::_ArmatureComponent);
+    }
+
+    int _id = 0;  // look id
+    engine::Handle<engine::ArmaturePlayer> _ArmatureComponent;
+};
