@@ -34,12 +34,14 @@ protected:
         Put(std::string("templates/") + kWindowKey + ".json",
             qvtest::ReadFile(shipped / (std::string(kWindowKey) + ".json")));
         PutWindow("Toast", hallwindows::ToastTemplate(1, 2, 3, 4));
+        PutWindow("Purchasing", hallwindows::WindowTemplate("PurchasingWindow", 0));
     }
     void SetUp() override {
         HallWindowTest::SetUp();
         engine::Random::SetSeed(7);
         factory_->_recruitmentObj = kWindowKey;
         factory_->_tipsPopUpsObj = "Hall/Toast";
+        factory_->_purchasingObj = "Hall/Purchasing";
         HallTimeService::Instance()->SetStartTime(kStart);
         WLocalLizationAsset* texts = CFGMananger::Instance()->LocalizationData();
         texts->languages.resize(1);
@@ -329,6 +331,17 @@ TEST_F(RecruitmentWindowTest, RenewedFiguresLeaveApartAndAFullPoolTakesOverTheOl
         EXPECT_TRUE(window_->_Pool->_useQueue.empty());
         window_->CloseWindow();
     }
+}
+
+TEST_F(RecruitmentWindowTest, GoingToWorkSwapsThisWindowForPurchasing) {
+    Open();
+    window_->_btn_GotoWork->Clicked().Invoke();
+    StepFrames(1);
+    EXPECT_FALSE(window_->IsShown());
+    HallWindowBase* purchasing = factory_->GetPurchasingWindow();
+    ASSERT_TRUE(purchasing);
+    EXPECT_TRUE(purchasing->IsShown());
+    EXPECT_EQ(Events(), std::vector<std::string>{"zpdj_qap -1"});
 }
 
 TEST_F(RecruitmentWindowTest, TheNoticeFollowsWhetherPurchasingHasOpened) {
