@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "data/BaseLocalData.h"
@@ -29,6 +30,20 @@ public:
     // Appends one staff member with a look drawn uniformly from 0 to 15 and
     // answers the look. Checks no cap: the callers do.
     int AddPersonIntoMainTable();
+    int GetAlreadyRecruitedCount() const {
+        return static_cast<int>(alreadyRecruitedPersonIDs.size());
+    }
+
+    // The hall's red dot, asked with the window closed: the candidates
+    // waiting plus those regrown since the due stamp (whole cooling periods)
+    // reach the maximum of the configured table. True with no candidate
+    // pending, and true (after an error line) without a table or with a
+    // cooling time below 1.
+    bool FaceTestIsFull() const;
+    // Whole cooling periods from `stamp` to `now`, truncated toward zero
+    // (negative while the stamp lies ahead); nothing, after an error line,
+    // when the cooling time is below 1: the pool then counts as full.
+    static std::optional<int64_t> CoolingPeriodsSince(int64_t stamp, int64_t now, int cooling);
 
     std::vector<int> alreadyRecruitedPersonIDs;  // one look id (0-15) per staff member
     int toBeInterviewedPersonCount = -1;         // -1: pool never filled

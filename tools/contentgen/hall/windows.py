@@ -148,7 +148,7 @@ def least_window(name, title, component=None):
 
 def templates():
     """(key, text) of every template, and the factory's fields naming them."""
-    from . import choose, purchasing, settings  # they build on this module's windows
+    from . import choose, purchasing, recruitment, settings  # they build on this module's windows
     made = {
         "freecardGiftWindowObj": gift_window(),
         "_settingWindowObj": settings.template(),
@@ -166,6 +166,7 @@ def templates():
                                     ECONOMY):
         made[field] = economy_window(kind, title)
     made["_purchasingObj"] = purchasing.template()
+    made["_recruitmentObj"] = recruitment.template()
     fields = {f: k for f, (k, _) in made.items()}
     docs = sorted(made.values()) + [tile.city_tile(), tasks.task_row()] + purchasing.row_templates()
     return docs, fields

@@ -1,0 +1,5 @@
+#include "economy/RecruitmentSatffItem.h"
+
+#include "engine/content/ComponentTypes.h"
+
+QV_COMPONENT(RecruitmentSatffItem);

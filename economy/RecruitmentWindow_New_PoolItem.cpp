@@ -1,0 +1,17 @@
+#include "economy/RecruitmentWindow_New_PoolItem.h"
+
+#include "engine/content/ComponentTypes.h"
+#include "engine/core/Node.h"
+
+void RecruitmentWindow_New_PoolItem::StopAni() {
+    if (_startSeq.IsActive()) _startSeq.Kill();
+    _startSeq = engine::Sequence();
+    if (engine::UiGroup* group = _CanvasGroup.Get()) group->SetAlpha(1);
+    GetNode()->SetLocalScale({0, 0, 0});
+    if (engine::Text* text = _text.Get()) {
+        text->GetNode()->SetLocalScale({0, 0, 0});
+        text->GetNode()->SetLocalPosition({0, 0, 0});
+    }
+}
+
+QV_COMPONENT(RecruitmentWindow_New_PoolItem);

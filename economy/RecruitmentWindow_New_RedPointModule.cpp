@@ -1,0 +1,9 @@
+#include "economy/RecruitmentWindow_New_RedPointModule.h"
+
+#include "engine/content/ComponentTypes.h"
+
+void RecruitmentWindow_New_RedPointModule::InitRedPoint(bool isShow) {
+    if (engine::Node* dot = _redPointObj.Get()) dot->SetActive(isShow);
+}
+
+QV_COMPONENT(RecruitmentWindow_New_RedPointModule);

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/content/FieldKinds.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Node.h"
+#include "engine/core/Object.h"
+
+// The dot beside the interview button: lit while the candidate pool is full.
+class RecruitmentWindow_New_RedPointModule : public engine::Behaviour {
+public:
+    static void Describe(engine::Fields<RecruitmentWindow_New_RedPointModule>& f) {
+        f.Field("_redPointObj", &RecruitmentWindow_New_RedPointModule::_redPointObj);
+    }
+
+    void InitRedPoint(bool isShow);
+
+    engine::Handle<engine::Node> _redPointObj;
+};

@@ -1,0 +1,11 @@
+#include "economy/RecuitmentRedPointService.h"
+
+#include "data/DataManager.h"
+#include "engine/content/ComponentTypes.h"
+
+bool RecuitmentRedPointService::CheckPoint() {
+    const DataManager* data = DataManager::Instance();
+    return data && data->localSaveStruct.RecuitmentDataAssetNew.FaceTestIsFull();
+}
+
+QV_COMPONENT(RecuitmentRedPointService);
