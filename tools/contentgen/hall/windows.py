@@ -148,7 +148,7 @@ def least_window(name, title, component=None):
 
 def templates():
     """(key, text) of every template, and the factory's fields naming them."""
-    from . import choose, settings  # they build on this module's windows
+    from . import choose, settings, warehouse  # they build on this module's windows
     made = {
         "freecardGiftWindowObj": gift_window(),
         "_settingWindowObj": settings.template(),
@@ -165,6 +165,7 @@ def templates():
                                      "_purchasingObj", "_getRewardObj", "_delegationWindowObj"],
                                     ECONOMY):
         made[field] = economy_window(kind, title)
+    made["_wareHouseObj"] = warehouse.template()
     fields = {f: k for f, (k, _) in made.items()}
     docs = sorted(made.values()) + [tile.city_tile(), tasks.task_row()]
     return docs, fields
