@@ -65,3 +65,23 @@ std::pair<std::vector<int>, std::vector<int>> OrderDataAsset::OrderNeedCityWoods
     }
     return result;
 }
+
+bool OrderDataAsset::GetOrderIsNeedThisItems(int itemid) const {
+    const CFGMananger* cfgs = CFGMananger::Instance();
+    const OrderCFGDataAsset* orders = cfgs ? cfgs->GetGameCFG<OrderCFGDataAsset>() : nullptr;
+    if (!orders) {
+        engine::Log::Error("OrderDataAsset: no order table; good " + std::to_string(itemid) +
+                           " counts as needed");
+        return true;
+    }
+    for (int orderID : ordersIDs) {
+        if (orderID < 0 || static_cast<size_t>(orderID) >= orders->_allOrderCfgs.size()) {
+            engine::Log::Error("OrderDataAsset: no order row " + std::to_string(orderID) +
+                               "; skipped");
+            continue;
+        }
+        for (const OrderCFGItem& item : orders->_allOrderCfgs[orderID]._orderItems)
+            if (item._orderItemID == itemid) return true;
+    }
+    return false;
+}

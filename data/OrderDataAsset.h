@@ -36,6 +36,9 @@ public:
     // warehouse cannot cover yet: (absolute ids in order of first appearance,
     // units missing). Amounts of one good are summed over all orders first.
     std::pair<std::vector<int>, std::vector<int>> OrderNeedCityWoods(int _cityid) const;
+    // Any order on the board lists the good, whatever the count. Without the
+    // order table every good counts as needed, so nothing is sold off.
+    bool GetOrderIsNeedThisItems(int itemid) const;
 
     std::vector<int> ordersIDs{1, 0, 2, 3, 4, 5, 4, 3, 2, 0};
     std::vector<int> ordersHeadIDs{0, 2, 3, 4, 1, 5, 6, 2, 1, 2};

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "data/CFGMananger.h"
+#include "data/DataManager.h"
 #include "data/WareHourseCFG.h"
 #include "engine/core/Log.h"
 
@@ -267,4 +268,17 @@ void WareHourseDataAsset::FlashWareHourse() {
     }
     // Highest position first, so the noted positions stay valid.
     for (int k : _illegalIndex) curObtainWoodsID.erase(curObtainWoodsID.begin() + k);
+}
+
+const std::vector<int>& WareHourseDataAsset::GetOrderNotRequiredIDs() {
+    _noRequiredIds.clear();
+    const DataManager* data = DataManager::Instance();
+    if (!data) {
+        engine::Log::Error("WareHourseDataAsset: no save; no order board to compare with");
+        return _noRequiredIds;
+    }
+    const OrderDataAsset& orders = data->localSaveStruct.OrderDataAsset;
+    for (int id : curObtainWoodsID)
+        if (!orders.GetOrderIsNeedThisItems(id)) _noRequiredIds.push_back(id);
+    return _noRequiredIds;
 }

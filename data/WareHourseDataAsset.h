@@ -78,6 +78,11 @@ public:
     // Takes every unit of one good; _itemCount receives them (0 when absent).
     void DeductItemsSingleAllCount(int _itemid, int& _itemCount);
 
+    // The stored ids, in stored order, that no order on the board lists (the
+    // clearance sale sells them). The list is _noRequiredIds, refilled by the
+    // next call. Without a save nothing counts as unneeded.
+    const std::vector<int>& GetOrderNotRequiredIDs();
+
     // Ids ascending, each count beside its id.
     void SortWardHourse();
     // Drops every entry whose count fell below 1.

@@ -1,11 +1,92 @@
 #pragma once
 
+#include "economy/WareHourseDeleteWindow.h"
+#include "economy/WareHoursePagesHelper.h"
+#include "economy/WareHourseWoodInfoService.h"
 #include "engine/content/FieldKinds.h"
+#include "engine/core/Node.h"
+#include "engine/core/Object.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "level/windows/HallWindowBase.h"
 
-// The warehouse window, least form: title, mask and back; the stock comes
-// with the warehouse itself.
+class MapCFGDataAsset;
+class SpecialtyCFGDataAsset;
+class WareHourseCFGDataAsset;
+class WareHourseDataAsset;
+class WareWoodModule;
+
+// The warehouse: the stored goods page by page, the selected good's info,
+// selling one good, the clearance sale of every good no order needs (after
+// a rewarded ad) and the level upgrade for gold.
 class WareHourseWindow : public HallWindowBase {
 public:
-    static void Describe(engine::Fields<WareHourseWindow>& f) { f.Base<HallWindowBase>(); }
+    static void Describe(engine::Fields<WareHourseWindow>& f) {
+        using F = WareHourseWindow;
+        f.Base<HallWindowBase>();
+        f.Field("_helper", &F::_helper);
+        f.Field("_titleLevel", &F::_titleLevel);
+        f.Field("_nextLevelInfo", &F::_nextLevelInfo);
+        f.Field("_nextLevelCost", &F::_nextLevelCost);
+        f.Field("_countRatio", &F::_countRatio);
+        f.Field("_countRatioVisualization", &F::_countRatioVisualization);
+        f.Field("_fullSlider", &F::_fullSlider);
+        f.Field("_WoodInfo", &F::_WoodInfo);
+        f.Field("_levelButton", &F::_levelButton);
+        f.Field("_oneKeySellButton", &F::_oneKeySellButton);
+        f.Field("_HourseDeleteWindow", &F::_HourseDeleteWindow);
+        f.Field("_goldValue", &F::_goldValue);
+    }
+
+    void InitWindow() override;
+    void ReleaseWindow() override;
+    void CaptureWindow() override;
+
+    // After a sale: the info cleared, the pages refilled (the first good
+    // selected again), the level and fill shown anew.
+    void FlashWareHourse();
+    void SetWoodInfo(int _woodId, WareWoodModule* _module);
+    void ClearWoodInfo();
+    void SetGoldVaule();
+    // Counts the window's gold up by `_changecount` in 0.3 s.
+    void ShowWareHourseGoldValue(int _changecount);
+    void FlashLevelAndCount();
+
+    // The upgrade prompt and its confirmation.
+    void Btn_LevelUp();
+    void ConfirmLevelUp();
+    // The clearance sale: its prompt, and the sale once the ad paid out.
+    void Btn_OneKeySell();
+    void OneKeySellAfterAd(bool success);
+    // The info panel's sell button.
+    void OpenDeleteWindow();
+
+    WareHourseDataAsset* WareHourseData() const { return _wareHourseData; }
+
+    engine::Handle<WareHoursePagesHelper> _helper;
+    engine::Handle<engine::Text> _titleLevel;
+    engine::Handle<engine::Text> _nextLevelInfo;
+    engine::Handle<engine::Text> _nextLevelCost;
+    engine::Handle<engine::Text> _countRatio;
+    engine::Handle<engine::Image> _countRatioVisualization;
+    engine::Handle<engine::Node> _fullSlider;
+    engine::Handle<WareHourseWoodInfoService> _WoodInfo;
+    engine::Handle<engine::Button> _levelButton;
+    engine::Handle<engine::Button> _oneKeySellButton;
+    engine::Handle<WareHourseDeleteWindow> _HourseDeleteWindow;
+    engine::Handle<engine::Text> _goldValue;
+
+    WareHourseDataAsset* _wareHourseData = nullptr;
+    WareHourseCFGDataAsset* _hourseCfgData = nullptr;
+    SpecialtyCFGDataAsset* _specialtyCfgData = nullptr;
+    MapCFGDataAsset* _mapCfgData = nullptr;
+    engine::Handle<WareWoodModule> _tempModule;
+    int _curGoldVlaue = 0;
+
+private:
+    void TakeData();
+    engine::Tween fill_;
+    engine::Tween goldCount_;
 };

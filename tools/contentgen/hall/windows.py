@@ -69,9 +69,10 @@ def economy_window(kind, title):
         label("txt_Info", f"{title}功能即将开放", (0, 0), (520, 120), 34)])
 
 
-ECONOMY = [("OrderWindow", "订单"), ("RecruitmentWindow_new", "招募"),
-           ("WareHourseWindow", "仓库"), ("PurchasingWindow", "代购"),
-           ("GetRewardWindow", "领取奖励"), ("DelegationWindow", "委托")]
+# The economy's windows still in their least form: the factory's field, the
+# window's component and its title.
+ECONOMY = [("_orderWindowObj", "OrderWindow", "订单"), ("_getRewardObj", "GetRewardWindow", "领取奖励"),
+           ("_delegationWindowObj", "DelegationWindow", "委托")]
 
 
 def _tips_body(ctx):
@@ -148,7 +149,8 @@ def least_window(name, title, component=None):
 
 def templates():
     """(key, text) of every template, and the factory's fields naming them."""
-    from . import choose, purchasing, recruitment, settings  # they build on this module's windows
+    # they build on this module's windows
+    from . import choose, purchasing, recruitment, settings, warehouse
     made = {
         "freecardGiftWindowObj": gift_window(),
         "_settingWindowObj": settings.template(),
@@ -160,13 +162,12 @@ def templates():
         "_newSystemTipsWindowObj_Theater": new_system_window(
             "NewSystemTipsWindow_Theater", art.theater(first_theater_icon())),
         "_obj_TaskWindow": tasks.task_window(TASKS_A_DAY),
+        "_purchasingObj": purchasing.template(),
+        "_recruitmentObj": recruitment.template(),
+        "_wareHouseObj": warehouse.template(),
     }
-    for field, (kind, title) in zip(["_orderWindowObj", "_recruitmentObj", "_wareHouseObj",
-                                     "_purchasingObj", "_getRewardObj", "_delegationWindowObj"],
-                                    ECONOMY):
+    for field, kind, title in ECONOMY:
         made[field] = economy_window(kind, title)
-    made["_purchasingObj"] = purchasing.template()
-    made["_recruitmentObj"] = recruitment.template()
     fields = {f: k for f, (k, _) in made.items()}
     docs = sorted(made.values()) + [tile.city_tile(), tasks.task_row()] + purchasing.row_templates()
     return docs, fields
