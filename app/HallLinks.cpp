@@ -61,6 +61,10 @@ void ConnectEconomyLinks() {
         HallRoomSpriteFactory* sprites = HallRoomSpriteFactory::Instance();
         return sprites ? sprites->GetCityBg(cityID) : nullptr;
     };
+    e.orderHeadSpritesCount = [] {
+        HallRoomSpriteFactory* sprites = HallRoomSpriteFactory::Instance();
+        return sprites ? sprites->GetOrderHeadSpritesCount() : 0;
+    };
 }
 
 }  // namespace

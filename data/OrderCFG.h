@@ -61,6 +61,13 @@ public:
         f.Field("_allOrderCfgs", &OrderCFGDataAsset::_allOrderCfgs);
     }
 
+    // The kind of that id; null and false past the rows.
+    bool TryGetOrdercfg(int id, const OrderCFG*& cfg) const {
+        const bool ok = id >= 0 && static_cast<size_t>(id) < _allOrderCfgs.size();
+        cfg = ok ? &_allOrderCfgs[static_cast<size_t>(id)] : nullptr;
+        return ok;
+    }
+
     std::vector<OrderCFGListItem> _allLevelOrder;  // position = order level
     std::vector<OrderCFG> _allOrderCfgs;           // position = _orderID
 };

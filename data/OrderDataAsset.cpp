@@ -85,3 +85,14 @@ bool OrderDataAsset::GetOrderIsNeedThisItems(int itemid) const {
     }
     return false;
 }
+
+int OrderDataAsset::GetOrderCountForID(int orderID) const {
+    return static_cast<int>(std::count(ordersIDs.begin(), ordersIDs.end(), orderID));
+}
+
+const std::vector<int>& OrderDataAsset::GetSameOrderIDs() {
+    _sameOrderIDs.clear();
+    for (int id : ordersIDs)
+        if (GetOrderCountForID(id) > 1) _sameOrderIDs.push_back(id);
+    return _sameOrderIDs;
+}

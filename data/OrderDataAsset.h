@@ -36,6 +36,13 @@ public:
     // warehouse cannot cover yet: (absolute ids in order of first appearance,
     // units missing). Amounts of one good are summed over all orders first.
     std::pair<std::vector<int>, std::vector<int>> OrderNeedCityWoods(int _cityid) const;
+    // How many orders on the board are of that kind.
+    int GetOrderCountForID(int orderID) const;
+    // The kind of every order whose kind stands more than once on the board,
+    // in board order; the list is kept and refilled by the next call.
+    const std::vector<int>& GetSameOrderIDs();
+    bool IsHaveSameOrderID(int id) const { return GetOrderCountForID(id) > 0; }
+    int OrdersCount() const { return static_cast<int>(ordersIDs.size()); }
     // Any order on the board lists the good, whatever the count. Without the
     // order table every good counts as needed, so nothing is sold off.
     bool GetOrderIsNeedThisItems(int itemid) const;

@@ -64,3 +64,7 @@ engine::Vec2 EconomyHall::CanvasSize() {
 engine::SpritePtr EconomyHall::CityBg(int cityID) {
     return links.cityBg ? links.cityBg(cityID) : nullptr;
 }
+
+int EconomyHall::OrderHeadSpritesCount() {
+    return links.orderHeadSpritesCount ? links.orderHeadSpritesCount() : 0;
+}

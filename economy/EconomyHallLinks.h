@@ -21,6 +21,8 @@ struct EconomyHallLinks {
     std::function<void(engine::Vec3 from)> flashGoldValue;
     std::function<engine::Vec2()> canvasSize;
     std::function<engine::SpritePtr(int cityID)> cityBg;
+    // The number of customer pictures (HallRoomSpriteFactory).
+    std::function<int()> orderHeadSpritesCount;
 };
 
 // The calls through the links. Unset, gold is tested and changed on the
@@ -39,4 +41,5 @@ public:
     static void FlashGoldValue(engine::Vec3 from);
     static engine::Vec2 CanvasSize();
     static engine::SpritePtr CityBg(int cityID);
+    static int OrderHeadSpritesCount();
 };
