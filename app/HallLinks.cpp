@@ -12,6 +12,9 @@
 #include "hall/HallCanvasSize.h"
 #include "hall/HallRoomService.h"
 #include "hall/HallRoomSpriteFactory.h"
+#include "hall/LevelChooseWindow.h"
+#include "hall/LevleModuelService.h"
+#include "level/windows/HallRoomWindowFactory.h"
 #include "theater/TheaterLevelsService.h"
 
 namespace {
@@ -28,6 +31,11 @@ T* As(HallWindowBase& window, const char* what) {
 PlayerInfoService* PlayerInfo() {
     HallRoomService* hall = HallRoomService::Instance();
     return hall ? hall->_PlayerInfoService.Get() : nullptr;
+}
+
+ChooseLevelsService* CityMap() {
+    HallRoomService* hall = HallRoomService::Instance();
+    return hall ? hall->_ChooseLevelsService.Get() : nullptr;
 }
 
 void ConnectEconomyLinks() {
@@ -64,6 +72,42 @@ void ConnectEconomyLinks() {
     e.orderHeadSpritesCount = [] {
         HallRoomSpriteFactory* sprites = HallRoomSpriteFactory::Instance();
         return sprites ? sprites->GetOrderHeadSpritesCount() : 0;
+    };
+    e.orderHeadSprite = [](int headID) -> engine::SpritePtr {
+        HallRoomSpriteFactory* sprites = HallRoomSpriteFactory::Instance();
+        return sprites ? sprites->GetOrderHeadSprite(headID) : nullptr;
+    };
+    e.cityTilesCount = [] {
+        ChooseLevelsService* map = CityMap();
+        return map ? static_cast<int>(map->GetLevelMoudleServices().size()) : 0;
+    };
+    e.goToCity = [](int cityID) {
+        HallRoomService* hall = HallRoomService::Instance();
+        ChooseLevelsService* map = CityMap();
+        if (!hall || !map) return;
+        hall->DirectGoToChooseArea();
+        const auto& tiles = map->GetLevelMoudleServices();
+        LevleModuelService* tile = cityID >= 0 && static_cast<size_t>(cityID) < tiles.size()
+                                       ? tiles[cityID].Get()
+                                       : nullptr;
+        LevleAssetDownLoader* loader = tile ? tile->_DownLoader.Get() : nullptr;
+        if (!loader) {
+            engine::Log::Error("HallLinks: 城市 " + std::to_string(cityID) + " 没有地块");
+            return;
+        }
+        engine::Handle<ChooseLevelsService> m(map);
+        loader->CheckModuleState(
+            [cityID] {
+                HallRoomWindowFactory* f = HallRoomWindowFactory::Instance();
+                if (LevelChooseWindow* choose =
+                        f ? f->GetLevelChooseWindow<LevelChooseWindow>() : nullptr)
+                    choose->OpenWinow(cityID);
+            },
+            [m, cityID] {
+                if (ChooseLevelsService* s = m.Get())
+                    if (ChooseLevelSvrollViewHelper* helper = s->_LevelSvrollViewHelper.Get())
+                        helper->PositionFingerCity(cityID);
+            });
     };
 }
 

@@ -68,3 +68,15 @@ engine::SpritePtr EconomyHall::CityBg(int cityID) {
 int EconomyHall::OrderHeadSpritesCount() {
     return links.orderHeadSpritesCount ? links.orderHeadSpritesCount() : 0;
 }
+
+engine::SpritePtr EconomyHall::OrderHeadSprite(int headID) {
+    return links.orderHeadSprite ? links.orderHeadSprite(headID) : nullptr;
+}
+
+int EconomyHall::CityTilesCount() {
+    return links.cityTilesCount ? links.cityTilesCount() : 0;
+}
+
+void EconomyHall::GoToCity(int cityID) {
+    if (links.goToCity) links.goToCity(cityID);
+}

@@ -23,6 +23,15 @@ struct EconomyHallLinks {
     std::function<engine::SpritePtr(int cityID)> cityBg;
     // The number of customer pictures (HallRoomSpriteFactory).
     std::function<int()> orderHeadSpritesCount;
+
+    // order board
+    std::function<engine::SpritePtr(int headID)> orderHeadSprite;
+    // The city map's tiles (ChooseLevelsService), and going to one of them
+    // from the board: the map page shows, then the city's level choice
+    // opens when its content is on the device, or the map scrolls to its
+    // tile when it still has to be downloaded.
+    std::function<int()> cityTilesCount;
+    std::function<void(int cityID)> goToCity;
 };
 
 // The calls through the links. Unset, gold is tested and changed on the
@@ -42,4 +51,9 @@ public:
     static engine::Vec2 CanvasSize();
     static engine::SpritePtr CityBg(int cityID);
     static int OrderHeadSpritesCount();
+
+    // order board
+    static engine::SpritePtr OrderHeadSprite(int headID);
+    static int CityTilesCount();
+    static void GoToCity(int cityID);
 };

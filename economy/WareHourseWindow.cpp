@@ -15,6 +15,7 @@
 #include "data/WareHourseCFG.h"
 #include "data/WareHourseDataAsset.h"
 #include "economy/EconomyHallLinks.h"
+#include "economy/EconomyUi.h"
 #include "economy/WareHourseDeleteWindow.h"
 #include "economy/WareHoursePagesHelper.h"
 #include "economy/WareHourseWoodInfoService.h"
@@ -39,37 +40,10 @@ constexpr int kClearanceAdType = 0;
 constexpr int kClearanceAdID = 3;
 constexpr const char* kClearanceDone = "甩卖成功！共计{0}金币，\n共计{1}件物品。";
 
-const std::string& TextAt(const LocalizedTexts& t, size_t i) {
-    static const std::string none;
-    return i < t.texts.size() ? t.texts[i] : none;
-}
-
-void SetText(engine::Text* t, const std::string& text, const std::string& font = {}) {
-    if (!t) return;
-    t->SetText(text);
-    if (!font.empty()) t->SetFontName(font);
-}
-
-void Event(std::string_view id, std::string_view value = {}) {
-    StatisticsMgr* stats = StatisticsMgr::Instance();
-    if (!stats) return;
-    if (value.empty())
-        stats->SetEvent(id);
-    else
-        stats->SetEvent(id, value);
-}
-
 std::string Replace(std::string s, std::string_view what, const std::string& with) {
     const size_t at = s.find(what);
     if (at != std::string::npos) s.replace(at, what.size(), with);
     return s;
-}
-
-TipsWindow* Tips() {
-    HallRoomWindowFactory* factory = HallRoomWindowFactory::Instance();
-    TipsWindow* tips = factory ? factory->GetTipsWindow() : nullptr;
-    if (!tips) engine::Log::Error("WareHourseWindow: 没有提示窗口");
-    return tips;
 }
 
 }  // namespace
@@ -139,10 +113,10 @@ void WareHourseWindow::SetWoodInfo(int _woodId, WareWoodModule* _module) {
         _specialtyCfgData ? _specialtyCfgData->GetSpeicialtyInfo(_woodId) : nullptr;
     std::string text;
     if (good) {
-        text = "<color=#FF4500>" + TextAt(texts, 0) + "</color>" + good->specialtyName +
-               "        <color=#FF4500>" + TextAt(texts, 1) + "</color>" +
-               CityDisplayName(good->cityBelongSpecialty) + "\n<color=#FF4500>" + TextAt(texts, 2) +
-               "</color>" + good->specialtyDescription;
+        text = "<color=#FF4500>" + EconomyUi::TextAt(texts, 0) + "</color>" + good->specialtyName +
+               "        <color=#FF4500>" + EconomyUi::TextAt(texts, 1) + "</color>" +
+               CityDisplayName(good->cityBelongSpecialty) + "\n<color=#FF4500>" +
+               EconomyUi::TextAt(texts, 2) + "</color>" + good->specialtyDescription;
     } else {
         engine::Log::Error("WareHourseWindow: 没有特产配置 " + std::to_string(_woodId));
     }
@@ -151,7 +125,7 @@ void WareHourseWindow::SetWoodInfo(int _woodId, WareWoodModule* _module) {
 
 void WareHourseWindow::SetGoldVaule() {
     _curGoldVlaue = EconomyHall::ShownGold();
-    SetText(_goldValue.Get(), EconomyHall::GoldText());
+    EconomyUi::SetText(_goldValue.Get(), EconomyHall::GoldText());
 }
 
 void WareHourseWindow::ShowWareHourseGoldValue(int _changecount) {
@@ -161,7 +135,7 @@ void WareHourseWindow::ShowWareHourseGoldValue(int _changecount) {
     goldCount_ = engine::tween::To([this] { return _curGoldVlaue; },
                                    [this](int v) {
                                        _curGoldVlaue = v;
-                                       SetText(_goldValue.Get(), std::to_string(v));
+                                       EconomyUi::SetText(_goldValue.Get(), std::to_string(v));
                                    },
                                    end, kGoldCountSeconds)
                      .SetTarget(this)
@@ -172,25 +146,30 @@ void WareHourseWindow::FlashLevelAndCount() {
     if (!_wareHourseData) return;
     const LocalizedTexts texts = DynamicTexts({30053, 30055, 30056, 30057, 30016});
     const int level = _wareHourseData->warehourseLevel;
-    SetText(_titleLevel.Get(),
-            TextAt(texts, 0) + " <color=#F2B31F>LV" + std::to_string(level + 1) + "</color>",
-            texts.font);
+    EconomyUi::SetText(
+        _titleLevel.Get(),
+        EconomyUi::TextAt(texts, 0) + " <color=#F2B31F>LV" + std::to_string(level + 1) + "</color>",
+        texts.font);
     const std::vector<WareHourseCFG>* rows =
         _hourseCfgData ? &_hourseCfgData->_wareHourseCfgs : nullptr;
     const int last = rows ? static_cast<int>(rows->size()) - 1 : -1;
     if (rows && level < last) {
-        SetText(_nextLevelInfo.Get(),
-                TextAt(texts, 3) + std::to_string((*rows)[level + 1]._warehouseCapacity),
-                texts.font);
-        SetText(_nextLevelCost.Get(), PXUtils::ConventUnits_K((*rows)[level]._UpgradeCost));
+        EconomyUi::SetText(
+            _nextLevelInfo.Get(),
+            EconomyUi::TextAt(texts, 3) + std::to_string((*rows)[level + 1]._warehouseCapacity),
+            texts.font);
+        EconomyUi::SetText(_nextLevelCost.Get(),
+                           PXUtils::ConventUnits_K((*rows)[level]._UpgradeCost));
     } else {
-        SetText(_nextLevelInfo.Get(), TextAt(texts, 1), texts.font);
-        SetText(_nextLevelCost.Get(), TextAt(texts, 2));
+        EconomyUi::SetText(_nextLevelInfo.Get(), EconomyUi::TextAt(texts, 1), texts.font);
+        EconomyUi::SetText(_nextLevelCost.Get(), EconomyUi::TextAt(texts, 2));
     }
     const int used = _wareHourseData->WarehourseUseCount();
     const int capacity = _wareHourseData->warehourseCount;
-    SetText(_countRatio.Get(),
-            TextAt(texts, 4) + std::to_string(used) + "/" + std::to_string(capacity), texts.font);
+    EconomyUi::SetText(
+        _countRatio.Get(),
+        EconomyUi::TextAt(texts, 4) + std::to_string(used) + "/" + std::to_string(capacity),
+        texts.font);
     const float ratio =
         capacity > 0 ? std::min(1.0f, static_cast<float>(used) / static_cast<float>(capacity))
                      : 1.0f;
@@ -212,18 +191,18 @@ void WareHourseWindow::Btn_LevelUp() {
         return;
     }
     const int cost = rows[_wareHourseData->warehourseLevel]._UpgradeCost;
-    TipsWindow* tips = Tips();
+    TipsWindow* tips = EconomyUi::Tips("WareHourseWindow");
     if (!tips) return;
     const LocalizedTexts texts = DynamicTexts({30060, 30006, 30007});
     tips->SetFont(texts.font);
-    tips->OpenTipsWindow(TextAt(texts, 0) + PXUtils::ConventUnits_K(cost), false, true,
-                         TextAt(texts, 2), TextAt(texts, 1),
+    tips->OpenTipsWindow(EconomyUi::TextAt(texts, 0) + PXUtils::ConventUnits_K(cost), false, true,
+                         EconomyUi::TextAt(texts, 2), EconomyUi::TextAt(texts, 1),
                          engine::Guard(this, [this] { ConfirmLevelUp(); }), nullptr, true, true,
                          true);
 }
 
 void WareHourseWindow::ConfirmLevelUp() {
-    TipsWindow* tips = Tips();
+    TipsWindow* tips = EconomyUi::Tips("WareHourseWindow");
     if (!_wareHourseData || !_hourseCfgData) return;
     const auto& rows = _hourseCfgData->_wareHourseCfgs;
     const int level = _wareHourseData->warehourseLevel;
@@ -235,10 +214,10 @@ void WareHourseWindow::ConfirmLevelUp() {
     }
     const int cost = rows[level]._UpgradeCost;
     if (EconomyHall::DetermineGoldsIsEnough(cost)) {
-        Event("cangku_sjcs");
+        EconomyUi::Event("cangku_sjcs");
         _wareHourseData->warehourseLevel = level + 1;
         _wareHourseData->warehourseCount = rows[level + 1]._warehouseCapacity;
-        Event("cangku_sj_n", std::to_string(_wareHourseData->warehourseLevel));
+        EconomyUi::Event("cangku_sj_n", std::to_string(_wareHourseData->warehourseLevel));
         HallRoomWindowFactory::ShowTips(20009);
     }
     // With too little gold the hall shows tip 20000 and changes nothing.
@@ -253,15 +232,16 @@ void WareHourseWindow::Btn_OneKeySell() {
         HallRoomWindowFactory::ShowTips(20017);
         return;
     }
-    Event("cangku_qcsm");
+    EconomyUi::Event("cangku_qcsm");
     if (WareHourseDeleteWindow* sell = _HourseDeleteWindow.Get()) sell->ResetGoldEffect();
-    TipsWindow* tips = Tips();
+    TipsWindow* tips = EconomyUi::Tips("WareHourseWindow");
     if (!tips) return;
     const LocalizedTexts texts = DynamicTexts({30061, 30007, 30062});
     tips->SetFont(texts.font);
     engine::Handle<TipsWindow> h(tips);
     tips->OpenTipsWindow(
-        TextAt(texts, 0), true, true, TextAt(texts, 2), TextAt(texts, 1),
+        EconomyUi::TextAt(texts, 0), true, true, EconomyUi::TextAt(texts, 2),
+        EconomyUi::TextAt(texts, 1),
         [h] {
             if (TipsWindow* t = h.Get()) t->CloseWindow();
         },
@@ -296,7 +276,7 @@ void WareHourseWindow::OneKeySellAfterAd(bool success) {
     EconomyHall::ChangeGold(gold, nullptr, false);
     TaskProxy::TriggerTask(TaskType::SellSpecial, units);
 
-    TipsWindow* tips = Tips();
+    TipsWindow* tips = EconomyUi::Tips("WareHourseWindow");
     if (!tips) return;
     const LocalizedText ok = DynamicText(30006);
     tips->SetFont(ok.font);

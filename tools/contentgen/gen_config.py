@@ -365,12 +365,10 @@ def order_tables(cities):
 
     for c in cities:
         cid = c["id"]
-        single = [
-            order(cid, [item(cid, 0, 2), item(cid, 1, 1)], 0),
-            order(cid, [item(cid, 2, 2), item(cid, 3, 2)], 0),
-            order(cid, [item(cid, 4, 1), item(cid, 5, 2), item(cid, 6, 1)], 0),
-            order(cid, [item(cid, 7, 3)], 0),
-        ]
+        # Enough kinds that refreshing a full board can avoid every old kind.
+        single = [order(cid, [item(cid, rel, count) for rel, count in goods], 0) for goods in (
+            [(0, 2), (1, 1)], [(2, 2), (3, 2)], [(4, 1), (5, 2), (6, 1)], [(7, 3)],
+            [(0, 1), (4, 2)], [(1, 2), (5, 1), (7, 1)], [(3, 3)], [(2, 1), (6, 2)])]
         mix = []
         if cid > 0:
             prev = cid - 1
@@ -378,6 +376,8 @@ def order_tables(cities):
                 order(cid, [item(prev, cid % 8, 1), item(cid, (cid + 3) % 8, 2)], 1),
                 order(cid, [item(prev, (cid + 5) % 8, 2), item(cid, (cid + 1) % 8, 1),
                             item(cid, (cid + 6) % 8, 1)], 1),
+                order(cid, [item(prev, (cid + 2) % 8, 1), item(cid, (cid + 4) % 8, 1)], 1),
+                order(cid, [item(prev, (cid + 7) % 8, 1), item(cid, (cid + 5) % 8, 2)], 1),
             ]
         per_level.append({"_levelOrder": [], "_singleOrders": single, "_mixOrders": mix})
     return {"_allLevelOrder": per_level, "_allOrderCfgs": all_orders}

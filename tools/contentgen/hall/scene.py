@@ -33,7 +33,8 @@ LOCKED = {1: ("_RecuritmentObj", "_obj_TitleRecuritment", "_emptyTableRecuritmen
           3: ("_purchasingObj", "_obj_TitlePurchsing", "_emptyTablePurchasingObj"),
           4: ("_delegationObj", "_obj_TitleDelegation", "_emptyTableDelegationObj")}
 # The desks with a red dot, and the dot's question.
-DESK_DOTS = {1: "RecuitmentRedPointService", 3: "PurchasingRedPointService"}
+DESK_DOTS = {0: "OrderRedPointService", 1: "RecuitmentRedPointService",
+             3: "PurchasingRedPointService"}
 # Ten guests wait in the office; each pauses and plays in turns this long.
 GUEST_SECONDS = [2.0, 3.5, 2.5, 4.0, 3.0, 2.2, 3.8, 2.8, 3.2, 4.4]
 # The icons column, top down (VIP, free-ad gift, sign-in, tasks), and the

@@ -71,7 +71,7 @@ def economy_window(kind, title):
 
 # The economy's windows still in their least form: the factory's field, the
 # window's component and its title.
-ECONOMY = [("_orderWindowObj", "OrderWindow", "订单"), ("_getRewardObj", "GetRewardWindow", "领取奖励"),
+ECONOMY = [("_getRewardObj", "GetRewardWindow", "领取奖励"),
            ("_delegationWindowObj", "DelegationWindow", "委托")]
 
 
@@ -150,7 +150,7 @@ def least_window(name, title, component=None):
 def templates():
     """(key, text) of every template, and the factory's fields naming them."""
     # they build on this module's windows
-    from . import choose, purchasing, recruitment, settings, warehouse
+    from . import choose, orders, purchasing, recruitment, settings, warehouse
     made = {
         "freecardGiftWindowObj": gift_window(),
         "_settingWindowObj": settings.template(),
@@ -165,6 +165,7 @@ def templates():
         "_purchasingObj": purchasing.template(),
         "_recruitmentObj": recruitment.template(),
         "_wareHouseObj": warehouse.template(),
+        "_orderWindowObj": orders.template(),
     }
     for field, kind, title in ECONOMY:
         made[field] = economy_window(kind, title)
