@@ -71,8 +71,7 @@ def economy_window(kind, title):
 
 # The economy's windows still in their least form: the factory's field, the
 # window's component and its title.
-ECONOMY = [("_orderWindowObj", "OrderWindow", "订单"), ("_getRewardObj", "GetRewardWindow", "领取奖励"),
-           ("_delegationWindowObj", "DelegationWindow", "委托")]
+ECONOMY = [("_orderWindowObj", "OrderWindow", "订单")]
 
 
 def _tips_body(ctx):
@@ -168,6 +167,9 @@ def templates():
     }
     for field, kind, title in ECONOMY:
         made[field] = economy_window(kind, title)
+    from . import delegation, reward
+    made["_getRewardObj"] = reward.template()
+    made["_delegationWindowObj"] = delegation.template()
     fields = {f: k for f, (k, _) in made.items()}
     docs = sorted(made.values()) + [tile.city_tile(), tasks.task_row()] + purchasing.row_templates()
     return docs, fields
