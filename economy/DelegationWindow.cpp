@@ -119,7 +119,9 @@ void DelegationWindow::InitWindow() {
             startPos[p] = item->GetNode()->LocalPosition();
     const DelegetCFGDataAsset* table = Table();
     if (!TakeAssets() || !table) {
+        // Nothing to redraw: a run that ended here must not reopen the board forever.
         engine::Log::Error("DelegationWindow: 没有存档或委托配置");
+        if (find) find->_isFindMode = false;
         return;
     }
     cdTimerSeconds = table->delegetFlashTimeCount;
@@ -262,8 +264,20 @@ int DelegationWindow::CityOfIndex(int index) const {
 void DelegationWindow::AddCommission(int p, int index) {
     const int grade = engine::Random::Int(0, 2);
     const int cityId = CityOfIndex(index);
-    _delegationData->AddCitysGrade(grade);
-    _delegationData->cityIds.push_back(cityId);
+    DelegationDataAsset& d = *_delegationData;
+    // Appended in position order; a refresh started over one still sliding
+    // overwrites its position instead of growing the board past six.
+    const auto at = static_cast<size_t>(p);
+    if (at < d.citysGrade.size()) {
+        d.citysGrade[at] = grade;
+        d.cityIds[at] = cityId;
+    } else if (at == d.citysGrade.size()) {
+        d.AddCitysGrade(grade);
+        d.cityIds.push_back(cityId);
+    } else {
+        engine::Log::Error("DelegationWindow: 委托位置" + std::to_string(p) + "前面还没有委托");
+        return;
+    }
     FillItem(p, cityId, grade);
 }
 
@@ -308,7 +322,12 @@ void DelegationWindow::SlideAndRefill(int p, std::function<void()> refill,
     DelegationItemObj* item = Item(p);
     engine::Node* left = leftPoint.Get();
     engine::Node* right = rightPoint.Get();
-    if (!item) return;
+    if (!item) {
+        // A layout with fewer positions still keeps the board and the button right.
+        if (refill) refill();
+        if (back) back();
+        return;
+    }
     engine::Node* node = item->GetNode();
     const engine::Vec3 home = static_cast<size_t>(p) < startPos.size()
                                   ? startPos[static_cast<size_t>(p)]

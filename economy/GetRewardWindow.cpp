@@ -68,6 +68,8 @@ void GetRewardWindow::Init(engine::Behaviour* tile) {
     const int cityID = EconomyHall::TileCityID(*tile);
     if (!_cityCfg || cityID < 0 || static_cast<size_t>(cityID) >= _cityCfg->_cityCfgs.size()) {
         engine::Log::Error("GetRewardWindow: 城市" + std::to_string(cityID) + "没有奖励配置");
+        for (engine::Node* row : {_goldObj.Get(), _spObj.Get(), _recutitementObj.Get()})
+            ShowRow(row, 0);
         return;
     }
     SetValue(&_cityCfg->_cityCfgs[static_cast<size_t>(cityID)]);

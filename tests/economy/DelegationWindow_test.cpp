@@ -187,6 +187,13 @@ TEST_F(DelegationWindowTest, AWideBoardDrawsFromTheFirstSixAndARefreshFromAll) {
         }
     }
     EXPECT_GT(seen[6] + seen[7] + seen[8], 0);
+    // Two refreshes over each other still leave one commission a position.
+    board_->Z_CheatFlash();
+    StepFrames(5);
+    board_->Z_CheatFlash();
+    StepFrames(kSlideFrames);
+    EXPECT_EQ(Board().cityIds.size(), 6u);
+    EXPECT_EQ(Board().citysGrade.size(), 6u);
     // Every position is back where it started.
     for (int p = 0; p < DelegationWindow::kItemCount; ++p)
         EXPECT_FLOAT_EQ(positions_[p].item->GetNode()->LocalPosition().x, 0) << p;
