@@ -33,9 +33,93 @@ PlayerInfoService* PlayerInfo() {
     return hall ? hall->_PlayerInfoService.Get() : nullptr;
 }
 
-ChooseLevelsService* CityMap() {
+bool GuidePresent() {
+    return NewGuideMgr::Instance() != nullptr;
+}
+
+void StartGuide(int navId, std::function<void()> end) {
+    if (NewGuideMgr* guide = NewGuideMgr::Instance()) guide->StartGuide(navId, std::move(end));
+}
+
+LevleModuelService* Tile(int cityID) {
     HallRoomService* hall = HallRoomService::Instance();
-    return hall ? hall->_ChooseLevelsService.Get() : nullptr;
+    ChooseLevelsService* map = hall ? hall->_ChooseLevelsService.Get() : nullptr;
+    if (!map || cityID < 0) return nullptr;
+    const auto& tiles = map->GetLevelMoudleServices();
+    return static_cast<size_t>(cityID) < tiles.size() ? tiles[static_cast<size_t>(cityID)].Get()
+                                                      : nullptr;
+}
+
+LevleModuelService* AsTile(engine::Behaviour& tile) {
+    auto* typed = dynamic_cast<LevleModuelService*>(&tile);
+    if (!typed) engine::Log::Error("HallLinks: 不是城市图块");
+    return typed;
+}
+
+void ConnectDelegationAndRewardLinks(EconomyHallLinks& e) {
+    e.guidePresent = GuidePresent;
+    e.startGuide = StartGuide;
+    e.determinePhysicalStrengthIsEnough = [](int cost) {
+        HallRoomService* hall = HallRoomService::Instance();
+        return hall && hall->DeterminePhysicalStrengthIsEnough(cost);
+    };
+    e.changePhysicalStrength = [](int delta) {
+        if (HallRoomService* hall = HallRoomService::Instance())
+            hall->ChangePhysicalStrength(delta);
+    };
+    e.psMaxCount = [] {
+        HallRoomService* hall = HallRoomService::Instance();
+        return hall ? hall->GetPSMaxCount() : 12;
+    };
+    e.flashPSValue = [](engine::Vec3 from) {
+        if (PlayerInfoService* info = PlayerInfo()) info->FlashPSVlaue(from);
+    };
+    e.setPSEffectEnd = [](engine::Vec3 to) {
+        if (PlayerInfoService* info = PlayerInfo()) info->SetCustomEndPostion(to);
+    };
+    e.setPSEffectEndDefault = [] {
+        if (PlayerInfoService* info = PlayerInfo()) info->SetEffectEndPostionDefault();
+    };
+    e.addPSAdListener = [](std::function<void()> listener) -> uint64_t {
+        PlayerInfoService* info = PlayerInfo();
+        return info ? info->OnViewAddPSAD.Add(std::move(listener)) : 0;
+    };
+    e.removePSAdListener = [](uint64_t id) {
+        if (PlayerInfoService* info = PlayerInfo()) info->OnViewAddPSAD.Remove(id);
+    };
+    e.orderHeadSprite = [](int id) -> engine::SpritePtr {
+        HallRoomSpriteFactory* sprites = HallRoomSpriteFactory::Instance();
+        return sprites ? sprites->GetOrderHeadSprite(id) : nullptr;
+    };
+    e.cityTileCount = [] {
+        HallRoomService* hall = HallRoomService::Instance();
+        ChooseLevelsService* map = hall ? hall->_ChooseLevelsService.Get() : nullptr;
+        return map ? static_cast<int>(map->GetLevelMoudleServices().size()) : 0;
+    };
+    e.checkCityContent = [](int cityID, std::function<void()> notDownload,
+                            std::function<void()> needDownload) {
+        LevleModuelService* tile = Tile(cityID);
+        LevleAssetDownLoader* loader = tile ? tile->_DownLoader.Get() : nullptr;
+        if (loader)
+            loader->CheckModuleState(std::move(notDownload), std::move(needDownload));
+        else
+            engine::Log::Error("HallLinks: 城市" + std::to_string(cityID) + "没有下载器");
+    };
+    e.tileCanGetReward = [](engine::Behaviour& tile) {
+        LevleModuelService* t = AsTile(tile);
+        return t && t->IsCanGetReward();
+    };
+    e.tileReceiveReward = [](engine::Behaviour& tile) {
+        if (LevleModuelService* t = AsTile(tile)) t->ChangeRewardState(RewardBoxState::Receive);
+    };
+    e.tileCityID = [](engine::Behaviour& tile) {
+        LevleModuelService* t = AsTile(tile);
+        return t ? t->_cityID : -1;
+    };
+    e.changeRecuritmentCount = [](int count) {
+        if (HallRoomService* hall = HallRoomService::Instance())
+            hall->ChangeRecuritmentCount(count);
+    };
 }
 
 void ConnectEconomyLinks() {
@@ -73,29 +157,17 @@ void ConnectEconomyLinks() {
         HallRoomSpriteFactory* sprites = HallRoomSpriteFactory::Instance();
         return sprites ? sprites->GetOrderHeadSpritesCount() : 0;
     };
-    e.orderHeadSprite = [](int headID) -> engine::SpritePtr {
-        HallRoomSpriteFactory* sprites = HallRoomSpriteFactory::Instance();
-        return sprites ? sprites->GetOrderHeadSprite(headID) : nullptr;
-    };
-    e.cityTilesCount = [] {
-        ChooseLevelsService* map = CityMap();
-        return map ? static_cast<int>(map->GetLevelMoudleServices().size()) : 0;
-    };
+    ConnectDelegationAndRewardLinks(e);
     e.goToCity = [](int cityID) {
         HallRoomService* hall = HallRoomService::Instance();
-        ChooseLevelsService* map = CityMap();
-        if (!hall || !map) return;
-        hall->DirectGoToChooseArea();
-        const auto& tiles = map->GetLevelMoudleServices();
-        LevleModuelService* tile = cityID >= 0 && static_cast<size_t>(cityID) < tiles.size()
-                                       ? tiles[cityID].Get()
-                                       : nullptr;
+        LevleModuelService* tile = Tile(cityID);
         LevleAssetDownLoader* loader = tile ? tile->_DownLoader.Get() : nullptr;
-        if (!loader) {
-            engine::Log::Error("HallLinks: 城市 " + std::to_string(cityID) + " 没有地块");
+        if (!hall || !loader) {
+            engine::Log::Error("HallLinks: 城市" + std::to_string(cityID) + "没有下载器");
             return;
         }
-        engine::Handle<ChooseLevelsService> m(map);
+        hall->DirectGoToChooseArea();
+        engine::Handle<ChooseLevelsService> map(hall->_ChooseLevelsService.Get());
         loader->CheckModuleState(
             [cityID] {
                 HallRoomWindowFactory* f = HallRoomWindowFactory::Instance();
@@ -103,9 +175,9 @@ void ConnectEconomyLinks() {
                         f ? f->GetLevelChooseWindow<LevelChooseWindow>() : nullptr)
                     choose->OpenWinow(cityID);
             },
-            [m, cityID] {
-                if (ChooseLevelsService* s = m.Get())
-                    if (ChooseLevelSvrollViewHelper* helper = s->_LevelSvrollViewHelper.Get())
+            [map, cityID] {
+                if (ChooseLevelsService* m = map.Get())
+                    if (ChooseLevelSvrollViewHelper* helper = m->_LevelSvrollViewHelper.Get())
                         helper->PositionFingerCity(cityID);
             });
     };
@@ -116,11 +188,8 @@ void ConnectEconomyLinks() {
 void ConnectHallLinks() {
     ConnectEconomyLinks();
     HallRoomLinks& l = HallRoomService::links;
-    l.guidePresent = [] { return NewGuideMgr::Instance() != nullptr; };
-    l.startGuide = [](int navId, std::function<void()> callBack) {
-        if (NewGuideMgr* guide = NewGuideMgr::Instance())
-            guide->StartGuide(navId, std::move(callBack));
-    };
+    l.guidePresent = GuidePresent;
+    l.startGuide = StartGuide;
     l.theaterLevelsInit = []() -> std::pair<bool, int> {
         auto* list = engine::FindObjectOfType<TheaterLevelsService>();
         return list ? list->Init() : std::pair{false, 0};

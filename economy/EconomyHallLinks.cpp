@@ -5,11 +5,19 @@
 
 #include "data/DataManager.h"
 #include "engine/core/Log.h"
+#include "foundation/LevelNameDic.h"
 #include "level/windows/HallRoomWindowFactory.h"
 
 namespace {
 
 constexpr int kGoldShortTip = 20000;
+constexpr int kStaminaShortTip = 20001;
+constexpr int kDefaultPSMax = 12;
+
+LocalSaveStruct* Save() {
+    DataManager* data = DataManager::Instance();
+    return data ? &data->localSaveStruct : nullptr;
+}
 
 PlayerDataAsset* Player() {
     DataManager* data = DataManager::Instance();
@@ -69,13 +77,101 @@ int EconomyHall::OrderHeadSpritesCount() {
     return links.orderHeadSpritesCount ? links.orderHeadSpritesCount() : 0;
 }
 
-engine::SpritePtr EconomyHall::OrderHeadSprite(int headID) {
-    return links.orderHeadSprite ? links.orderHeadSprite(headID) : nullptr;
+// ---- delegation and reward box ----------------------------------------------
+
+bool EconomyHall::GuidePresent() {
+    return links.guidePresent && links.guidePresent();
 }
 
-int EconomyHall::CityTilesCount() {
-    return links.cityTilesCount ? links.cityTilesCount() : 0;
+void EconomyHall::StartGuide(int navId, std::function<void()> end) {
+    if (links.startGuide) links.startGuide(navId, std::move(end));
 }
+
+bool EconomyHall::DeterminePhysicalStrengthIsEnough(int cost) {
+    if (links.determinePhysicalStrengthIsEnough)
+        return links.determinePhysicalStrengthIsEnough(cost);
+    const PlayerDataAsset* player = Player();
+    return player && player->physicalStrengthCount >= std::abs(static_cast<long long>(cost));
+}
+
+void EconomyHall::ChangePhysicalStrength(int delta) {
+    if (links.changePhysicalStrength) return links.changePhysicalStrength(delta);
+    PlayerDataAsset* player = Player();
+    if (!player) return;
+    if (delta < 0 && !DeterminePhysicalStrengthIsEnough(delta)) {
+        HallRoomWindowFactory::ShowTips(kStaminaShortTip);
+        return;
+    }
+    player->GameAddphysicalStrengthCount(delta);
+}
+
+int EconomyHall::GetPSMaxCount() {
+    return links.psMaxCount ? links.psMaxCount() : kDefaultPSMax;
+}
+
+void EconomyHall::FlashPSVlaue(engine::Vec3 from) {
+    if (links.flashPSValue) links.flashPSValue(from);
+}
+
+void EconomyHall::SetCustomEndPostion(engine::Vec3 to) {
+    if (links.setPSEffectEnd) links.setPSEffectEnd(to);
+}
+
+void EconomyHall::SetEffectEndPostionDefault() {
+    if (links.setPSEffectEndDefault) links.setPSEffectEndDefault();
+}
+
+uint64_t EconomyHall::AddPSAdListener(std::function<void()> listener) {
+    return links.addPSAdListener ? links.addPSAdListener(std::move(listener)) : 0;
+}
+
+void EconomyHall::RemovePSAdListener(uint64_t id) {
+    if (id != 0 && links.removePSAdListener) links.removePSAdListener(id);
+}
+
+engine::SpritePtr EconomyHall::GetOrderHeadSprite(int id) {
+    return links.orderHeadSprite ? links.orderHeadSprite(id) : nullptr;
+}
+
+int EconomyHall::CityTileCount() {
+    if (links.cityTileCount) return links.cityTileCount();
+    int cities = 0;
+    for (const auto& [id, code] : LevelNameDic::LevleNameDictionary())
+        cities += id >= 0 && id < 100;
+    return cities;
+}
+
+void EconomyHall::CheckCityContent(int cityID, std::function<void()> notDownload,
+                                   std::function<void()> needDownload) {
+    if (links.checkCityContent)
+        return links.checkCityContent(cityID, std::move(notDownload), std::move(needDownload));
+    if (notDownload) notDownload();
+}
+
+bool EconomyHall::TileCanGetReward(engine::Behaviour& tile) {
+    return links.tileCanGetReward && links.tileCanGetReward(tile);
+}
+
+void EconomyHall::TileReceiveReward(engine::Behaviour& tile) {
+    if (links.tileReceiveReward) links.tileReceiveReward(tile);
+}
+
+int EconomyHall::TileCityID(engine::Behaviour& tile) {
+    return links.tileCityID ? links.tileCityID(tile) : 0;
+}
+
+void EconomyHall::ChangeRecuritmentCount(int count) {
+    if (links.changeRecuritmentCount) return links.changeRecuritmentCount(count);
+    if (count < 0) {
+        engine::Log::Error("小人数量输入有误，请输入大于0的数");
+        return;
+    }
+    LocalSaveStruct* save = Save();
+    if (!save) return;
+    for (int i = 0; i < count; ++i) save->RecuitmentDataAssetNew.AddPersonIntoMainTable();
+}
+
+// ---- order board ---------------------------------------------------------------
 
 void EconomyHall::GoToCity(int cityID) {
     if (links.goToCity) links.goToCity(cityID);

@@ -1,10 +1,15 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
 #include "engine/core/Math.h"
 #include "engine/render/Sprite.h"
+
+namespace engine {
+class Behaviour;
+}
 
 // What the economy's windows need of the hall beside them: its gold and
 // guide calls, its top bar, its canvas and its pictures. The game's start-up
@@ -24,13 +29,42 @@ struct EconomyHallLinks {
     // The number of customer pictures (HallRoomSpriteFactory).
     std::function<int()> orderHeadSpritesCount;
 
-    // order board
-    std::function<engine::SpritePtr(int headID)> orderHeadSprite;
-    // The city map's tiles (ChooseLevelsService), and going to one of them
-    // from the board: the map page shows, then the city's level choice
-    // opens when its content is on the device, or the map scrolls to its
-    // tile when it still has to be downloaded.
-    std::function<int()> cityTilesCount;
+    // delegation and reward box
+    // The new-player guide (NewGuideMgr): present, and StartGuide(navId, end).
+    std::function<bool()> guidePresent;
+    std::function<void(int navId, std::function<void()> end)> startGuide;
+    // HallRoomService's stamina: DeterminePhysicalStrengthIsEnough,
+    // ChangePhysicalStrength and GetPSMaxCount.
+    std::function<bool(int cost)> determinePhysicalStrengthIsEnough;
+    std::function<void(int delta)> changePhysicalStrength;
+    std::function<int()> psMaxCount;
+    // PlayerInfoService's stamina fly (FlashPSVlaue), its target
+    // (SetCustomEndPostion, SetEffectEndPostionDefault), and its event after a
+    // stamina ad (OnViewAddPSAD): add answers an id for remove.
+    std::function<void(engine::Vec3 from)> flashPSValue;
+    std::function<void(engine::Vec3 to)> setPSEffectEnd;
+    std::function<void()> setPSEffectEndDefault;
+    std::function<uint64_t(std::function<void()> listener)> addPSAdListener;
+    std::function<void(uint64_t id)> removePSAdListener;
+    // A customer picture by number (HallRoomSpriteFactory::GetOrderHeadSprite).
+    std::function<engine::SpritePtr(int id)> orderHeadSprite;
+    // The city map's tiles (ChooseLevelsService): how many, and the content
+    // check of a tile's downloader (LevleAssetDownLoader::CheckModuleState).
+    std::function<int()> cityTileCount;
+    std::function<void(int cityID, std::function<void()> notDownload,
+                       std::function<void()> needDownload)>
+        checkCityContent;
+    // A city tile (LevleModuelService): IsCanGetReward, ChangeRewardState
+    // (Receive) and its city id.
+    std::function<bool(engine::Behaviour& tile)> tileCanGetReward;
+    std::function<void(engine::Behaviour& tile)> tileReceiveReward;
+    std::function<int(engine::Behaviour& tile)> tileCityID;
+    // HallRoomService::ChangeRecuritmentCount.
+    std::function<void(int count)> changeRecuritmentCount;
+
+    // order board: from an order to its city (the map page, then the city's
+    // level choice when its content is on the device, else the map scrolls
+    // to its tile).
     std::function<void(int cityID)> goToCity;
 };
 
@@ -52,8 +86,31 @@ public:
     static engine::SpritePtr CityBg(int cityID);
     static int OrderHeadSpritesCount();
 
-    // order board
-    static engine::SpritePtr OrderHeadSprite(int headID);
-    static int CityTilesCount();
+    // delegation and reward box
+    // Unset: no guide; stamina tested and spent on the save (a spend past it
+    // shows tip 20001 and changes nothing), a maximum of 12; no fly effects;
+    // a tile for every city, its content on the device; staff added on the
+    // save; a tile that cannot pay, of city 0.
+    static bool GuidePresent();
+    static void StartGuide(int navId, std::function<void()> end);
+    static bool DeterminePhysicalStrengthIsEnough(int cost);
+    static void ChangePhysicalStrength(int delta);
+    static int GetPSMaxCount();
+    static void FlashPSVlaue(engine::Vec3 from);
+    static void SetCustomEndPostion(engine::Vec3 to);
+    static void SetEffectEndPostionDefault();
+    // 0 when there is no event to join.
+    static uint64_t AddPSAdListener(std::function<void()> listener);
+    static void RemovePSAdListener(uint64_t id);
+    static engine::SpritePtr GetOrderHeadSprite(int id);
+    static int CityTileCount();
+    static void CheckCityContent(int cityID, std::function<void()> notDownload,
+                                 std::function<void()> needDownload);
+    static bool TileCanGetReward(engine::Behaviour& tile);
+    static void TileReceiveReward(engine::Behaviour& tile);
+    static int TileCityID(engine::Behaviour& tile);
+    static void ChangeRecuritmentCount(int count);
+
+    // order board: from an order to its city.
     static void GoToCity(int cityID);
 };

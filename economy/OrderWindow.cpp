@@ -524,8 +524,11 @@ engine::Routine OrderWindow::RemoveAllOrders() {
         co_await engine::WaitFrame{};
     }
     ResetBuildList();
-    if (!_orderDataAsset) co_return;
-    ReplaceBoard(drawn);
+    if (!_orderDataAsset || !ReplaceBoard(drawn)) {
+        SetBlocker(false);
+        if (ScrollViewResue* l = _scrollViewResue.Get()) l->EnableScrollViewDrag(true);
+        co_return;
+    }
     ShowNewOrdersToast(_maxOrderCount);
     AudioSourceManager* audio = AudioSourceManager::Instance();
     if (audio) audio->PlayAduioDelete();
@@ -564,11 +567,16 @@ void OrderWindow::FlashAllOrdes_Public() {
     for (int i = 0; i < _maxOrderCount; ++i)
         if (OrderPtr order = DrawReplacing(&_tempIntList)) drawn.push_back(order);
     ResetBuildList();
-    ReplaceBoard(drawn);
+    if (!ReplaceBoard(drawn)) return;
     HallRoomWindowFactory::ShowTips(kAllRefreshedTip);
 }
 
-void OrderWindow::ReplaceBoard(const std::vector<OrderPtr>& orders) {
+bool OrderWindow::ReplaceBoard(const std::vector<OrderPtr>& orders) {
+    if (orders.empty()) {
+        // A broken order table draws nothing: the player keeps the board.
+        engine::Log::Error("OrderWindow: 没有抽到新订单，订单保持不变");
+        return false;
+    }
     OrderDataAsset& board = *_orderDataAsset;
     board.ordersIDs.clear();
     board.ordersHeadIDs.clear();
@@ -582,6 +590,7 @@ void OrderWindow::ReplaceBoard(const std::vector<OrderPtr>& orders) {
         _ordersInProgress.push_back(order);
         _tempDataList.push_back(order);
     }
+    return true;
 }
 
 void OrderWindow::SetGoldValue() {

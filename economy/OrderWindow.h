@@ -197,8 +197,9 @@ private:
     OrderPtr DrawReplacing(const std::vector<int>* exclude);
     engine::Routine ContinuouslyIncreaseOrders(std::vector<OrderPtr> orders, bool isdic);
     engine::Routine RemoveAllOrders();
-    // The saved board and the records become `orders`, in that order.
-    void ReplaceBoard(const std::vector<OrderPtr>& orders);
+    // The saved board and the records become `orders`, in that order;
+    // false (logged, nothing changed) when there are none.
+    bool ReplaceBoard(const std::vector<OrderPtr>& orders);
     // Each list row's content, top first.
     std::vector<engine::Node*> RowContents() const;
 

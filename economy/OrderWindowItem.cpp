@@ -106,7 +106,7 @@ void OrderWindowItem::UpdateSetDataToItem(const std::shared_ptr<IScrollViewItemD
     }
     OrderWindowItemData& order = *_tempWindowItemData;
     if (engine::Image* head = _headImage.Get())
-        head->SetSprite(EconomyHall::OrderHeadSprite(order._headId));
+        head->SetSprite(EconomyHall::GetOrderHeadSprite(order._headId));
     EconomyUi::SetText(_rewardValue.Get(), "x" + std::to_string(order._orderFee()));
     _orderItemState = order.IsCompleted() ? OrderItemState::Complete : OrderItemState::UnComplete;
     FlashItemState();
@@ -270,7 +270,7 @@ void OrderWindowItem::Btn_Uncompleted() {
         HallRoomWindowFactory::ShowTips(kLockedCityTip);
         return;
     }
-    if (city >= EconomyHall::CityTilesCount()) {
+    if (city >= EconomyHall::CityTileCount()) {
         HallRoomWindowFactory::ShowTips(kNoTileTip);
         return;
     }

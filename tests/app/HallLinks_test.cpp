@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "economy/EconomyHallLinks.h"
 #include "economy/GetRewardWindow.h"
 #include "economy/OrderWindow.h"
 #include "guide/NewGuideMgr.h"
@@ -22,6 +23,7 @@ protected:
     }
     void TearDown() override {
         HallRoomService::links = {};
+        EconomyHall::links = {};
         PlatformTest::TearDown();
     }
     HallRoomLinks& L() { return HallRoomService::links; }
@@ -30,6 +32,8 @@ protected:
 TEST_F(HallLinksTest, EachLinkReachesWhatTheSceneHoldsAndSkipsWhatItLacks) {
     // Nothing in the scene: no guide, no new theater place, nothing to call.
     EXPECT_FALSE(L().guidePresent());
+    EXPECT_FALSE(EconomyHall::GuidePresent());
+    EXPECT_EQ(EconomyHall::CityTileCount(), 0);
     L().startGuide(1, nullptr);
     EXPECT_EQ(L().theaterLevelsInit(), (std::pair{false, 0}));
     L().theaterFlashTime();
@@ -41,18 +45,24 @@ TEST_F(HallLinksTest, EachLinkReachesWhatTheSceneHoldsAndSkipsWhatItLacks) {
     data_->localSaveStruct.theaterDataAsset.theaterLockCount = 2;
     StepFrames(1);
     EXPECT_TRUE(L().guidePresent());
+    EXPECT_TRUE(EconomyHall::GuidePresent());
     L().startGuide(3, [] {});
     EXPECT_EQ(guide->RunningNav(), 3);
     EXPECT_EQ(L().theaterLevelsInit(), (std::pair{false, 2}));  // none opens yet
 
     auto* orders = engine::Node::Create("Orders", hall)->AddComponent<OrderWindow>();
+    const int slots = orders->_balanceCount;
     L().addOrderCountOutSide(*orders, 2);
-    EXPECT_TRUE(log_.Contains("OrderWindow: AddOrderCountOutSide 2"));
+    EXPECT_EQ(orders->_balanceCount, slots + 2);
+    // Without an order table nothing can be drawn, and the board stays.
+    const std::vector<int> board = data_->localSaveStruct.OrderDataAsset.ordersIDs;
     L().flashAllOrders(*orders);
-    EXPECT_TRUE(log_.Contains("OrderWindow: FlashAllOrdes_Public"));
+    EXPECT_TRUE(log_.Contains("OrderWindow: 没有抽到新订单，订单保持不变"));
+    EXPECT_EQ(data_->localSaveStruct.OrderDataAsset.ordersIDs, board);
     auto* box = engine::Node::Create("Box", hall)->AddComponent<GetRewardWindow>();
-    L().rewardWindowInit(*box, *box);  // any behaviour stands for the tile here
-    EXPECT_TRUE(log_.Contains("GetRewardWindow: Init"));
+    L().rewardWindowInit(*box, *box);  // a behaviour that is no city tile
+    EXPECT_TRUE(box->IsShown());
+    EXPECT_TRUE(log_.Contains("HallLinks: 不是城市图块"));
     // A template whose window is of another class is a content fault.
     auto* other = engine::Node::Create("Tips", hall)->AddComponent<TipsWindow>();
     L().setRemainingDelegationTimes(*other);

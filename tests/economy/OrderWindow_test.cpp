@@ -372,7 +372,7 @@ TEST_F(OrderWindowTest, TheDeskDotLightsOnASavedOrCoveredOrder) {
 
 TEST_F(OrderWindowTest, ACellShowsItsGoodsAndLeadsToTheirCity) {
     int wentTo = -1;
-    EconomyHall::links.cityTilesCount = [] { return 2; };
+    EconomyHall::links.cityTileCount = [] { return 2; };
     EconomyHall::links.goToCity = [&wentTo](int city) { wentTo = city; };
     Board({0, 1, 2, 3, 4, 5, 6, 7, 8, 9});
     Stock(9, 1);
@@ -394,10 +394,10 @@ TEST_F(OrderWindowTest, ACellShowsItsGoodsAndLeadsToTheirCity) {
     EXPECT_EQ(wentTo, -1);
     // Unlocked but past the tiles: toast 20018; with its tile: the board closes.
     Save().HallDataAsset.alreadyUnlockCitysIDs = {0, 1};
-    EconomyHall::links.cityTilesCount = [] { return 1; };
+    EconomyHall::links.cityTileCount = [] { return 1; };
     Tap(nine->_unCompleteButton.Get());
     EXPECT_EQ(Toast(), "T20018");
-    EconomyHall::links.cityTilesCount = [] { return 2; };
+    EconomyHall::links.cityTileCount = [] { return 2; };
     Tap(nine->_unCompleteButton.Get());
     EXPECT_EQ(wentTo, 1);
     EXPECT_FALSE(w->IsShown());

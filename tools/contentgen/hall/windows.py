@@ -63,18 +63,6 @@ def window_node(kind, title, layer=NORMAL, size=(620, 820), body=(), fields=None
                             _mainTran=ctx.ref(prefix + "main"))], kids)
 
 
-def economy_window(kind, title):
-    """The economy's windows, least form: the desk's name and a way back."""
-    return window(kind, title, body=[
-        label("txt_Info", f"{title}功能即将开放", (0, 0), (520, 120), 34)])
-
-
-# The economy's windows still in their least form: the factory's field, the
-# window's component and its title.
-ECONOMY = [("_getRewardObj", "GetRewardWindow", "领取奖励"),
-           ("_delegationWindowObj", "DelegationWindow", "委托")]
-
-
 def _tips_body(ctx):
     return [
         node("img_Info", [rect((0, 150), (90, 90)),
@@ -141,16 +129,10 @@ def gift_window():
                                "txt_CardCount": ctx.ref("cards"), "txt_Tips": ctx.ref("tips")})
 
 
-def least_window(name, title, component=None):
-    """A window whose content comes later: its title and a way back."""
-    return window(component or name, title, name=name,
-                  body=[label("txt_Info", "敬请期待", (0, 0), (520, 120), 34)])
-
-
 def templates():
     """(key, text) of every template, and the factory's fields naming them."""
     # they build on this module's windows
-    from . import choose, orders, purchasing, recruitment, settings, warehouse
+    from . import choose, delegation, orders, purchasing, recruitment, reward, settings, warehouse
     made = {
         "freecardGiftWindowObj": gift_window(),
         "_settingWindowObj": settings.template(),
@@ -166,9 +148,9 @@ def templates():
         "_recruitmentObj": recruitment.template(),
         "_wareHouseObj": warehouse.template(),
         "_orderWindowObj": orders.template(),
+        "_getRewardObj": reward.template(),
+        "_delegationWindowObj": delegation.template(),
     }
-    for field, kind, title in ECONOMY:
-        made[field] = economy_window(kind, title)
     fields = {f: k for f, (k, _) in made.items()}
     docs = sorted(made.values()) + [tile.city_tile(), tasks.task_row()] + purchasing.row_templates()
     return docs, fields

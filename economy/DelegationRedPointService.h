@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/content/FieldKinds.h"
+#include "level/windows/RedPointServiceBase.h"
+
+// The delegation desk's red dot: the board never asks for attention.
+class DelegationRedPointService : public RedPointServiceBase {
+public:
+    static void Describe(engine::Fields<DelegationRedPointService>& f) {
+        f.Base<RedPointServiceBase>();
+    }
+
+    bool CheckPoint() override { return false; }
+};

@@ -1,0 +1,5 @@
+#include "economy/RewardGameTitle.h"
+
+#include "engine/content/ComponentTypes.h"
+
+QV_COMPONENT(RewardGameTitle);
