@@ -162,7 +162,8 @@ def geckos(ctx):
     return [group, sou, task]
 
 
-# Passers-by: (element id, position). Their lines are the city's chat table.
+# Passers-by: (element id, position). Their lines are the city's chat table; the
+# layer's name is where a delegation's find mode takes its targets from.
 PASSERBY = [
     (1, _v(-17.5, 1)), (2, _v(-11.5, -3)), (3, _v(-8, 4.5)), (4, _v(-2.5, 3)), (5, _v(0.5, -4)),
     (6, _v(3.5, 4)), (7, _v(8.5, 4.5)), (8, _v(13, 2.5)), (9, _v(16.5, 4.5)), (10, _v(4, -3)),
@@ -171,7 +172,7 @@ PASSERBY = [
 
 
 def passersby(ctx):
-    return [{"name": "layer1_Chat_DH", "children": [
+    return [{"name": "layer1_Chat_15-25", "children": [
         element(ctx, f"passerby_{eid}", "ChatElement", pos, {"chatStr": "……", "elementID": eid},
                 art.PASSER, (0.9, 1.4))
         for eid, pos in PASSERBY]}]
