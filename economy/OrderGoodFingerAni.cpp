@@ -11,11 +11,8 @@ void OrderGoodFingerAni::Bron() {
     if (engine::ParticleSystem* p = _AddFingerParticleSystem.Get()) p->Stop();
 }
 
-void OrderGoodFingerAni::AppendBounce(engine::Sequence seq) {
-    engine::Node* thumb = _smallFingerTran.Get();
-    if (!thumb) return;
-    seq.Append(engine::tween::LocalMoveY(thumb, kBounceUp, kBounceSeconds))
-        .Append(engine::tween::LocalMoveY(thumb, kBounceRest, kBounceSeconds));
+void OrderGoodFingerAni::AppendBounce(const engine::Sequence& seq) {
+    AppendBounceY(seq, _smallFingerTran.Get(), kBounceUp, kBounceRest, kBounceSeconds);
 }
 
 void OrderGoodFingerAni::PlayShow(Action actionA, Action actionB) {
@@ -48,17 +45,15 @@ void OrderGoodFingerAni::PlayBack(Action action) {
 void OrderGoodFingerAni::PlayPraiseAni() {
     engine::ParticleSystem* particles = _AddFingerParticleSystem.Get();
     if (particles) particles->Play();
-    engine::Node* thumb = _smallFingerTran.Get();
-    if (!thumb) return;
     if (praise_.IsActive()) praise_.Kill();
     engine::Handle<engine::ParticleSystem> p(particles);
-    praise_ = engine::tween::NewSequence()
-                  .Append(engine::tween::LocalMoveY(thumb, kBounceUp, kBounceSeconds))
-                  .Append(engine::tween::LocalMoveY(thumb, kBounceRest, kBounceSeconds))
-                  .AppendCallback([p] {
-                      if (engine::ParticleSystem* ps = p.Get()) ps->Stop();
-                  })
-                  .SetTarget(this);
+    praise_ = engine::tween::NewSequence();
+    AppendBounce(praise_);
+    praise_
+        .AppendCallback([p] {
+            if (engine::ParticleSystem* ps = p.Get()) ps->Stop();
+        })
+        .SetTarget(this);
 }
 
 QV_COMPONENT(OrderGoodFingerAni);

@@ -34,7 +34,7 @@ public:
 
 private:
     // The thumb up and back down, into `seq`.
-    void AppendBounce(engine::Sequence seq);
+    void AppendBounce(const engine::Sequence& seq);
 
     engine::Sequence praise_;
 };

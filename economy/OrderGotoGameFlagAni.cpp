@@ -39,13 +39,7 @@ void OrderGotoGameFlagAni::Bron() {
 }
 
 void OrderGotoGameFlagAni::AppendFingerBounce(const engine::Sequence& seq) {
-    engine::Node* finger = _finger.Get();
-    seq.AppendOrInterval(
-        finger ? engine::tween::LocalMoveY(finger, kFingerUp, kFingerTime) : engine::Tween{},
-        kFingerTime);
-    seq.AppendOrInterval(
-        finger ? engine::tween::LocalMoveY(finger, kFingerRest, kFingerTime) : engine::Tween{},
-        kFingerTime);
+    AppendBounceY(seq, _finger.Get(), kFingerUp, kFingerRest, kFingerTime);
 }
 
 void OrderGotoGameFlagAni::PlayShow(Action actionA, Action actionB) {

@@ -9,6 +9,7 @@
 #include "data/MapCFG.h"
 #include "data/PurchasingCFG.h"
 #include "data/RecuitmentDataAsset_New.h"
+#include "economy/EconomyUi.h"
 #include "economy/PurchasingCityModule.h"
 #include "economy/PurchasingWindow.h"
 #include "economy/ReusedRows.h"
@@ -19,13 +20,8 @@
 #include "foundation/TemplateSpawn.h"
 #include "foundation/audio/AudioSourceManager.h"
 #include "level/windows/HallRoomWindowFactory.h"
-#include "platform/StatisticsMgr.h"
 
 namespace {
-
-void Event(std::string_view id, int city) {
-    if (StatisticsMgr* stats = StatisticsMgr::Instance()) stats->SetEvent(id, std::to_string(city));
-}
 
 // Seconds as a time of day, "HH:mm:ss".
 std::string TimeOfDay(int seconds) {
@@ -204,7 +200,7 @@ void PuschasingStaffService::Btn_OneClickAdd() {
     const size_t n = std::min(usable.size(), static_cast<size_t>(std::max(_maxStaffCount, 0)));
     for (size_t i = 0; i < n; ++i)
         if (StaffItem* entry = usable[i].Get()) entry->Btn_ClickNoSound();
-    Event("daigou_yjfp", cityID_);
+    EconomyUi::Event("daigou_yjfp", std::to_string(cityID_));
 }
 
 void PuschasingStaffService::PurchasingCity() {
@@ -216,7 +212,7 @@ void PuschasingStaffService::PurchasingCity() {
         return;
     }
     confirmed_ = true;
-    Event("daigou_sddg", cityID_);
+    EconomyUi::Event("daigou_sddg", std::to_string(cityID_));
     row->SetPurchasingPersonCount(sent, sent * GetBaseCount());
     row->ChangeState(PurchasingCityState::Speeding);
     if (_recruitmentData) {
@@ -237,7 +233,7 @@ void PuschasingStaffService::PurchasingCity() {
 }
 
 void PuschasingStaffService::Btn_GotoRecutitment() {
-    if (StatisticsMgr* stats = StatisticsMgr::Instance()) stats->SetEvent("dgdj_qzm");
+    EconomyUi::Event("dgdj_qzm");
     CloseWindow();
     if (PurchasingWindow* window = _purchasingWindow.Get()) window->CloseWindow();
     HallRoomWindowFactory* factory = HallRoomWindowFactory::Instance();

@@ -12,6 +12,7 @@
 #include "data/LevelData.h"
 #include "data/MapCFG.h"
 #include "data/RecruitCFG.h"
+#include "economy/EconomyUi.h"
 #include "engine/content/ComponentTypes.h"
 #include "engine/core/Guard.h"
 #include "engine/core/Log.h"
@@ -25,7 +26,6 @@
 #include "level/windows/HallRoomWindowFactory.h"
 #include "level/windows/RedPointControl.h"
 #include "platform/ADMgr.h"
-#include "platform/StatisticsMgr.h"
 #include "platform/TaskProxy.h"
 
 namespace {
@@ -51,10 +51,6 @@ AudioSourceManager* Audio() {
 
 void PlayClick() {
     if (AudioSourceManager* audio = Audio()) audio->PlaClickAudioClip();
-}
-
-void SendEvent(std::string_view id) {
-    if (StatisticsMgr* stats = StatisticsMgr::Instance()) stats->SetEvent(id);
 }
 
 int64_t Now() {
@@ -454,7 +450,7 @@ void RecruitmentWindow_new::Btn_FaceTest() {
     const LocalizedText hired = DynamicText(kFaceTestHiredText);
     WriteFaceTestCount(hired.text, hired.font);
     LaunchFigure(_faceTestTempTrna);
-    SendEvent("zhaopin_ms");
+    EconomyUi::Event("zhaopin_ms");
     r->AddPersonIntoMainTable();
     TaskProxy::TriggerTask(TaskType::Recruitment, 1);
 }
@@ -474,7 +470,7 @@ void RecruitmentWindow_new::Btn_GoonWork() {
         return;
     }
     if (r->renewTimeStampIsCooling) return;
-    SendEvent("zhaopin_ygxq");
+    EconomyUi::Event("zhaopin_ygxq");
     if (r->firstRennewFree) {
         r->firstRennewFree = false;
         Renew();
@@ -514,7 +510,7 @@ engine::Routine RecruitmentWindow_new::LaunchRenewFigures(int count) {
 
 void RecruitmentWindow_new::Btn_GotoWork() {
     PlayClick();
-    SendEvent("zpdj_qap");
+    EconomyUi::Event("zpdj_qap");
     CloseWindow();
     HallRoomWindowFactory* factory = HallRoomWindowFactory::Instance();
     HallWindowBase* purchasing = factory ? factory->GetPurchasingWindow() : nullptr;

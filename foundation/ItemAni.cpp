@@ -5,6 +5,7 @@
 
 #include "engine/core/Node.h"
 #include "engine/core/Object.h"
+#include "engine/tween/NodeTweens.h"
 #include "engine/tween/ValueTween.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRect.h"
@@ -53,4 +54,12 @@ engine::UiRect* ItemAni::GetRect() const {
 
 engine::Vec3 ItemAni::GetPos() const {
     return GetNode()->Position();
+}
+
+void ItemAni::AppendBounceY(const engine::Sequence& seq, engine::Node* node, float up, float rest,
+                            float seconds) {
+    seq.AppendOrInterval(node ? engine::tween::LocalMoveY(node, up, seconds) : engine::Tween{},
+                         seconds);
+    seq.AppendOrInterval(node ? engine::tween::LocalMoveY(node, rest, seconds) : engine::Tween{},
+                         seconds);
 }

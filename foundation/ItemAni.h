@@ -60,6 +60,11 @@ public:
     // under the name "DeleyTime".
     engine::Routine DeleyTime(float _dtime, Action callback);
 
+    // `node` up to local height `up` and back to `rest`, `seconds` each, at
+    // the end of `seq`; without the node the timeline keeps its length.
+    static void AppendBounceY(const engine::Sequence& seq, engine::Node* node, float up, float rest,
+                              float seconds);
+
     engine::UiRect* GetRect() const;
     engine::Node* GetTransform() const { return GetNode(); }
     engine::Vec3 GetPos() const;
