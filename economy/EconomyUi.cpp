@@ -2,6 +2,7 @@
 
 #include "data/DynamicTexts.h"
 #include "engine/core/Log.h"
+#include "engine/core/Node.h"
 #include "engine/ui/Text.h"
 #include "level/windows/HallRoomWindowFactory.h"
 #include "level/windows/TipsPopUpsWindow.h"
@@ -40,4 +41,8 @@ void EconomyUi::Toast(const std::string& text, const std::string& font) {
         toast->ShowTipsPopUpsWindow(text, font);
     else
         HallRoomWindowFactory::ShowTips(text);
+}
+
+void EconomyUi::SetScale(engine::Node* node, float scale) {
+    if (node) node->SetLocalScale({scale, scale, scale});
 }

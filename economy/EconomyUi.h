@@ -3,9 +3,12 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/Object.h"
+
 namespace engine {
+class Node;
 class Text;
-}
+}  // namespace engine
 class TipsWindow;
 struct LocalizedTexts;
 
@@ -22,6 +25,13 @@ public:
     // The hall's pop-up tip with a composed text in its font (logged
     // without the hall).
     static void Toast(const std::string& text, const std::string& font);
+    // A uniform scale on the node, or on the component's node; nothing
+    // without one.
+    static void SetScale(engine::Node* node, float scale);
+    template <class C>
+    static void SetScale(const engine::Handle<C>& component, float scale) {
+        if (C* c = component.Get()) SetScale(c->GetNode(), scale);
+    }
     // The hall's dialog; null (logged for `owner`) without the hall's windows.
     static TipsWindow* Tips(std::string_view owner);
 };

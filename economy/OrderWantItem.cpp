@@ -18,11 +18,6 @@ constexpr int kCityText = 30018;
 const engine::Color kHeldOutline{13 / 255.0f, 89 / 255.0f, 0, 1};
 const engine::Color kMissingOutline{193 / 255.0f, 13 / 255.0f, 0, 1};
 
-template <class C>
-void ScaleOf(const engine::Handle<C>& c, float s) {
-    if (C* p = c.Get()) p->GetNode()->SetLocalScale({s, s, s});
-}
-
 }  // namespace
 
 void OrderWantItem::Init(OrderWindowItem* item) {
@@ -54,21 +49,21 @@ void OrderWantItem::SetData(int wantitemid, const std::string& sche, bool comple
 }
 
 void OrderWantItem::ShowItem() {
-    ScaleOf(_sourceImg, 1);
-    ScaleOf(_schedule, 1);
+    EconomyUi::SetScale(_sourceImg, 1);
+    EconomyUi::SetScale(_schedule, 1);
 }
 
 void OrderWantItem::HideItem() {
-    ScaleOf(_sourceImg, 0);
-    ScaleOf(_schedule, 0);
+    EconomyUi::SetScale(_sourceImg, 0);
+    EconomyUi::SetScale(_schedule, 0);
 }
 
 void OrderWantItem::ShowSelectImg() {
-    ScaleOf(_selectImg, 1);
+    EconomyUi::SetScale(_selectImg, 1);
 }
 
 void OrderWantItem::HideSelectImg() {
-    ScaleOf(_selectImg, 0);
+    EconomyUi::SetScale(_selectImg, 0);
 }
 
 void OrderWantItem::Btn_Click() {

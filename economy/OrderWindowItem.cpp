@@ -25,15 +25,6 @@ constexpr int kGoldUnitText = 30019;
 constexpr int kNoTileTip = 20018;
 constexpr int kLockedCityTip = 20019;
 
-void ScaleOf(engine::Node* n, float s) {
-    if (n) n->SetLocalScale({s, s, s});
-}
-
-template <class C>
-void ScaleOf(const engine::Handle<C>& c, float s) {
-    if (C* p = c.Get()) ScaleOf(p->GetNode(), s);
-}
-
 void Visible(engine::Node* n, bool on) {
     if (!n) return;
     if (on)
@@ -127,7 +118,7 @@ void OrderWindowItem::FlashItemState() {
             if (w && std::find(w->_newAddItemIDs.begin(), w->_newAddItemIDs.end(), _curItemIndex) !=
                          w->_newAddItemIDs.end()) {
                 Visible(_isNew, true);
-                ScaleOf(_isNew, 1);
+                EconomyUi::SetScale(_isNew, 1);
             }
             break;
         }
@@ -156,13 +147,13 @@ void OrderWindowItem::OrderInfoTextInit() {
     }
     const int type = _tempWindowItemData->_orderType();
     if (type == 1) {
-        ScaleOf(_orderInfoSingle, 0);
-        ScaleOf(_orderInfoMix.Get(), 1);
-        ScaleOf(_orderTypeCityBg, 0);
+        EconomyUi::SetScale(_orderInfoSingle, 0);
+        EconomyUi::SetScale(_orderInfoMix.Get(), 1);
+        EconomyUi::SetScale(_orderTypeCityBg, 0);
     } else if (type == 0) {
-        ScaleOf(_orderInfoSingle, 1);
-        ScaleOf(_orderInfoMix.Get(), 0);
-        ScaleOf(_orderTypeCityBg, 1);
+        EconomyUi::SetScale(_orderInfoSingle, 1);
+        EconomyUi::SetScale(_orderInfoMix.Get(), 0);
+        EconomyUi::SetScale(_orderTypeCityBg, 1);
         const int city = GetFirstTimeGoCityID();
         if (city != -1) {
             SetOederInfoText(CityDisplayName(city));
@@ -280,7 +271,7 @@ void OrderWindowItem::Btn_Uncompleted() {
 }
 
 void OrderWindowItem::CloseIsNew() {
-    ScaleOf(_isNew, 0);
+    EconomyUi::SetScale(_isNew, 0);
 }
 
 void OrderWindowItem::OpenIsNew() {
