@@ -7,6 +7,7 @@
 #include <iostream>
 #include <sstream>
 
+#include "app/GuideDump.h"
 #include "app/HallLinks.h"
 #include "app/LevelDump.h"
 #include "data/DataManager.h"
@@ -271,6 +272,7 @@ int RunGame(const GameOptions& options) {
     runner.SetSignalFolder(engine::DataFolder::Get() / "signals");
     runner.AddCommand("dump save", DumpSave);
     runner.AddCommand("dump level", DumpLevel);
+    runner.AddCommand("dump guide", DumpGuide);
     runner.AddCommand("screenshot", Screenshot);
     runner.AddCommand("clock advance", ClockAdvance);
     runner.AddCommand("background",

@@ -1,6 +1,7 @@
 #include "app/HallLinks.h"
 
 #include <utility>
+#include <vector>
 
 #include "economy/DelegationWindow.h"
 #include "economy/EconomyHallLinks.h"
@@ -211,4 +212,15 @@ void ConnectHallLinks() {
     l.flashAllOrders = [](HallWindowBase& window) {
         if (auto* orders = As<OrderWindow>(window, "OrderWindow")) orders->FlashAllOrdes_Public();
     };
+    NewGuideMgr::SetCityLockSource([](int cityID) {
+        std::vector<engine::Node*> locks;
+        HallRoomService* hall = HallRoomService::Instance();
+        ChooseLevelsService* map = hall ? hall->_ChooseLevelsService.Get() : nullptr;
+        if (!map) return locks;
+        for (const auto& h : map->GetLevelMoudleServices())
+            if (LevleModuelService* tile = h.Get())
+                if (tile->_cityID == cityID)
+                    if (engine::Node* lock = tile->_lockObj.Get()) locks.push_back(lock);
+        return locks;
+    });
 }

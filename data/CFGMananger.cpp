@@ -132,6 +132,8 @@ void CFGMananger::ChangeLanguage(int index) {
 
 void CFGMananger::ChangeLanguage() {
     if (cfg && localLizationData) cfg->ChangeLanguageInfo(*localLizationData);
+    if (!guideTextsSink_) return;
+    if (LanguageDefine* language = GetLanguageDefine()) guideTextsSink_(language->newGuideInfo);
 }
 
 std::string CFGMananger::FontFor(int languageID) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -67,8 +68,14 @@ public:
 
     // Switches the language (the settings window).
     void ChangeLanguage(int index);
-    // Writes the current language's display texts into the configuration rows.
+    // Writes the current language's display texts into the configuration rows
+    // and hands the guide the language's guide texts.
     void ChangeLanguage();
+
+    // Who receives the guide texts at start-up and on every language change
+    // (the guide sits above this floor); empty to remove.
+    using GuideTextsSink = std::function<void(const NewGuideDictionary&)>;
+    static void SetGuideTextsSink(GuideTextsSink sink) { guideTextsSink_ = std::move(sink); }
 
     std::shared_ptr<WCFGDataAsset> cfg;
     std::shared_ptr<WLocalLizationAsset> localLizationData;
@@ -80,6 +87,7 @@ public:
     std::vector<int> tempDynamicText;               // reused by GetDynamicTextFT
 
 private:
+    static inline GuideTextsSink guideTextsSink_;
     // The font of a language id; entry 0, after an error log, when the list
     // has no entry for it.
     std::string FontFor(int languageID) const;

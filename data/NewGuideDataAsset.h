@@ -36,6 +36,32 @@ public:
         f.Field("isSkipedNewGuide", &G::isSkipedNewGuide);
     }
 
+    // Every introduction marked as given, as the skip offer does; the
+    // tutorial's flags and the theater introduction's running flag stay.
+    void SkipAll() {
+        isSkipedNewGuide = true;
+        isIntroduceDelegation = true;
+        isIntroduceDelegationUnlock = true;
+        isIntroduceTheater = true;
+        isIntroduceTheaterUnlock = true;
+        isFirstSeeVideo_Special = true;
+        isIntroduceDaigou = true;
+        isGetBox = true;
+        isFirstEnterHall = true;
+        isSecondEnterHall = true;
+        isThirdEnterHall = true;
+        isFirstEnterWareHourse = true;
+        isEnterDHFirst = true;
+        isEnterDHFirst_guide1 = true;
+        isEnterDHFirst_guide2 = true;
+        isShowBlackScreen = true;
+        isEnterDHSecond = true;
+        isEnterDHThird = true;
+        isEnterDHThird_SJ_Succ = true;
+        isEnterDHThird_SJ_End = true;
+        isBagFull = true;
+    }
+
     bool isFirstEnterHall = false;
     bool isSecondEnterHall = false;
     bool isThirdEnterHall = false;

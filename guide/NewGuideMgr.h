@@ -1,48 +1,87 @@
 #pragma once
 
 #include <functional>
-#include <set>
+#include <vector>
 
+#include "engine/content/FieldKinds.h"
+#include "engine/core/Object.h"
+#include "engine/core/Routine.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UiRect.h"
 #include "foundation/MonoSingleton.h"
 
-// The new-player guide's manager, least form: it holds the running nav and
-// its end action and tells the place code when a step starts. The navs'
-// steps and their playing come with the guide itself; until then no nav
-// exists unless one is added. Callers test Instance() and skip every guide
-// step while there is no manager.
+class NewGuideUI;
+class NewGuideData;
+class NewGuideNav;
+class NewGuideSkipTC;
+
+// The new-player guide: starts a nav by id, plays its steps one by one on
+// the overlay and runs the starter's callback when the last step is tapped.
+// It lives on the guide root, which survives scene loads. Callers test
+// Instance() first: without a manager no guide step runs.
 class NewGuideMgr : public MonoSingleton<NewGuideMgr> {
 public:
-    // Receives (navId, step) at the start of every guide step, before the
-    // step's delay: the calls a place makes into its own scene.
+    // Parts are found by path below the guide root.
+    static void Describe(engine::Fields<NewGuideMgr>& f);
+
+    // Receives (navId, step) at the start of every step, before its delay:
+    // the calls the loaded place makes into its own scene.
     using StepListener = std::function<void(int navId, int step)>;
+    // The lock objects of the hall's city tiles of one city (the hall sits
+    // beside the guide, so the app supplies them).
+    using CityLockSource = std::function<std::vector<engine::Node*>(int cityID)>;
 
-    // Kept across scene loads; a second manager destroys itself.
+    engine::Handle<NewGuideUI> guideUi;
+    engine::Handle<NewGuideData> guideData;
+    engine::Handle<engine::Canvas> guideCanvas;
+    engine::Handle<engine::UiRect> guideUiCanvasRTran;
+    float guideUiWidth = 0;
+    float guideUiHight = 0;
+    float RealScreenWidth = 720;
+    float RealScreenHight = 1280;
+    float RealScreenRatio = 1;
+    engine::Handle<NewGuideSkipTC> _newGuideSkipTc;
+    engine::Handle<NewGuideNav> nowNav;
+    std::function<void()> callBack;
+
+    // A second manager removes only its component.
     void OnCreate() override;
+    void OnStart() override;
+    void OnDestroy() override;
 
-    // Stores callBack (replacing a stored one) and, when the nav exists,
-    // makes it the running nav; "nav is null" otherwise.
+    // Stores callBack (even when no nav has the id) and starts the nav at
+    // its first step; nav 10 also opens the skip offer.
     void StartGuide(int navId, std::function<void()> callBack);
-    // Runs at the start of every step of the running nav: forwards the nav
-    // and step to the place's listener.
+    // The overlay's tap ended the current step.
+    void CompliteStepGuide();
+    // Runs the stored callback, then hides the overlay.
+    void EndGuide();
+    // Abandons the nav without its callback.
+    void GuideError();
+    void ReSet();
+    // The skip offer's confirm: the level starts what the guide held back.
+    void ResumeAllSettingWithNewGuideDH();
+    // The actions of the current (nav, step) that run before its delay.
     void CheckIsTriggerLastGuide();
 
-    // Guide data: marks a nav as existing.
-    void AddNav(int navId) { navs_.insert(navId); }
-    // Step playing: starts `step` of the running nav.
-    void BeginStep(int step);
-    // The running nav's last step completed: it stops and its end runs.
-    void CompleteNav();
-
-    int RunningNav() const { return runningNav_; }  // -1: none
-    int RunningStep() const { return runningStep_; }
+    // The running nav's id (-1 without one) and step index, for dumps.
+    int RunningNav() const;
+    int RunningStep() const;
 
     // One listener (the loaded place's scene manager); empty to remove.
     static void SetStepListener(StepListener listener) { stepListener_ = std::move(listener); }
+    static void SetCityLockSource(CityLockSource source) { cityLockSource_ = std::move(source); }
 
 private:
-    std::set<int> navs_;
-    int runningNav_ = -1;
-    int runningStep_ = 0;
-    std::function<void()> callBack_;
+    engine::Routine StepGuide();
+    void StartStep();
+    // A nav 26 that stops without its callback must not hold back the
+    // delegation unlocks for ever.
+    void ReleaseTheaterIntroduction();
+    void RegisterHallFirstCity();
+
+    engine::RoutineHandle stepRoutine_;
+    bool navEnded_ = true;  // the current nav ran its callback (or there is none)
     static inline StepListener stepListener_;
+    static inline CityLockSource cityLockSource_;
 };

@@ -214,6 +214,12 @@ void LevelSceneMananger::StartSCTSGuide() {}
 
 void LevelSceneMananger::StartGuideCompleteCollect() {}
 
+void LevelSceneMananger::ResumeAllSettingWithNewGuide() {}
+
+bool LevelSceneMananger::StartGuideNav(int navId, std::function<void()> callBack) {
+    return guideStarter_ && guideStarter_(navId, std::move(callBack));
+}
+
 // ---- cached parts ------------------------------------------------------------------
 
 PassCollectBox* LevelSceneMananger::CollectBox() {
@@ -546,8 +552,12 @@ int LevelSceneMananger::GetSouAbsoulteID(int ralativeID) const {
 }
 
 void LevelSceneMananger::StartSeeVedioGuide() {
-    // The new-player guide's manager does not exist in this build, so there is
-    // no guide step to start.
+    DataManager* data = DataManager::Instance();
+    if (!data || data->localSaveStruct.NewGuideDataAsset.isFirstSeeVideo_Special) return;
+    StartGuideNav(15, [] {
+        if (DataManager* d = DataManager::Instance())
+            d->localSaveStruct.NewGuideDataAsset.isFirstSeeVideo_Special = true;
+    });
 }
 
 void LevelSceneMananger::OnCLickChat(int ElementID) {

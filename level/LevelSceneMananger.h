@@ -79,6 +79,15 @@ public:
     // Empty here; the collection bar calls it once it is complete (after the
     // settlement started).
     virtual void StartGuideCompleteCollect();
+    // Empty here; the guide's confirmed skip offer calls it, so a place starts
+    // what its guide held back.
+    virtual void ResumeAllSettingWithNewGuide();
+
+    // Starts a guide nav with its callback; false when no guide runs. The
+    // guide sits above the level, so it installs this; empty to remove.
+    using GuideStarter = std::function<bool(int navId, std::function<void()> callBack)>;
+    static void SetGuideStarter(GuideStarter starter) { guideStarter_ = std::move(starter); }
+    static bool StartGuideNav(int navId, std::function<void()> callBack);
 
     // ---- cached parts: found on first use, searched again only while absent --
     PassCollectBox* CollectBox();
@@ -150,6 +159,7 @@ public:
     void HelpFind(ElementContent* target, int type);
     int GetSouRelativeID(int absoulteID) const;
     int GetSouAbsoulteID(int ralativeID) const;
+    // The one-time guide step about watching a video (nav 15).
     void StartSeeVedioGuide();
     // The first chat with an element in this visit reports daily-task progress.
     void OnCLickChat(int ElementID);
@@ -191,4 +201,5 @@ private:
     // Set-up steps registered before the common resources were ready.
     std::vector<std::function<void()>> pendingCommonRes_;
     std::vector<bool> noSouvenirFlags_;
+    static inline GuideStarter guideStarter_;
 };

@@ -152,8 +152,8 @@ void LevelSceneMananger_DH::StartGuide16() {
     NewGuideDataAsset* flags = nullptr;
     NewGuideMgr* guide = Guide(flags);
     if (!guide) return;
-    if (!flags->isEnterDHFirst_guide2 && !flags->isShowBlackScreen)
-        flags->isEnterDHFirst_guide2 = true;
+    if (flags->isEnterDHFirst_guide2 || flags->isShowBlackScreen) return;
+    flags->isEnterDHFirst_guide2 = true;
     if (!flags->isFirstEnterHall) guide->StartGuide(16, [] {});
 }
 
@@ -205,6 +205,13 @@ void LevelSceneMananger_DH::StartGuideCompleteCollect() {
 }
 
 // ---- operations the guide and the city's tasks call -------------------------------------
+
+void LevelSceneMananger_DH::ResumeAllSettingWithNewGuide() {
+    if (ATMananger_DH* tasks = aTMananger_DH.Get())
+        tasks->InitAllTaskExceptTY();
+    else
+        Log::Error("LevelSceneMananger_DH: 没有任务管理");
+}
 
 void LevelSceneMananger_DH::Click_OpenGamePanel(int gameID) {
     LevelSceneMananger::Click_OpenGamePanel(gameID);

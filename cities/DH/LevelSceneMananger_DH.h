@@ -51,6 +51,8 @@ public:
     void StartGuideEndSJ();
     // The collection bar is complete (after the settlement started).
     void StartGuideCompleteCollect() override;
+    // The skip offer confirmed: every unfinished slot but the guide's own.
+    void ResumeAllSettingWithNewGuide() override;
     // Opens the panel, then records gameIDs 0 to 2 as opened this scene.
     void Click_OpenGamePanel(int gameID) override;
     // The guide collects specials[idx] as a tap would.

@@ -10,6 +10,7 @@
 #include "guide/NewGuideMgr.h"
 #include "hall/HallRoomService.h"
 #include "level/windows/TipsWindow.h"
+#include "tests/guide/GuideFixture.h"
 #include "tests/platform/PlatformTestRig.h"
 #include "theater/TheaterLevelsService.h"
 
@@ -39,8 +40,7 @@ TEST_F(HallLinksTest, EachLinkReachesWhatTheSceneHoldsAndSkipsWhatItLacks) {
     L().theaterFlashTime();
 
     engine::Node* hall = engine::Node::Create("Hall");
-    auto* guide = hall->AddComponent<NewGuideMgr>();
-    guide->AddNav(3);
+    NewGuideMgr* guide = guidetest::MakeGuide({{3, guidetest::WordSteps(1)}});
     hall->AddComponent<TheaterLevelsService>();
     data_->localSaveStruct.theaterDataAsset.theaterLockCount = 2;
     StepFrames(1);

@@ -29,6 +29,8 @@
 #                       show the same picture or not); one line per check
 #   # time-limit: N     each run (server and game) must end within N seconds of real
 #                       time (default 120)
+#   # guide: yes        the new-player guide runs; otherwise the guide root is laid over
+#                       by an empty one (tests/e2e/noguide), so no guide manager exists
 set(content "tests/e2e/content")
 set(extra_args "")
 set(server_content "")
@@ -40,9 +42,10 @@ set(data_seed "")
 set(window OFF)
 set(png_checks "")
 set(time_limit 120)
+set(guide OFF)
 set(loose_fields "")
 file(STRINGS "${SCRIPT}" directives
-     REGEX "^# (content|args|server|server-stopped|server-corrupt|server-script|before|requests|overlay|game|data|window|png|time-limit|loose):")
+     REGEX "^# (content|args|server|server-stopped|server-corrupt|server-script|before|requests|overlay|game|data|window|png|time-limit|loose|guide):")
 foreach(d IN LISTS directives)
   if(d MATCHES "^# content: *(.*)$")
     set(content "${CMAKE_MATCH_1}")
@@ -77,6 +80,8 @@ foreach(d IN LISTS directives)
   elseif(d MATCHES "^# png: *(.*)$")
     string(REPLACE ";" " " check "${CMAKE_MATCH_1}")
     list(APPEND png_checks "${check}")
+  elseif(d MATCHES "^# guide: *yes$")
+    set(guide ON)
   elseif(d MATCHES "^# game: *test$")
     if(NOT TESTGAME)
       message(FATAL_ERROR "this script needs the test game, which this build lacks")
@@ -85,6 +90,9 @@ foreach(d IN LISTS directives)
   endif()
 endforeach()
 
+if(NOT guide)
+  list(APPEND overlays "tests/e2e/noguide")
+endif()
 set(content_dir "${ROOT}/${content}")
 if(overlays)
   # Kept beside the data folder so a failed run can be looked at.

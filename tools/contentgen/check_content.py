@@ -31,12 +31,14 @@ def generators():
     import gen_city
     import gen_common_audio
     import gen_config
+    import gen_guide
     import gen_hall
     import gen_testcity_assets
     out = [("gen_config.py", gen_config.write)]
     for city in citymods.load_all():
         out.append((f"gen_city.py {city.CODE}", lambda root, c=city: gen_city.write_city(c, root)))
     out.append(("gen_hall.py", gen_hall.write))
+    out.append(("gen_guide.py", gen_guide.write))
     out += [("gen_common_audio.py", gen_common_audio.write),
             ("gen_testcity_assets.py", gen_testcity_assets.write)]
     return out

@@ -44,6 +44,11 @@ def scene_roots(city):
     objects = []
     for area in city.SCENE_AREAS:
         objects.extend(area.nodes(ctx))
+    # An area may add to objects the others made (the guide's targets).
+    for area in city.SCENE_AREAS:
+        finish = getattr(area, "finish", None)
+        if finish:
+            finish(ctx, objects)
     return objects, ctx
 
 

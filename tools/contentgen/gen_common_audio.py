@@ -19,7 +19,7 @@ EFFECTS = [
     "Audio_Clip", "Audio_Coin", "Audio_CountDown", "Audio_CountDown_Go",
     "Audio_DelegationComplete", "Audio_Delete", "Audio_FindAchievementItemClick",
     "Audio_GameFail", "Audio_GameSuc", "Audio_GetAchieveProp", "Audio_JBBaoKai",
-    "Audio_Level_FindFail", "Audio_Level_FindSuc", "Audio_OrderFlash", "Audio_QiaoZhong",
+    "Audio_Level_FindFail", "Audio_Level_FindSuc", "Audio_MessageTips", "Audio_OrderFlash", "Audio_QiaoZhong",
     "Audio_Recuritment", "Audio_RecuritmentShow", "Audio_SignIn_Roll", "Audio_SignIn_ShowNum",
     "Audio_SignIn_StopRoll", "Audio_SouNotGet_Level", "Audio_TheaterCountDown15s",
     "Audio_TheaterFail", "Audio_Tips", "Audio_becameVip",

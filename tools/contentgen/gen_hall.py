@@ -23,6 +23,7 @@ import gen_config  # noqa: E402
 import placeholders  # noqa: E402
 import scenegen  # noqa: E402
 from gencommon import out_root  # noqa: E402
+from guidegen.targets import apply, target  # noqa: E402
 from hall import art, scene, windows  # noqa: E402
 
 SCENE = os.path.join("content", "scenes", "HallRoom.json")
@@ -41,13 +42,28 @@ def _write_text(out, rel, text):
     return rel
 
 
+ECONOMIC = "Canvas/PageView/PageStrip/Page_Economic/EconomicArea/"
+# What the guide points at in the hall scene (names as GuideNavNodeName);
+# the windows carry theirs in their templates.
+GUIDE_TARGETS = [
+    (ECONOMIC + "Desk_WareHouse", target(1200)),            # HALL_WAREHOUSE
+    (ECONOMIC + "Desk_Order", target(1201)),                # HALL_ORDER
+    (ECONOMIC + "Desk_Purchasing", target(1212)),           # HALL_DAIGOU
+    (ECONOMIC + "Desk_Recruitment", target(1214)),          # HALL_ZHAOMU_BUTTON
+    (ECONOMIC + "Desk_Delegation", target(1226)),           # HALL_DELEGATION
+    ("Canvas/PageButtons/btn_Map", target(1206)),           # HALL_SWITCH_CHOOSE
+    ("Canvas/PageButtons/btn_Economic", target(1223)),      # HALL_SWITCH_ROOM
+    ("Canvas/PageView/PageStrip/Page_Map/btn_GoToTheater", target(1230)),  # HALL_SWITCHTOTHEATER
+]
+
+
 def write(out):
     """The hall's files under `out`, the pictures named from the texts
     already written there; returns their paths relative to it."""
     docs, factory_fields = windows.templates()
     made = [_write_text(out, os.path.join(TEMPLATES, k + ".json"), doc) for k, doc in docs]
     for rel, title in ((SCENE, scene.OFFICE_TITLE), (UPDATE_SCENE, UPDATE_TITLE)):
-        roots = scene.nodes(scenegen.Ctx(), factory_fields, title)
+        roots = apply(scene.nodes(scenegen.Ctx(), factory_fields, title), GUIDE_TARGETS)
         made.append(_write_text(out, rel, scenegen.dumps(roots)))
     localization = os.path.join(out, gen_config.LOCALIZATION)
     keys = placeholders.write_all(art.pictures(localization), os.path.join(out, SPRITES))

@@ -13,6 +13,8 @@ Taps that win each task (object paths; scene roots unless noted):
   slot 13: giver_13/main/content, then item_13_0..2/main/content (each stops
            where it is tapped), giver_13/main/content again.
 """
+from guidegen.targets import SCENE, apply, target
+
 from . import art
 from .config import item_fields
 from ._grotto_parts import at, button, image, panel_shell, text, ui
@@ -101,3 +103,29 @@ def panel_nodes(ctx):
     return [panel_shell(ctx, key, "TC_Game1_ZhangPeng1_DH",
                         {"gameID": 0, "taskComp": ctx.ref("task_6"),
                          "clickBtn": ctx.ref(key + "/clickBtn")}, kids)]
+
+
+PANELS = "Canvas_Panels/SceneGamePanelMananger/"
+# What the guide points at in this city (names as GuideNavNodeName).
+TARGETS = [
+    ("giver_6", target(1000, SCENE, (1.6, 2.2), (0, 0.2))),             # DH_MINER
+    ("tent1", target(1001, SCENE, (3.0, 2.6))),                          # DH_MINER_1
+    (PANELS + "TC_Game1_ZhangPeng1_DH/main/btn_TongYin", target(1002)),  # DH_MINER_2
+    (PANELS + "TC_Game1_ZhangPeng1_DH/main/btn_Close", target(1003)),    # DH_MINER_3
+    (PANELS + "TC_Game2_ZhangPeng2_DH/main/btn_Close", target(1022)),    # DH_MINER_CLOSE_TENT
+    ("DH_Grotto", target(1013, SCENE, (3.0, 3.0))),                      # DH_AT2
+    (PANELS + "TC_Game3_ShiKu_DH/main/btn_Close", target(1014)),         # DH_AT2_CLOSE
+    (PANELS + "TC_Game3_ShiKu_DH/main/title", target(1024)),             # DH_SHIKU_TRIGGER_TIPS
+    ("giver_13", target(1015, SCENE, (1.6, 2.2), (0, 0.2))),             # DH_AT13
+    ("giver_0", target(1016, SCENE, (1.6, 2.2), (0, 0.2))),              # DH_AT0
+    ("item_13_0", target(1017, SCENE, (1.4, 1.4))),                      # DH_AT13_ITEM
+] + [(f"CollectMgr/Group_{p}/Special_{p}_0", target(1006 + p, SCENE, (1.2, 1.2)))
+     for p in range(7)]                                                  # DH_SPECIALTY_1..7
+
+
+def finish(ctx, objects):
+    apply(objects, TARGETS)
+    # The first visit shows no hidden items; the guide's progress decides.
+    for o in objects:
+        if o.get("name") == "CollectMgr":
+            o["components"].append({"type": "NewGuideCollectControl"})

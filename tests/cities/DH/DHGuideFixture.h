@@ -18,6 +18,7 @@
 #include "cities/DH/LevelSceneMananger_DH.h"
 #include "cities/DH/TC_Game1_ZhangPeng1_DH.h"
 #include "guide/NewGuideMgr.h"
+#include "tests/guide/GuideFixture.h"
 #include "tests/level/tasks/TaskSceneFixture.h"
 #include "tests/support/SceneBuilder.h"
 
@@ -110,12 +111,26 @@ protected:
     NewGuideDataAsset& Flags() { return dataMgr()->localSaveStruct.NewGuideDataAsset; }
     DataManager* dataMgr() { return data_; }
 
-    // A guide manager whose navs all exist.
-    NewGuideMgr* AddGuide() {
-        guide_ = engine::Node::Create("NewGuideMgr")->AddComponent<NewGuideMgr>();
-        for (int nav = 0; nav < 40; ++nav) guide_->AddNav(nav);
+    // A guide manager whose navs all exist, each with `steps` word steps.
+    NewGuideMgr* AddGuide(int steps = 1) {
+        guide_ = guidetest::MakeGuide(guidetest::AllNavs(steps));
         StepFrames(1);
         return guide_;
+    }
+    // The step's tap, as the overlay reports it.
+    void TapStep() {
+        guide_->CompliteStepGuide();
+        StepFrames(1);
+    }
+    // Taps through the running nav to its end (its callback runs).
+    void FinishNav() {
+        const int nav = guide_->RunningNav();
+        for (int i = 0; i < 100 && nav >= 0 && guide_->RunningNav() == nav; ++i) TapStep();
+    }
+    // Taps on until the running nav is at `step`.
+    void ToStep(int step) {
+        for (int i = 0; i < 100 && guide_->RunningStep() < step; ++i) TapStep();
+        ASSERT_EQ(guide_->RunningStep(), step);
     }
 
     // Loads the scene "DH" (city 0); `init` runs the task set-up as the

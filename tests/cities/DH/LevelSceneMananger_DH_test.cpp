@@ -20,7 +20,7 @@ protected:
     std::vector<int> Navs() {
         const int nav = guide_ ? guide_->RunningNav() : -1;
         if (nav < 0) return {};
-        guide_->CompleteNav();
+        FinishNav();
         return {nav};
     }
 };
@@ -44,7 +44,6 @@ TEST_F(LevelSceneMananger_DHTest, TheVisitsNavFollowsTheSavedFlagsAndItsEndSetsT
             continue;
         }
         EXPECT_EQ(Navs(), std::vector<int>{c.nav});
-        guide_->CompleteNav();
         EXPECT_TRUE(Flags().isEnterDHFirst && (c.nav < 13 || Flags().isEnterDHSecond) &&
                     (c.nav < 14 || Flags().isEnterDHThird));
     }
@@ -81,7 +80,6 @@ TEST_F(LevelSceneMananger_DHTest, TheFirstVisitsGrottoPhases) {
     Navs();
     dh_->StartSCTSGuide();  // any souvenir pop-up's closing
     EXPECT_EQ(Navs(), std::vector<int>{11});
-    guide_->CompleteNav();
     EXPECT_TRUE(Flags().isEnterDHFirst_guide1);
     dh_->StartSCTSGuide();
     EXPECT_EQ(Navs(), std::vector<int>{12});
@@ -92,6 +90,24 @@ TEST_F(LevelSceneMananger_DHTest, TheFirstVisitsGrottoPhases) {
     EXPECT_TRUE(Navs().empty());
     dh_->StartSCTSGuide();
     EXPECT_TRUE(Navs().empty());
+
+    // Nav 16 only inside its gate: after a black screen nothing starts.
+    Flags().isEnterDHFirst_guide2 = false;
+    Flags().isFirstEnterHall = false;
+    Flags().isShowBlackScreen = true;
+    dh_->StartGuide16();
+    EXPECT_TRUE(Navs().empty());
+    EXPECT_FALSE(Flags().isEnterDHFirst_guide2);
+}
+
+TEST_F(LevelSceneMananger_DHTest, TheSkipOfferStartsEverySlotButTheGuidesOwn) {
+    AddGuide(3);
+    LoadDH();
+    ASSERT_EQ(guide_->RunningNav(), 10);
+    EXPECT_TRUE(Started(6));
+    EXPECT_FALSE(Started(0) || Started(2) || Started(13));
+    guide_->ResumeAllSettingWithNewGuideDH();
+    EXPECT_TRUE(Started(0) && Started(2) && Started(13));
 }
 
 TEST_F(LevelSceneMananger_DHTest, TheThirdVisitsEndPhases) {
@@ -119,36 +135,37 @@ TEST_F(LevelSceneMananger_DHTest, TheThirdVisitsEndPhases) {
 }
 
 TEST_F(LevelSceneMananger_DHTest, GuideStepsDriveTheGuideTasks) {
-    AddGuide();
+    AddGuide(24);
     LoadDH();
     ASSERT_EQ(guide_->RunningNav(), 10);
-    guide_->BeginStep(8);
+    ToStep(8);
     EXPECT_TRUE(TY()->isTiggerTask);
-    guide_->BeginStep(11);
+    ToStep(11);
     EXPECT_FALSE(TY()->isChatAni);
-    guide_->BeginStep(17);
+    ToStep(17);
     EXPECT_TRUE(dh_->isOpenTC_0);
     EXPECT_FALSE(TY()->eleContent_zhangpang1->Box2D()->Enabled());
-    guide_->BeginStep(19);
+    ToStep(19);
     EXPECT_TRUE(TY()->isTaskEnd) << "the guide found the single item";
-    guide_->BeginStep(20);
+    ToStep(20);
     EXPECT_FALSE(GiverOf(6)->ElementContent()->Box2D()->Enabled());
     StepSeconds(0.5);
-    guide_->BeginStep(21);
+    ToStep(21);
     EXPECT_TRUE(GiverOf(6)->ElementContent()->Box2D()->Enabled());
     EXPECT_FALSE(Sou(6)->ElementContent()->Box2D()->Enabled());
 
-    guide_->CompleteNav();
+    FinishNav();
+    EXPECT_TRUE(Flags().isEnterDHFirst);
     Flags().isEnterDHSecond = true;  // the third visit
     LoadDH();
     EXPECT_EQ(guide_->RunningNav(), 14);
-    guide_->BeginStep(1);
+    ToStep(1);
     EXPECT_TRUE(SJ()->isTaskTrigger);
     EXPECT_TRUE(Started(0) && Started(2));
-    guide_->BeginStep(3);
+    ToStep(3);
     EXPECT_TRUE(dh_->isClickFTPP);
     EXPECT_TRUE(FTPP()->normalChatModel);
-    guide_->BeginStep(4);
+    ToStep(4);
     EXPECT_FALSE(FTPP()->normalChatModel);
 }
 

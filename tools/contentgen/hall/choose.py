@@ -5,6 +5,7 @@ import json
 import os
 
 import scenegen
+from guidegen.targets import with_target
 
 from . import windows
 from .ui import (INK, WHITE, button, comp, image, label, mask, node, rect, text)
@@ -100,9 +101,10 @@ def template():
             label("txt_Souvenirs", "纪念品", (-240, 40), (140, 36), 26),
             _grid("SouvenirItems", (0, 30), 5, souvenirs),
             label("txt_Foot", "", (0, -345), (560, 60), 24, INK, cid=ctx.id("foot")),
-            button("btn_Enter", "出发", (0, -420), (240, 84), windows.CONFIRM, ctx, "enter",
-                   font=34, on_click=[{"target": ctx.ref("window"),
-                                       "method": "BtnClick_EnterGame"}]),
+            with_target(button("btn_Enter", "出发", (0, -420), (240, 84), windows.CONFIRM, ctx,
+                               "enter", font=34, on_click=[{"target": ctx.ref("window"),
+                                                            "method": "BtnClick_EnterGame"}]),
+                        1208),
             _card("CollectInfoTC_Level", "CollectInfoTC_Hall", 100),
             _card("SouInfoTC_Level", "SouInfoTC_Hall", 200),
             _warning(ctx),

@@ -5,6 +5,7 @@ face with the souvenirs it still needs), the refresh-all button with its
 countdown label, the remote-switched cheat buttons and the two points the
 positions slide out to and in from."""
 import scenegen  # noqa: F401  (the windows' ids come from the builder's context)
+from guidegen.targets import target, with_target
 
 from . import windows
 from .ui import WHITE, button, comp, image, label, node, rect, text
@@ -73,12 +74,14 @@ def _body(ctx):
         label("txt_StaminaTitle", "体力", (0, 490), (120, 40), 24),
         label("txt_Stamina", "0/0", (0, 450), (160, 40), 28, cid=ctx.id("stamina")),
         label("txt_TimesTitle", "今日委托", (230, 490), (160, 40), 24),
-        label("txt_Times", "0/0", (230, 450), (160, 40), 28, cid=ctx.id("times")),
+        with_target(label("txt_Times", "0/0", (230, 450), (160, 40), 28, cid=ctx.id("times")),
+                    1227),
         node("Positions", [rect((0, 0), (SIZE[0], SIZE[1]))],
              [_position(i, ctx) for i in range(POSITIONS)]),
         node("point_Left", [rect((-SLIDE_X, 0), (10, 10))], nid=ctx.id("left")),
         node("point_Right", [rect((SLIDE_X, 0), (10, 10))], nid=ctx.id("right")),
         node("btn_FlashAll", [rect((0, -520), (300, 84)), image(windows.CONFIRM, raycast=True),
+                              target(1228),
                               comp("Button", ctx.id("flash"),
                                    onClick=[{"target": ctx.ref("window"),
                                              "method": "FalshAllItems"}])],

@@ -5,6 +5,7 @@ purchasing marker, the purchasing condition and the reward box; the locked
 face the picture, names, the unlock button with its cost and the mask
 shown while the gold is short."""
 import scenegen
+from guidegen.targets import target
 
 from . import art
 from .ui import WHITE, button, comp, filled, full_rect, image, label, node, rect
@@ -50,7 +51,9 @@ def _unlocked(ctx):
     captions = [label(f"txt_Box{i}", caption, (0, 0), (120, 30), 20, nid=ctx.id(f"info{i}"))
                 for i, (_, caption) in enumerate(BOXES)]
     return node("obj_Unlock", [full_rect()], [
-        _picture("img_MainBg", ctx, "bg", [comp("Button", ctx.id("click"))]),
+        # Every tile carries the first city's target; city 0's tile is made
+        # first, so it holds the name (the first registration wins).
+        _picture("img_MainBg", ctx, "bg", [comp("Button", ctx.id("click")), target(1207)]),
         *_names(ctx, "Title", "title", "titleCity"),
         bar,
         label("txt_ExplorRatio", "0%", (COLUMN_X + 90, 15), (60, 26), 20, cid=ctx.id("ratio")),
@@ -71,7 +74,8 @@ def _locked(ctx):
         label("txt_UnlockImageValue", "", (15, 0), (110, 28), 22, cid=ctx.id("imgValue"))],
         nid=ctx.id("unlockImg"))
     short = label("txt_UnlockCost", "", (0, -52), (160, 28), 22, SHORT, cid=ctx.id("cost"))
-    return node("obj_Lock", [full_rect()], [
+    # A target without a name until the hall guide names the next city's.
+    return node("obj_Lock", [full_rect(), target(0)], [
         _picture("img_MainBgLock", ctx, "bgLock", [comp("Button", ctx.id("unlock1"))],
                  (0.55, 0.55, 0.55, 1)),
         # Beneath the button: the tap that answers "too little gold" must reach it.

@@ -4,6 +4,7 @@ are needed), the fill of the store, the selected good's info panel, the
 upgrade and clearance buttons, and the sell window inside it with its entry
 field and long-press plus and minus."""
 import scenegen  # noqa: F401  (the windows' ids come from the builder's context)
+from guidegen.targets import with_target
 
 from . import windows
 from .ui import (INK, WHITE, button, comp, filled, image, label, node, rect, text)
@@ -139,9 +140,10 @@ def _body(ctx):
         _info(ctx),
         label("txt_NextLevelInfo", "", (-220, -500), (260, 40), 24, cid=ctx.id("next_info")),
         label("txt_NextLevelCost", "", (-220, -545), (260, 40), 24, cid=ctx.id("next_cost")),
-        button("btn_LevelUp", "升级", (30, -525), (200, 76), windows.CONFIRM, ctx, "level"),
-        button("btn_OneKeySell", "清仓甩卖", (250, -525), (200, 76), windows.CANCEL, ctx,
-               "one_key_sell"),
+        with_target(button("btn_LevelUp", "升级", (30, -525), (200, 76), windows.CONFIRM, ctx,
+                           "level"), 1209),
+        with_target(button("btn_OneKeySell", "清仓甩卖", (250, -525), (200, 76), windows.CANCEL,
+                           ctx, "one_key_sell"), 1210),
         _sell_window(ctx),
     ]
 

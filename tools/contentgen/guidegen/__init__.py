@@ -1,0 +1,1 @@
+"""The new-player guide's root: its overlay, skip offer and navs."""
