@@ -1,0 +1,2 @@
+"""Authored data of the new-player guide that its generator turns into the
+guide root's content."""
