@@ -4,8 +4,9 @@
 #include "engine/core/Node.h"
 
 void CollectElement_Newguide::ClickCollectElment() {
+    // The guide may reach for an item the player has already collected.
     engine::Node* main = MainObj();
-    if (!GetNode()->ActiveInHierarchy() || (main && !main->ActiveInHierarchy())) return;
+    if (!main || !main->ActiveInHierarchy()) return;
     CollectElement::ClickCollectElment();
 }
 

@@ -11,6 +11,7 @@
 #include "foundation/PXUtils.h"
 #include "foundation/startup/SceneProcesser.h"
 #include "foundation/touch/MobileTouchCamera.h"
+#include "guide/LevelMananger_NewGuide.h"
 #include "guide/NewGuideData.h"
 #include "guide/NewGuideNav.h"
 #include "guide/NewGuideNavNode.h"
@@ -201,6 +202,11 @@ void NewGuideMgr::CheckIsTriggerLastGuide() {
     const int navId = nav->navId;
     const int step = nav->GetNavaDataIndex();
     if (navId == kHallFirstCityNav && step == kHallFirstCityStep) RegisterHallFirstCity();
+    if ((navId == 0 && step == 2) || (navId == 24 && step == 1)) {
+        auto* tutorial = dynamic_cast<LevelMananger_NewGuide*>(LevelSceneMananger::Instance());
+        if (tutorial && navId == 0) tutorial->ShowThinkObject();
+        if (tutorial && navId == 24) tutorial->ShowGoDHButton();
+    }
     if ((navId == 10 && step == 23) || (navId == 17 && step == 2)) ZoomSceneCamera(0.2f, 0.02f);
     if (navId == 11 && step == 6) ZoomSceneCamera(1, 0.2f);
     if (!stepListener_) return;

@@ -202,9 +202,5 @@ FIRST_CITY = [
 
 
 def navs():
-    out = HALL + FIRST_CITY
-    try:
-        from guidegen.tutorial_navs import NAVS
-    except ImportError:
-        NAVS = []
-    return out + list(NAVS)
+    from guidegen.tutorial_navs import NAVS
+    return HALL + FIRST_CITY + list(NAVS)

@@ -1,0 +1,15 @@
+#include "guide/ATBaseMgr_NewGuide.h"
+
+#include "engine/content/ComponentTypes.h"
+#include "guide/TutorialGuide.h"
+#include "level/tasks/AT_TaskBase.h"
+
+void ATBaseMgr_NewGuide::InitTask() {
+    NewGuideDataAsset* flags = tutorial::Flags();
+    const bool taken[] = {flags && flags->isCompleteNewGuideBase1,
+                          flags && flags->isCompleteNewGuideBase2};
+    for (int slot = 0; slot < 2; ++slot)
+        if (AT_TaskBase* task = BaseItem(slot); task && !taken[slot]) task->InitTask();
+}
+
+QV_COMPONENT(ATBaseMgr_NewGuide);
