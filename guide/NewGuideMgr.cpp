@@ -1,7 +1,6 @@
 #include "guide/NewGuideMgr.h"
 
 #include "data/CFGMananger.h"
-#include "data/DataManager.h"
 #include "engine/content/ComponentTypes.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -17,6 +16,7 @@
 #include "guide/NewGuideNavNode.h"
 #include "guide/NewGuideSkipTC.h"
 #include "guide/NewGuideUI.h"
+#include "guide/TutorialGuide.h"
 #include "level/LevelSceneMananger.h"
 
 using engine::Log;
@@ -30,16 +30,8 @@ constexpr int kHallFirstCityStep = 6;
 constexpr int kFirstOrderCity = 1;
 constexpr float kGuidePlaneDistance = 3;
 
-NewGuideDataAsset* Flags() {
-    DataManager* data = DataManager::Instance();
-    return data ? &data->localSaveStruct.NewGuideDataAsset : nullptr;
-}
-
 void ZoomSceneCamera(float value, float duration) {
-    engine::Camera* cam = engine::Camera::Main();
-    if (MobileTouchCamera* touch =
-            cam ? cam->GetNode()->GetComponent<MobileTouchCamera>() : nullptr)
-        touch->ScaleCameTo(value, duration);
+    if (MobileTouchCamera* touch = tutorial::SceneCamera()) touch->ScaleCameTo(value, duration);
 }
 
 }  // namespace
@@ -84,7 +76,7 @@ void NewGuideMgr::OnStart() {
     if (Instance() != this) return;
     // A theater introduction cut short by an earlier run must not hold the
     // delegation unlocks back in this one.
-    if (NewGuideDataAsset* flags = Flags()) flags->_isIn_IntroduceTheaterUnlock = false;
+    if (NewGuideDataAsset* flags = tutorial::Flags()) flags->_isIn_IntroduceTheaterUnlock = false;
     ReSet();
 }
 
@@ -187,7 +179,7 @@ void NewGuideMgr::GuideError() {
 void NewGuideMgr::ReleaseTheaterIntroduction() {
     NewGuideNav* nav = nowNav.Get();
     if (navEnded_ || !nav || nav->navId != kTheaterUnlockNav) return;
-    if (NewGuideDataAsset* flags = Flags()) flags->_isIn_IntroduceTheaterUnlock = false;
+    if (NewGuideDataAsset* flags = tutorial::Flags()) flags->_isIn_IntroduceTheaterUnlock = false;
 }
 
 void NewGuideMgr::ResumeAllSettingWithNewGuideDH() {

@@ -5,8 +5,9 @@
 class MobileTouchCamera;
 class NewGuideMgr;
 
-// What the tutorial scene's classes share: the saved guide flags, the guide
-// manager and the scene camera, each null when absent.
+// What the guide's classes share (the tutorial's nav ids among them): the
+// saved guide flags, the guide manager and the scene camera, each null when
+// absent.
 namespace tutorial {
 
 constexpr int kNavEnterScene = 0;
