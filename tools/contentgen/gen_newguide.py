@@ -32,7 +32,10 @@ ui, at, image, text, button = _parts.ui, _parts.at, _parts.image, _parts.text, _
 # Guide target names (GuideNavNodeName) and the kinds of target.
 NONE, SHOW, PUBLISHER1, PUBLISHER2, GO_DH = 0, 1300, 1301, 1302, 1305
 UI_GUIDE, TOUCH_GUIDE = 0, 1
-BOUNDARY_MIN, BOUNDARY_MAX = (-12, -8), (12, 8)
+# The view stops short of the whole scene (camZoomMax) and springs back out of a
+# narrow band only, so the guide's camera moves onto the entries stay put.
+BOUNDARY_MIN, BOUNDARY_MAX = (-16, -10), (16, 10)
+ZOOM_MAX, OVERDRAG_MARGIN = 7, 1
 SIZE = (100, 100)
 
 # The two tasks, the givers' places and their entries.
@@ -63,7 +66,7 @@ PANEL, MARK = key("Panel"), key("Mark")
 
 def pictures():
     P = ph.Picture
-    out = [P("background", BG, None, (240, 160), index=0),
+    out = [P("background", BG, None, (320, 200), index=0),
            P("prop", ENTRY0, "展馆", (200, 200), shape="arch", colour=(170, 120, 80)),
            P("prop", ENTRY1, "小巷", (200, 200), shape="wall", colour=(150, 130, 100)),
            P("disc", THINK, None, SIZE, colour=(250, 250, 255)),
@@ -133,7 +136,9 @@ def _camera(ctx):
                  "fields": {"isMain": True, "orthographicSize": 6}},
                 {"type": "TouchInputController"},
                 {"type": "MobileTouchCamera", "fields": {"boundaryMin": list(BOUNDARY_MIN),
-                                                         "boundaryMax": list(BOUNDARY_MAX)}},
+                                                         "boundaryMax": list(BOUNDARY_MAX),
+                                                         "camZoomMax": ZOOM_MAX,
+                                                         "camOverdragMargin": OVERDRAG_MARGIN}},
                 {"type": "TouchElementContentController"}]}
 
 
