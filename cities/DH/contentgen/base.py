@@ -14,10 +14,12 @@ GAME = "Game"
 SLOTS = 15
 # Hiding places of the eight special products, two per product; the first
 # place of products 0 to 6 is one the second visit's guide collects.
+# The products the second-visit guide collects (0-6) hide in one place each:
+# a group shows a random choice of its places, and the guide's item must be
+# the one shown.
 HIDING = [
-    ((-6.0, -2.5), (5.5, 3.0)), ((-3.5, -4.0), (6.5, -1.5)), ((-1.0, 3.5), (3.5, -4.2)),
-    ((1.5, -3.0), (-6.5, 2.0)), ((4.0, 1.5), (-2.5, 5.0)), ((6.0, -3.8), (0.5, 5.5)),
-    ((-5.0, 4.0), (2.5, 2.0)), ((-7.0, -0.5), (7.0, 0.5)),
+    ((-6.0, -2.5),), ((-3.5, -4.0),), ((-1.0, 3.5),), ((1.5, -3.0),), ((4.0, 1.5),),
+    ((6.0, -3.8),), ((-5.0, 4.0),), ((-7.0, -0.5), (7.0, 0.5)),
 ]
 GUIDE_SPECIALS = 7
 # The camera's boundary (the background covers it).
