@@ -119,6 +119,14 @@ TARGETS = [
     ("giver_13", target(1015, SCENE, (1.6, 2.2), (0, 0.2))),             # DH_AT13
     ("giver_0", target(1016, SCENE, (1.6, 2.2), (0, 0.2))),              # DH_AT0
     ("item_13_0", target(1017, SCENE, (1.4, 1.4))),                      # DH_AT13_ITEM
+    ("DH_ZhangPeng2", target(1004, SCENE, (3.0, 2.6))),                  # DH_MINER_4
+    ("CollectMgr/Group_7/Special_7_0", target(1018, SCENE, (1.2, 1.2))), # DH_SPECIALTY_8
+    ("CollectMgr/Group_7/Special_7_1", target(1019, SCENE, (1.2, 1.2))), # DH_SPECIALTY_9
+    ("CollectMgr", target(1020, SCENE, (16.0, 9.0))),                    # SCENE_SPECIAL_TIPS
+    ("giver_6/main/chatPos", target(1021, SCENE, (3.0, 1.4))),           # DH_MINER_CHAT
+    (PANELS + "TC_Game1_ZhangPeng1_DH/main/title", target(1023)),        # DH_MINER_TIPS_TXT
+    ("giver_13/main/chatPos", target(1025, SCENE, (3.0, 1.4))),          # DH_SJ_CHAT
+    ("giver_0/main/chatPos", target(1026, SCENE, (3.0, 1.4))),           # DH_FTPP_CHAT
 ] + [(f"CollectMgr/Group_{p}/Special_{p}_0", target(1006 + p, SCENE, (1.2, 1.2)))
      for p in range(7)]                                                  # DH_SPECIALTY_1..7
 

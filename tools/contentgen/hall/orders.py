@@ -6,6 +6,8 @@ that keeps taps out while the board moves, the coin pool and the gold claim
 window inside it."""
 import scenegen  # noqa: F401  (the windows' ids come from the builder's context)
 
+from guidegen.targets import with_target
+
 from . import windows
 from .ui import (INK, WHITE, button, comp, filled, full_rect, image, label, node, rect, text)
 
@@ -93,13 +95,15 @@ def _cell(ctx):
 def _list(ctx):
     content = node("Content", [rect((0, 0), (0, 0), (0, 1), (1, 1), (0.5, 1),
                                     cid=ctx.id("content"))])
-    return node("OrderList", [
+    # The list carries HALL_ORDER_DETAILS: its cells are copies of a hidden
+    # template, which would hold a target of its own first.
+    return with_target(node("OrderList", [
         rect((0, -60), LIST, cid=ctx.id("viewport")), image([1, 1, 1, 0.25], raycast=True),
         comp("RectClip"),
         comp("ScrollView", ctx.id("scroll"), content=ctx.ref("content"),
              viewport=ctx.ref("viewport"), horizontal=False, vertical=True, movement=1),
         comp("ScrollViewResue", ctx.id("list"), ScrollDirection=0, _initialOffset=10)],
-        [content])
+        [content]), 1225)
 
 
 def _finger(ctx):
@@ -159,11 +163,11 @@ def _claim(ctx):
         label("txt_OrderCount", "", (0, 120), (480, 44), 30, cid=ctx.id(p + "count")),
         button("btn_Normal", "领取", (-130, -60), (220, 90), windows.CANCEL, ctx, p + "normal",
                children=[label("txt_Gold", "", (0, -70), (220, 40), 26, cid=ctx.id(p + "gold1"))]),
-        button("btn_Double", "双倍领取", (130, -60), (220, 90), windows.CONFIRM, ctx,
+        with_target(button("btn_Double", "双倍领取", (130, -60), (220, 90), windows.CONFIRM, ctx,
                p + "double",
                children=[label("txt_Gold", "", (0, -70), (220, 40), 26, cid=ctx.id(p + "gold2")),
                          node("img_TV", [rect((-95, 35), (44, 44)), image(TV)],
-                              nid=ctx.id(p + "tv"))]),
+                              nid=ctx.id(p + "tv"))]), 1204),  # HALL_ORDER_DOUBLEGET
     ]
     fields = {
         "_normalGoldValue": ctx.ref(p + "gold1"), "_doubleGoldVlaue": ctx.ref(p + "gold2"),
@@ -185,9 +189,11 @@ def _body(ctx):
         node("img_SliderBg", [rect((-90, 385), (340, 26)), image(TRACK)], [
             node("img_Slider", [full_rect(), filled(GREEN, ctx.id("slider"))])]),
         _list(ctx),
-        button("btn_GetAllOrders", "一键交付", (-150, -540), (240, 80), windows.CONFIRM, ctx,
-               "all", children=[node("img_RedPoint", [rect((110, 35), (26, 26)), image(RED)],
-                                     nid=ctx.id("all_dot"), active=False)]),
+        with_target(button("btn_GetAllOrders", "一键交付", (-150, -540), (240, 80), windows.CONFIRM,
+                           ctx, "all", children=[node("img_RedPoint", [rect((110, 35), (26, 26)),
+                                                                      image(RED)],
+                                                      nid=ctx.id("all_dot"), active=False)]),
+                    1203),  # HALL_ORDER_ALLSUBMIT
         button("btn_AddOrders", "刷新订单", (150, -540), (240, 80), windows.CANCEL, ctx,
                "refresh", children=[node("img_TV", [rect((-100, 0), (40, 40)), image(TV)])]),
         node("Templates", [rect((0, 0), (0, 0))], [_cell(ctx)]) | {"scale": [0, 0, 0]},
@@ -212,4 +218,5 @@ def _fields(ctx):
 
 def template():
     """(key, text) of the order board."""
-    return windows.window("OrderWindow", "订单", windows.NORMAL, SIZE, _body, _fields)
+    return windows.window("OrderWindow", "订单", windows.NORMAL, SIZE, _body, _fields,
+                          back_target=1205)  # HALL_ORDER_CLOSE

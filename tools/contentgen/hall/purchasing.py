@@ -5,6 +5,8 @@ its overflow window (the goods that did not fit), and the templates of
 rows, staff entries and the sixteen staff figures."""
 import scenegen
 
+from guidegen.targets import with_target
+
 from . import art, windows
 from .ui import INK, WHITE, button, comp, filled, full_rect, image, label, node, rect, text
 
@@ -54,7 +56,9 @@ def city_row():
                   [node("img", [full_rect(), image(cid=ctx.id(f"good{i}_img"))], active=False)])
              for i in range(GOODS_A_CITY)]
     buttons = [
-        button("btn_Start", "派遣", (220, -20), (130, 60), windows.CONFIRM, ctx, "start"),
+        # HALL_DAIGOU_BUTTON: rows are made per city, the first row holds it.
+        with_target(button("btn_Start", "派遣", (220, -20), (130, 60), windows.CONFIRM, ctx,
+                           "start"), 1213),
         button("btn_Speed", "加速", (220, -20), (130, 60), windows.CANCEL, ctx, "speed",
                children=[_tv(ctx, "tv")]),
         button("btn_Receive", "收取", (220, -20), (130, 60), STATE_COLOURS[2], ctx, "receive"),
@@ -149,22 +153,25 @@ def _staff_body(ctx):
         label("txt", "空位", (0, 0), (150, 40), 24),
         node("img", [rect((0, 0), (110, 140)), image(cid=ctx.id(f"{p}slot{i}_img"))],
              active=False)]) for i in range(SLOTS)]
+    with_target(slots[0], 1217)  # HALL_ARRANGE
     return [
         label("txt_City", "", (0, 380), (560, 44), 32, cid=ctx.id(p + "title")),
         label("txt_Info", "", (0, 330), (560, 110), 24, cid=ctx.id(p + "info")),
         *slots,
-        node("StaffList", [rect((0, -90), (580, 360)), image([1, 1, 1, 0.3]),
-                           comp("GridLayout", cellSize=[80, 100], spacing=[10, 10],
-                                constraint=1, constraintCount=6, childAlignment=UPPER_CENTRE)],
-             nid=ctx.id(p + "list")),
+        with_target(node("StaffList", [rect((0, -90), (580, 360)), image([1, 1, 1, 0.3]),
+                                       comp("GridLayout", cellSize=[80, 100], spacing=[10, 10],
+                                            constraint=1, constraintCount=6,
+                                            childAlignment=UPPER_CENTRE)],
+                         nid=ctx.id(p + "list")), 1218),  # HALL_ALL_STAFF
         node("IdleFigures", [full_rect()], nid=ctx.id(p + "idle"), active=False),
         node("GotoRecruitment", [rect((0, -90), (420, 160))], [
             label("txt", "还没有临时工，先去招募吧", (0, 40), (420, 40), 26),
             button("btn_GotoRecruitment", "去招募", (0, -30), (180, 64), windows.CANCEL, ctx,
                    p + "goto")], nid=ctx.id(p + "hint"), active=False),
-        button("btn_OneClickAdd", "一键添加", (-130, -340), (200, 70), windows.CANCEL, ctx,
-               p + "add"),
-        button("btn_Confirm", "出发", (130, -340), (200, 70), windows.CONFIRM, ctx, p + "confirm"),
+        with_target(button("btn_OneClickAdd", "一键添加", (-130, -340), (200, 70), windows.CANCEL,
+                           ctx, p + "add"), 1219),  # HALL_ONEKEY_ARRANGE
+        with_target(button("btn_Confirm", "出发", (130, -340), (200, 70), windows.CONFIRM, ctx,
+                           p + "confirm"), 1220),  # HALL_DAIGOU_OK
     ]
 
 

@@ -4,6 +4,8 @@ thinking bubble, the interview, renew and go-to-work buttons, the two tip
 lines and the small figures that fly from a button to the staff bar."""
 import scenegen  # noqa: F401  (the windows' ids come from the builder's context)
 
+from guidegen.targets import with_target
+
 from . import windows
 from .ui import WHITE, button, comp, filled, full_rect, image, label, node, rect, text
 
@@ -75,14 +77,16 @@ def _body(ctx):
         label("txt_RenewTime", "", (150, -80), (300, 50), 22, cid=ctx.id("renew_time")),
         label("txt_FaceTestTip", "", (-150, -200), (300, 50), 22, cid=ctx.id("face_tip")),
         label("txt_RenewTip", "", (150, -200), (300, 50), 22, cid=ctx.id("renew_tip")),
-        button("btn_FaceTest", "面试", INTERVIEW_AT, (220, 90), windows.CONFIRM, ctx, "interview"),
+        with_target(button("btn_FaceTest", "面试", INTERVIEW_AT, (220, 90), windows.CONFIRM, ctx,
+                           "interview"), 1215),  # HALL_MIANSHI_BUTTON
         node("RedPoint_FaceTest", [rect((INTERVIEW_AT[0] + 100, INTERVIEW_AT[1] + 40), (30, 30)),
                                    comp("RecruitmentWindow_New_RedPointModule", ctx.id("dot"),
                                         _redPointObj=ctx.ref("dot_img"))],
              [node("img_RedPoint", [full_rect(), image(RED_DOT)], nid=ctx.id("dot_img"),
                    active=False)]),
         button("btn_Renew", "续签", RENEW_AT, (220, 90), windows.CANCEL, ctx, "renew"),
-        button("btn_GotoWork", "去安排", (0, -390), (260, 80), windows.TITLE_BAR, ctx, "goto"),
+        with_target(button("btn_GotoWork", "去安排", (0, -390), (260, 80), windows.TITLE_BAR, ctx,
+                           "goto"), 1216),  # HALL_CONTINUE_WORK
         _anchor("anchor_FaceTest", INTERVIEW_AT, ctx, "from_interview"),
         _anchor("anchor_Renew", RENEW_AT, ctx, "from_renew"),
         _anchor("anchor_Staff", STAFF_BAR_AT, ctx, "to_staff"),

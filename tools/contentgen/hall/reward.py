@@ -3,6 +3,8 @@ only when the city's row pays some), the claim button and the hidden coin
 effect."""
 import scenegen  # noqa: F401  (the windows' ids come from the builder's context)
 
+from guidegen.targets import with_target
+
 from . import art, windows
 from .ui import WHITE, image, label, node, rect
 
@@ -24,9 +26,11 @@ def _body(ctx):
     rows = [_row(i, key, caption, colour, ctx)
             for i, (key, caption, _, colour) in enumerate(ROWS)]
     return rows + [
-        node("btn_GetReward", [rect((0, -210), (260, 90)), image(windows.CONFIRM, raycast=True),
-                               {"type": "Button", "id": ctx.id("claim")}],
-             [label("txt", "领取", (0, 0), (240, 80), 34, WHITE)]),
+        with_target(node("btn_GetReward", [rect((0, -210), (260, 90)),
+                                           image(windows.CONFIRM, raycast=True),
+                                           {"type": "Button", "id": ctx.id("claim")}],
+                         [label("txt", "领取", (0, 0), (240, 80), 34, WHITE)]),
+                    1222),  # BOX_GET_OK
         node("eff_Gold", [rect((0, 0), (120, 120)), image(sprite=art.icon("Gold"))],
              nid=ctx.id("effect"), active=False),
     ]

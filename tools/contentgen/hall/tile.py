@@ -60,8 +60,9 @@ def _unlocked(ctx):
         label("txt_PurchasingCondition", "", (COLUMN_X, -25), (230, 46), 17,
               cid=ctx.id("condition")),
         *purchasing,
+        # LEVEL_BOX_GET: city 0's tile is made first and holds it.
         node("btn_Box", [rect((COLUMN_X - 70, -95), (60, 50)), image([1, 1, 1, 0], raycast=True),
-                         comp("Button", ctx.id("boxBtn"))], boxes),
+                         comp("Button", ctx.id("boxBtn")), target(1221)], boxes),
         node("btn_BoxInfo", [rect((COLUMN_X + 40, -95), (130, 40)),
                              image([1, 1, 1, 0], raycast=True),
                              comp("Button", ctx.id("boxInfoBtn"))], captions),

@@ -5,6 +5,7 @@ stretched root with its window component, a dimming mask ("zhezhao",
 is the pop-up tip, a back button (`_btnBack`). Keys are flat catalogue
 keys: the catalogue names a file by its name alone."""
 import scenegen
+from guidegen.targets import with_target
 
 from . import art, signin, tasks, tile
 from .ui import (INK, WHITE, button, comp, filled, full_rect, image, label, mask, node, rect,
@@ -28,14 +29,16 @@ def key(kind):
 
 
 def window(kind, title, layer=NORMAL, size=(620, 820), body=(), fields=None, back=True,
-           with_mask=True, name=None):
-    """A window template of component `kind` (named `name`, else `kind`): (key, text)."""
-    root = window_node(kind, title, layer, size, body, fields, back, with_mask, name)
+           with_mask=True, name=None, back_target=None):
+    """A window template of component `kind` (named `name`, else `kind`): (key, text).
+    `back_target`: the guide's name for its back button."""
+    root = window_node(kind, title, layer, size, body, fields, back, with_mask, name,
+                       back_target=back_target)
     return key(name or kind), scenegen.dumps_template(root)
 
 
 def window_node(kind, title, layer=NORMAL, size=(620, 820), body=(), fields=None, back=True,
-                with_mask=True, name=None, ctx=None, prefix=""):
+                with_mask=True, name=None, ctx=None, prefix="", back_target=None):
     """The window's root object. With `ctx` (another template's) it can sit
     inside that template: its own ids are then named with `prefix`; the
     window component is ctx.id(prefix + "window")."""
@@ -47,8 +50,9 @@ def window_node(kind, title, layer=NORMAL, size=(620, 820), body=(), fields=None
     panel_kids = [node("img_Title", [rect((0, h / 2 - 45), (w, 90)), image(TITLE_BAR)],
                        [label("txt_Title", title, (0, 0), (w - 160, 80), 40, WHITE)])]
     if back:
-        panel_kids.append(button("btn_Back", "返回", (w / 2 - 70, h / 2 - 45), (110, 64), BACK,
-                                 ctx, prefix + "back", font=28))
+        btn = button("btn_Back", "返回", (w / 2 - 70, h / 2 - 45), (110, 64), BACK, ctx,
+                     prefix + "back", font=28)
+        panel_kids.append(with_target(btn, back_target) if back_target else btn)
     panel = node("main", [rect((0, 0), size), image(PANEL, raycast=True)],
                  panel_kids + body, nid=ctx.id(prefix + "main"))
     fields = {"_mainObj": ctx.ref(prefix + "main"), "_layer": layer}
@@ -71,7 +75,8 @@ def _tips_body(ctx):
         button("btn_Cancel", "取消", (-130, -130), (220, 80), CANCEL, ctx, "cancel",
                children=[node("img_TV", [rect((-85, 0), (44, 44)),
                                          image([1, 0.9, 0.4, 1], cid=ctx.id("tv"))])]),
-        button("btn_Confirm", "确定", (130, -130), (220, 80), CONFIRM, ctx, "confirm"),
+        with_target(button("btn_Confirm", "确定", (130, -130), (220, 80), CONFIRM, ctx, "confirm"),
+                    1211),  # GETTIPSWINDOW_OK
     ]
 
 
@@ -102,14 +107,14 @@ def _new_system_body(ctx):
     return [label("txt_Content", "", (0, 40), (520, 220), 32, cid=ctx.id("content"))]
 
 
-def new_system_window(kind, picture=None):
+def new_system_window(kind, picture=None, back_target=None):
     def body(ctx):
         out = _new_system_body(ctx)
         if picture:
             out.append(node("img_Theater", [rect((0, -130), (300, 170)), image(sprite=picture)]))
         return out
     return window(kind, "新功能", MID, (580, 560), body,
-                  lambda ctx: {"_tipsContentText": ctx.ref("content")})
+                  lambda ctx: {"_tipsContentText": ctx.ref("content")}, back_target=back_target)
 
 
 def _gift_body(ctx):
@@ -140,9 +145,10 @@ def templates():
         "_tipsPopUpsObj": toast_window(),
         "_levelChooseObj": choose.template(),
         "dailySignInObj_Vip": signin.sign_in_window(),
-        "_newSystemTipsWindowObj": new_system_window("NewSystemTipsWindow"),
+        # The delegation unlock's notice and the theater's (their OKs).
+        "_newSystemTipsWindowObj": new_system_window("NewSystemTipsWindow", back_target=1232),
         "_newSystemTipsWindowObj_Theater": new_system_window(
-            "NewSystemTipsWindow_Theater", art.theater(first_theater_icon())),
+            "NewSystemTipsWindow_Theater", art.theater(first_theater_icon()), back_target=1229),
         "_obj_TaskWindow": tasks.task_window(TASKS_A_DAY),
         "_purchasingObj": purchasing.template(),
         "_recruitmentObj": recruitment.template(),
