@@ -1,11 +1,11 @@
 #include "guide/ATBaseMgr_NewGuide.h"
 
 #include "engine/content/ComponentTypes.h"
-#include "guide/TutorialGuide.h"
+#include "guide/NewGuideShared.h"
 #include "level/tasks/AT_TaskBase.h"
 
 void ATBaseMgr_NewGuide::InitTask() {
-    NewGuideDataAsset* flags = tutorial::Flags();
+    NewGuideDataAsset* flags = newguide::Flags();
     const bool taken[] = {flags && flags->isCompleteNewGuideBase1,
                           flags && flags->isCompleteNewGuideBase2};
     for (int slot = 0; slot < 2; ++slot)

@@ -20,8 +20,6 @@ public:
     static constexpr float kTriggerChatSeconds = 6;
     static constexpr float kFirstTaskReplaySeconds = 2;
 
-    // No bar slot is asked for: no trigger limit, no refusal.
-    void ClickTriggerEle() override;
     // The giver is done; the guide's nav takes the task at its end. Without a
     // guide the task stays untaken.
     void CompleteTask(engine::Vec3 position) override;
@@ -36,10 +34,14 @@ protected:
     explicit AT_IssueTask_NewGuide(int baseIdx) : baseIdx_(baseIdx) {}
     // Taps the giver as the player would, then remembers the panel.
     void TriggerGameFrom(BaseGamePanel* panel);
+    // No bar slot is asked for: no trigger limit, no refusal.
+    bool ClaimTriggerSlot() override { return true; }
+    void BeforeTriggerChat(ATTriggerChatModel& bubble) override;
+    // The first task replays briskly; the second keeps its first pace.
+    void BeforeReplayChat(ATTriggerChatModel& bubble) override;
 
 private:
     bool IsFirst() const { return baseIdx_ == 0; }
-    engine::Vec3 GiverChatPos() const;
 
     int baseIdx_;
 };

@@ -11,7 +11,7 @@
 #include "foundation/touch/MobileTouchCamera.h"
 #include "guide/AT_IssueTask_JNP0.h"
 #include "guide/LevelMananger_NewGuide.h"
-#include "guide/TutorialGuide.h"
+#include "guide/NewGuideShared.h"
 
 namespace {
 
@@ -133,7 +133,7 @@ void Game0_JiNian1_TC::CheckResult() {
 }
 
 void Game0_JiNian1_TC::CloseWindow() {
-    if (MobileTouchCamera* cam = tutorial::SceneCamera()) cam->ScaleCameTo(1, 0.2f);
+    if (MobileTouchCamera* cam = newguide::SceneCamera()) cam->ScaleCameTo(1, 0.2f);
     BaseGamePanel::CloseWindow();
     LevelMananger_NewGuide::HandOverAfterGame(true);
 }

@@ -10,7 +10,7 @@
 #include "guide/AT_IssueTask_JNP1.h"
 #include "guide/AT_TaskItem_NewGuide.h"
 #include "guide/LevelMananger_NewGuide.h"
-#include "guide/TutorialGuide.h"
+#include "guide/NewGuideShared.h"
 
 namespace {
 
@@ -52,7 +52,7 @@ void Game1_JiNian2_TC::OnStart() {
 }
 
 void Game1_JiNian2_TC::CloseWindow() {
-    if (MobileTouchCamera* cam = tutorial::SceneCamera()) cam->ScaleCameTo(1, 0.2f);
+    if (MobileTouchCamera* cam = newguide::SceneCamera()) cam->ScaleCameTo(1, 0.2f);
     BaseGamePanel::CloseWindow();
     LevelMananger_NewGuide::HandOverAfterGame(false);
 }

@@ -17,7 +17,7 @@
 #include "foundation/touch/MobileTouchCamera.h"
 #include "guide/NewGuideMgr.h"
 #include "guide/NewGuideNavNode.h"
-#include "guide/TutorialGuide.h"
+#include "guide/NewGuideShared.h"
 #include "level/bar/PassCollectBox.h"
 #include "level/cards/RecommendBox.h"
 #include "level/minigames/SceneGamePanelMananger.h"
@@ -51,7 +51,7 @@ void LevelMananger_NewGuide::OnCreate() {
     MonoSingleton<LevelSceneMananger>::OnCreate();
     if (Instance() != this) return;
     levelID = LevelNameDic::GetNowCityID(0);
-    if (MobileTouchCamera* cam = tutorial::SceneCamera()) {
+    if (MobileTouchCamera* cam = newguide::SceneCamera()) {
         cam->SetCamFollowFactor(0);
         cam->mouseScrollFactor = 0;
     }
@@ -98,18 +98,18 @@ void LevelMananger_NewGuide::OnStart() {
 // ---- the guide's steps ------------------------------------------------------------
 
 void LevelMananger_NewGuide::StartNewSceneGuide() {
-    NewGuideMgr* guide = tutorial::Guide();
-    if (!guide || tutorial::Flags()->isFirstEnterNewScene) return;
-    guide->StartGuide(tutorial::kNavEnterScene, nullptr);
+    NewGuideMgr* guide = newguide::Guide();
+    if (!guide || newguide::Flags()->isFirstEnterNewScene) return;
+    guide->StartGuide(newguide::kNavEnterScene, nullptr);
 }
 
 void LevelMananger_NewGuide::StartTCGuide(bool isGame0) {
-    if (NewGuideMgr* guide = tutorial::Guide())
-        guide->StartGuide(isGame0 ? tutorial::kNavGame0Entry : tutorial::kNavGame1Entry, nullptr);
+    if (NewGuideMgr* guide = newguide::Guide())
+        guide->StartGuide(isGame0 ? newguide::kNavGame0Entry : newguide::kNavGame1Entry, nullptr);
 }
 
 void LevelMananger_NewGuide::ShowThinkObject() {
-    NewGuideDataAsset* flags = tutorial::Flags();
+    NewGuideDataAsset* flags = newguide::Flags();
     if (!flags) return;
     // The first bubble is drawn mirrored, pointing the other way.
     if (!flags->isCompleteNewGuideBase1)
@@ -151,11 +151,11 @@ void LevelMananger_NewGuide::HideEntryHints(bool isGame0) {
 }
 
 void LevelMananger_NewGuide::HandOverAfterGame(bool closedGame0) {
-    NewGuideDataAsset* flags = tutorial::Flags();
+    NewGuideDataAsset* flags = newguide::Flags();
     if (!flags) return;
     const bool otherTaken =
         closedGame0 ? flags->isCompleteNewGuideBase2 : flags->isCompleteNewGuideBase1;
-    NewGuideMgr* guide = tutorial::Guide();
+    NewGuideMgr* guide = newguide::Guide();
     if (!guide) {
         // The path game marks the scene as seen even without a guide.
         if (!closedGame0 && otherTaken) flags->isFirstEnterNewScene = true;
@@ -163,7 +163,7 @@ void LevelMananger_NewGuide::HandOverAfterGame(bool closedGame0) {
     }
     if (otherTaken) {
         flags->isFirstEnterNewScene = true;
-        guide->StartGuide(tutorial::kNavGoToDH, [] { LoadFirstCity(); });
+        guide->StartGuide(newguide::kNavGoToDH, [] { LoadFirstCity(); });
         return;
     }
     auto* level = dynamic_cast<LevelMananger_NewGuide*>(Instance());
@@ -175,7 +175,7 @@ void LevelMananger_NewGuide::HandOverAfterGame(bool closedGame0) {
     } else {
         Log::Error("新手场景: 另一个入口没有NewGuideNavNode");
     }
-    guide->StartGuide(tutorial::kNavOtherEntry, nullptr);
+    guide->StartGuide(newguide::kNavOtherEntry, nullptr);
 }
 
 QV_COMPONENT(LevelMananger_NewGuide);

@@ -14,9 +14,9 @@
 #include "guide/NewGuideData.h"
 #include "guide/NewGuideNav.h"
 #include "guide/NewGuideNavNode.h"
+#include "guide/NewGuideShared.h"
 #include "guide/NewGuideSkipTC.h"
 #include "guide/NewGuideUI.h"
-#include "guide/TutorialGuide.h"
 #include "level/LevelSceneMananger.h"
 
 using engine::Log;
@@ -31,7 +31,7 @@ constexpr int kFirstOrderCity = 1;
 constexpr float kGuidePlaneDistance = 3;
 
 void ZoomSceneCamera(float value, float duration) {
-    if (MobileTouchCamera* touch = tutorial::SceneCamera()) touch->ScaleCameTo(value, duration);
+    if (MobileTouchCamera* touch = newguide::SceneCamera()) touch->ScaleCameTo(value, duration);
 }
 
 }  // namespace
@@ -76,7 +76,7 @@ void NewGuideMgr::OnStart() {
     if (Instance() != this) return;
     // A theater introduction cut short by an earlier run must not hold the
     // delegation unlocks back in this one.
-    if (NewGuideDataAsset* flags = tutorial::Flags()) flags->_isIn_IntroduceTheaterUnlock = false;
+    if (NewGuideDataAsset* flags = newguide::Flags()) flags->_isIn_IntroduceTheaterUnlock = false;
     ReSet();
 }
 
@@ -179,7 +179,7 @@ void NewGuideMgr::GuideError() {
 void NewGuideMgr::ReleaseTheaterIntroduction() {
     NewGuideNav* nav = nowNav.Get();
     if (navEnded_ || !nav || nav->navId != kTheaterUnlockNav) return;
-    if (NewGuideDataAsset* flags = tutorial::Flags()) flags->_isIn_IntroduceTheaterUnlock = false;
+    if (NewGuideDataAsset* flags = newguide::Flags()) flags->_isIn_IntroduceTheaterUnlock = false;
 }
 
 void NewGuideMgr::ResumeAllSettingWithNewGuideDH() {

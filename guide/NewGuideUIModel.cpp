@@ -6,6 +6,7 @@
 #include "engine/core/Node.h"
 #include "engine/ui/PointerDispatcher.h"
 #include "engine/ui/PointerTrigger.h"
+#include "foundation/touch/InputLocks.h"
 #include "foundation/touch/TouchInputController.h"
 #include "guide/NewGuideUI.h"
 
@@ -29,15 +30,8 @@ void NewGuideUIModel::OnCreate() {
 
 void NewGuideUIModel::OnPointerDown() {
     // The scene's touch input of the moment (the guide outlives scenes).
-    TouchInputController* in = TouchInputController::OnMainCamera();
-    if (!in) return;
-    if (isLockArea) {
-        in->SetIsInputOnLockedArea(true);
-        return;
-    }
-    if (isLockClick) in->SetIsInputLockClick(true);
-    if (isLockDrag) in->SetIsInputLockDrag(true);
-    if (isLockPinch) in->SetIsInputLockPinch(true);
+    ApplyInputLocks(TouchInputController::OnMainCamera(),
+                    {isLockArea, isLockClick, isLockDrag, isLockPinch});
 }
 
 void NewGuideUIModel::OnClick(engine::PointerData& data) {

@@ -1,18 +1,8 @@
 #include "cities/DH/ATMananger_DH.h"
 
-#include "data/DataManager.h"
 #include "engine/content/ComponentTypes.h"
-#include "guide/NewGuideMgr.h"
+#include "guide/NewGuideShared.h"
 #include "level/tasks/AT_TaskBase.h"
-
-namespace {
-
-NewGuideDataAsset* GuideFlags() {
-    DataManager* data = DataManager::Instance();
-    return data ? &data->localSaveStruct.NewGuideDataAsset : nullptr;
-}
-
-}  // namespace
 
 bool ATMananger_DH::InitSlot(int slot) {
     AT_TaskBase* task = BaseItem(slot);
@@ -22,8 +12,8 @@ bool ATMananger_DH::InitSlot(int slot) {
 }
 
 void ATMananger_DH::InitTask() {
-    NewGuideDataAsset* flags = GuideFlags();
-    if (!NewGuideMgr::Instance() || !flags) {
+    NewGuideDataAsset* flags = newguide::Flags();
+    if (!newguide::Guide()) {
         ATBaseMananger::InitTask();
         return;
     }

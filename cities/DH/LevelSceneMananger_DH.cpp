@@ -19,6 +19,7 @@
 #include "foundation/touch/MobileTouchCamera.h"
 #include "guide/CollectElement_Newguide.h"
 #include "guide/NewGuideMgr.h"
+#include "guide/NewGuideShared.h"
 #include "level/TouchElementContentController.h"
 #include "level/bar/PassCollectBox.h"
 
@@ -32,22 +33,15 @@ constexpr int kFirstVisitSouvenir = 6;  // absolute id: city 0, slot 6
 constexpr float kGrottoCloseHideDelay = 0.36f;
 constexpr float kQuizGiverBackDelay = 0.1f;
 
-NewGuideDataAsset* GuideFlags() {
-    DataManager* data = DataManager::Instance();
-    return data ? &data->localSaveStruct.NewGuideDataAsset : nullptr;
-}
-
 // The guide manager and the saved flags, or null when the guide is off.
 NewGuideMgr* Guide(NewGuideDataAsset*& flags) {
-    flags = GuideFlags();
-    NewGuideMgr* guide = NewGuideMgr::Instance();
-    return guide && flags ? guide : nullptr;
+    flags = newguide::Flags();
+    return newguide::Guide();
 }
 
 void ZoomForGuide() {
-    engine::Camera* cam = engine::Camera::Main();
-    MobileTouchCamera* touch = cam ? cam->GetNode()->GetComponent<MobileTouchCamera>() : nullptr;
-    if (touch) touch->ScaleCameTo(kGuideZoom, kGuideZoomSeconds);
+    if (MobileTouchCamera* touch = newguide::SceneCamera())
+        touch->ScaleCameTo(kGuideZoom, kGuideZoomSeconds);
 }
 
 void SetBox(::ElementContent* content, bool on) {
@@ -109,19 +103,19 @@ void LevelSceneMananger_DH::StartGuide() {
     if (!flags->isEnterDHFirst) {
         ZoomForGuide();
         guide->StartGuide(10, [] {
-            if (NewGuideDataAsset* f = GuideFlags()) f->isEnterDHFirst = true;
+            if (NewGuideDataAsset* f = newguide::Flags()) f->isEnterDHFirst = true;
         });
         if (DataManager* data = DataManager::Instance())
             data->localSaveStruct.PersistenceDataAsset.SetSouIsSeeAdvToFalse(kFirstVisitSouvenir);
     } else if (!flags->isEnterDHSecond) {
         ZoomForGuide();
         guide->StartGuide(13, [] {
-            if (NewGuideDataAsset* f = GuideFlags()) f->isEnterDHSecond = true;
+            if (NewGuideDataAsset* f = newguide::Flags()) f->isEnterDHSecond = true;
         });
     } else if (!flags->isEnterDHThird) {
         ZoomForGuide();
         guide->StartGuide(14, [] {
-            if (NewGuideDataAsset* f = GuideFlags()) f->isEnterDHThird = true;
+            if (NewGuideDataAsset* f = newguide::Flags()) f->isEnterDHThird = true;
         });
     } else {
         Log::Info("已经完成所有新手指引");
@@ -137,7 +131,7 @@ void LevelSceneMananger_DH::StartSCTSGuide() {
     if (!flags->isEnterDHFirst_guide1) {
         engine::Handle<TC_Game3_ShiKu_DH> grotto = tc_shiKuComp;
         guide->StartGuide(11, [grotto] {
-            if (NewGuideDataAsset* f = GuideFlags()) f->isEnterDHFirst_guide1 = true;
+            if (NewGuideDataAsset* f = newguide::Flags()) f->isEnterDHFirst_guide1 = true;
             if (TC_Game3_ShiKu_DH* panel = grotto.Get())
                 panel->StartCountTime();
             else
@@ -165,7 +159,7 @@ void LevelSceneMananger_DH::StartGuideSuccSJ() {
     SetGiverBoxes(aT_IssueTask_PB_DH.Get(), false);
     engine::Handle<LevelSceneMananger_DH> self(this);
     guide->StartGuide(17, [self] {
-        if (NewGuideDataAsset* f = GuideFlags()) f->isEnterDHThird_SJ_Succ = true;
+        if (NewGuideDataAsset* f = newguide::Flags()) f->isEnterDHThird_SJ_Succ = true;
         LevelSceneMananger_DH* me = self.Get();
         if (!me) return;
         if (AT_IssueTask_SJ_DH* task = me->sj_issueTask.Get()) {

@@ -7,7 +7,6 @@
 
 #include "cities/DH/AT_TaskBase_ShiKu_DH.h"
 #include "cities/DH/LevelSceneMananger_DH.h"
-#include "data/DataManager.h"
 #include "engine/content/ComponentTypes.h"
 #include "engine/core/Guard.h"
 #include "engine/core/Log.h"
@@ -17,6 +16,7 @@
 #include "engine/tween/ValueTween.h"
 #include "foundation/PXUtils.h"
 #include "guide/NewGuideMgr.h"
+#include "guide/NewGuideShared.h"
 #include "level/LevelCommonEffectMgr.h"
 #include "level/LevelSceneMananger.h"
 #include "level/minigames/PanelSkip.h"
@@ -33,11 +33,6 @@ LevelCommonEffectMgr* Popups() {
     LevelCommonEffectMgr* popups = LevelCommonEffectMgr::Instance();
     if (!popups) Log::Error("TC_Game3_ShiKu_DH: 没有LevelCommonEffectMgr");
     return popups;
-}
-
-const NewGuideDataAsset* GuideFlags() {
-    DataManager* data = DataManager::Instance();
-    return data ? &data->localSaveStruct.NewGuideDataAsset : nullptr;
 }
 
 void SetShown(const engine::Handle<engine::Node>& n, bool shown) {
@@ -97,7 +92,7 @@ void TC_Game3_ShiKu_DH::OpenGameWindow(std::function<void()> action) {
     BaseGamePanel::OpenGameWindow(std::move(action));
     // During the first guided visit the guide starts the game at the end of
     // its grotto step; otherwise the opening does.
-    const NewGuideDataAsset* flags = GuideFlags();
+    const NewGuideDataAsset* flags = newguide::Flags();
     if (!NewGuideMgr::Instance() || (flags && flags->isEnterDHFirst_guide1)) StartCountTime();
 }
 
@@ -395,7 +390,7 @@ bool TC_Game3_ShiKu_DH::IsOpen() const {
 }
 
 bool TC_Game3_ShiKu_DH::GuidedPlayDone() {
-    const NewGuideDataAsset* flags = GuideFlags();
+    const NewGuideDataAsset* flags = newguide::Flags();
     return !NewGuideMgr::Instance() || (flags && flags->isEnterDHFirst_guide2);
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/content/ComponentTypes.h"
 #include "engine/core/Guard.h"
+#include "foundation/touch/InputLocks.h"
 #include "foundation/touch/TouchInputController.h"
 
 void LockInputArea::OnCreate() {
@@ -15,15 +16,8 @@ void LockInputArea::OnCreate() {
 }
 
 void LockInputArea::SetLocks(bool withPinch) {
-    TouchInputController* in = touchInputController.Get();
-    if (!in) return;
-    if (isLockArea) {
-        in->SetIsInputOnLockedArea(true);
-        return;
-    }
-    if (isLockClick) in->SetIsInputLockClick(true);
-    if (isLockDrag) in->SetIsInputLockDrag(true);
-    if (withPinch && isLockPinch) in->SetIsInputLockPinch(true);
+    ApplyInputLocks(touchInputController.Get(),
+                    {isLockArea, isLockClick, isLockDrag, withPinch && isLockPinch});
 }
 
 void LockInputArea::InputInLockArea(const engine::PointerData& data) {

@@ -75,18 +75,15 @@ void AT_IssueTask::ClickTriggerEle() {
     auto unlock = engine::Guard(this, [this] { isChatAni = false; });
     if (isTaskTrigger) {
         ATTriggerChatModel* bubble = chatModel.Get();
-        if (bubble && giver)
+        if (bubble && giver) {
+            BeforeReplayChat(*bubble);
             bubble->ReShowChat(AnchorOf(giver), unlock);
-        else
+        } else {
             isChatAni = false;  // a started task without a bubble has nothing to replay
+        }
         return;
     }
-    PassCollectBox* bar = Bar();
-    // The count text is taken before anything counts: the slot shows 0/N.
-    if (!bar || !bar->ClickATTask(this, GetTaskCountInfo(false))) {
-        FailToCLick();
-        return;
-    }
+    if (!ClaimTriggerSlot()) return;
     OnTriggerGranted();
     TriggerTask();
     if (giver) giver->TriggerGame();
@@ -108,6 +105,14 @@ void AT_IssueTask::ClickTriggerEle() {
         isChatAni = false;
     }
     InitATItem();
+}
+
+bool AT_IssueTask::ClaimTriggerSlot() {
+    PassCollectBox* bar = Bar();
+    // The count text is taken before anything counts: the slot shows 0/N.
+    if (bar && bar->ClickATTask(this, GetTaskCountInfo(false))) return true;
+    FailToCLick();
+    return false;
 }
 
 std::string AT_IssueTask::GetChatStr() {

@@ -78,6 +78,11 @@ protected:
     // the showing short without the second call.
     virtual void BeforeTriggerChat(ATTriggerChatModel& bubble) { (void)bubble; }
     virtual void AfterTriggerChat(ATTriggerChatModel* bubble) { (void)bubble; }
+    // Before a giver tap on a started task replays its bubble.
+    virtual void BeforeReplayChat(ATTriggerChatModel& bubble) { (void)bubble; }
+    // A first giver tap asks the bar for the task's slot; false: refused
+    // (and the refusal shown), the task does not start.
+    virtual bool ClaimTriggerSlot();
     // The accepted tap, once the bar has granted a slot and before the task
     // triggers: a city task builds its request text here.
     virtual void OnTriggerGranted() {}

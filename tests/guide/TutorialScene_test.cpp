@@ -9,7 +9,7 @@
 #include "guide/AT_IssueTask_JNP0.h"
 #include "guide/AT_IssueTask_JNP1.h"
 #include "guide/AT_TaskItem_NewGuide.h"
-#include "guide/TutorialGuide.h"
+#include "guide/NewGuideShared.h"
 #include "level/bar/PassCollectBox.h"
 #include "level/cards/RecommendBox.h"
 #include "level/chat/ATTriggerChatModel.h"
@@ -48,7 +48,7 @@ TEST_F(TutorialTest, TheLevelIsCityZeroWithoutBarOrZoomAndItsEntriesWaitForTheGu
     EXPECT_EQ(level_->levelID, 0);
     EXPECT_TRUE(log_.Contains("未找到关卡Level信息，请在LevelNameDic中配置！"));
     EXPECT_EQ(CountEvents("ditu_in 0"), 1u);
-    MobileTouchCamera* cam = tutorial::SceneCamera();
+    MobileTouchCamera* cam = newguide::SceneCamera();
     ASSERT_TRUE(cam);
     EXPECT_EQ(cam->CamFollowFactor(), 0);
     EXPECT_EQ(cam->mouseScrollFactor, 0);

@@ -8,7 +8,7 @@ class NewGuideMgr;
 // What the guide's classes share (the tutorial's nav ids among them): the
 // saved guide flags, the guide manager and the scene camera, each null when
 // absent.
-namespace tutorial {
+namespace newguide {
 
 constexpr int kNavEnterScene = 0;
 constexpr int kNavGame0Entry = 20;
@@ -23,4 +23,4 @@ NewGuideDataAsset* Flags();
 NewGuideMgr* Guide();
 MobileTouchCamera* SceneCamera();
 
-}  // namespace tutorial
+}  // namespace newguide

@@ -1,11 +1,11 @@
-#include "guide/TutorialGuide.h"
+#include "guide/NewGuideShared.h"
 
 #include "data/DataManager.h"
 #include "engine/render/Camera.h"
 #include "foundation/touch/MobileTouchCamera.h"
 #include "guide/NewGuideMgr.h"
 
-namespace tutorial {
+namespace newguide {
 
 NewGuideDataAsset* Flags() {
     DataManager* data = DataManager::Instance();
@@ -21,4 +21,4 @@ MobileTouchCamera* SceneCamera() {
     return cam ? cam->GetNode()->GetComponent<MobileTouchCamera>() : nullptr;
 }
 
-}  // namespace tutorial
+}  // namespace newguide
