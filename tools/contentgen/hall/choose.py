@@ -67,7 +67,15 @@ def _card(level_kind, hall_kind, offset):
     for c in doc["components"]:
         if c["type"] == level_kind:
             c["type"] = hall_kind
+    _drop_guide_targets(doc)
     return doc
+
+
+def _drop_guide_targets(n):
+    # The level screen's guide targets stay with the level's own cards.
+    n["components"] = [c for c in n.get("components", []) if c["type"] != "NewGuideNavNode"]
+    for child in n.get("children", []):
+        _drop_guide_targets(child)
 
 
 def _warning(ctx):

@@ -1,6 +1,6 @@
 """The order board: the gold, the warehouse gauge, the good finger with its
 info panel, the gauge of deliverable orders, the recycling list of order
-cells (one per slot; the cell template waits under a holder at scale 0),
+cells (one per slot; the cell template waits under an inactive holder),
 deliver-all with its red dot and refresh-all with its TV badge, the blocker
 that keeps taps out while the board moves, the coin pool and the gold claim
 window inside it."""
@@ -69,7 +69,9 @@ def _cell(ctx):
             button("btn_Complete", "交付", (0, 0), (150, 70), windows.CONFIRM, ctx,
                    p + "complete")], nid=ctx.id(p + "done"), active=False),
         node("obj_UnComplete", [rect((240, -40), (150, 70))], [
-            button("btn_Goto", "去采购", (0, 0), (150, 70), windows.CANCEL, ctx, p + "goto")],
+            # HALL_ORDER_GO: the first cell made holds it.
+            with_target(button("btn_Goto", "去采购", (0, 0), (150, 70), windows.CANCEL, ctx,
+                               p + "goto"), 1202)],
              nid=ctx.id(p + "undone")),
         node("img_RedPoint", [rect((310, 90), (26, 26)), image(RED, cid=ctx.id(p + "dot"))],
              active=False),
@@ -95,8 +97,6 @@ def _cell(ctx):
 def _list(ctx):
     content = node("Content", [rect((0, 0), (0, 0), (0, 1), (1, 1), (0.5, 1),
                                     cid=ctx.id("content"))])
-    # The list carries HALL_ORDER_DETAILS: its cells are copies of a hidden
-    # template, which would hold a target of its own first.
     return with_target(node("OrderList", [
         rect((0, -60), LIST, cid=ctx.id("viewport")), image([1, 1, 1, 0.25], raycast=True),
         comp("RectClip"),
@@ -196,7 +196,8 @@ def _body(ctx):
                     1203),  # HALL_ORDER_ALLSUBMIT
         button("btn_AddOrders", "刷新订单", (150, -540), (240, 80), windows.CANCEL, ctx,
                "refresh", children=[node("img_TV", [rect((-100, 0), (40, 40)), image(TV)])]),
-        node("Templates", [rect((0, 0), (0, 0))], [_cell(ctx)]) | {"scale": [0, 0, 0]},
+        # Inactive, so the template's own parts (its guide target) never start.
+        node("Templates", [rect((0, 0), (0, 0))], [_cell(ctx)], active=False),
         _coins(ctx),
         node("Blocker", [full_rect(), image([0, 0, 0, 0], raycast=True)], nid=ctx.id("blocker"),
              active=False),
