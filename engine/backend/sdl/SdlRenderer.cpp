@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <utility>
 
 #include "engine/backend/sdl/SdlText.h"
 #include "engine/content/ContentSystem.h"
@@ -218,9 +219,135 @@ float SoftwareCell(const DrawVertex& a, const DrawVertex& b, const DrawVertex& c
 
 void SdlRenderer::DrawMesh(const DrawList& list, const DrawCommand& c, SDL_Texture* texture) {
     if (c.indexCount == 0 || c.firstIndex + c.indexCount > list.indices.size()) return;
-    DrawTriangles(list.vertices.data(), list.vertices.size(), list.indices.data() + c.firstIndex,
-                  c.indexCount, texture);
     ++stats_.meshes;
+    const int* indices = list.indices.data() + c.firstIndex;
+    if (quadBlits_ &&
+        BlitQuad(list.vertices.data(), list.vertices.size(), indices, c.indexCount, texture)) {
+        ++stats_.blits;
+        return;
+    }
+    DrawTriangles(list.vertices.data(), list.vertices.size(), indices, c.indexCount, texture);
+}
+
+namespace {
+
+bool Same(float a, float b) {
+    return std::fabs(a - b) < 1e-3f;
+}
+
+// Snapped to a whole texel when within a hundredth of one; false otherwise.
+bool WholeTexel(float v, int& out) {
+    const float r = std::round(v);
+    if (std::fabs(v - r) > 0.01f) return false;
+    out = static_cast<int>(r);
+    return true;
+}
+
+// The span [lo, lo + len) of a rectangle's side that lies in [0, limit),
+// widened to whole texels of the `texels` it shows: (first texel, texel
+// count), or a count of 0 when nothing of it shows.
+std::pair<int, int> VisibleTexels(float lo, float len, int texels, float limit) {
+    const float perTexel = len / static_cast<float>(texels);
+    const float from = std::max(0.0f, -lo), to = std::min(len, limit - lo);
+    if (to <= from) return {0, 0};
+    const int first = std::clamp(static_cast<int>(std::floor(from / perTexel)), 0, texels);
+    const int last = std::clamp(static_cast<int>(std::ceil(to / perTexel)), 0, texels);
+    return {first, last - first};
+}
+
+}  // namespace
+
+bool SdlRenderer::BlitQuad(const DrawVertex* vertices, size_t vertexCount, const int* indices,
+                           size_t indexCount, SDL_Texture* texture) {
+    if (indexCount != 6) return false;
+    int corner[4], n = 0;
+    for (size_t i = 0; i < 6; ++i) {
+        const int k = indices[i];
+        if (k < 0 || static_cast<size_t>(k) >= vertexCount) return false;
+        if (std::find(corner, corner + n, k) != corner + n) continue;
+        if (n == 4) return false;
+        corner[n++] = k;
+    }
+    if (n != 4) return false;
+    const DrawVertex& a = vertices[corner[0]];
+    float x0 = a.x, x1 = a.x, y0 = a.y, y1 = a.y;
+    for (int k : corner) {
+        const DrawVertex& v = vertices[k];
+        if (v.r != a.r || v.g != a.g || v.b != a.b || v.a != a.a) return false;
+        x0 = std::min(x0, v.x), x1 = std::max(x1, v.x);
+        y0 = std::min(y0, v.y), y1 = std::max(y1, v.y);
+    }
+    if (Same(x0, x1) || Same(y0, y1)) return false;
+    // Each corner of the rectangle once; its texture coordinates follow the axes.
+    const DrawVertex* at[2][2] = {};
+    for (int k : corner) {
+        const DrawVertex& v = vertices[k];
+        const bool right = Same(v.x, x1), lower = Same(v.y, y1);
+        if ((!right && !Same(v.x, x0)) || (!lower && !Same(v.y, y0)) || at[right][lower])
+            return false;
+        at[right][lower] = &v;
+    }
+    const float uL = at[0][0]->u, uR = at[1][0]->u, vUp = at[0][0]->v, vDown = at[0][1]->v;
+    if (!Same(at[0][1]->u, uL) || !Same(at[1][1]->u, uR) || !Same(at[1][0]->v, vUp) ||
+        !Same(at[1][1]->v, vDown))
+        return false;
+    // The two triangles must meet on a diagonal, or they do not cover it.
+    for (size_t t = 0; t < 6; t += 3) {
+        const DrawVertex &p = vertices[indices[t]], &q = vertices[indices[t + 1]],
+                         &r = vertices[indices[t + 2]];
+        if (Same((q.x - p.x) * (r.y - p.y) - (q.y - p.y) * (r.x - p.x), 0)) return false;
+    }
+    int shared = 0;
+    const DrawVertex* both[2] = {};
+    for (size_t i = 0; i < 3; ++i)
+        for (size_t j = 3; j < 6; ++j)
+            if (indices[i] == indices[j] && shared < 2) both[shared++] = &vertices[indices[i]];
+    if (shared != 2 || Same(both[0]->x, both[1]->x) || Same(both[0]->y, both[1]->y)) return false;
+
+    const float w = static_cast<float>(targetW_), h = static_cast<float>(targetH_);
+    if (x1 <= 0 || y1 <= 0 || x0 >= w || y0 >= h) return true;  // nothing of it shows
+    if (!texture) {
+        SDL_SetRenderDrawColor(renderer_, a.r, a.g, a.b, a.a);
+        const SDL_FRect r{std::max(x0, -1.0f), std::max(y0, -1.0f),
+                          std::min(x1, w + 1) - std::max(x0, -1.0f),
+                          std::min(y1, h + 1) - std::max(y0, -1.0f)};
+        SDL_RenderFillRectF(renderer_, &r);
+        return true;
+    }
+    int texW = 0, texH = 0;
+    if (SDL_QueryTexture(texture, nullptr, nullptr, &texW, &texH) != 0 || texW <= 0 || texH <= 0)
+        return false;
+    // Texture rows go down, the list's y too: v grows with y unless flipped.
+    const bool flipX = uL > uR, flipY = vUp > vDown;
+    int s0 = 0, s1 = 0, t0 = 0, t1 = 0;
+    if (!WholeTexel(std::min(uL, uR) * static_cast<float>(texW), s0) ||
+        !WholeTexel(std::max(uL, uR) * static_cast<float>(texW), s1) ||
+        !WholeTexel(std::min(vUp, vDown) * static_cast<float>(texH), t0) ||
+        !WholeTexel(std::max(vUp, vDown) * static_cast<float>(texH), t1))
+        return false;
+    if (s0 < 0 || t0 < 0 || s1 > texW || t1 > texH || s1 <= s0 || t1 <= t0) return false;
+    // Only the texels that show are copied: a picture far larger than the
+    // target costs what its visible part does.
+    const auto [cx, cw] = VisibleTexels(x0, x1 - x0, s1 - s0, w);
+    const auto [cy, ch] = VisibleTexels(y0, y1 - y0, t1 - t0, h);
+    if (cw == 0 || ch == 0) return true;
+    const float px = (x1 - x0) / static_cast<float>(s1 - s0),
+                py = (y1 - y0) / static_cast<float>(t1 - t0);
+    const SDL_Rect src{flipX ? s1 - cx - cw : s0 + cx, flipY ? t1 - cy - ch : t0 + cy, cw, ch};
+    const SDL_FRect dst{x0 + static_cast<float>(cx) * px, y0 + static_cast<float>(cy) * py,
+                        static_cast<float>(cw) * px, static_cast<float>(ch) * py};
+    SDL_SetTextureColorMod(texture, a.r, a.g, a.b);
+    SDL_SetTextureAlphaMod(texture, a.a);
+    const int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
+    if (flip)
+        SDL_RenderCopyExF(renderer_, texture, &src, &dst, 0, nullptr,
+                          static_cast<SDL_RendererFlip>(flip));
+    else
+        SDL_RenderCopyF(renderer_, texture, &src, &dst);
+    // Triangles of the same texture take their colour from their vertices.
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+    return true;
 }
 
 void SdlRenderer::DrawTriangles(const DrawVertex* vertices, size_t vertexCount, const int* indices,

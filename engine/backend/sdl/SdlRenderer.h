@@ -55,10 +55,13 @@ public:
     // What the last frame did, for tests and logs.
     struct Stats {
         int meshes = 0;
+        int blits = 0;  // meshes drawn as a rectangle copy or fill
         int texts = 0;
         int placeholders = 0;
     };
     Stats LastStats() const { return stats_; }
+    // Off: every mesh goes through the triangle path (to compare the two).
+    void SetQuadBlits(bool on) { quadBlits_ = on; }
     size_t CachedTextures() const { return textures_.size(); }
     // The target's pixels as RGBA rows from the top; empty when not drawn yet.
     std::vector<uint32_t> ReadTarget() const;
@@ -68,6 +71,10 @@ private:
     bool EnsureTarget(int width, int height);
     void DrawMesh(const DrawList& list, const DrawCommand& c, SDL_Texture* texture);
     void DrawPlaceholder(const DrawList& list, const DrawCommand& c);
+    // An axis-aligned, one-colour rectangle whose texture follows its axes,
+    // copied or filled (blits on the software renderer); false: not one.
+    bool BlitQuad(const DrawVertex* vertices, size_t vertexCount, const int* indices,
+                  size_t indexCount, SDL_Texture* texture);
     void DrawTriangles(const DrawVertex* vertices, size_t vertexCount, const int* indices,
                        size_t indexCount, SDL_Texture* texture);
     void SetClip(const DrawList& list, int clip);
@@ -81,6 +88,7 @@ private:
     bool drawn_ = false;
     Shown shown_;
     Stats stats_;
+    bool quadBlits_ = true;
     TextureBytes source_;
     std::unordered_map<std::string, SDL_Texture*> textures_;  // null: could not be decoded
     std::unique_ptr<SdlText> text_;

@@ -139,6 +139,55 @@ TEST_F(SdlRendererTest, DrawsInListOrderWithColoursTexturesAndClips) {
     EXPECT_EQ(renderer_->CachedTextures(), 1u);
 }
 
+// Sprites, images and panels are copied as rectangles; what they show must
+// be what their two triangles show, but for pixels on their edges.
+TEST_F(SdlRendererTest, RectanglesCopiedDrawAsTheirTriangles) {
+    files_["tex"] = TwoColourPng(8, 8);
+    Texture tex{"tex", 8, 8};
+    auto flipX = [&] {  // the last quad's texture mirrored left to right
+        for (size_t i = list_.vertices.size() - 4; i < list_.vertices.size(); ++i)
+            list_.vertices[i].u = 1 - list_.vertices[i].u;
+    };
+    Quad({2, 2, 16, 16}, &tex, 255, 255, 255);
+    Quad({20, 2, 16, 16}, &tex, 255, 255, 255);
+    flipX();
+    Quad({38, 2, 24, 12}, &tex, 128, 255, 64);     // tinted, stretched
+    Quad({-24, 20, 56, 24}, &tex, 255, 255, 255);  // partly off the target
+    Quad({44, 22, 16, 16}, nullptr, 200, 40, 90);
+    list_.vertices.back().a = list_.vertices[list_.vertices.size() - 2].a =
+        list_.vertices[list_.vertices.size() - 3].a = list_.vertices[list_.vertices.size() - 4].a =
+            128;                                  // half see-through
+    Quad({100, 100, 8, 8}, &tex, 255, 255, 255);  // wholly outside
+
+    renderer_->Draw(list_);
+    const auto blitted = renderer_->ReadTarget();
+    EXPECT_EQ(renderer_->LastStats().blits, 6);
+    renderer_->SetQuadBlits(false);
+    renderer_->Draw(list_);
+    const auto triangles = renderer_->ReadTarget();
+    EXPECT_EQ(renderer_->LastStats().blits, 0);
+    ASSERT_EQ(blitted.size(), triangles.size());
+
+    int differing = 0, edges = 0;
+    for (int y = 0; y < kH; ++y)
+        for (int x = 0; x < kW; ++x) {
+            Rgba p = At(blitted, x, y), q = At(triangles, x, y);
+            if (Near(p, q.r, q.g, q.b, 4)) continue;
+            ++differing;
+            // A difference is allowed only where a quad's edge (or the
+            // texture's seam) passes within a pixel.
+            auto nearLine = [](int v, std::initializer_list<int> lines) {
+                for (int l : lines)
+                    if (std::abs(v - l) <= 1) return true;
+                return false;
+            };
+            if (nearLine(x, {2, 10, 18, 20, 28, 36, 38, 50, 62, 4, 32, 44, 60}) ||
+                nearLine(y, {2, 14, 18, 20, 22, 38, 44}))
+                ++edges;
+        }
+    EXPECT_EQ(differing, edges) << "pixels differing away from any edge";
+}
+
 TEST_F(SdlRendererTest, AQuadFarLargerThanTheTargetCoversItWhole) {
     // A scene's background reaching well past the view on every side.
     files_["tex"] = TwoColourPng(8, 8);
