@@ -13,9 +13,17 @@
 
 namespace {
 
+// The first node of that name under the card, at any depth.
+engine::Node* Named(engine::Node* n, std::string_view name) {
+    if (n->Name() == name) return n;
+    for (int i = 0; i < n->ChildCount(); ++i)
+        if (engine::Node* found = Named(n->GetChild(i), name)) return found;
+    return nullptr;
+}
+
 template <class C>
 engine::Handle<C> Part(engine::Node* card, std::string_view name) {
-    engine::Node* n = card->Find(name);
+    engine::Node* n = Named(card, name);
     return n ? n->GetComponent<C>() : nullptr;
 }
 
@@ -46,8 +54,7 @@ void TheaterItem::FindParts() {
     engine::Node* n = GetNode();
     img_TheaterIconDi = Part<engine::Image>(n, "img_IconDi");
     img_TheaterIcon = Part<engine::Image>(n, "img_Icon");
-    engine::Node* shadow = n->Find("img_Shadow");
-    obj_Shadow = shadow;
+    obj_Shadow = Named(n, "img_Shadow");
     img_TitleDi = Part<engine::Image>(n, "img_TitleDi");
     btn_OnClick = Part<engine::Button>(n, "btn_OnClick");
     txt_TheaterName = Part<engine::Text>(n, "txt_TheaterName");

@@ -27,6 +27,7 @@ TheaterItem* TheaterLevelsService::CardAt(size_t i) {
         return nullptr;
     }
     engine::Node* copy = engine::SceneFile::Clone(tpl->GetNode(), tpl->GetNode()->Parent());
+    if (copy) copy->SetName("TheaterItem_" + std::to_string(i));
     TheaterItem* card = copy ? copy->GetComponent<TheaterItem>() : nullptr;
     if (!card) return nullptr;
     if (i < theaterItems.size())
@@ -42,11 +43,15 @@ std::pair<bool, int> TheaterLevelsService::Init() {
     auto* table = cfgMgr ? cfgMgr->GetGameCFG<TheaterCFGDataAsset>() : nullptr;
     if (!data) return {false, 0};
     dataAsset = &data->localSaveStruct.theaterDataAsset;
-    static const std::vector<TheaterCFG> kNoRows;
-    theaterCFGs = table ? &table->theaterCFGs : &kNoRows;
-    if (!table) engine::Log::Error("小剧场配置缺失");
-    theaterStates = &dataAsset->FlashTheaterStates(*theaterCFGs);
     const int before = dataAsset->TheaterLockCount();
+    if (!table) {
+        // Without the table nothing can be worked out: the saved states and
+        // the count stay as they are for the next hall start.
+        engine::Log::Error("小剧场配置缺失");
+        return {false, before};
+    }
+    theaterCFGs = &table->theaterCFGs;
+    theaterStates = &dataAsset->FlashTheaterStates(*theaterCFGs);
 
     // Cards only for rows: saved states past the table keep their values
     // unseen; an empty table leaves the page without cards.

@@ -35,16 +35,18 @@ TheaterCFG Row(int id, int need, int rest, bool open = true) {
     return r;
 }
 
+// A card laid out as the hall's: the name and state on the title plate.
 sb::Obj Card(std::string_view name, int id, bool active) {
     auto text = [](std::string_view n) { return sb::Ui(n, {sb::Comp("Text")}); };
     return sb::Ui(name, {sb::Comp("TheaterItem").Id(id)})
         .Active(active)
-        .Children(
-            {sb::Ui("img_IconDi", {sb::Comp("Image")}), sb::Ui("img_Icon", {sb::Comp("Image")}),
-             sb::Ui("img_Shadow", {sb::Comp("Image")}), sb::Ui("img_TitleDi", {sb::Comp("Image")}),
-             sb::Ui("btn_OnClick", {sb::Comp("Image"), sb::Comp("Button")}),
-             text("txt_TheaterName"), text("txt_statName"), text("txt_TitleInfo"),
-             text("txt_TitleValue")});
+        .Children({sb::Ui("img_IconDi", {sb::Comp("Image")}),
+                   sb::Ui("img_Icon", {sb::Comp("Image")}),
+                   sb::Ui("img_Shadow", {sb::Comp("Image")}),
+                   sb::Ui("img_TitleDi", {sb::Comp("Image")})
+                       .Children({text("txt_TheaterName"), text("txt_statName")}),
+                   sb::Ui("btn_OnClick", {sb::Comp("Image"), sb::Comp("Button")}),
+                   text("txt_TitleInfo"), text("txt_TitleValue")});
 }
 
 class TheaterPageTest : public platformtest::PlatformTest {
@@ -204,6 +206,8 @@ TEST_F(TheaterPageTest, OneCardPerRowAndTheLockCount) {
     ASSERT_EQ(page->theaterItems.size(), 3u);
     for (auto& card : page->theaterItems) EXPECT_TRUE(card->GetNode()->ActiveSelf());
     EXPECT_EQ(Text(page->theaterItems[1].Get(), page->theaterItems[1]->txt_TheaterName), "剧场101");
+    EXPECT_EQ(page->theaterItems[2]->GetNode()->Name(), "TheaterItem_2");
+    EXPECT_EQ(Text(page->theaterItems[2].Get(), page->theaterItems[2]->txt_StateName), "敬请期待");
     EXPECT_EQ(Theater().theaterStates.size(), 5u);
     EXPECT_EQ(Theater().theaterStates[4].lastEnterTime, 99);
 

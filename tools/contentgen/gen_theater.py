@@ -279,6 +279,7 @@ def _bar(ctx):
         node("main", [rect((0, 0), (100, 100)), image([1, 1, 1, 0.9])], [
             node("img_element", [rect((0, 0), (100, 100)), image()]),
             node("img_found", [rect((30, -30), (40, 40)), image(sprite=_key("Found"))]),
+            label("txt_Name", "", (0, 38), (90, 30), 22, INK),
             label("txt_Nums", "", (0, -38), (90, 30), 24, INK)])],
         nid=ctx.id("bar_item"), active=False)
     content = node("content", [rect((0, 0), (0, 0), (0, 0), (1, 1), (0, 0.5),
