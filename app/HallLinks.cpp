@@ -198,6 +198,10 @@ void ConnectHallLinks() {
     l.theaterFlashTime = [] {
         if (auto* list = engine::FindObjectOfType<TheaterLevelsService>()) list->FlashTime();
     };
+    TheaterItem::SetSpriteSource([](std::string_view iconName) -> engine::SpritePtr {
+        HallRoomSpriteFactory* sprites = HallRoomSpriteFactory::Instance();
+        return sprites ? sprites->GetTheaterSprite(iconName) : nullptr;
+    });
     l.addOrderCountOutSide = [](HallWindowBase& window, int addCount) {
         if (auto* orders = As<OrderWindow>(window, "OrderWindow"))
             orders->AddOrderCountOutSide(addCount);

@@ -6,11 +6,15 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <string>
 #include <thread>
 
 #include "data/UserFileData.h"
 #include "engine/backend/headless/HeadlessDriver.h"
+#include "engine/content/CatalogBuilder.h"
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
 #include "engine/io/DataFolder.h"
@@ -19,6 +23,19 @@
 #include "tests/support/TempFolder.h"
 
 namespace bench {
+
+// A content folder's empty label list and its catalog; false with `why` on
+// a fault.
+inline bool WriteCatalog(const std::filesystem::path& content, std::string& why) {
+    std::ofstream(content / "labels.json", std::ios::binary) << R"({"labels": {}, "remote": []})";
+    engine::CatalogBuildResult built = engine::CatalogBuilder::Build(content);
+    if (!built.catalog || !built.errors.empty()) {
+        why = "catalog: " + (built.errors.empty() ? std::string("not built") : built.errors[0]);
+        return false;
+    }
+    bool changed = false;
+    return engine::CatalogBuilder::Write(content, *built.catalog, changed, why);
+}
 
 class GameRig {
 public:

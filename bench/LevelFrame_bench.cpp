@@ -270,11 +270,6 @@ bool WidenBar(const fs::path& file, int slots, std::string& why) {
     return true;
 }
 
-void WriteFile(const fs::path& p, const std::string& bytes) {
-    fs::create_directories(p.parent_path());
-    std::ofstream(p, std::ios::binary) << bytes;
-}
-
 // A content folder with the game's level resources and the test city's
 // pictures, and its catalog.
 bool WriteContent(const fs::path& content, std::string& why) {
@@ -296,16 +291,9 @@ bool WriteContent(const fs::path& content, std::string& why) {
         why = "copying content: " + ec.message();
         return false;
     }
-    WriteFile(content / "labels.json", R"({"labels": {}, "remote": []})");
     if (!WidenBar(content / "resources/LevelCommonRes/PassCollectBox.json", kTasks, why))
         return false;
-    engine::CatalogBuildResult built = engine::CatalogBuilder::Build(content);
-    if (!built.catalog || !built.errors.empty()) {
-        why = "catalog: " + (built.errors.empty() ? std::string("not built") : built.errors[0]);
-        return false;
-    }
-    bool changed = false;
-    return engine::CatalogBuilder::Write(content, *built.catalog, changed, why);
+    return bench::WriteCatalog(content, why);
 }
 
 // The run's managers and the city scene, from nothing to a level in play.

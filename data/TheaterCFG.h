@@ -35,5 +35,9 @@ public:
         f.Field("theaterCFGs", &TheaterCFGDataAsset::theaterCFGs);
     }
 
+    // The pass reward of theater scene levelID (row levelID - 100); 0, after
+    // an error line, when the table has no such row.
+    int GetPassRewardCoin(int levelID) const;
+
     std::vector<TheaterCFG> theaterCFGs;
 };

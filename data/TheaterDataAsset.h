@@ -4,7 +4,10 @@
 #include <vector>
 
 #include "data/BaseLocalData.h"
+#include "engine/core/Math.h"
 #include "engine/json/Fields.h"
+
+class TheaterCFG;
 
 enum class TheaterCityState : int { UnLock = 0, Business = 1, Rest = 2, CommingSoon = 3 };
 
@@ -20,6 +23,14 @@ public:
         f.Field("lastEnterTime", &TheaterState::lastEnterTime);
     }
 
+    TheaterCityState GetState() const { return state; }
+    void SetState(TheaterCityState s) { state = s; }
+    int64_t GetLastEnterTime() const { return lastEnterTime; }
+    void SetLastEnterTime(int64_t t) { lastEnterTime = t; }
+    // The card's title plate tint by state, opaque; black for a value
+    // outside the four.
+    engine::Color GetTheaterColor() const;
+
     TheaterCityState state = TheaterCityState::UnLock;
     int64_t lastEnterTime = 0;  // game-clock Unix seconds; 0: never entered
 };
@@ -34,6 +45,20 @@ public:
                 engine::Count());
         f.Field("theaterLockCount", &TheaterDataAsset::theaterLockCount, engine::Count());
     }
+
+    // Brings the saved list in line with the table and returns it: each
+    // state with a row goes back to UnLock or CommingSoon by the row's open
+    // flag (Business and Rest are worked out again by the page), its entry
+    // time kept; a state without a row keeps its value; rows beyond the
+    // list append a new state.
+    std::vector<TheaterState>& FlashTheaterStates(const std::vector<TheaterCFG>& cfgs);
+
+    int TheaterAddTimesCount() const { return theaterAddTimesCount; }
+    void TheaterAddTimesCount(int v) { theaterAddTimesCount = v; }
+    int TheaterLockCount() const { return theaterLockCount; }
+    void TheaterLockCount(int v) { theaterLockCount = v; }
+    void AddTheaterOdrderFinishCount(int count) { theaterOdrderFinishCount += count; }
+    int TheaterOdrderFinishCount() const { return theaterOdrderFinishCount; }
 
     std::vector<TheaterState> theaterStates;
     int theaterAddTimesCount = 0;  // extra-time uses

@@ -2,7 +2,7 @@
 """Checks that the committed generated content is what the generators make
 now: runs every generator into a temporary folder (the configuration, each
 city's scene, pictures and sounds, the hall's scene, templates and pictures,
-the tutorial scene and its pictures, the shared sounds, the test city's pictures), compares every file byte for byte with the repository's, and
+the tutorial scene and its pictures, the theater scenes and their common resources, the shared sounds, the test city's pictures), compares every file byte for byte with the repository's, and
 finds committed files that no generator makes in the folders they fill.
 Run by ctest (contentgen.regen).
 
@@ -35,12 +35,14 @@ def generators():
     import gen_hall
     import gen_newguide
     import gen_testcity_assets
+    import gen_theater
     out = [("gen_config.py", gen_config.write)]
     for city in citymods.load_all():
         out.append((f"gen_city.py {city.CODE}", lambda root, c=city: gen_city.write_city(c, root)))
     out.append(("gen_hall.py", gen_hall.write))
     out.append(("gen_guide.py", gen_guide.write))
     out.append(("gen_newguide.py", gen_newguide.write))
+    out.append(("gen_theater.py", gen_theater.write))
     out += [("gen_common_audio.py", gen_common_audio.write),
             ("gen_testcity_assets.py", gen_testcity_assets.write)]
     return out

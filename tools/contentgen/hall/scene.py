@@ -6,7 +6,7 @@ layers.
 The pages lie side by side on one strip, the office first: page n of the
 swipe sits n - 1 screen widths to the right, as the page location moves
 the strip."""
-from . import art, windows
+from . import art, theater_page, windows
 from .ui import (INK, WHITE, button, comp, filled, full_rect, image, label, node, rect, text)
 
 BG = [0.93, 0.9, 0.82, 1]
@@ -172,18 +172,14 @@ def _map(ctx):
             scroll, clouds, to_theater]
 
 
-def _theater():
-    icon = art.theater(windows.first_theater_icon())
-    return [label("txt_Title", "剧场", (0, 470), (400, 60), 40, INK),
-            node("TheaterLevels", [full_rect(), comp("TheaterLevelsService")]),
-            node("img_Theater", [rect((0, 120), (600, 340)), image(sprite=icon)]),
-            label("txt_Info", "剧场即将开放", (0, -120), (600, 80), 36, INK)]
+def _theater(ctx):
+    return [label("txt_Title", "剧场", (0, 540), (400, 60), 40, INK), theater_page.nodes(ctx)]
 
 
 def _pages(ctx, office_title):
     pages = []
     for i, (name, kids) in enumerate([("Economic", _office(ctx, office_title)), ("Map", _map(ctx)),
-                                       ("Theater", _theater())]):
+                                       ("Theater", _theater(ctx))]):
         pages.append(node(f"Page_{name}", [
             full_rect(ctx.id(f"page_{name.lower()}"), (i, 0), (i + 1, 1)),
             image(PAGE_COLOURS[i], raycast=True)], kids))

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/content/FieldKinds.h"
+#include "theater/TheaterPopup.h"
+
+// Asks before leaving a theater early: confirm (BackHome) ends the run and
+// returns to the hall; cancel (CloseWindow) closes. The clock runs on.
+class TheaterBackHomeTC : public TheaterPopup {
+public:
+    static void Describe(engine::Fields<TheaterBackHomeTC>& f) {
+        using F = TheaterBackHomeTC;
+        f.Field("_main", &F::_main).OrFind("main");
+        f.Field("_zhezhao", &F::_zhezhao).OrFind("zhezhao");
+        f.Method("CloseWindow", &F::CloseWindow);
+        f.Method("BackHome", &F::BackHome);
+    }
+
+    virtual void OpenWindow();
+    void CloseWindow() override;
+    void BackHome();
+};
