@@ -9,18 +9,26 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <string>
 #include <thread>
 
+#include "data/CFGMananger.h"
 #include "data/UserFileData.h"
+#include "data/WCFGDataAsset.h"
+#include "data/WLocalLizationAsset.h"
 #include "engine/backend/headless/HeadlessDriver.h"
 #include "engine/content/CatalogBuilder.h"
+#include "engine/content/ContentSystem.h"
+#include "engine/content/EngineComponents.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
 #include "engine/io/DataFolder.h"
 #include "engine/io/Preferences.h"
 #include "foundation/audio/AudioSourceManager.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/platform/GameRoot.h"
 
 namespace bench {
 
@@ -65,6 +73,24 @@ public:
     }
 
 protected:
+    // The engine's components, the content system on `content`, and the
+    // game's root with empty texts and `tables`, one frame run: empty on
+    // success, else what went wrong.
+    std::string StartGame(const std::filesystem::path& content,
+                          std::shared_ptr<WCFGDataAsset> tables) {
+        engine::RegisterEngineComponents();
+        engine::ContentSystem& c = driver_.GetEngine().Service<engine::ContentSystem>();
+        c.SetContentRoot(content);
+        auto init = c.Initialise();
+        if (!StepUntil([&] { return init->IsDone(); }) || !init->Succeeded())
+            return "content system did not start";
+        CFGMananger* cfg = qvtest::MakeGameRoot().cfg;
+        cfg->SetWLocalizationDataAsset(std::make_shared<WLocalLizationAsset>());
+        cfg->SetWCFGDataAsset(std::move(tables));
+        driver_.Frames(1);
+        return {};
+    }
+
     // A phone's screen and an empty data folder, as at a first start.
     void FreshRun() {
         engine::Screen::SetSize(720, 1280);

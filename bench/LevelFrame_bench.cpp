@@ -307,26 +307,16 @@ public:
         std::string why;
         if (!WriteContent(tmp_ / "content", why)) return why;
 
-        engine::RegisterEngineComponents();
-
-        engine::Engine& e = driver_.GetEngine();
-        engine::ContentSystem& c = e.Service<engine::ContentSystem>();
-        c.SetContentRoot(tmp_ / "content");
-        auto init = c.Initialise();
-        if (!StepUntil([&] { return init->IsDone(); }) || !init->Succeeded())
-            return "content system did not start";
-
-        CFGMananger* cfg = qvtest::MakeGameRoot().cfg;
-        cfg->SetWLocalizationDataAsset(std::make_shared<WLocalLizationAsset>());
         auto tables = std::make_shared<WCFGDataAsset>();
         engine::JsonStatus st = engine::FromJson(CityConfig(), *tables);
         if (!st.ok) return "city configuration: " + st.error;
-        cfg->SetWCFGDataAsset(tables);
-        driver_.Frames(1);
+        if (std::string failed = StartGame(tmp_ / "content", tables); !failed.empty())
+            return failed;
 
         auto parsed = JsonValue::Parse(CityScene());
         if (!parsed) return "city scene: " + parsed.error;
         JsonValue scene = parsed.value;
+        engine::Engine& e = driver_.GetEngine();
         e.Scenes().Register(kCity, [scene](engine::Scene& s) {
             return engine::SceneFile::BuildScene(scene, s, kCity);
         });

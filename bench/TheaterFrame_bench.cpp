@@ -75,20 +75,10 @@ public:
         FreshRun();
         std::string why;
         if (!WriteContent(tmp_ / "content", why)) return why;
-        engine::RegisterEngineComponents();
-        engine::Engine& e = driver_.GetEngine();
-        engine::ContentSystem& c = e.Service<engine::ContentSystem>();
-        c.SetContentRoot(tmp_ / "content");
-        auto init = c.Initialise();
-        if (!StepUntil([&] { return init->IsDone(); }) || !init->Succeeded())
-            return "content system did not start";
-
-        CFGMananger* cfg = qvtest::MakeGameRoot().cfg;
-        cfg->SetWLocalizationDataAsset(std::make_shared<WLocalLizationAsset>());
         auto tables = std::make_shared<WCFGDataAsset>();
         tables->theaterDataAssset.theaterCFGs.resize(4);
-        cfg->SetWCFGDataAsset(tables);
-        driver_.Frames(1);
+        if (std::string failed = StartGame(tmp_ / "content", tables); !failed.empty())
+            return failed;
 
         std::ifstream in(RepoRoot() / "content/scenes" / (std::string(kScene) + ".json"),
                          std::ios::binary);
@@ -96,6 +86,7 @@ public:
         auto parsed = engine::JsonValue::Parse(text);
         if (!parsed) return "theater scene: " + parsed.error;
         engine::JsonValue scene = parsed.value;
+        engine::Engine& e = driver_.GetEngine();
         e.Scenes().Register(kScene, [scene](engine::Scene& s) {
             return engine::SceneFile::BuildScene(scene, s, kScene);
         });
