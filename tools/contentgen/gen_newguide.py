@@ -21,6 +21,7 @@ import citymods  # noqa: E402
 import placeholders as ph  # noqa: E402
 import scenegen  # noqa: E402
 from gencommon import run  # noqa: E402
+from guidegen import targets, tutorial_navs  # noqa: E402
 
 SCENE = "NewGuideScene"
 CODE = "NewGuide"
@@ -29,9 +30,12 @@ _dh = citymods.load("DH")
 _parts = _dh._grotto_parts
 ui, at, image, text, button = _parts.ui, _parts.at, _parts.image, _parts.text, _parts.button
 
-# Guide target names (GuideNavNodeName) and the kinds of target.
-NONE, SHOW, PUBLISHER1, PUBLISHER2, GO_DH = 0, 1300, 1301, 1302, 1305
-UI_GUIDE, TOUCH_GUIDE = 0, 1
+# Guide target names (GuideNavNodeName; 0: a target without a name until
+# the closing hand-over names it) and the kinds of target.
+NONE = 0
+SHOW, PUBLISHER1, PUBLISHER2, GO_DH = (tutorial_navs.NEWSCENE_SHOW, tutorial_navs.NEWSCENE_PUBLISHER1,
+                                       tutorial_navs.NEWSCENE_PUBLISHER2, tutorial_navs.NEWSCENE_GO_DH)
+UI_GUIDE, TOUCH_GUIDE = targets.UI, targets.SCENE
 # The view stops short of the whole scene (camZoomMax) and springs back out of a
 # narrow band only, so the guide's camera moves onto the entries stay put.
 BOUNDARY_MIN, BOUNDARY_MAX = (-16, -10), (16, 10)
