@@ -12,13 +12,18 @@ void PXUvPlayBase::OnCreate() {
 }
 
 void PXUvPlayBase::OnStart() {
+    // A play started before the first frame (a window shown and played at
+    // once) stands: restarting it here would drop its callback.
+    const bool playing = uvTween.IsActive();
     engine::SpritePtr first = startSprite ? startSprite : (uvs.empty() ? nullptr : uvs[0]);
-    ShowSprite(first);
+    if (!playing) {
+        ShowSprite(first);
+        nowFrame = 0;
+    }
     if (isNeedResetSize && first) ResetSize(first);
-    nowFrame = 0;
     endFrame = static_cast<int>(uvs.size()) - 1;
     if (uvs.empty()) engine::Log::Warning(TypeName() + " on \"" + Name() + "\" has no frames");
-    if (isAwakePlay) PlayUv(nullptr);
+    if (isAwakePlay && !playing) PlayUv(nullptr);
 }
 
 void PXUvPlayBase::PlayUv(Action callback) {

@@ -363,7 +363,8 @@ def popups():
             node("ball", [rect((0, 0), (300, 300)), image(sprite=_key("Ball"))]),
             node("caidai", [rect((0, 0), (600, 600)), image(sprite=_key("Ribbon", 0)),
                             comp("PXUvPlay_Image", ctx.id("ribbon_uv"),
-                                 uvs=[_key("Ribbon", i) for i in range(2)], duration=0.6)])])])
+                                 uvs=[_key("Ribbon", i) for i in range(2)], duration=0.6,
+                                 isAwakePlay=False)])])])
     out["TheaterSucessAniTC"] = scenegen.dumps_template(ribbon)
     return out
 

@@ -90,6 +90,17 @@ TEST_F(PXUvPlayTest, APlayStepsEveryFrameThenCallsBackThenShowsTheEndSprite) {
     EXPECT_EQ(Shown(p), "none") << "no end sprite clears the picture";
 }
 
+TEST_F(PXUvPlayTest, APlayStartedBeforeTheFirstFrameKeepsItsCallback) {
+    auto* p = Node::Create("uv")->AddComponent<PXUvPlay_Image>();
+    p->uvs = frames_;
+    p->endSprite = endSprite_;
+    int done = 0;
+    p->PlayUv([&] { ++done; });  // isAwakePlay is on: the start must not restart it
+    StepSeconds(1.1);
+    EXPECT_EQ(done, 1);
+    EXPECT_EQ(Shown(p), "end");
+}
+
 TEST_F(PXUvPlayTest, AOneFramePlayShowsItThenTheEndSprite) {
     auto* p = ImagePlayer(1, false);
     EXPECT_EQ(p->endFrame, 0);
