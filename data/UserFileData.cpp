@@ -148,7 +148,14 @@ std::optional<std::vector<std::pair<std::string, std::string>>> UserFileData::Pa
         return std::nullopt;
     }
     std::vector<std::pair<std::string, std::string>> out;
-    const std::string_view sep = endLine;
+    // A file this store wrote always holds "\r\n"; one without any had its
+    // line ends converted on the way (a copy through an editor or git), and
+    // read whole as one record it would lose every key.
+    std::string_view sep = endLine;
+    if (text.find(endLine) == std::string_view::npos) {
+        Log::Warning("UserFileData: the save file's lines end in \"\\n\" alone; read as such");
+        sep = "\n";
+    }
     size_t pos = 0;
     while (pos <= text.size()) {
         size_t next = text.find(sep, pos);
