@@ -1,5 +1,7 @@
 #include "theater/TheaterFindItemBarManager.h"
 
+#include <string>
+
 #include "engine/content/ComponentTypes.h"
 #include "engine/content/SceneFile.h"
 #include "engine/tween/Ease.h"
@@ -28,6 +30,7 @@ void TheaterFindItemBarManager::Init(int gridCount, const std::vector<engine::Sp
     for (int i = 0; i < gridCount && tpl; ++i) {
         engine::Node* n = engine::SceneFile::Clone(tpl, parent);
         if (!n) continue;
+        n->SetName(tpl->Name() + "_" + std::to_string(i));  // one name per item, for scripts
         n->SetActive(true);
         n->SetLocalScale({1, 1, 1});
         auto* item = n->GetComponent<TheaterFindItem>();

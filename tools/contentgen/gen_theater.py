@@ -50,11 +50,11 @@ DH_TARGETS = ["琵琶", "莲花", "飘带", "宝瓶", "铜镜", "经卷", "玉�
 DH_POS = [(-6, 3), (-3, -3), (0, 4), (3, -2), (6, 3), (-5, -5), (2, 1), (7, -4)]
 SPINNERS = [((-4, 0), 40.0), ((1, -5), -60.0), ((5, 0), 25.0)]
 
-HRB_KIND = ["红肠", "冰灯"]  # targets 0-9 and 10-14
-HRB_TARGETS = 15
+HRB_KIND = ["红肠", "冰灯"]  # targets 0-9 and 10-12
+HRB_TARGETS = 13
 HRB_BELTS = [  # y of the belt, its targets, direction, speed
-    (2.5, list(range(0, 8)), True, 1.2),
-    (-2.5, list(range(8, 15)), False, -1.0),
+    (2.5, list(range(0, 7)), True, 1.2),
+    (-2.5, list(range(7, 13)), False, -1.0),
 ]
 BOTTLES = ["Theater_Beer_0", "Theater_Beer_1", "Theater_Beer_2"]
 INTERVAL = 2.1
