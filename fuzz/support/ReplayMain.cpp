@@ -1,6 +1,6 @@
-// The ordinary build's driver of a fuzz target: feeds it every file of the
-// folders (or the files) named on the command line, in name order, so the
-// seed corpus runs as a test under the sanitizer build.
+// The ordinary build's driver of the fuzz targets: `fuzz_replay TARGET
+// PATH...` feeds the target every file of the folders (or the files) named,
+// in name order, so its seed corpus runs as a test under the sanitizer build.
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -10,11 +10,19 @@
 #include <string>
 #include <vector>
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size);
+#include "ReplayTargets.h"
 
 int main(int argc, char** argv) {
+    const ReplayTarget* target = nullptr;
+    for (const ReplayTarget& t : kReplayTargets)
+        if (argc > 1 && std::string(argv[1]) == t.name) target = &t;
+    if (!target) {
+        std::fprintf(stderr, "usage: fuzz_replay TARGET PATH...; targets:\n");
+        for (const ReplayTarget& t : kReplayTargets) std::fprintf(stderr, "  %s\n", t.name);
+        return 2;
+    }
     std::vector<std::filesystem::path> files;
-    for (int i = 1; i < argc; ++i) {
+    for (int i = 2; i < argc; ++i) {
         std::filesystem::path p(argv[i]);
         std::error_code ec;
         if (std::filesystem::is_directory(p, ec)) {
@@ -37,7 +45,7 @@ int main(int argc, char** argv) {
         }
         std::string bytes(std::istreambuf_iterator<char>(in), {});
         std::fprintf(stderr, "replay: %s (%zu bytes)\n", f.filename().c_str(), bytes.size());
-        LLVMFuzzerTestOneInput(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
+        target->run(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
     }
     std::printf("replay: %zu inputs, no finding\n", files.size());
     return 0;
