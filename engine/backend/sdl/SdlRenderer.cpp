@@ -74,6 +74,11 @@ SDL_Rect RoundOut(const Rect& r) {
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : renderer_(renderer) {
     SDL_RendererInfo info;
     software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+    // These video drivers show nothing: the frame stays in the target, which
+    // captures read, and is not copied out to the window.
+    const char* video = SDL_GetCurrentVideoDriver();
+    unseen_ =
+        video && (SDL_strcasecmp(video, "offscreen") == 0 || SDL_strcasecmp(video, "dummy") == 0);
     text_ = std::make_unique<SdlText>(renderer_);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
@@ -81,7 +86,7 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : renderer_(renderer) {
 SdlRenderer::~SdlRenderer() {
     text_.reset();
     for (auto& [key, t] : textures_)
-        if (t) SDL_DestroyTexture(t);
+        if (t.texture) SDL_DestroyTexture(t.texture);
     if (target_) SDL_DestroyTexture(target_);
 }
 
@@ -118,24 +123,52 @@ bool SdlRenderer::EnsureTarget(int width, int height) {
     return true;
 }
 
-SDL_Texture* SdlRenderer::TextureFor(const Texture& texture) {
+namespace {
+
+// Every pixel fully opaque: what such a picture covers hides what lies under it.
+bool Opaque(SDL_Surface* s) {
+    if (!SDL_ISPIXELFORMAT_ALPHA(s->format->format) && !s->format->palette && !SDL_HasColorKey(s))
+        return true;
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ABGR8888, 0);
+    if (!rgba) return false;
+    bool opaque = true;
+    for (int y = 0; y < rgba->h && opaque; ++y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(
+            static_cast<const uint8_t*>(rgba->pixels) + static_cast<ptrdiff_t>(y) * rgba->pitch);
+        for (int x = 0; x < rgba->w && opaque; ++x) opaque = (row[x] >> 24) == 0xff;
+    }
+    SDL_FreeSurface(rgba);
+    return opaque;
+}
+
+}  // namespace
+
+const SdlRenderer::Loaded& SdlRenderer::Load(const Texture& texture) {
     auto it = textures_.find(texture.key);
     if (it != textures_.end()) return it->second;
-    SDL_Texture* made = nullptr;
+    Loaded made;
     std::string bytes, error;
     if (!source_) {
         error = "no texture source";
     } else if (source_(texture.key, bytes, error)) {
         SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-        made = rw ? IMG_LoadTexture_RW(renderer_, rw, 1) : nullptr;
-        if (!made) error = std::string("cannot decode it: ") + IMG_GetError();
+        SDL_Surface* surface = rw ? IMG_Load_RW(rw, 1) : nullptr;
+        if (surface) {
+            made.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+            made.opaque = made.texture && Opaque(surface);
+            SDL_FreeSurface(surface);
+        }
+        if (!made.texture) error = std::string("cannot decode it: ") + IMG_GetError();
     }
-    if (made)
-        SDL_SetTextureBlendMode(made, SDL_BLENDMODE_BLEND);
+    if (made.texture)
+        SDL_SetTextureBlendMode(made.texture, SDL_BLENDMODE_BLEND);
     else  // drawn as a placeholder from now on
         Log::Error("texture \"" + texture.key + "\" is drawn as a placeholder: " + error);
-    textures_.emplace(texture.key, made);
-    return made;
+    return textures_.emplace(texture.key, made).first->second;
+}
+
+SDL_Texture* SdlRenderer::TextureFor(const Texture& texture) {
+    return Load(texture).texture;
 }
 
 void SdlRenderer::SetClip(const DrawList& list, int clip) {
@@ -255,10 +288,15 @@ std::pair<int, int> VisibleTexels(float lo, float len, int texels, float limit) 
     return {first, last - first};
 }
 
-}  // namespace
+// The axis-aligned rectangle two triangles of one colour make: its sides and
+// its corners by side ([right][lower]); false when they make none.
+struct QuadShape {
+    float x0 = 0, x1 = 0, y0 = 0, y1 = 0;
+    const DrawVertex* at[2][2] = {};
+};
 
-bool SdlRenderer::BlitQuad(const DrawVertex* vertices, size_t vertexCount, const int* indices,
-                           size_t indexCount, SDL_Texture* texture) {
+bool RectangleOf(const DrawVertex* vertices, size_t vertexCount, const int* indices,
+                 size_t indexCount, QuadShape& q) {
     if (indexCount != 6) return false;
     int corner[4], n = 0;
     for (size_t i = 0; i < 6; ++i) {
@@ -278,7 +316,7 @@ bool SdlRenderer::BlitQuad(const DrawVertex* vertices, size_t vertexCount, const
         y0 = std::min(y0, v.y), y1 = std::max(y1, v.y);
     }
     if (Same(x0, x1) || Same(y0, y1)) return false;
-    // Each corner of the rectangle once; its texture coordinates follow the axes.
+    // Each corner of the rectangle once.
     const DrawVertex* at[2][2] = {};
     for (int k : corner) {
         const DrawVertex& v = vertices[k];
@@ -287,15 +325,11 @@ bool SdlRenderer::BlitQuad(const DrawVertex* vertices, size_t vertexCount, const
             return false;
         at[right][lower] = &v;
     }
-    const float uL = at[0][0]->u, uR = at[1][0]->u, vUp = at[0][0]->v, vDown = at[0][1]->v;
-    if (!Same(at[0][1]->u, uL) || !Same(at[1][1]->u, uR) || !Same(at[1][0]->v, vUp) ||
-        !Same(at[1][1]->v, vDown))
-        return false;
     // The two triangles must meet on a diagonal, or they do not cover it.
     for (size_t t = 0; t < 6; t += 3) {
-        const DrawVertex &p = vertices[indices[t]], &q = vertices[indices[t + 1]],
-                         &r = vertices[indices[t + 2]];
-        if (Same((q.x - p.x) * (r.y - p.y) - (q.y - p.y) * (r.x - p.x), 0)) return false;
+        const DrawVertex &p = vertices[indices[t]], &r = vertices[indices[t + 1]],
+                         &s = vertices[indices[t + 2]];
+        if (Same((r.x - p.x) * (s.y - p.y) - (r.y - p.y) * (s.x - p.x), 0)) return false;
     }
     int shared = 0;
     const DrawVertex* both[2] = {};
@@ -303,7 +337,26 @@ bool SdlRenderer::BlitQuad(const DrawVertex* vertices, size_t vertexCount, const
         for (size_t j = 3; j < 6; ++j)
             if (indices[i] == indices[j] && shared < 2) both[shared++] = &vertices[indices[i]];
     if (shared != 2 || Same(both[0]->x, both[1]->x) || Same(both[0]->y, both[1]->y)) return false;
+    q.x0 = x0, q.x1 = x1, q.y0 = y0, q.y1 = y1;
+    for (int i = 0; i < 2; ++i)
+        for (int j = 0; j < 2; ++j) q.at[i][j] = at[i][j];
+    return true;
+}
 
+}  // namespace
+
+bool SdlRenderer::BlitQuad(const DrawVertex* vertices, size_t vertexCount, const int* indices,
+                           size_t indexCount, SDL_Texture* texture) {
+    QuadShape q;
+    if (!RectangleOf(vertices, vertexCount, indices, indexCount, q)) return false;
+    const DrawVertex& a = *q.at[0][0];
+    const float x0 = q.x0, x1 = q.x1, y0 = q.y0, y1 = q.y1;
+    // Its texture coordinates must follow the axes.
+    const auto& at = q.at;
+    const float uL = at[0][0]->u, uR = at[1][0]->u, vUp = at[0][0]->v, vDown = at[0][1]->v;
+    if (!Same(at[0][1]->u, uL) || !Same(at[1][1]->u, uR) || !Same(at[1][0]->v, vUp) ||
+        !Same(at[1][1]->v, vDown))
+        return false;
     const float w = static_cast<float>(targetW_), h = static_cast<float>(targetH_);
     if (x1 <= 0 || y1 <= 0 || x0 >= w || y0 >= h) return true;  // nothing of it shows
     if (!texture) {
@@ -480,7 +533,17 @@ void SdlRenderer::Draw(const DrawList& list) {
     const Color& bg = list.clearColor;
     SDL_SetRenderDrawColor(renderer_, Byte(bg.r), Byte(bg.g), Byte(bg.b), 255);
     SDL_RenderClear(renderer_);
-    for (const DrawCommand& c : list.commands) {
+    // Work that cannot show is not handed to SDL: what lies under the last
+    // opaque command covering the whole target (a full-screen panel), and a
+    // command wholly outside the target or its clip.
+    const size_t first = FirstShown(list);
+    stats_.skipped = static_cast<int>(first);
+    for (size_t i = first; i < list.commands.size(); ++i) {
+        const DrawCommand& c = list.commands[i];
+        if (OutOfSight(list, c)) {
+            ++stats_.skipped;
+            continue;
+        }
         SetClip(list, c.clip);
         if (c.kind == DrawCommand::Kind::Text) {
             if (c.text < list.texts.size()) {
@@ -509,6 +572,57 @@ void SdlRenderer::Draw(const DrawList& list) {
     if (presenting_) Present();
 }
 
+namespace {
+
+// [x0, x1) x [y0, y1) in target pixels.
+struct Box {
+    float x0, y0, x1, y1;
+    bool Empty() const { return x1 <= x0 || y1 <= y0; }
+};
+
+Box BoxOf(const Rect& r) {
+    return {r.x, r.y, r.x + r.width, r.y + r.height};
+}
+
+Box Cut(Box a, const Box& b) {
+    return {std::max(a.x0, b.x0), std::max(a.y0, b.y0), std::min(a.x1, b.x1), std::min(a.y1, b.y1)};
+}
+
+}  // namespace
+
+bool SdlRenderer::OutOfSight(const DrawList& list, const DrawCommand& c) const {
+    // Bounds of no size are not known: drawn.
+    if (c.bounds.width <= 0 && c.bounds.height <= 0) return false;
+    Box shown = Cut(BoxOf(c.bounds),
+                    {0, 0, static_cast<float>(list.width), static_cast<float>(list.height)});
+    if (c.clip >= 0 && c.clip < static_cast<int>(list.clips.size()))
+        shown = Cut(shown, BoxOf(list.clips[static_cast<size_t>(c.clip)]));
+    return shown.Empty();
+}
+
+size_t SdlRenderer::FirstShown(const DrawList& list) {
+    const float w = static_cast<float>(list.width), h = static_cast<float>(list.height);
+    for (size_t i = list.commands.size(); i-- > 0;) {
+        const DrawCommand& c = list.commands[i];
+        if (c.kind != DrawCommand::Kind::Mesh || c.placeholder || c.indexCount != 6 ||
+            c.firstIndex + c.indexCount > list.indices.size())
+            continue;
+        if (c.clip >= 0) {
+            if (c.clip >= static_cast<int>(list.clips.size())) continue;
+            const Box clip = BoxOf(list.clips[static_cast<size_t>(c.clip)]);
+            if (clip.x0 > 0 || clip.y0 > 0 || clip.x1 < w || clip.y1 < h) continue;
+        }
+        QuadShape q;
+        if (!RectangleOf(list.vertices.data(), list.vertices.size(),
+                         list.indices.data() + c.firstIndex, c.indexCount, q))
+            continue;
+        if (q.at[0][0]->a != 255 || q.x0 > 0 || q.y0 > 0 || q.x1 < w || q.y1 < h) continue;
+        if (c.texture && !Load(*c.texture).opaque) continue;
+        return i;
+    }
+    return 0;
+}
+
 void SdlRenderer::Present() {
     SDL_SetRenderTarget(renderer_, nullptr);
     int ow = 0, oh = 0;
@@ -519,6 +633,7 @@ void SdlRenderer::Present() {
     int w = std::max(1, static_cast<int>(std::lround(static_cast<float>(targetW_) * scale)));
     int h = std::max(1, static_cast<int>(std::lround(static_cast<float>(targetH_) * scale)));
     shown_ = {(ow - w) / 2, (oh - h) / 2, w, h};
+    if (unseen_) return;
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
     SDL_Rect dst{shown_.x, shown_.y, shown_.width, shown_.height};

@@ -58,6 +58,7 @@ public:
         int blits = 0;  // meshes drawn as a rectangle copy or fill
         int texts = 0;
         int placeholders = 0;
+        int skipped = 0;  // not drawn: hidden under a full-screen cover or out of sight
     };
     Stats LastStats() const { return stats_; }
     // Off: every mesh goes through the triangle path (to compare the two).
@@ -67,7 +68,16 @@ public:
     std::vector<uint32_t> ReadTarget() const;
 
 private:
+    struct Loaded {
+        SDL_Texture* texture = nullptr;  // null: could not be decoded
+        bool opaque = false;             // every pixel fully opaque
+    };
+    const Loaded& Load(const Texture& texture);
     SDL_Texture* TextureFor(const Texture& texture);
+    // The first command that can show: the last opaque one covering the
+    // whole target, or the list's first.
+    size_t FirstShown(const DrawList& list);
+    bool OutOfSight(const DrawList& list, const DrawCommand& c) const;
     bool EnsureTarget(int width, int height);
     void DrawMesh(const DrawList& list, const DrawCommand& c, SDL_Texture* texture);
     void DrawPlaceholder(const DrawList& list, const DrawCommand& c);
@@ -85,12 +95,13 @@ private:
     int targetW_ = 0, targetH_ = 0;
     bool presenting_ = true;
     bool software_ = false;
+    bool unseen_ = false;  // a video driver that shows nothing
     bool drawn_ = false;
     Shown shown_;
     Stats stats_;
     bool quadBlits_ = true;
     TextureBytes source_;
-    std::unordered_map<std::string, SDL_Texture*> textures_;  // null: could not be decoded
+    std::unordered_map<std::string, Loaded> textures_;
     std::unique_ptr<SdlText> text_;
     std::vector<DrawVertex> placeholderVertices_;  // recoloured, indices rebased
     std::vector<int> placeholderIndices_;

@@ -91,8 +91,23 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const Options& o, std::string& error)
         error = std::string("SDL window: ") + SDL_GetError();
         return nullptr;
     }
-    uint32_t rflags = SDL_RENDERER_TARGETTEXTURE | (o.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
-    w->renderer_ = SDL_CreateRenderer(w->window_, -1, rflags);
+    // A GPU's renderer where there is one; else SDL's software renderer,
+    // presenting through the window's own surface: with framebuffer
+    // acceleration SDL would draw each frame again through a GL driver, on
+    // such a machine a software one too.
+    const uint32_t rflags = SDL_RENDERER_TARGETTEXTURE | (o.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
+    const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    const bool softwareAsked = driver && SDL_strcasecmp(driver, "software") == 0;
+    if (!softwareAsked) {
+        w->renderer_ = SDL_CreateRenderer(w->window_, -1, rflags | SDL_RENDERER_ACCELERATED);
+        if (!w->renderer_)
+            Log::Info(std::string("window backend: no accelerated renderer (") + SDL_GetError() +
+                      "); drawing in software");
+    }
+    if (!w->renderer_) {
+        SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
+        w->renderer_ = SDL_CreateRenderer(w->window_, -1, rflags | SDL_RENDERER_SOFTWARE);
+    }
     if (!w->renderer_) {
         error = std::string("SDL renderer: ") + SDL_GetError();
         return nullptr;

@@ -161,7 +161,8 @@ TEST_F(SdlRendererTest, RectanglesCopiedDrawAsTheirTriangles) {
 
     renderer_->Draw(list_);
     const auto blitted = renderer_->ReadTarget();
-    EXPECT_EQ(renderer_->LastStats().blits, 6);
+    EXPECT_EQ(renderer_->LastStats().blits, 5);
+    EXPECT_EQ(renderer_->LastStats().skipped, 1);
     renderer_->SetQuadBlits(false);
     renderer_->Draw(list_);
     const auto triangles = renderer_->ReadTarget();
@@ -186,6 +187,53 @@ TEST_F(SdlRendererTest, RectanglesCopiedDrawAsTheirTriangles) {
                 ++edges;
         }
     EXPECT_EQ(differing, edges) << "pixels differing away from any edge";
+}
+
+// What cannot show is not handed to SDL: what lies under an opaque picture
+// or fill covering the whole target, and what lies wholly outside the target
+// or its clip. A cover that lets anything through hides nothing.
+TEST_F(SdlRendererTest, WhatCannotShowIsNotDrawn) {
+    files_["opaque"] = TwoColourPng(8, 8);
+    {
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_ABGR8888);
+        SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 0, 0, 255, 255));
+        SDL_Rect hole{3, 3, 1, 1};
+        SDL_FillRect(s, &hole, SDL_MapRGBA(s->format, 0, 0, 0, 0));
+        auto file = std::filesystem::path(testing::TempDir()) / "qv_holed.png";
+        IMG_SavePNG(s, file.string().c_str());
+        SDL_FreeSurface(s);
+        files_["holed"] = ReadAll(file);
+    }
+    Texture opaque{"opaque", 8, 8}, holed{"holed", 8, 8};
+    const Rect page{-4, -4, kW + 8, kH + 8};
+    struct Case {
+        const char* name;
+        const Texture* cover;
+        uint8_t coverAlpha;
+        int skipped;
+    };
+    for (const Case& k :
+         {Case{"opaque picture", &opaque, 255, 3}, Case{"opaque fill", nullptr, 255, 3},
+          Case{"see-through fill", nullptr, 128, 2}, Case{"picture with a hole", &holed, 255, 2}}) {
+        list_ = {};
+        list_.width = kW;
+        list_.height = kH;
+        list_.clips.push_back({0, 0, 10, 10});
+        Quad({4, 4, 20, 20}, nullptr, 255, 255, 255);  // under the cover
+        Quad(page, k.cover, 0, 200, 200);
+        for (size_t i = list_.vertices.size() - 4; i < list_.vertices.size(); ++i)
+            list_.vertices[i].a = k.coverAlpha;
+        Quad({kW + 2, 0, 8, 8}, nullptr, 255, 0, 0);   // right of the target
+        Quad({20, 20, 8, 8}, nullptr, 255, 0, 0, 0);   // outside its clip
+        Quad({30, 30, 10, 10}, nullptr, 255, 255, 0);  // shown
+        renderer_->Draw(list_);
+        EXPECT_EQ(renderer_->LastStats().skipped, k.skipped) << k.name;
+        EXPECT_EQ(renderer_->LastStats().meshes, 5 - k.skipped) << k.name;
+        auto px = renderer_->ReadTarget();
+        EXPECT_TRUE(Near(At(px, 34, 34), 255, 255, 0)) << k.name;
+        if (k.skipped == 3)  // the cover's pixels, not the white square's
+            EXPECT_FALSE(Near(At(px, 8, 8), 255, 255, 255)) << k.name;
+    }
 }
 
 TEST_F(SdlRendererTest, AQuadFarLargerThanTheTargetCoversItWhole) {
