@@ -21,11 +21,13 @@
 #include "engine/content/CatalogBuilder.h"
 #include "engine/content/ContentSystem.h"
 #include "engine/content/EngineComponents.h"
+#include "engine/content/SceneFile.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
 #include "engine/io/DataFolder.h"
 #include "engine/io/Preferences.h"
+#include "engine/json/JsonValue.h"
 #include "foundation/audio/AudioSourceManager.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/platform/GameRoot.h"
@@ -88,6 +90,20 @@ protected:
         cfg->SetWLocalizationDataAsset(std::make_shared<WLocalLizationAsset>());
         cfg->SetWCFGDataAsset(std::move(tables));
         driver_.Frames(1);
+        return {};
+    }
+
+    // Registers the scene document `text` as `name` and loads it: empty on
+    // success, else what went wrong.
+    std::string LoadSceneDocument(const std::string& name, const std::string& text) {
+        auto parsed = engine::JsonValue::Parse(text);
+        if (!parsed) return name + " scene: " + parsed.error;
+        engine::JsonValue scene = parsed.value;
+        engine::Engine& e = driver_.GetEngine();
+        e.Scenes().Register(name, [scene, name](engine::Scene& s) {
+            return engine::SceneFile::BuildScene(scene, s, name);
+        });
+        e.Scenes().LoadScene(name);
         return {};
     }
 

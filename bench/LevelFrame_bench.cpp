@@ -313,14 +313,8 @@ public:
         if (std::string failed = StartGame(tmp_ / "content", tables); !failed.empty())
             return failed;
 
-        auto parsed = JsonValue::Parse(CityScene());
-        if (!parsed) return "city scene: " + parsed.error;
-        JsonValue scene = parsed.value;
-        engine::Engine& e = driver_.GetEngine();
-        e.Scenes().Register(kCity, [scene](engine::Scene& s) {
-            return engine::SceneFile::BuildScene(scene, s, kCity);
-        });
-        e.Scenes().LoadScene(kCity);
+        if (std::string failed = LoadSceneDocument(kCity, CityScene()); !failed.empty())
+            return failed;
         if (!StepUntil([] {
                 LevelSceneMananger* l = LevelSceneMananger::Instance();
                 return l && Node::FindInScenes("/LevelCommonRes", true) && l->CollectBox();

@@ -83,14 +83,7 @@ public:
         std::ifstream in(RepoRoot() / "content/scenes" / (std::string(kScene) + ".json"),
                          std::ios::binary);
         const std::string text{std::istreambuf_iterator<char>(in), {}};
-        auto parsed = engine::JsonValue::Parse(text);
-        if (!parsed) return "theater scene: " + parsed.error;
-        engine::JsonValue scene = parsed.value;
-        engine::Engine& e = driver_.GetEngine();
-        e.Scenes().Register(kScene, [scene](engine::Scene& s) {
-            return engine::SceneFile::BuildScene(scene, s, kScene);
-        });
-        e.Scenes().LoadScene(kScene);
+        if (std::string failed = LoadSceneDocument(kScene, text); !failed.empty()) return failed;
         if (!StepUntil([] {
                 TheaterLevelCommonEffectMgr* pops = TheaterLevelCommonEffectMgr::Instance();
                 return pops && pops->theaterStartTC;

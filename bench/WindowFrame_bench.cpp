@@ -52,14 +52,9 @@ public:
             return "tables: " + st.error;
         if (std::string failed = StartGame(content, tables); !failed.empty()) return failed;
 
-        auto parsed = engine::JsonValue::Parse(ReadFile(content / "scenes/DH.json"));
-        if (!parsed) return "city scene: " + parsed.error;
-        engine::JsonValue scene = parsed.value;
-        engine::Engine& e = driver_.GetEngine();
-        e.Scenes().Register(kCity, [scene](engine::Scene& s) {
-            return engine::SceneFile::BuildScene(scene, s, kCity);
-        });
-        e.Scenes().LoadScene(kCity);
+        if (std::string failed = LoadSceneDocument(kCity, ReadFile(content / "scenes/DH.json"));
+            !failed.empty())
+            return failed;
         if (!StepUntil([] {
                 return LevelSceneMananger::Instance() &&
                        engine::Node::FindInScenes("/LevelCommonRes", true);

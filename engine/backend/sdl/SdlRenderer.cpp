@@ -85,6 +85,8 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : renderer_(renderer) {
 
 SdlRenderer::~SdlRenderer() {
     text_.reset();
+    for (auto& [key, st] : stretches_)
+        if (st.texture) SDL_DestroyTexture(st.texture);
     for (auto& [key, t] : textures_)
         if (t.texture) SDL_DestroyTexture(t.texture);
     if (target_) SDL_DestroyTexture(target_);
@@ -254,12 +256,32 @@ void SdlRenderer::DrawMesh(const DrawList& list, const DrawCommand& c, SDL_Textu
     if (c.indexCount == 0 || c.firstIndex + c.indexCount > list.indices.size()) return;
     ++stats_.meshes;
     const int* indices = list.indices.data() + c.firstIndex;
-    if (quadBlits_ &&
-        BlitQuad(list.vertices.data(), list.vertices.size(), indices, c.indexCount, texture)) {
-        ++stats_.blits;
+    const bool opaque = texture && c.texture && Load(*c.texture).opaque;
+    if (!quadBlits_) {
+        DrawTriangles(list.vertices.data(), list.vertices.size(), indices, c.indexCount, texture);
         return;
     }
-    DrawTriangles(list.vertices.data(), list.vertices.size(), indices, c.indexCount, texture);
+    // A mesh of rectangles (tiles, slices, a panel's pieces) is copied one
+    // rectangle at a time; what is not a rectangle goes to the triangles in
+    // runs, in the mesh's order.
+    size_t run = 0;  // start of the triangles not yet drawn
+    bool blitted = false;
+    for (size_t at = 0; at + 6 <= c.indexCount; at += 6) {
+        if (!BlitQuad(list.vertices.data(), list.vertices.size(), indices + at, 6, texture,
+                      opaque)) {
+            if (c.indexCount % 6 != 0) break;  // not a mesh of pairs: drawn whole below
+            continue;
+        }
+        if (at > run)
+            DrawTriangles(list.vertices.data(), list.vertices.size(), indices + run, at - run,
+                          texture);
+        run = at + 6;
+        blitted = true;
+    }
+    if (blitted) ++stats_.blits;
+    if (run < c.indexCount)
+        DrawTriangles(list.vertices.data(), list.vertices.size(), indices + run, c.indexCount - run,
+                      texture);
 }
 
 namespace {
@@ -346,7 +368,7 @@ bool RectangleOf(const DrawVertex* vertices, size_t vertexCount, const int* indi
 }  // namespace
 
 bool SdlRenderer::BlitQuad(const DrawVertex* vertices, size_t vertexCount, const int* indices,
-                           size_t indexCount, SDL_Texture* texture) {
+                           size_t indexCount, SDL_Texture* texture, bool opaque) {
     QuadShape q;
     if (!RectangleOf(vertices, vertexCount, indices, indexCount, q)) return false;
     const DrawVertex& a = *q.at[0][0];
@@ -364,7 +386,11 @@ bool SdlRenderer::BlitQuad(const DrawVertex* vertices, size_t vertexCount, const
         const SDL_FRect r{std::max(x0, -1.0f), std::max(y0, -1.0f),
                           std::min(x1, w + 1) - std::max(x0, -1.0f),
                           std::min(y1, h + 1) - std::max(y0, -1.0f)};
+        // An opaque colour is filled, not blended: the same pixels, at the
+        // software renderer's memory speed.
+        if (a.a == 255) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
         SDL_RenderFillRectF(renderer_, &r);
+        if (a.a == 255) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
         return true;
     }
     int texW = 0, texH = 0;
@@ -389,18 +415,74 @@ bool SdlRenderer::BlitQuad(const DrawVertex* vertices, size_t vertexCount, const
     const SDL_Rect src{flipX ? s1 - cx - cw : s0 + cx, flipY ? t1 - cy - ch : t0 + cy, cw, ch};
     const SDL_FRect dst{x0 + static_cast<float>(cx) * px, y0 + static_cast<float>(cy) * py,
                         static_cast<float>(cw) * px, static_cast<float>(ch) * py};
-    SDL_SetTextureColorMod(texture, a.r, a.g, a.b);
-    SDL_SetTextureAlphaMod(texture, a.a);
     const int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
+    SDL_Texture* from = texture;
+    SDL_Rect part = src;
+    SDL_FRect to = dst;
+    if (!flip)
+        if (const Stretch* st = Stretched(texture, src, dst)) {
+            from = st->texture;
+            part = {0, 0, st->w, st->h};
+            to.w = static_cast<float>(st->w);
+            to.h = static_cast<float>(st->h);
+        }
+    SDL_SetTextureColorMod(from, a.r, a.g, a.b);
+    SDL_SetTextureAlphaMod(from, a.a);
+    // An opaque picture drawn opaque is copied, not blended: the same pixels,
+    // and the software renderer then scales it straight into the target
+    // instead of through scratch surfaces made for every copy.
+    const bool copy = opaque && a.a == 255;
+    if (copy) SDL_SetTextureBlendMode(from, SDL_BLENDMODE_NONE);
     if (flip)
-        SDL_RenderCopyExF(renderer_, texture, &src, &dst, 0, nullptr,
+        SDL_RenderCopyExF(renderer_, from, &part, &to, 0, nullptr,
                           static_cast<SDL_RendererFlip>(flip));
     else
-        SDL_RenderCopyF(renderer_, texture, &src, &dst);
+        SDL_RenderCopyF(renderer_, from, &part, &to);
     // Triangles of the same texture take their colour from their vertices.
-    SDL_SetTextureColorMod(texture, 255, 255, 255);
-    SDL_SetTextureAlphaMod(texture, 255);
+    SDL_SetTextureColorMod(from, 255, 255, 255);
+    SDL_SetTextureAlphaMod(from, 255);
+    if (copy) SDL_SetTextureBlendMode(from, SDL_BLENDMODE_BLEND);
     return true;
+}
+
+const SdlRenderer::Stretch* SdlRenderer::Stretched(SDL_Texture* texture, const SDL_Rect& src,
+                                                   const SDL_FRect& dst) {
+    // The size SDL's software renderer gives the copy; others scale on the GPU.
+    const int w = static_cast<int>(dst.w), h = static_cast<int>(dst.h);
+    if (!software_ || w <= 0 || h <= 0 || w * h < kStretchArea || (w == src.w && h == src.h))
+        return nullptr;
+    Stretch& st = stretches_[texture];
+    st.used = frame_;
+    const bool same = st.src.x == src.x && st.src.y == src.y && st.src.w == src.w &&
+                      st.src.h == src.h && st.w == w && st.h == h;
+    if (st.texture && same) return &st;
+    if (st.texture && (st.w != w || st.h != h)) {
+        SDL_DestroyTexture(st.texture);
+        st.texture = nullptr;
+    }
+    if (!st.texture) {
+        st.texture =
+            SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_TARGET, w, h);
+        if (!st.texture) {
+            stretches_.erase(texture);
+            return nullptr;
+        }
+        SDL_SetTextureBlendMode(st.texture, SDL_BLENDMODE_BLEND);
+    }
+    st.src = src;
+    st.w = w;
+    st.h = h;
+    // The texels as they are, stretched; the copy out applies colour and blend.
+    SDL_Rect clip;
+    SDL_RenderGetClipRect(renderer_, &clip);
+    SDL_SetRenderTarget(renderer_, st.texture);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+    const SDL_Rect whole{0, 0, w, h};
+    SDL_RenderCopy(renderer_, texture, &src, &whole);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderTarget(renderer_, target_);
+    SDL_RenderSetClipRect(renderer_, SDL_RectEmpty(&clip) ? nullptr : &clip);
+    return &st;
 }
 
 void SdlRenderer::DrawTriangles(const DrawVertex* vertices, size_t vertexCount, const int* indices,
@@ -567,6 +649,16 @@ void SdlRenderer::Draw(const DrawList& list) {
         DrawMesh(list, c, texture);
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
+    // A stretch not drawn this frame is of a view that has moved on.
+    for (auto it = stretches_.begin(); it != stretches_.end();) {
+        if (it->second.used != frame_) {
+            SDL_DestroyTexture(it->second.texture);
+            it = stretches_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    ++frame_;
     text_->EndFrame();
     drawn_ = true;
     if (presenting_) Present();

@@ -7,6 +7,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include <SDL2/SDL_rect.h>
+
 #include "engine/render/Renderer.h"
 
 struct SDL_Renderer;
@@ -84,7 +86,19 @@ private:
     // An axis-aligned, one-colour rectangle whose texture follows its axes,
     // copied or filled (blits on the software renderer); false: not one.
     bool BlitQuad(const DrawVertex* vertices, size_t vertexCount, const int* indices,
-                  size_t indexCount, SDL_Texture* texture);
+                  size_t indexCount, SDL_Texture* texture, bool opaque);
+    // A large picture scaled alike frame after frame (a background while the
+    // view stands) is stretched once into a texture of its size on screen and
+    // then copied unscaled: the software renderer's stretch is the dearest
+    // thing it does. Null: copy it scaled.
+    struct Stretch {
+        SDL_Texture* texture = nullptr;
+        SDL_Rect src{};
+        int w = 0, h = 0;
+        uint64_t used = 0;
+    };
+    static constexpr int kStretchArea = 256 * 256;
+    const Stretch* Stretched(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst);
     void DrawTriangles(const DrawVertex* vertices, size_t vertexCount, const int* indices,
                        size_t indexCount, SDL_Texture* texture);
     void SetClip(const DrawList& list, int clip);
@@ -102,6 +116,8 @@ private:
     bool quadBlits_ = true;
     TextureBytes source_;
     std::unordered_map<std::string, Loaded> textures_;
+    std::unordered_map<SDL_Texture*, Stretch> stretches_;  // by the picture stretched
+    uint64_t frame_ = 0;
     std::unique_ptr<SdlText> text_;
     std::vector<DrawVertex> placeholderVertices_;  // recoloured, indices rebased
     std::vector<int> placeholderIndices_;

@@ -189,6 +189,32 @@ TEST_F(SdlRendererTest, RectanglesCopiedDrawAsTheirTriangles) {
     EXPECT_EQ(differing, edges) << "pixels differing away from any edge";
 }
 
+// A large picture scaled alike in every frame is stretched once and then
+// copied: the later frames show what the first did, where it did.
+TEST_F(SdlRendererTest, ALargeStretchedPictureDrawsTheSameFrameAfterFrame) {
+    files_["tex"] = TwoColourPng(8, 8);
+    Texture tex{"tex", 8, 8};
+    list_.width = 320;
+    list_.height = 240;
+    Quad({10.5f, 6.25f, 296, 224}, &tex, 255, 255, 255);
+    renderer_->Draw(list_);
+    const auto first = renderer_->ReadTarget();
+    renderer_->Draw(list_);
+    const auto second = renderer_->ReadTarget();
+    ASSERT_EQ(first.size(), 320u * 240u);
+    EXPECT_EQ(first, second);
+    auto at = [&](int x, int y) { return Unpack(second[static_cast<size_t>(y) * 320 + x]); };
+    EXPECT_TRUE(Near(at(60, 100), 255, 0, 0));   // the left half
+    EXPECT_TRUE(Near(at(250, 100), 0, 0, 255));  // the right half
+    EXPECT_TRUE(Near(at(5, 3), 0, 255, 0));      // outside it, the clear colour
+    // Moved, it is stretched again where it now lies.
+    for (auto& v : list_.vertices) v.x += 100;
+    renderer_->Draw(list_);
+    const auto moved = renderer_->ReadTarget();
+    EXPECT_TRUE(Near(Unpack(moved[100 * 320 + 60]), 0, 255, 0));
+    EXPECT_TRUE(Near(Unpack(moved[100 * 320 + 160]), 255, 0, 0));
+}
+
 // What cannot show is not handed to SDL: what lies under an opaque picture
 // or fill covering the whole target, and what lies wholly outside the target
 // or its clip. A cover that lets anything through hides nothing.
