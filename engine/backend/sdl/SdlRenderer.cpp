@@ -257,31 +257,34 @@ void SdlRenderer::DrawMesh(const DrawList& list, const DrawCommand& c, SDL_Textu
     ++stats_.meshes;
     const int* indices = list.indices.data() + c.firstIndex;
     const bool opaque = texture && c.texture && Load(*c.texture).opaque;
-    if (!quadBlits_) {
-        DrawTriangles(list.vertices.data(), list.vertices.size(), indices, c.indexCount, texture);
-        return;
-    }
+    if (DrawRectangles(list.vertices.data(), list.vertices.size(), indices, c.indexCount, texture,
+                       opaque))
+        ++stats_.blits;
+}
+
+bool SdlRenderer::DrawRectangles(const DrawVertex* vertices, size_t vertexCount, const int* indices,
+                                 size_t indexCount, SDL_Texture* texture, bool opaque) {
     // A mesh of rectangles (tiles, slices, a panel's pieces) is copied one
     // rectangle at a time; what is not a rectangle goes to the triangles in
     // runs, in the mesh's order.
+    if (!quadBlits_) {
+        DrawTriangles(vertices, vertexCount, indices, indexCount, texture);
+        return false;
+    }
     size_t run = 0;  // start of the triangles not yet drawn
     bool blitted = false;
-    for (size_t at = 0; at + 6 <= c.indexCount; at += 6) {
-        if (!BlitQuad(list.vertices.data(), list.vertices.size(), indices + at, 6, texture,
-                      opaque)) {
-            if (c.indexCount % 6 != 0) break;  // not a mesh of pairs: drawn whole below
+    for (size_t at = 0; at + 6 <= indexCount; at += 6) {
+        if (!BlitQuad(vertices, vertexCount, indices + at, 6, texture, opaque)) {
+            if (indexCount % 6 != 0) break;  // not a mesh of pairs: drawn whole below
             continue;
         }
-        if (at > run)
-            DrawTriangles(list.vertices.data(), list.vertices.size(), indices + run, at - run,
-                          texture);
+        if (at > run) DrawTriangles(vertices, vertexCount, indices + run, at - run, texture);
         run = at + 6;
         blitted = true;
     }
-    if (blitted) ++stats_.blits;
-    if (run < c.indexCount)
-        DrawTriangles(list.vertices.data(), list.vertices.size(), indices + run, c.indexCount - run,
-                      texture);
+    if (run < indexCount)
+        DrawTriangles(vertices, vertexCount, indices + run, indexCount - run, texture);
+    return blitted;
 }
 
 namespace {
@@ -585,8 +588,8 @@ void SdlRenderer::DrawPlaceholder(const DrawList& list, const DrawCommand& c) {
             }
             placeholderIndices_.resize(c.indexCount);
             for (size_t i = 0; i < c.indexCount; ++i) placeholderIndices_[i] = first[i] - *lo;
-            DrawTriangles(placeholderVertices_.data(), placeholderVertices_.size(),
-                          placeholderIndices_.data(), placeholderIndices_.size(), nullptr);
+            DrawRectangles(placeholderVertices_.data(), placeholderVertices_.size(),
+                           placeholderIndices_.data(), placeholderIndices_.size(), nullptr, false);
         }
     }
     SDL_Rect box = RoundOut(c.bounds);

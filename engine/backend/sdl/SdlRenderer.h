@@ -83,6 +83,10 @@ private:
     bool EnsureTarget(int width, int height);
     void DrawMesh(const DrawList& list, const DrawCommand& c, SDL_Texture* texture);
     void DrawPlaceholder(const DrawList& list, const DrawCommand& c);
+    // Rectangles copied or filled, the rest as triangles; true when any was
+    // copied or filled.
+    bool DrawRectangles(const DrawVertex* vertices, size_t vertexCount, const int* indices,
+                        size_t indexCount, SDL_Texture* texture, bool opaque);
     // An axis-aligned, one-colour rectangle whose texture follows its axes,
     // copied or filled (blits on the software renderer); false: not one.
     bool BlitQuad(const DrawVertex* vertices, size_t vertexCount, const int* indices,
