@@ -9,19 +9,32 @@
 
 void AT_Task_11BangZiGu_SY::OnCreate() {
     AT_IssueTask::OnCreate();
-    if (AT_TaskItem* bone = gutouItem.Get()) bone->GetNode()->SetActive(false);
+    // Only its look is hidden: the element starts with the scene, so its own
+    // start-up (which resets its taps) is over before the bone is bound.
+    if (AT_TaskItem* bone = gutouItem.Get())
+        if (engine::Node* main = bone->MainObj()) main->SetActive(false);
 }
 
 void AT_Task_11BangZiGu_SY::InitTask() {
     AT_IssueTask::InitTask();
     AT_TaskItem* bone = gutouItem.Get();
-    ::ElementContent* content = bone ? bone->ElementContent() : nullptr;
-    if (!content) {
+    if (!bone || !bone->ElementContent()) {
         engine::Log::Error("AT_Task_11BangZiGu_SY: 没有设置骨头");
         return;
     }
     // Not one of the task's items, but its found label names this task.
     bone->InitControlAndID(this);
+}
+
+void AT_Task_11BangZiGu_SY::PlaceBone(AT_Task_11_TuDui_SY* mound) {
+    isSetGutou = true;
+    AT_TaskItem* bone = gutouItem.Get();
+    ::ElementContent* content = bone ? bone->ElementContent() : nullptr;
+    if (!content) return;
+    bone->GetNode()->SetPosition(mound->GetNode()->Position());
+    if (engine::Node* main = bone->MainObj()) main->SetActive(true);
+    content->SetClickState(true);
+    content->SetBoxState(true);
     content->SetL_ClickAction(engine::Action::From(engine::Guard(this, [this] {
         AT_TaskItem* b = gutouItem.Get();
         if (!b) return;
@@ -65,13 +78,7 @@ void AT_Task_11BangZiGu_SY::ClickTuDui(AT_Task_11_TuDui_SY* mound) {
         return;
     }
     nowOpenCount += 1;
-    if (RangeIsGetGuTou()) {
-        isSetGutou = true;
-        if (AT_TaskItem* bone = gutouItem.Get()) {
-            bone->GetNode()->SetPosition(mound->GetNode()->Position());
-            bone->GetNode()->SetActive(true);
-        }
-    }
+    if (RangeIsGetGuTou()) PlaceBone(mound);
     mound->HideDong();
 }
 

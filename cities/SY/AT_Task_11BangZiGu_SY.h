@@ -38,4 +38,8 @@ public:
     int maxOpenCount = 3;
     int nowOpenCount = 0;
     bool isSetGutou = false;
+
+private:
+    // The bone shows under `mound` and its tap finds it.
+    void PlaceBone(AT_Task_11_TuDui_SY* mound);
 };

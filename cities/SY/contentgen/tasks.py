@@ -155,8 +155,9 @@ def mounds(ctx):
                     "components": [{"type": "AT_Task_11_TuDui_SY", "id": ctx.id(f"mound_{i}")}],
                     "children": [top]})
     out.append(LAYOUT.item(ctx, 11, 0, _v(-2, 2.5), "骨头"))
-    out.append(citylayout.point(ctx, "bone_target", _v(-0.5, -0.5)))
-    out += _giver_task(ctx, 11, "AT_Task_11BangZiGu_SY", "挖骨头", _v(-1, 0.5), {
+    out.append(citylayout.point(ctx, "bone_target", _v(2, -0.5)))
+    # The giver stands aside: its bubble would cover the mounds.
+    out += _giver_task(ctx, 11, "AT_Task_11BangZiGu_SY", "挖骨头", _v(2.5, 0.5), {
         "tudui": [ctx.ref(f"mound_{i}") for i in range(3)], "gutouItem": ctx.ref("item_11_0"),
         "trans_GuTouTarget": ctx.ref("bone_target")})
     return out

@@ -11,8 +11,8 @@
 #include "data/WCFGDataAsset.h"
 #include "data/WLocalLizationAsset.h"
 #include "engine/json/JsonValue.h"
-#include "tests/cities/CitySceneTasks.h"
 #include "tests/data/CFGTestContent.h"
+#include "tests/support/data/CitySceneTasks.h"
 
 namespace {
 

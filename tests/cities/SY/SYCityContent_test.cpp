@@ -9,8 +9,8 @@
 
 #include "data/WCFGDataAsset.h"
 #include "data/WLocalLizationAsset.h"
-#include "tests/cities/CitySceneTasks.h"
 #include "tests/data/CFGTestContent.h"
+#include "tests/support/data/CitySceneTasks.h"
 
 namespace {
 

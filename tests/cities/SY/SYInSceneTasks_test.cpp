@@ -17,6 +17,7 @@ using syscene::SYSceneTest;
 
 class SYInSceneTest : public SYSceneTest {
 protected:
+    static engine::Node* Camera() { return At("Main Camera"); }
     void SetUp() override {
         SYSceneTest::SetUp();
         Finished({});
@@ -46,7 +47,9 @@ TEST_F(SYInSceneTest, TheBoneTurnsUpByTheLastAllowedDigAndAFourthDigIsRefused) {
         dig->ClickTuDui(Get<AT_Task_11_TuDui_SY>("mound_0"));
         EXPECT_TRUE(log_.Contains("已经达到挖取上限！"));
         EXPECT_EQ(dig->nowOpenCount, 3);
-        Tap("item_11_0");
+        StepSeconds(1);  // the bone has been in the scene a while when it is found
+        Camera()->SetPosition(At("item_11_0")->Position() + engine::Vec3{0, 0, -10});
+        ASSERT_TRUE(TapScreen("item_11_0/main/content"));
         ASSERT_TRUE(StepUntil([&] { return dig->isTaskEnd; }, 4));
     }
 }

@@ -7,10 +7,13 @@
 
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <string>
 
 #include "engine/core/Node.h"
+#include "engine/input/ScriptedInput.h"
 #include "engine/random/RandomGenerator.h"
+#include "engine/script/ScreenLocator.h"
 #include "engine/ui/Button.h"
 #include "level/ElementContent.h"
 #include "level/LevelCommonEffectMgr.h"
@@ -73,6 +76,18 @@ protected:
         if (!b || !b->IsInteractable() || !n->ActiveInHierarchy()) return false;
         engine::PointerData pd;
         b->OnClick(pd);
+        return true;
+    }
+    // A finger's tap on the object's screen point.
+    bool TapScreen(const std::string& path) {
+        engine::Node* n = At(path);
+        std::optional<engine::Vec2> at = n ? engine::LocateOnScreen(n) : std::nullopt;
+        if (!at) return false;
+        engine::ScriptedInput input;
+        input.Press(1, *at);
+        StepFrames(1);
+        input.Release(1);
+        StepFrames(2);
         return true;
     }
     static bool ShownAt(const std::string& path) {
