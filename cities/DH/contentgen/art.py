@@ -6,6 +6,7 @@ Names come from the texts (config/LocalLizationData.json): products and
 souvenirs by their display names, task items by the names shown when they
 are found, the bird and the geckos by their tasks' names. Givers have no
 name in the texts; theirs are below."""
+import cityconfig
 import placeholders as ph
 
 from . import config
@@ -38,24 +39,9 @@ BIRD, GECKO = "DH_Bird", "DH_Gecko"
 PASSER = "DH_Passerby"
 
 
-def product(rel):
-    return ph.product_key(CODE, rel)
-
-
-def souvenir(slot):
-    return ph.souvenir_key(CODE, slot)
-
-
-def item(name):
-    return ph.item_key(CODE, config.ITEM_NAME_FIRST_ID + config.ITEM_NAMES.index(name))
-
-
-def giver(slot):
-    return ph.giver_key(CODE, slot)
-
-
-def head(slot):
-    return ph.head_key(CODE, slot)
+_KEYS = cityconfig.Keys(CODE, config)
+product, souvenir, item, giver, head = (_KEYS.product, _KEYS.souvenir, _KEYS.item, _KEYS.giver,
+                                        _KEYS.head)
 
 
 def _task_name(slot):
@@ -64,19 +50,9 @@ def _task_name(slot):
 
 def pictures(localization):
     """Every picture of the city, its names read from `localization`."""
-    names = ph.Names(localization, CITY_ID)
     P = ph.Picture
-    out = ph.city_pictures(CODE, names, size=SIZE)
-    for i, name in enumerate(config.ITEM_NAMES):
-        text_id = config.ITEM_NAME_FIRST_ID + i
-        out.append(P("item", ph.item_key(CODE, text_id), names.text(text_id), SIZE, index=i,
-                     colour=ITEM_COLOURS.get(name)))
-    for slot in range(15):
-        if slot in GIVER_NAMES:
-            out.append(P("giver", giver(slot), GIVER_NAMES[slot], FIGURE, index=slot))
-            out.append(P("head", head(slot), GIVER_NAMES[slot], SIZE, index=slot))
-        else:
-            out.append(P("head", head(slot), PLACE_NAMES[slot], SIZE, index=slot, shape="place"))
+    out = cityconfig.task_pictures(CODE, CITY_ID, config, localization, SIZE, FIGURE, GIVER_NAMES,
+                                   PLACE_NAMES, ITEM_COLOURS)
     out += [
         # Scene nodes that scale these non-uniformly say so by `stretch`.
         P("item", BIRD, _task_name(5), SIZE, index=14, stretch=(1.4, 0.8),

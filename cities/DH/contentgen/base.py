@@ -8,6 +8,8 @@ panel canvas). The managers' fields point at the other modules' objects by
 their agreed names (task_<slot>, tc_<gameID>, ...).
 """
 
+import citylayout
+
 from . import art
 
 GAME = "Game"
@@ -26,33 +28,6 @@ GUIDE_SPECIALS = 7
 BOUNDARY_MIN, BOUNDARY_MAX = (-22, -15), (22, 15)
 
 
-def _rect_full():
-    return {"type": "UiRect", "fields": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}}
-
-
-def _camera(ctx):
-    return {"name": "Main Camera", "id": ctx.id("camera#node"), "position": [0, 0, -10],
-            "components": [
-                {"type": "Camera", "id": ctx.id("camera"),
-                 "fields": {"isMain": True, "orthographicSize": 8}},
-                {"type": "TouchInputController"},
-                # The place spans about x -17..17 and y -7..7. The view rests
-                # that far and may be dragged the edge band (5) beyond.
-                {"type": "MobileTouchCamera",
-                 "fields": {"boundaryMin": list(BOUNDARY_MIN),
-                            "boundaryMax": list(BOUNDARY_MAX)}},
-                {"type": "TouchElementContentController"}]}
-
-
-def _audio_fields(ctx):
-    """The level's clips, as the module that owns the sounds names them."""
-    for mod in getattr(ctx, "modules", []):
-        fn = getattr(mod, "audio_source_fields", None)
-        if fn:
-            return fn()
-    return {}
-
-
 def _managers(ctx):
     mgr = {
         "aTMananger_DH": ctx.ref("atMgr"),
@@ -69,7 +44,7 @@ def _managers(ctx):
     level = {"name": "LevelMgr", "id": ctx.id("mgr#node"), "components": [
         {"type": "LevelSceneMananger_DH", "id": ctx.id("mgr"), "fields": mgr},
         {"type": "ChatMananger"}, {"type": "ChatElementMananger"},
-        {"type": "AudioDataSource_DH", "id": ctx.id("audio"), "fields": _audio_fields(ctx)}]}
+        {"type": "AudioDataSource_DH", "id": ctx.id("audio"), "fields": citylayout.audio_fields(ctx)}]}
     tasks = {"name": "ATMananger_DH", "id": ctx.id("atMgr#node"), "components": [
         {"type": "ATMananger_DH", "id": ctx.id("atMgr"), "fields": {
             "baseItems": [ctx.ref(f"task_{i}") for i in range(SLOTS)],
@@ -78,71 +53,13 @@ def _managers(ctx):
     return [level, tasks]
 
 
-def _special(ctx, product, place, pos):
-    name = f"special_{product}_{place}"
-    kind = "CollectElement_Newguide" if place == 0 and product < GUIDE_SPECIALS else "CollectElement"
-    return {"name": f"Special_{product}_{place}", "id": ctx.id(name + "#node"),
-            "position": [pos[0], pos[1], 0],
-            "components": [{"type": kind, "id": ctx.id(name), "fields": {}}],
-            "children": [{"name": "main", "children": [
-                # The picture drawn a whole unit, to be read; the tap box
-                # stays the 0.7 units the places were laid out for.
-                {"name": "content", "components": [
-                    {"type": "SpriteRenderer", "fields": {"sprite": art.product(product),
-                                                          "sortingLayerName": GAME,
-                                                          "sortingOrder": 10}},
-                    {"type": "BoxCollider2D", "fields": {"size": [0.7, 0.7]}},
-                    {"type": "ElementContent"}]},
-                {"name": "chatPos", "position": [0, 0.6, 0]}]}]}
-
-
-def _hidden_items(ctx):
-    groups = []
-    for product, places in enumerate(HIDING):
-        children = [_special(ctx, product, place, pos) for place, pos in enumerate(places)]
-        groups.append({"name": f"Group_{product}", "id": ctx.id(f"group_{product}#node"),
-                       "components": [{"type": "CollectItemGroup", "id": ctx.id(f"group_{product}"),
-                                       "fields": {"itemGroups": [ctx.ref(f"special_{product}_{p}")
-                                                                 for p in range(len(places))],
-                                                  "groupType": product}}],
-                       "children": children})
-    return {"name": "CollectMgr", "components": [
-        {"type": "CollectManangerNew", "fields": {
-            "groups": [ctx.ref(f"group_{p}") for p in range(len(HIDING))],
-            "collectSprite": [art.product(p) for p in range(len(HIDING))]}}],
-        "children": groups}
-
-
-def _background():
-    # As large as the camera's boundary: no view, dragged to the edge band,
-    # shows past it.
-    w, h = BOUNDARY_MAX[0] - BOUNDARY_MIN[0], BOUNDARY_MAX[1] - BOUNDARY_MIN[1]
-    pw, ph = art.BG_SIZE
-    return {"name": "DH_Bg", "position": [0, 0, 5], "scale": [w * 100 // pw, h * 100 // ph, 1],
-            "components": [
-        {"type": "SpriteRenderer", "fields": {"sprite": art.BG, "sortingLayerName": GAME,
-                                              "sortingOrder": 0}}]}
-
-
-def _panel_canvas(ctx):
-    panels = []
-    for mod in getattr(ctx, "modules", []):
-        fn = getattr(mod, "panel_nodes", None)
-        if fn:
-            panels.extend(fn(ctx))
-    manager = {"name": "SceneGamePanelMananger", "id": ctx.id("panelMgr#node"), "components": [
-        _rect_full(), {"type": "SceneGamePanelMananger", "id": ctx.id("panelMgr")}],
-        "children": [{"name": "gameZheZhao", "active": False, "components": [
-            _rect_full(), {"type": "Image", "fields": {"color": [0, 0, 0, 0.6]}}]}] + panels}
-    return {"name": "Canvas_Panels", "id": ctx.id("panels#node"), "components": [
-        {"type": "Canvas", "id": ctx.id("panels"),
-         "fields": {"mode": 1, "sortingLayerName": "Game", "sortingOrder": 300,
-                    "worldCamera": ctx.ref("camera")}},
-        _rect_full()], "children": [manager]}
+def _special_kind(product, place):
+    return "CollectElement_Newguide" if place == 0 and product < GUIDE_SPECIALS else "CollectElement"
 
 
 def nodes(ctx):
-    return ([_camera(ctx),
-             {"template": "LevelCommonRes/Canvas_Game_World_400"},
-             {"template": "LevelCommonRes/Canvas_Game_World_200"}]
-            + _managers(ctx) + [_background(), _hidden_items(ctx), _panel_canvas(ctx)])
+    return ([citylayout.camera(ctx, BOUNDARY_MIN, BOUNDARY_MAX)] + citylayout.chat_layers()
+            + _managers(ctx)
+            + [citylayout.background(art.CODE, art.BG, art.BG_SIZE, BOUNDARY_MIN, BOUNDARY_MAX),
+               citylayout.hidden_items(ctx, art.product, HIDING, _special_kind),
+               citylayout.panel_canvas(ctx)])

@@ -9,24 +9,14 @@
 # underground palace, 11 water gourds, 12 locked chest, 13 silk scarves
 # (third visit's guide task), 14 geckos.
 
+import sys
 
-def _row(slot, name, giver, finish_count, tips, count, effect, hand_book=True):
-    return {
-        "atID": slot, "atName": name, "isHaveTrigger": giver, "isHideEleWhenFinish": False,
-        "isShowFinishCount": finish_count, "isShowTipsFindEffect": tips,
-        "isShowTriggerPos": False, "isShowCount": count, "isEleShowEffect": effect,
-        "isAutoShowRewardPanel": False, "isShowInHandBook": hand_book,
-    }
+import cityconfig
+
+_this = sys.modules[__name__]
 
 
-def _find_task(slot, name):
-    """A giver with items to find, the found/total count in bar and bubble."""
-    return _row(slot, name, True, True, True, True, True)
-
-
-def _place_task(slot, name):
-    """No giver and no items: the slot is taken when the souvenir is tapped."""
-    return _row(slot, name, False, False, False, False, False)
+_row, _find_task, _place_task = cityconfig.task_row, cityconfig.find_task, cityconfig.place_task
 
 
 AT_CONFIG = [
@@ -165,27 +155,14 @@ DYNAMIC_TEXTS.update({ITEM_NAME_FIRST_ID + i: n for i, n in enumerate(ITEM_NAMES
 
 def item_fields(name, line=""):
     """The authored fields of a task item named `name`, its chat line `line`."""
-    return {"chatStr": line, "elementID": -1, "taskItemName": name,
-            "taskNameLocalizationID": ITEM_NAME_FIRST_ID + ITEM_NAMES.index(name)}
+    return cityconfig.item_fields(_this, name, line)
 
 
 def level_row(row):
     """Fills the city's level row (a dict of gen_config's level_infos)."""
-    if [r["atID"] for r in AT_CONFIG] != list(range(15)):
-        raise SystemExit("DH: atConfig must list slots 0..14 in order")
-    row["maxAtTriggerCount"] = MAX_TRIGGER_COUNT
-    row["NoLimitTriggerID"] = list(NO_LIMIT_TRIGGER_IDS)
-    row["AfterTriggerCloseID"] = list(AFTER_TRIGGER_CLOSE_IDS)
-    row["BeforeTriggerCloseID"] = list(BEFORE_TRIGGER_CLOSE_IDS)
-    row["atConfig"] = [dict(r) for r in AT_CONFIG]
+    cityconfig.level_row("DH", _this, row)
 
 
 def language_row(row):
     """Fills the city's passLevelLanguage entry (simplified Chinese)."""
-    if len(AT_TEXTS) != 15:
-        raise SystemExit("DH: task texts must cover slots 0..14")
-    row["atLanguageInfo"] = {"ATinfos": [
-        {"taskId": slot, "taskName": name, "triggerStr": ask, "triggerRewardWords": thanks,
-         "triggerFailWords": fail}
-        for slot, (name, ask, thanks, fail) in enumerate(AT_TEXTS)]}
-    row["chatLanguageInfo"] = {"idChatDic": {str(k): v for k, v in sorted(CHAT_LINES.items())}}
+    cityconfig.language_row("DH", _this, row)

@@ -10,91 +10,16 @@ Tap targets, by object name (all scene roots unless noted):
   DH_QingLuan/content                        the bird, while it flies
   DH_BiHu/bihuL/content, DH_BiHu/bihuR/content   the geckos (4 taps each)
 """
+import citylayout
+
 from . import art
-from .config import item_fields
+from ._layout import LAYOUT
 
 GAME = "Game"
-
-
-def _v(x, y, z=0):
-    return [x, y, z]
-
-
-def content(sprite, size=(1, 1), order=10, scale=None, color=None, box=None):
-    """The tappable child "content": sprite, box (`box`, else `size`) and
-    ElementContent."""
-    sr = {"sprite": sprite, "sortingLayerName": GAME, "sortingOrder": order}
-    if color:
-        sr["color"] = color
-    node = {"name": "content", "components": [
-        {"type": "SpriteRenderer", "fields": sr},
-        {"type": "BoxCollider2D", "fields": {"size": list(box or size)}},
-        {"type": "ElementContent"}]}
-    if scale:
-        node["scale"] = [scale, scale, scale]
-    return node
-
-
-def element(ctx, name, type_, pos, fields, sprite, size=(1, 1), extra_main=(), scale=None,
-            box=None):
-    """NAME / main / {content, chatPos, ...}: the layout every element has."""
-    main = [content(sprite, size, scale=scale, box=box),
-            {"name": "chatPos", "position": _v(0, size[1] * 0.6)}]
-    main.extend(extra_main)
-    return {"name": name, "id": ctx.id(name + "#node"), "position": pos,
-            "components": [{"type": type_, "id": ctx.id(name), "fields": fields}],
-            "children": [{"name": "main", "children": main}]}
-
-
-def marks():
-    """The head icon and the four marks of a giver (scaled in when shown)."""
-    def mark(name, color):
-        return {"name": name, "scale": [0, 0, 0], "components": [
-            {"type": "SpriteRenderer", "fields": {"sprite": art.MARK, "color": color,
-                                                  "sortingLayerName": GAME, "sortingOrder": 12}}]}
-    return [{"name": "taskIconPos", "position": _v(0.55, 0.9), "children": [
-        {"name": "icon", "components": [{"type": "BoxCollider2D", "fields": {"size": [0.5, 0.5]}},
-                                        {"type": "ElementContent"}]},
-        mark("TMark", [1, 0.85, 0.2, 1]), mark("EMark", [0.3, 0.6, 1, 1]),
-        mark("QMark", [0.3, 0.9, 0.3, 1]), mark("WMark", [0.6, 0.6, 0.6, 1])]}]
-
-
-def giver(ctx, slot, pos, line=""):
-    return element(ctx, f"giver_{slot}", "AT_TriggerElement", pos,
-                   {"chatStr": line, "elementID": -1}, art.giver(slot), (1, 1.6), marks())
-
-
-def item(ctx, slot, i, pos, name):
-    return element(ctx, f"item_{slot}_{i}", "AT_TaskItem", pos,
-                   item_fields(name), art.item(name), (0.6, 0.6), scale=0.9,
-                   box=(0.4, 0.4))  # the 0.36-unit tap box of a 0.9-unit picture
-
-
-def souvenir(ctx, slot, pos, type_="AT_CollectElement"):
-    return element(ctx, f"souvenir_{slot}", type_, pos,
-                   {"sprites_guang": [art.GLOW, art.GLOW], "size_guang": 0.8},
-                   art.souvenir(slot), (0.8, 0.8), scale=0.8)
-
-
-def issue_task(ctx, slot, name, items, giver_pos, type_="AT_IssueTask", extra=None):
-    """A giver with items to find; items: [(name, pos), ...]."""
-    nodes = [giver(ctx, slot, giver_pos)]
-    refs = []
-    for i, (item_name, pos) in enumerate(items):
-        nodes.append(item(ctx, slot, i, pos, item_name))
-        refs.append(ctx.ref(f"item_{slot}_{i}"))
-    nodes.append(souvenir(ctx, slot, giver_pos))
-    fields = {"achievementID": slot, "taskName": name, "finishTime": 180, "addTime": 180,
-              "ATelements": refs, "finishElement": ctx.ref(f"souvenir_{slot}"),
-              "triggerEle": ctx.ref(f"giver_{slot}")}
-    fields.update(extra or {})
-    nodes.append({"name": f"task_{slot}",
-                  "components": [{"type": type_, "id": ctx.id(f"task_{slot}"), "fields": fields}]})
-    return nodes
-
-
-def point(ctx, name, pos):
-    return {"name": name, "id": ctx.id(name), "position": pos}
+_v = citylayout._v
+content, element, point = citylayout.content, citylayout.element, citylayout.point
+marks, giver, item, souvenir, issue_task = (LAYOUT.marks, LAYOUT.giver, LAYOUT.item,
+                                            LAYOUT.souvenir, LAYOUT.issue_task)
 
 
 def bird(ctx):

@@ -12,6 +12,7 @@
 #include "data/WLocalLizationAsset.h"
 #include "engine/json/JsonValue.h"
 #include "tests/data/CFGTestContent.h"
+#include "tests/support/data/CitySceneTasks.h"
 
 namespace {
 
@@ -79,29 +80,15 @@ TEST_F(DHCityContentTest, EveryTextTheCityReadsIsThereInBothLanguages) {
 // Each slot's task component in the scene, by type; a slot held twice or a
 // task outside 0..14 is a scene fault.
 TEST_F(DHCityContentTest, TheSceneHoldsOneTaskPerSlotOfTheKindTheRowSays) {
-    std::string text = cfgtest::ReadText(cfgtest::RepoRoot() / "content" / "scenes" / "DH.json");
-    auto parsed = engine::JsonValue::Parse(text);
-    ASSERT_TRUE(parsed) << parsed.error;
-    std::map<int, std::string> tasks;
-    auto walk = [&](auto&& self, const engine::JsonValue& node) -> void {
-        if (const engine::JsonValue* comps = node.Find("components"); comps && comps->IsArray())
-            for (const engine::JsonValue& c : *comps->ArrayIf()) {
-                const engine::JsonValue* type = c.Find("type");
-                const engine::JsonValue* fields = c.Find("fields");
-                const engine::JsonValue* slot = fields ? fields->Find("achievementID") : nullptr;
-                if (!type || !type->StringIf() || !slot) continue;
-                int id = static_cast<int>(slot->IntOr(-1));
-                EXPECT_TRUE(tasks.emplace(id, *type->StringIf()).second) << "slot twice: " << id;
-            }
-        if (const engine::JsonValue* kids = node.Find("children"); kids && kids->IsArray())
-            for (const engine::JsonValue& k : *kids->ArrayIf()) self(self, k);
-    };
-    for (const engine::JsonValue& root : *parsed.value.Find("objects")->ArrayIf()) walk(walk, root);
+    const std::map<int, std::string> tasks = citycontent::SceneTaskTypes("DH");
     for (const auto& [slot, type] : tasks) EXPECT_TRUE(slot >= 0 && slot < 15) << type;
     const std::map<int, std::string> fixed = {
         {4, "AT_IssueTask_QYXB_DH"}, {5, "AT_TaskBase_QL_DH"}, {7, "AT_IssueTask"},
         {9, "AT_IssueTask"},         {11, "AT_IssueTask"},     {14, "AT_TaskBase_DFZ_DH"}};
-    for (const auto& [slot, type] : fixed) EXPECT_EQ(tasks[slot], type) << slot;
+    for (const auto& [slot, type] : fixed) {
+        auto it = tasks.find(slot);
+        EXPECT_TRUE(it != tasks.end() && it->second == type) << slot;
+    }
     EXPECT_EQ(tasks.size(), 15u) << "every slot has its task in the scene";
 }
 

@@ -21,6 +21,7 @@ except ImportError:
     print(f"skipped: {sys.executable} has no Pillow (Debian's python3-pil)")
     sys.exit(77)
 
+import citylayout  # noqa: E402
 import citymods  # noqa: E402
 import gen_city  # noqa: E402
 import scenegen  # noqa: E402
@@ -55,7 +56,7 @@ def add_hiding_place(objects, ctx):
     """A third hiding place of product 0, near the top of the file, last
     child of its group."""
     group = child(root(objects, "CollectMgr"), "Group_0")
-    group["children"].append(DH.base._special(ctx, 0, 2, (3, 3)))
+    group["children"].append(citylayout.special(ctx, DH.art.product(0), 0, 2, (3, 3)))
     fields(group)["itemGroups"].append(ctx.ref("special_0_2"))
     return '"itemGroups"'
 

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/content/FieldKinds.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Object.h"
+#include "level/ElementContent.h"
+
+// The awning: a tap fades it away and it is gone for the visit.
+class AT_Task_14_ShadePeng : public engine::Behaviour {
+public:
+    static void Describe(engine::Fields<AT_Task_14_ShadePeng>& f) {
+        f.Field("elemnt_chepeng", &AT_Task_14_ShadePeng::elemnt_chepeng);
+        f.Method("Z_ClickChePeng", &AT_Task_14_ShadePeng::Z_ClickChePeng);
+    }
+
+    static constexpr float kFadeSeconds = 0.75f;
+
+    void Z_ClickChePeng();
+
+    engine::Handle<::ElementContent> elemnt_chepeng;
+};

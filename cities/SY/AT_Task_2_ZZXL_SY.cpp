@@ -1,0 +1,34 @@
+#include "cities/SY/AT_Task_2_ZZXL_SY.h"
+
+#include "cities/SY/SYTaskSteps.h"
+#include "engine/content/ComponentTypes.h"
+
+void AT_Task_2_ZZXL_SY::InitTask() {
+    AT_IssueTask::InitTask();
+    sytask::LoadTexts(countInfo, kFirstTextID);
+}
+
+std::string AT_Task_2_ZZXL_SY::GetChatStr() {
+    if (nowCickCount < 0 || static_cast<size_t>(nowCickCount) >= countInfo.size()) return {};
+    return countInfo[nowCickCount];
+}
+
+void AT_Task_2_ZZXL_SY::ClickTriggerEle() {
+    if (isChatAni) return;
+    isChatAni = true;
+    AT_TriggerElement* giver = triggerEle.Get();
+    if (!isTaskTrigger) {
+        nowCickCount = 0;
+        sytask::StartDialogue(*this, GetChatStr(), sytask::ChatAnchor(giver), kLineLength,
+                              kLineSeconds, true);
+        return;
+    }
+    const int n = ++nowCickCount;
+    if (engine::SpriteRenderer* sr = sp_Nvren.Get()) {
+        if (n == kSleepTap) sr->sprite = sprite_Sleep;
+        if (n == kWakeTap) sr->sprite = sprite_Normal;
+    }
+    sytask::ShowLine(*this, GetChatStr(), sytask::ChatAnchor(giver), n >= kLastTap);
+}
+
+QV_COMPONENT(AT_Task_2_ZZXL_SY);

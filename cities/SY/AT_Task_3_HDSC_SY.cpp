@@ -1,0 +1,32 @@
+#include "cities/SY/AT_Task_3_HDSC_SY.h"
+
+#include "cities/SY/SYTaskSteps.h"
+#include "engine/content/ComponentTypes.h"
+
+std::string AT_Task_3_HDSC_SY::GetChatStr() {
+    if (nowCickCount < 0 || static_cast<size_t>(nowCickCount) >= countInfo.size()) return {};
+    return countInfo[nowCickCount];
+}
+
+engine::Vec3 AT_Task_3_HDSC_SY::SecondVoice() {
+    engine::Node* n = trans_chatPosNv.Get();
+    return n ? n->Position() : sytask::ChatAnchor(triggerEle.Get());
+}
+
+void AT_Task_3_HDSC_SY::ClickTriggerEle() {
+    if (isChatAni) return;
+    isChatAni = true;
+    if (!isTaskTrigger) {
+        // The second character speaks first.
+        nowCickCount = 0;
+        sytask::StartDialogue(*this, GetChatStr(), SecondVoice(), kLineLength, kLineSeconds, false);
+        return;
+    }
+    const int n = ++nowCickCount;
+    // Odd lines are the giver's, even ones the second character's.
+    sytask::ShowLine(*this, GetChatStr(),
+                     n % 2 == 1 ? sytask::ChatAnchor(triggerEle.Get()) : SecondVoice(),
+                     n >= kLastTap);
+}
+
+QV_COMPONENT(AT_Task_3_HDSC_SY);

@@ -1,0 +1,35 @@
+#include "cities/SY/AT_Task_8Castle_SY.h"
+
+#include "engine/content/ComponentTypes.h"
+#include "engine/core/Log.h"
+#include "level/LevelSceneMananger.h"
+#include "level/bar/PassCollectBox.h"
+#include "level/chat/ATShowEffectMgr.h"
+#include "level/chat/ATTriggerChatModel.h"
+
+void AT_Task_8Castle_SY::ClickAchieveItem(int clickItemIndex) {
+    AT_TaskItem* item = ItemAt(clickItemIndex);
+    if (!item) {
+        engine::Log::Error("任务物品不存在 成就ID:" + std::to_string(achievementID));
+        return;
+    }
+    if (::ElementContent* content = item->ElementContent()) content->SetBoxState(false);
+    AddTaskInfo();
+    LevelSceneMananger* level = LevelSceneMananger::Instance();
+    if (PassCollectBox* bar = level ? level->CollectBox() : nullptr)
+        bar->ClickATTask(this, GetTaskCountInfo(false));
+    if (ATTriggerChatModel* bubble = chatModel.Get())
+        bubble->FlashChatStr(triggerChatStr, GetChatStr(), true);
+    engine::Node* shovel = trans_chanziPos.Get();
+    item->TaskMoveUp(shovel ? shovel->Position() : item->GetNode()->Position(), true, nullptr);
+    if (isEleShowEffect) item->ShowEffect();
+    engine::Node* anchor = item->ChatPos();
+    CompleteTask(anchor ? anchor->Position() : item->GetNode()->Position());
+}
+
+void AT_Task_8Castle_SY::CompleteTask(engine::Vec3 completePos) {
+    AT_IssueTask::CompleteTask(completePos);
+    if (ATShowEffectMgr* effects = ATShowEffectMgr::Instance()) effects->Init();
+}
+
+QV_COMPONENT(AT_Task_8Castle_SY);

@@ -1,0 +1,39 @@
+#include "cities/SY/SYPanelFlow.h"
+
+#include "engine/core/Log.h"
+#include "foundation/PXUtils.h"
+#include "level/LevelCommonEffectMgr.h"
+#include "level/LevelSceneMananger.h"
+#include "level/popups/ChallangeSucTC.h"
+#include "level/popups/CountTimeStartTC.h"
+
+namespace sypanel {
+
+int SkipAdvID(int slot) {
+    LevelSceneMananger* level = LevelSceneMananger::Instance();
+    return PXUtils::ConvertToAbsoluteID(slot, level ? level->levelID : 0, true);
+}
+
+void ShowWin(int slot, std::function<void()> then) {
+    LevelCommonEffectMgr* popups = LevelCommonEffectMgr::Instance();
+    ChallangeSucTC* suc = popups ? popups->GetChallangeSucTC_YJTc() : nullptr;
+    if (!suc) {
+        engine::Log::Error("没有成功弹窗");
+        if (then) then();
+        return;
+    }
+    suc->OpenWindow(std::move(then), slot);
+}
+
+void StartCountdown(float waitTime, std::function<void()> then) {
+    LevelCommonEffectMgr* popups = LevelCommonEffectMgr::Instance();
+    CountTimeStartTC* count = popups ? popups->GetCountTimeStartTC_YJTc() : nullptr;
+    if (!count) {
+        engine::Log::Error("没有倒计时弹窗");
+        if (then) then();
+        return;
+    }
+    count->OpenWindow(waitTime, std::move(then));
+}
+
+}  // namespace sypanel

@@ -1,0 +1,10 @@
+#include "cities/SY/TC_Game_1HHLFZ_SY.h"
+
+#include "engine/content/ComponentTypes.h"
+
+void TC_Game_1HHLFZ_SY::CloseWindow() {
+    if (!isCanClose) return;
+    BaseGamePanel::CloseWindow();
+}
+
+QV_COMPONENT(TC_Game_1HHLFZ_SY);

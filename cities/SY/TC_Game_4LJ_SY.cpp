@@ -1,0 +1,100 @@
+#include "cities/SY/TC_Game_4LJ_SY.h"
+
+#include "cities/SY/AT_Task_4_LJ_Sy.h"
+#include "cities/SY/SYPanelFlow.h"
+#include "cities/SY/TC_Game_4LJ_ZhuGanAni_SY.h"
+#include "engine/content/ComponentTypes.h"
+#include "engine/core/Guard.h"
+#include "engine/core/Log.h"
+#include "level/minigames/PanelLoseFlow.h"
+#include "level/minigames/PanelSkip.h"
+
+void TC_Game_4LJ_SY::OnCreate() {
+    BaseGamePanel::OnCreate();
+    // The base shows obj_Close when the pop-in ends; this panel has none.
+    if (engine::Node* close = obj_Close.Get()) close->SetActive(false);
+    obj_Close = {};
+    if (engine::Node* skip = skipButton.Get()) skip->SetActive(false);
+}
+
+int TC_Game_4LJ_SY::Slot() const {
+    const AT_Task_4_LJ_Sy* t = task.Get();
+    return t ? t->achievementID : -1;
+}
+
+void TC_Game_4LJ_SY::HideSkip() {
+    HideIfShown(skipButton.Get());
+}
+
+void TC_Game_4LJ_SY::InitPoles() {
+    if (TC_Game_4LJ_ZhuGanAni_SY* poles = zhugan.Get())
+        poles->Init(engine::Guard(this, [this](bool win) { IsSuc(win); }));
+    else
+        engine::Log::Error("TC_Game_4LJ_SY: 没有设置竹竿");
+}
+
+void TC_Game_4LJ_SY::InitPanel() {
+    BaseGamePanel::InitPanel();
+    InitPoles();
+    sypanel::StartCountdown(kCountdownWait, engine::Guard(this, [this] {
+                                if (TC_Game_4LJ_ZhuGanAni_SY* poles = zhugan.Get())
+                                    poles->StartGame();
+                                if (engine::Node* skip = skipButton.Get()) skip->SetActive(true);
+                            }));
+}
+
+void TC_Game_4LJ_SY::EndWon() {
+    CloseWindow();
+    if (AT_Task_4_LJ_Sy* t = task.Get()) t->CompleteTask({0, 0, 0});
+}
+
+void TC_Game_4LJ_SY::IsSuc(bool f) {
+    if (f) {
+        decided_ = true;
+        // Hidden now rather than after the pop-up: a skip during it would
+        // end the won game a second time.
+        HideSkip();
+        sypanel::ShowWin(Slot(), engine::Guard(this, [this] { EndWon(); }));
+        return;
+    }
+    HideSkip();
+    ShowPanelLoseFlow(kLoseTextID, kAgainTextID, Slot(),
+                      engine::Guard(this, [this] { GameAgain(); }),
+                      engine::Guard(this, [this] { CloseGame(); }));
+}
+
+void TC_Game_4LJ_SY::GameAgain() {
+    if (engine::Node* skip = skipButton.Get()) skip->SetActive(true);
+    InitPoles();
+    sypanel::StartCountdown(kCountdownWait, engine::Guard(this, [this] {
+                                if (TC_Game_4LJ_ZhuGanAni_SY* poles = zhugan.Get())
+                                    poles->StartGame();
+                            }));
+}
+
+void TC_Game_4LJ_SY::CloseGame() {
+    CloseWindow();
+    if (AT_Task_4_LJ_Sy* t = task.Get()) t->TaskManualFail();
+}
+
+void TC_Game_4LJ_SY::SeeAd() {
+    PlayPanelSkipAd(kSkipAdKind, sypanel::SkipAdvID(Slot()),
+                    engine::Guard(this, [this] { SeeAdCallBack(true); }));
+}
+
+void TC_Game_4LJ_SY::SeeAdCallBack(bool watched) {
+    if (watched) SkipGame();
+}
+
+void TC_Game_4LJ_SY::SkipGame() {
+    if (decided_) return;  // won while the ad played
+    decided_ = true;
+    if (TC_Game_4LJ_ZhuGanAni_SY* poles = zhugan.Get()) {
+        poles->isGameEnd = true;  // a pole ending this frame checks nothing more
+        poles->KillAll();
+    }
+    HideSkip();
+    sypanel::ShowWin(Slot(), engine::Guard(this, [this] { EndWon(); }));
+}
+
+QV_COMPONENT(TC_Game_4LJ_SY);

@@ -1,0 +1,388 @@
+"""Node builders of city scenes that every city generator shares: UI nodes,
+panels with their mask and close button, tappable scene elements, givers
+with their marks, task items, souvenirs and plain find tasks, in the world
+and standing inside a panel. A city binds the builders that draw its own
+pictures with Layout(art, item_fields): `art` gives the sprite keys
+(giver(slot), item(name), souvenir(slot), MARK, GLOW, PANEL) and
+`item_fields(name, line)` a task item's authored fields."""
+
+GAME = "Game"
+
+
+def _v(x, y, z=0):
+    return [x, y, z]
+
+
+# ---- UI nodes -------------------------------------------------------------------
+
+def ui(name, comps=None, children=None, rect=None, active=True, node_id=None):
+    """A UI node: its rect first (anchoredPosition/sizeDelta or full stretch)."""
+    r = {"type": "UiRect", "fields": rect or {"anchorMin": [0, 0], "anchorMax": [1, 1],
+                                                  "sizeDelta": [0, 0]}}
+    n = {"name": name, "components": [r] + (comps or [])}
+    if node_id is not None:
+        n["id"] = node_id
+    if not active:
+        n["active"] = False
+    if children:
+        n["children"] = children
+    return n
+
+
+def at(x, y, w, h):
+    return {"anchoredPosition": [x, y], "sizeDelta": [w, h]}
+
+
+def image(color, raycast=False, sprite=None, extra=None):
+    f = {"color": color, "raycastTarget": raycast}
+    if sprite:
+        f["sprite"] = sprite
+    if extra:
+        f.update(extra)
+    return {"type": "Image", "fields": f}
+
+
+def text(t, size=28, color=(1, 1, 1, 1)):
+    return {"type": "Text", "fields": {"text": t, "fontSize": size, "alignment": 4,
+                                       "color": list(color), "raycastTarget": False}}
+
+
+def button(name, rect, color, target=None, method=None, label=None, node_id=None,
+           comp_id=None, active=True):
+    fields = {}
+    if target is not None:
+        fields["onClick"] = [{"target": target, "method": method}]
+    b = {"type": "Button", "fields": fields}
+    if comp_id is not None:
+        b["id"] = comp_id
+    kids = [ui("Text", [text(label)])] if label else None
+    return ui(name, [image(color, True), b], kids, rect, active, node_id)
+
+
+def point(ctx, name, pos):
+    return {"name": name, "id": ctx.id(name), "position": pos}
+
+
+def sprite_node(ctx, name, node_name, sprite, color, pos=(0, 0), order=11, active=True,
+                scale=None):
+    n = {"name": node_name, "id": ctx.id(name), "position": [pos[0], pos[1], 0],
+         "components": [{"type": "SpriteRenderer", "fields": {
+             "sprite": sprite, "color": list(color), "sortingLayerName": "Game",
+             "sortingOrder": order}}]}
+    if not active:
+        n["active"] = False
+    if scale is not None:
+        n["scale"] = [scale[0], scale[1], 1]
+    return n
+
+
+def scene_element(ctx, name, node_name, sprite, pos, size, color=(1, 1, 1, 1), order=10,
+                  comps=None, children=None, content_id=None, scale=None, active=True):
+    """A scene element: NAME / main / content (sprite, box, ElementContent) and
+    main/chatPos."""
+    content = {"name": "content", "components": [
+        {"type": "SpriteRenderer", "fields": {"sprite": sprite, "color": list(color),
+                                              "sortingLayerName": "Game",
+                                              "sortingOrder": order}},
+        {"type": "BoxCollider2D", "fields": {"size": list(size)}},
+        {"type": "ElementContent", "id": content_id if content_id is not None
+         else ctx.id(name + "/content")}]}
+    main = {"name": "main", "children": [content, {"name": "chatPos",
+                                                   "position": [0, size[1] / 2 + 0.3, 0]}]
+            + (children or [])}
+    n = {"name": node_name, "position": [pos[0], pos[1], 0], "components": comps or [],
+         "children": [main]}
+    if scale is not None:
+        sx, sy = scale if isinstance(scale, tuple) else (scale, scale)
+        n["scale"] = [sx, sy, 1]
+    if not active:
+        n["active"] = False
+    return n
+
+
+def world_content(ctx, name, sprite, size, color=None, order=10):
+    sr = {"sprite": sprite, "sortingLayerName": GAME, "sortingOrder": order}
+    if color:
+        sr["color"] = list(color)
+    return {"name": "content", "components": [
+        {"type": "SpriteRenderer", "fields": sr},
+        {"type": "BoxCollider2D", "fields": {"size": list(size)}},
+        {"type": "ElementContent", "id": ctx.id(name + "/content")}]}
+
+
+def world_element(ctx, name, node_name, sprite, pos, size, comp=None, color=None,
+                  extra_main=(), scale=None):
+    """NAME / main / {content, chatPos}: a tappable thing of the scene."""
+    main = [world_content(ctx, name, sprite, size, color),
+            {"name": "chatPos", "position": [0, size[1] * 0.6, 0]}] + list(extra_main)
+    n = {"name": node_name, "id": ctx.id(name + "#node"), "position": [pos[0], pos[1], 0],
+         "components": [comp] if comp else [], "children": [{"name": "main", "children": main}]}
+    if scale:
+        n["scale"] = [scale, scale, 1]
+    return n
+
+
+def content(sprite, size=(1, 1), order=10, scale=None, color=None, box=None):
+    """The tappable child "content": sprite, box (`box`, else `size`) and
+    ElementContent."""
+    sr = {"sprite": sprite, "sortingLayerName": GAME, "sortingOrder": order}
+    if color:
+        sr["color"] = color
+    node = {"name": "content", "components": [
+        {"type": "SpriteRenderer", "fields": sr},
+        {"type": "BoxCollider2D", "fields": {"size": list(box or size)}},
+        {"type": "ElementContent"}]}
+    if scale:
+        node["scale"] = [scale, scale, scale]
+    return node
+
+
+def element(ctx, name, type_, pos, fields, sprite, size=(1, 1), extra_main=(), scale=None,
+            box=None):
+    """NAME / main / {content, chatPos, ...}: the layout every element has."""
+    main = [content(sprite, size, scale=scale, box=box),
+            {"name": "chatPos", "position": _v(0, size[1] * 0.6)}]
+    main.extend(extra_main)
+    return {"name": name, "id": ctx.id(name + "#node"), "position": pos,
+            "components": [{"type": type_, "id": ctx.id(name), "fields": fields}],
+            "children": [{"name": "main", "children": main}]}
+
+
+class Layout:
+    """The builders that draw a city's own pictures."""
+
+    def __init__(self, art, item_fields):
+        self.art = art
+        self.item_fields = item_fields
+
+    # ---- panels -------------------------------------------------------------------
+
+    def panel_shell(self, ctx, key, comp_type, fields, body_children, body_rect=None,
+                    tap_elements=False):
+        """A panel root with its mask, its body and a close button in the body.
+        key is the panel component's ctx name ("tc_<gameID>") and the prefix of
+        its parts' names. While the mask shows, scene taps go to the panel's own
+        elements only; a panel without such elements (tap_elements False) also
+        holds every touch, which would shut its elements out."""
+        fields = dict(fields)
+        fields["main"] = ctx.ref(key + "/main")
+        fields["zhezhao"] = ctx.ref(key + "/zhezhao")
+        fields["obj_Close"] = ctx.ref(key + "/close")
+        comp = {"type": comp_type, "id": ctx.id(key), "fields": fields}
+        close = button("btn_Close", at(300, 300, 80, 80), [0.6, 0.2, 0.1, 1],
+                       ctx.ref(key), "CloseWindow", "X", node_id=ctx.id(key + "/close"))
+        markers = [{"type": "JudgeIsTCOpen"}] + ([] if tap_elements else [{"type": "LockTcArea"}])
+        mask = ui("zhezhao", [image([0, 0, 0, 0.5], True)] + markers, active=False,
+                  node_id=ctx.id(key + "/zhezhao"))
+        body = ui("main", [image([0.99, 0.96, 0.9, 1], True, self.art.PANEL)],
+                  body_children + [close], body_rect or at(0, 80, 680, 720), active=False,
+                  node_id=ctx.id(key + "/main"))
+        return {"name": comp_type, "components": [
+            {"type": "UiRect", "fields": {"anchorMin": [0, 0], "anchorMax": [1, 1],
+                                          "sizeDelta": [0, 0]}}, comp],
+            "children": [mask, body]}
+
+    def _panel_marks(self, w, h):
+        def mark(name, color):
+            n = ui(name, [image(color)], rect=at(0, 0, 36, 36))
+            n["scale"] = [0, 0, 0]
+            return n
+        icon = ui("icon", [{"type": "BoxCollider2D", "fields": {"size": [50, 50]}},
+                           {"type": "ElementContent"}], rect=at(0, 0, 50, 50))
+        return [ui("taskIconPos", None, [icon, mark("TMark", [1, 0.85, 0.2, 1]),
+                                         mark("EMark", [0.3, 0.6, 1, 1]),
+                                         mark("QMark", [0.3, 0.9, 0.3, 1]),
+                                         mark("WMark", [0.6, 0.6, 0.6, 1])],
+                   rect=at(w / 2, h / 2, 50, 50))]
+
+    def panel_element(self, ctx, name, comp_type, fields, x, y, w, h, sprite, extra_main=(),
+                      active=True):
+        """A scene element standing in a panel: it answers taps only while a panel
+        is open (isTopElement), its box measured in canvas pixels; its picture
+        carries its name."""
+        fields = dict(fields)
+        fields["isTopElement"] = True
+        # The renderer draws nothing; it ranks the box above the scene's boxes
+        # under the open panel when a tap is picked.
+        pick = {"type": "SpriteRenderer", "fields": {"sortingLayerName": "Game", "sortingOrder": 310}}
+        content_node = ui("content", [image([1, 1, 1, 1], sprite=sprite), pick,
+                                      {"type": "BoxCollider2D", "fields": {"size": [w, h]}},
+                                      {"type": "ElementContent", "id": ctx.id(name + "/content")}])
+        chat = ui("chatPos", rect=at(0, h / 2 + 30, 10, 10))
+        main = ui("main", None, [content_node, chat] + list(extra_main))
+        return ui(name, [{"type": comp_type, "id": ctx.id(name), "fields": fields}], [main],
+                  rect=at(x, y, w, h), active=active, node_id=ctx.id(name + "#node"))
+
+    def panel_giver(self, ctx, slot, x, y):
+        w, h = 110, 170
+        return self.panel_element(ctx, "giver_%d" % slot, "AT_TriggerElement",
+                                  {"chatStr": "", "elementID": -1}, x, y, w, h,
+                                  self.art.giver(slot), self._panel_marks(w, h))
+
+    def panel_item(self, ctx, slot, i, x, y, name, line=""):
+        return self.panel_element(ctx, "item_%d_%d" % (slot, i), "AT_TaskItem",
+                                  self.item_fields(name, line), x, y, 80, 80, self.art.item(name))
+
+    # ---- scene elements -------------------------------------------------------------
+
+    def marks(self):
+        """The head icon and the four marks of a giver (scaled in when shown)."""
+        def mark(name, color):
+            return {"name": name, "scale": [0, 0, 0], "components": [
+                {"type": "SpriteRenderer", "fields": {"sprite": self.art.MARK, "color": color,
+                                                      "sortingLayerName": GAME,
+                                                      "sortingOrder": 12}}]}
+        return [{"name": "taskIconPos", "position": _v(0.55, 0.9), "children": [
+            {"name": "icon", "components": [{"type": "BoxCollider2D",
+                                             "fields": {"size": [0.5, 0.5]}},
+                                            {"type": "ElementContent"}]},
+            mark("TMark", [1, 0.85, 0.2, 1]), mark("EMark", [0.3, 0.6, 1, 1]),
+            mark("QMark", [0.3, 0.9, 0.3, 1]), mark("WMark", [0.6, 0.6, 0.6, 1])]}]
+
+    def world_giver(self, ctx, slot, pos, line=""):
+        comp = {"type": "AT_TriggerElement", "id": ctx.id("giver_%d" % slot),
+                "fields": {"chatStr": line, "elementID": -1}}
+        return world_element(ctx, "giver_%d" % slot, "giver_%d" % slot, self.art.giver(slot),
+                             pos, (1, 1.6), comp, extra_main=self.marks())
+
+    def world_souvenir(self, ctx, slot, pos, top=False):
+        """A souvenir in the scene; `top` when its giver stands in a panel, whose
+        reward bubble holds it out while the panel is open."""
+        fields = {"sprites_guang": [self.art.GLOW, self.art.GLOW], "size_guang": 0.8}
+        if top:
+            fields["isTopElement"] = True
+        comp = {"type": "AT_CollectElement", "id": ctx.id("souvenir_%d" % slot), "fields": fields}
+        return world_element(ctx, "souvenir_%d" % slot, "souvenir_%d" % slot,
+                             self.art.souvenir(slot), pos, (0.8, 0.8), comp, scale=0.8)
+
+    def giver(self, ctx, slot, pos, line="", type_="AT_TriggerElement"):
+        return element(ctx, f"giver_{slot}", type_, pos,
+                       {"chatStr": line, "elementID": -1}, self.art.giver(slot), (1, 1.6),
+                       self.marks())
+
+    def item(self, ctx, slot, i, pos, name):
+        return element(ctx, f"item_{slot}_{i}", "AT_TaskItem", pos,
+                       self.item_fields(name), self.art.item(name), (0.6, 0.6), scale=0.9,
+                       box=(0.4, 0.4))  # the 0.36-unit tap box of a 0.9-unit picture
+
+    def souvenir(self, ctx, slot, pos, type_="AT_CollectElement"):
+        return element(ctx, f"souvenir_{slot}", type_, pos,
+                       {"sprites_guang": [self.art.GLOW, self.art.GLOW], "size_guang": 0.8},
+                       self.art.souvenir(slot), (0.8, 0.8), scale=0.8)
+
+    def issue_task(self, ctx, slot, name, items, giver_pos, type_="AT_IssueTask", extra=None):
+        """A giver with items to find; items: [(name, pos), ...]."""
+        nodes = [self.giver(ctx, slot, giver_pos)]
+        refs = []
+        for i, (item_name, pos) in enumerate(items):
+            nodes.append(self.item(ctx, slot, i, pos, item_name))
+            refs.append(ctx.ref(f"item_{slot}_{i}"))
+        nodes.append(self.souvenir(ctx, slot, giver_pos))
+        fields = {"achievementID": slot, "taskName": name, "finishTime": 180, "addTime": 180,
+                  "ATelements": refs, "finishElement": ctx.ref(f"souvenir_{slot}"),
+                  "triggerEle": ctx.ref(f"giver_{slot}")}
+        fields.update(extra or {})
+        nodes.append({"name": f"task_{slot}",
+                      "components": [{"type": type_, "id": ctx.id(f"task_{slot}"),
+                                      "fields": fields}]})
+        return nodes
+
+
+# ---- the level's framework objects ------------------------------------------------
+
+def rect_full():
+    return {"type": "UiRect", "fields": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}}
+
+
+def camera(ctx, boundary_min, boundary_max):
+    return {"name": "Main Camera", "id": ctx.id("camera#node"), "position": [0, 0, -10],
+            "components": [
+                {"type": "Camera", "id": ctx.id("camera"),
+                 "fields": {"isMain": True, "orthographicSize": 8}},
+                {"type": "TouchInputController"},
+                # The place spans about x -17..17 and y -7..7. The view rests
+                # that far and may be dragged the edge band (5) beyond.
+                {"type": "MobileTouchCamera",
+                 "fields": {"boundaryMin": list(boundary_min),
+                            "boundaryMax": list(boundary_max)}},
+                {"type": "TouchElementContentController"}]}
+
+
+def chat_layers():
+    return [{"template": "LevelCommonRes/Canvas_Game_World_400"},
+            {"template": "LevelCommonRes/Canvas_Game_World_200"}]
+
+
+def audio_fields(ctx):
+    """The level's clips, as the module that owns the sounds names them."""
+    for mod in getattr(ctx, "modules", []):
+        fn = getattr(mod, "audio_source_fields", None)
+        if fn:
+            return fn()
+    return {}
+
+
+def special(ctx, product_sprite, product, place, pos, kind="CollectElement"):
+    name = f"special_{product}_{place}"
+    return {"name": f"Special_{product}_{place}", "id": ctx.id(name + "#node"),
+            "position": [pos[0], pos[1], 0],
+            "components": [{"type": kind, "id": ctx.id(name), "fields": {}}],
+            "children": [{"name": "main", "children": [
+                # The picture drawn a whole unit, to be read; the tap box
+                # stays the 0.7 units the places were laid out for.
+                {"name": "content", "components": [
+                    {"type": "SpriteRenderer", "fields": {"sprite": product_sprite,
+                                                          "sortingLayerName": GAME,
+                                                          "sortingOrder": 10}},
+                    {"type": "BoxCollider2D", "fields": {"size": [0.7, 0.7]}},
+                    {"type": "ElementContent"}]},
+                {"name": "chatPos", "position": [0, 0.6, 0]}]}]}
+
+
+def hidden_items(ctx, product, hiding, kind_of=lambda product, place: "CollectElement"):
+    """The special products' groups: hiding[p] lists product p's places;
+    `product(p)` is its sprite key, `kind_of(p, place)` its component."""
+    groups = []
+    for p, places in enumerate(hiding):
+        children = [special(ctx, product(p), p, place, pos, kind_of(p, place))
+                    for place, pos in enumerate(places)]
+        groups.append({"name": f"Group_{p}", "id": ctx.id(f"group_{p}#node"),
+                       "components": [{"type": "CollectItemGroup", "id": ctx.id(f"group_{p}"),
+                                       "fields": {"itemGroups": [ctx.ref(f"special_{p}_{i}")
+                                                                 for i in range(len(places))],
+                                                  "groupType": p}}],
+                       "children": children})
+    return {"name": "CollectMgr", "components": [
+        {"type": "CollectManangerNew", "fields": {
+            "groups": [ctx.ref(f"group_{p}") for p in range(len(hiding))],
+            "collectSprite": [product(p) for p in range(len(hiding))]}}],
+        "children": groups}
+
+
+def background(code, sprite, picture_size, boundary_min, boundary_max):
+    # As large as the camera's boundary: no view, dragged to the edge band,
+    # shows past it.
+    w, h = boundary_max[0] - boundary_min[0], boundary_max[1] - boundary_min[1]
+    pw, ph = picture_size
+    return {"name": f"{code}_Bg", "position": [0, 0, 5], "scale": [w * 100 // pw, h * 100 // ph, 1],
+            "components": [
+        {"type": "SpriteRenderer", "fields": {"sprite": sprite, "sortingLayerName": GAME,
+                                              "sortingOrder": 0}}]}
+
+
+def panel_canvas(ctx):
+    """The canvas of every module's panels (their `panel_nodes(ctx)`)."""
+    panels = []
+    for mod in getattr(ctx, "modules", []):
+        fn = getattr(mod, "panel_nodes", None)
+        if fn:
+            panels.extend(fn(ctx))
+    manager = {"name": "SceneGamePanelMananger", "id": ctx.id("panelMgr#node"), "components": [
+        rect_full(), {"type": "SceneGamePanelMananger", "id": ctx.id("panelMgr")}],
+        "children": [{"name": "gameZheZhao", "active": False, "components": [
+            rect_full(), {"type": "Image", "fields": {"color": [0, 0, 0, 0.6]}}]}] + panels}
+    return {"name": "Canvas_Panels", "id": ctx.id("panels#node"), "components": [
+        {"type": "Canvas", "id": ctx.id("panels"),
+         "fields": {"mode": 1, "sortingLayerName": "Game", "sortingOrder": 300,
+                    "worldCamera": ctx.ref("camera")}},
+        rect_full()], "children": [manager]}
