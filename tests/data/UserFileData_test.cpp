@@ -68,8 +68,8 @@ TEST_F(UserFileDataTest, ParsingFileTexts) {
          Records{{"start", "startData"}, {"k", "2"}}},
         {"line ends converted to \\n", "start#startData\nk#v\nend#endData\n",
          Records{{"start", "startData"}, {"k", "v"}}},
-        {"a lone \\n inside a value of a written file",
-         "start#startData\r\nk#a\nb\r\nend#endData", Records{{"start", "startData"}, {"k", "a\nb"}}},
+        {"a lone \\n inside a value of a written file", "start#startData\r\nk#a\nb\r\nend#endData",
+         Records{{"start", "startData"}, {"k", "a\nb"}}},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(UserFileData::Parse(c.text), c.want) << c.name;
