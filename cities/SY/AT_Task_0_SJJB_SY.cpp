@@ -4,7 +4,7 @@
 #include <cmath>
 #include <limits>
 
-#include "cities/SY/SYTaskSteps.h"
+#include "level/tasks/GiverTaskSteps.h"
 #include "engine/content/ComponentTypes.h"
 #include "engine/core/Guard.h"
 #include "engine/core/Log.h"
@@ -40,8 +40,8 @@ void AT_Task_0_SJJB_SY::OnCreate() {
 void AT_Task_0_SJJB_SY::InitTask() {
     AT_IssueTask::InitTask();
     if (Node* n = obj_Dragon.Get()) n->SetActive(false);
-    sytask::SetGiverAlpha(*this, 1);
-    sytask::LoadTexts(infos, kFirstTextID);
+    givertask::SetGiverAlpha(*this, 1);
+    givertask::LoadTexts(infos, kFirstTextID);
 }
 
 void AT_Task_0_SJJB_SY::SetShuiHuaState(bool shown) {
@@ -50,26 +50,26 @@ void AT_Task_0_SJJB_SY::SetShuiHuaState(bool shown) {
 }
 
 void AT_Task_0_SJJB_SY::ClickTriggerEle() {
-    if (sytask::BeginGiverTap(*this) != sytask::GiverTap::Granted) return;
+    if (givertask::BeginGiverTap(*this) != givertask::GiverTap::Granted) return;
     if (Node* n = obj_Dragon.Get()) n->SetActive(true);
-    sytask::SetGiverAlpha(*this, 0);
+    givertask::SetGiverAlpha(*this, 0);
     isTaskTrigger = true;
     AT_TriggerElement* giver = triggerEle.Get();
     if (giver) giver->TriggerGame();
-    sytask::ShowTriggerBubble(*this, true, sytask::ChatAnchor(giver), GetChatStr());
+    givertask::ShowTriggerBubble(*this, true, givertask::ChatAnchor(giver), GetChatStr());
     InitATItem();
     PXUtils::TimeTween(kPickMeDelay, {}, engine::Guard(this, [this] { ShowChatStr(); }))
         .SetTarget(this);
 }
 
 void AT_Task_0_SJJB_SY::ShowChatStr() {
-    for (int r = 0; r < static_cast<int>(ATelements.size()); ++r) sytask::Say(ItemAt(r), infos[3]);
+    for (int r = 0; r < static_cast<int>(ATelements.size()); ++r) givertask::Say(ItemAt(r), infos[3]);
 }
 
 void AT_Task_0_SJJB_SY::ClickAchieveItem(int clickItemIndex) {
     AT_TaskItem* racer = ItemAt(clickItemIndex);
     if (!racer || chooseID != -1) return;
-    sytask::Say(racer, infos[0]);
+    givertask::Say(racer, infos[0]);
     // One bet only.
     for (int r = 0; r < static_cast<int>(ATelements.size()); ++r)
         if (AT_TaskItem* item = ItemAt(r))
@@ -122,9 +122,9 @@ std::string AT_Task_0_SJJB_SY::GetStr(int sucID) const {
 void AT_Task_0_SJJB_SY::KillAll(int sucID) {
     racing_ = false;
     SetShuiHuaState(false);
-    sytask::Say(ItemAt(chooseID), GetStr(sucID));
+    givertask::Say(ItemAt(chooseID), GetStr(sucID));
     if (Node* n = obj_Dragon.Get()) n->SetActive(false);
-    sytask::SetGiverAlpha(*this, 1);
+    givertask::SetGiverAlpha(*this, 1);
     if (Node* n = obj_Xian.Get()) n->SetActive(false);
     engine::Log::Info("比赛结束，第一名:" + std::to_string(sucID));
     if (sucID == chooseID)

@@ -1,7 +1,7 @@
 #include "cities/SY/AT_Task_11BangZiGu_SY.h"
 
 #include "cities/SY/AT_Task_11_TuDui_SY.h"
-#include "cities/SY/SYTaskSteps.h"
+#include "level/tasks/GiverTaskSteps.h"
 #include "engine/content/ComponentTypes.h"
 #include "engine/core/Guard.h"
 #include "engine/core/Log.h"
@@ -48,12 +48,12 @@ void AT_Task_11BangZiGu_SY::PlaceBone(AT_Task_11_TuDui_SY* mound) {
 }
 
 void AT_Task_11BangZiGu_SY::ClickTriggerEle() {
-    if (sytask::BeginGiverTap(*this) != sytask::GiverTap::Granted) return;
+    if (givertask::BeginGiverTap(*this) != givertask::GiverTap::Granted) return;
     // Started without the base trigger: no event and no hint glow.
     isTaskTrigger = true;
     AT_TriggerElement* giver = triggerEle.Get();
     if (giver) giver->TriggerGame();
-    sytask::ShowTriggerBubble(*this, true, sytask::ChatAnchor(giver), GetChatStr());
+    givertask::ShowTriggerBubble(*this, true, givertask::ChatAnchor(giver), GetChatStr());
     InitATItem();
 }
 

@@ -1,6 +1,6 @@
 #include "cities/SY/AT_Task_13YuJingPing_SY.h"
 
-#include "cities/SY/SYTaskSteps.h"
+#include "level/tasks/GiverTaskSteps.h"
 #include "engine/content/ComponentTypes.h"
 #include "engine/core/Log.h"
 #include "engine/random/RandomGenerator.h"
@@ -35,7 +35,7 @@ void AT_Task_13YuJingPing_SY::OnCreate() {
 void AT_Task_13YuJingPing_SY::ClickTriggerEle() {
     // Claimed before the base tap asks again: the patterns show faintly once
     // the task holds its slot.
-    if (!isTaskTrigger && !isChatAni && sytask::ClaimSlot(*this))
+    if (!isTaskTrigger && !isChatAni && givertask::ClaimSlot(*this))
         for (int i = 0; i < static_cast<int>(elemnt_jinwen.size()); ++i) FadePattern(i, 0.5f, 1);
     AT_IssueTask::ClickTriggerEle();
 }
@@ -49,7 +49,7 @@ void AT_Task_13YuJingPing_SY::ClickAchieveItem(int clickItemIndex) {
     // An ended task's slot is left as the ending set it.
     if (IsTaskOver()) return;
     AddTaskInfo();
-    sytask::ClaimSlot(*this);
+    givertask::ClaimSlot(*this);
 }
 
 void AT_Task_13YuJingPing_SY::Release(int i) {
@@ -69,7 +69,7 @@ void AT_Task_13YuJingPing_SY::Release(int i) {
         engine::Log::Info("任务完成");
         // Counted first, so the slot reads 6/6 when it turns to success.
         AddTaskInfo();
-        sytask::ClaimSlot(*this);
+        givertask::ClaimSlot(*this);
         CompleteTask({0, 0, 0});
     }
 }

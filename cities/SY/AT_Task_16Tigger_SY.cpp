@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "cities/SY/SYTaskSteps.h"
+#include "level/tasks/GiverTaskSteps.h"
 #include "engine/content/ComponentTypes.h"
 #include "engine/core/Guard.h"
 #include "engine/tween/NodeTweens.h"
@@ -37,7 +37,7 @@ bool AT_Task_16Tigger_SY::Step(int i) {
 
 void AT_Task_16Tigger_SY::ClickAchieveItem(int clickItemIndex) {
     AddTaskInfo();
-    sytask::ClaimSlot(*this);
+    givertask::ClaimSlot(*this);
     if (!Step(clickItemIndex) || nowMoveCount + 1 != moveCount) return;
     AT_TaskItem* a = ItemAt(0);
     AT_TaskItem* b = ItemAt(1);
@@ -62,7 +62,7 @@ void AT_Task_16Tigger_SY::TaskEnd() {
             if (!level || !f) return;
             isChatting[i] = true;
             level->ShowNormalChat_AutoRecycle(
-                kApartLine, sytask::ChatAnchor(f), false,
+                kApartLine, givertask::ChatAnchor(f), false,
                 engine::Guard(this, [this, i] { isChatting[i] = false; }), nullptr, 8, 0,
                 ChatOffset::mid);
         })));

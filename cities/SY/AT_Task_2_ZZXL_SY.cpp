@@ -1,11 +1,11 @@
 #include "cities/SY/AT_Task_2_ZZXL_SY.h"
 
-#include "cities/SY/SYTaskSteps.h"
+#include "level/tasks/GiverTaskSteps.h"
 #include "engine/content/ComponentTypes.h"
 
 void AT_Task_2_ZZXL_SY::InitTask() {
     AT_IssueTask::InitTask();
-    sytask::LoadTexts(countInfo, kFirstTextID);
+    givertask::LoadTexts(countInfo, kFirstTextID);
 }
 
 std::string AT_Task_2_ZZXL_SY::GetChatStr() {
@@ -19,7 +19,7 @@ void AT_Task_2_ZZXL_SY::ClickTriggerEle() {
     AT_TriggerElement* giver = triggerEle.Get();
     if (!isTaskTrigger) {
         nowCickCount = 0;
-        sytask::StartDialogue(*this, GetChatStr(), sytask::ChatAnchor(giver), kLineLength,
+        givertask::StartDialogue(*this, GetChatStr(), givertask::ChatAnchor(giver), kLineLength,
                               kLineSeconds, true);
         return;
     }
@@ -28,7 +28,7 @@ void AT_Task_2_ZZXL_SY::ClickTriggerEle() {
         if (n == kSleepTap) sr->sprite = sprite_Sleep;
         if (n == kWakeTap) sr->sprite = sprite_Normal;
     }
-    sytask::ShowLine(*this, GetChatStr(), sytask::ChatAnchor(giver), n >= kLastTap);
+    givertask::ShowLine(*this, GetChatStr(), givertask::ChatAnchor(giver), n >= kLastTap);
 }
 
 QV_COMPONENT(AT_Task_2_ZZXL_SY);

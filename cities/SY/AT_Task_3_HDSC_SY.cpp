@@ -1,6 +1,6 @@
 #include "cities/SY/AT_Task_3_HDSC_SY.h"
 
-#include "cities/SY/SYTaskSteps.h"
+#include "level/tasks/GiverTaskSteps.h"
 #include "engine/content/ComponentTypes.h"
 
 std::string AT_Task_3_HDSC_SY::GetChatStr() {
@@ -10,7 +10,7 @@ std::string AT_Task_3_HDSC_SY::GetChatStr() {
 
 engine::Vec3 AT_Task_3_HDSC_SY::SecondVoice() {
     engine::Node* n = trans_chatPosNv.Get();
-    return n ? n->Position() : sytask::ChatAnchor(triggerEle.Get());
+    return n ? n->Position() : givertask::ChatAnchor(triggerEle.Get());
 }
 
 void AT_Task_3_HDSC_SY::ClickTriggerEle() {
@@ -19,13 +19,13 @@ void AT_Task_3_HDSC_SY::ClickTriggerEle() {
     if (!isTaskTrigger) {
         // The second character speaks first.
         nowCickCount = 0;
-        sytask::StartDialogue(*this, GetChatStr(), SecondVoice(), kLineLength, kLineSeconds, false);
+        givertask::StartDialogue(*this, GetChatStr(), SecondVoice(), kLineLength, kLineSeconds, false);
         return;
     }
     const int n = ++nowCickCount;
     // Odd lines are the giver's, even ones the second character's.
-    sytask::ShowLine(*this, GetChatStr(),
-                     n % 2 == 1 ? sytask::ChatAnchor(triggerEle.Get()) : SecondVoice(),
+    givertask::ShowLine(*this, GetChatStr(),
+                     n % 2 == 1 ? givertask::ChatAnchor(triggerEle.Get()) : SecondVoice(),
                      n >= kLastTap);
 }
 

@@ -1,7 +1,7 @@
 #include "cities/SY/TC_Game_14PLP_SY.h"
 
 #include "cities/SY/AT_Task_14Bolt_SY.h"
-#include "cities/SY/SYPanelFlow.h"
+#include "level/minigames/PanelSteps.h"
 #include "cities/SY/TC_Game_14PLP_IsRightPoint_SY.h"
 #include "cities/SY/TC_Game_14PLP_YuanHuanDi_SY.h"
 #include "engine/content/ComponentTypes.h"
@@ -132,7 +132,7 @@ void TC_Game_14PLP_SY::Win() {
     if (solved_) return;
     solved_ = true;
     HideIfShown(btn_Adv.Get());
-    sypanel::ShowWin(Slot(), engine::Guard(this, [this] { GameOver(); }));
+    panelsteps::ShowWin(Slot(), engine::Guard(this, [this] { GameOver(); }));
 }
 
 void TC_Game_14PLP_SY::GameOver() {
@@ -142,7 +142,7 @@ void TC_Game_14PLP_SY::GameOver() {
 
 void TC_Game_14PLP_SY::Z_Btnclick_Pass() {
     if (solved_) return;
-    PlayPanelSkipAd(kSkipAdKind, sypanel::SkipAdvID(Slot()),
+    PlayPanelSkipAd(kSkipAdKind, panelsteps::SkipAdvID(Slot()),
                     engine::Guard(this, [this] { AdvCallBack(true); }));
 }
 

@@ -1,7 +1,7 @@
 #include "cities/SY/TC_Game_4LJ_SY.h"
 
 #include "cities/SY/AT_Task_4_LJ_Sy.h"
-#include "cities/SY/SYPanelFlow.h"
+#include "level/minigames/PanelSteps.h"
 #include "cities/SY/TC_Game_4LJ_ZhuGanAni_SY.h"
 #include "engine/content/ComponentTypes.h"
 #include "engine/core/Guard.h"
@@ -36,7 +36,7 @@ void TC_Game_4LJ_SY::InitPoles() {
 void TC_Game_4LJ_SY::InitPanel() {
     BaseGamePanel::InitPanel();
     InitPoles();
-    sypanel::StartCountdown(kCountdownWait, engine::Guard(this, [this] {
+    panelsteps::StartCountdown(kCountdownWait, engine::Guard(this, [this] {
                                 if (TC_Game_4LJ_ZhuGanAni_SY* poles = zhugan.Get())
                                     poles->StartGame();
                                 if (engine::Node* skip = skipButton.Get()) skip->SetActive(true);
@@ -54,7 +54,7 @@ void TC_Game_4LJ_SY::IsSuc(bool f) {
         // Hidden now rather than after the pop-up: a skip during it would
         // end the won game a second time.
         HideSkip();
-        sypanel::ShowWin(Slot(), engine::Guard(this, [this] { EndWon(); }));
+        panelsteps::ShowWin(Slot(), engine::Guard(this, [this] { EndWon(); }));
         return;
     }
     HideSkip();
@@ -66,7 +66,7 @@ void TC_Game_4LJ_SY::IsSuc(bool f) {
 void TC_Game_4LJ_SY::GameAgain() {
     if (engine::Node* skip = skipButton.Get()) skip->SetActive(true);
     InitPoles();
-    sypanel::StartCountdown(kCountdownWait, engine::Guard(this, [this] {
+    panelsteps::StartCountdown(kCountdownWait, engine::Guard(this, [this] {
                                 if (TC_Game_4LJ_ZhuGanAni_SY* poles = zhugan.Get())
                                     poles->StartGame();
                             }));
@@ -78,7 +78,7 @@ void TC_Game_4LJ_SY::CloseGame() {
 }
 
 void TC_Game_4LJ_SY::SeeAd() {
-    PlayPanelSkipAd(kSkipAdKind, sypanel::SkipAdvID(Slot()),
+    PlayPanelSkipAd(kSkipAdKind, panelsteps::SkipAdvID(Slot()),
                     engine::Guard(this, [this] { SeeAdCallBack(true); }));
 }
 
@@ -94,7 +94,7 @@ void TC_Game_4LJ_SY::SkipGame() {
         poles->KillAll();
     }
     HideSkip();
-    sypanel::ShowWin(Slot(), engine::Guard(this, [this] { EndWon(); }));
+    panelsteps::ShowWin(Slot(), engine::Guard(this, [this] { EndWon(); }));
 }
 
 QV_COMPONENT(TC_Game_4LJ_SY);

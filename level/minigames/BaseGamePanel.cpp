@@ -4,6 +4,7 @@
 
 #include "engine/content/ComponentTypes.h"
 #include "engine/core/Log.h"
+#include "engine/ui/Button.h"
 #include "level/LevelSceneMananger.h"
 
 namespace {
@@ -28,6 +29,7 @@ void BaseGamePanel::OpenGameWindow(std::function<void()> action) {
 }
 
 void BaseGamePanel::CloseWindow() {
+    if (closeLocked_) return;
     SetShown(obj_Close, false);
     shell_.Close({kPopSeconds, engine::Ease::InBack}, [this] {
         // The action may open this panel again and store a new one.
@@ -40,6 +42,12 @@ void BaseGamePanel::CloseWindow() {
 }
 
 void BaseGamePanel::InitPanel() {}
+
+void BaseGamePanel::SetCloseLocked(bool locked) {
+    closeLocked_ = locked;
+    if (engine::Node* close = obj_Close.Get())
+        if (auto* button = close->GetComponent<engine::Button>()) button->SetInteractable(!locked);
+}
 
 void BaseGamePanel::SetStartState() {
     GetNode()->SetActive(true);

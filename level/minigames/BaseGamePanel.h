@@ -39,6 +39,12 @@ public:
     virtual void InitPanel();
     // Present but invisible: the panel's node shown, body and mask hidden.
     virtual void SetStartState();
+    // While locked the close button cannot be used and CloseWindow does
+    // nothing. A task locks its panel from its success (CompleteTask) to the
+    // taking of its souvenir (TaskGot), when the souvenir lies over the open
+    // panel and closing it would strand the souvenir.
+    void SetCloseLocked(bool locked);
+    bool IsCloseLocked() const { return closeLocked_; }
 
     int gameID = 0;
     engine::Handle<engine::Node> main;
@@ -48,5 +54,6 @@ public:
     bool isInit = false;
 
 private:
+    bool closeLocked_ = false;
     popup::Shell shell_{*this, main, zhezhao};
 };

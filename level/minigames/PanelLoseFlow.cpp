@@ -24,8 +24,13 @@ void ShowTryAgain(int againTextId, int souID, std::function<void()> retry,
 
 }  // namespace
 
-void ShowPanelLoseFlow(int reasonTextId, int againTextId, int souID, std::function<void()> retry,
-                       std::function<void()> giveUp) {
+namespace {
+
+// Opens the failure pop-up through `open` (which takes the pop-up's close
+// action), the try-again question after it.
+template <class Open>
+void LoseFlow(Open open, int againTextId, int souID, std::function<void()> retry,
+              std::function<void()> giveUp) {
     LevelCommonEffectMgr* effects = LevelCommonEffectMgr::Instance();
     ChallangeFailTC* fail = effects ? effects->GetChallangeFailTC_YJTc() : nullptr;
     if (!fail) {
@@ -33,9 +38,27 @@ void ShowPanelLoseFlow(int reasonTextId, int againTextId, int souID, std::functi
         ShowTryAgain(againTextId, souID, std::move(retry), std::move(giveUp));
         return;
     }
-    fail->OpenWindow(
-        [againTextId, souID, retry = std::move(retry), giveUp = std::move(giveUp)] {
-            ShowTryAgain(againTextId, souID, retry, giveUp);
+    open(*fail, [againTextId, souID, retry = std::move(retry), giveUp = std::move(giveUp)] {
+        ShowTryAgain(againTextId, souID, retry, giveUp);
+    });
+}
+
+}  // namespace
+
+void ShowPanelLoseFlow(int reasonTextId, int againTextId, int souID, std::function<void()> retry,
+                       std::function<void()> giveUp) {
+    LoseFlow(
+        [reasonTextId, souID](ChallangeFailTC& fail, std::function<void()> then) {
+            fail.OpenWindow(std::move(then), reasonTextId, souID);
         },
-        reasonTextId, souID);
+        againTextId, souID, std::move(retry), std::move(giveUp));
+}
+
+void ShowPanelLoseFlow(const std::string& reason, int againTextId, int souID,
+                       std::function<void()> retry, std::function<void()> giveUp) {
+    LoseFlow(
+        [&reason, souID](ChallangeFailTC& fail, std::function<void()> then) {
+            fail.OpenWindow(std::move(then), reason, souID);
+        },
+        againTextId, souID, std::move(retry), std::move(giveUp));
 }

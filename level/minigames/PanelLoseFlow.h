@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 // The loss of a mini-game: the shared failure pop-up with reason text
 // `reasonTextId`, and when it closes the shared try-again pop-up with text
@@ -10,3 +11,6 @@
 // pop-ups pause (-1: none). Both actions should hold their panel weakly.
 void ShowPanelLoseFlow(int reasonTextId, int againTextId, int souID, std::function<void()> retry,
                        std::function<void()> giveUp);
+// The same with a literal reason (the failure pop-up keeps its font).
+void ShowPanelLoseFlow(const std::string& reason, int againTextId, int souID,
+                       std::function<void()> retry, std::function<void()> giveUp);

@@ -59,6 +59,21 @@ TEST_F(PanelLoseFlowTest, GivingUpRunsTheGiveUpOnly) {
     EXPECT_EQ(answers_, std::vector<std::string>{"give up"});
 }
 
+TEST_F(PanelLoseFlowTest, ALiteralReasonIsShownAsItStands) {
+    SetTexts({{4, "再试一次吗？"}});
+    ShowPanelLoseFlow(
+        std::string("颜色不对"), 4, -1, [this] { answers_.push_back("retry"); },
+        [this] { answers_.push_back("give up"); });
+    fail_ = popups_->GetChallangeFailTC_YJTc();
+    again_ = popups_->GetGameAgainTC_YJTc();
+    ASSERT_TRUE(fail_ && again_);
+    EXPECT_EQ(fail_->txt_reason->GetText(), "颜色不对");
+    StepSeconds(2.1);
+    fail_->CloseWindw();
+    StepSeconds(0.2);
+    EXPECT_TRUE(again_->IsOpen());
+}
+
 TEST_F(PanelLoseFlowTest, WithoutThePopUpsThePlayerGivesUp) {
     engine::Destroy(popups_->GetNode());
     StepFrames(1);

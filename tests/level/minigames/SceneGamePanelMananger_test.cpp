@@ -8,6 +8,7 @@
 #include <string>
 #include "engine/content/ComponentTypes.h"
 #include "engine/core/AuthoredCalls.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "foundation/touch/MobileTouchCamera.h"
 #include "level/minigames/BaseGamePanel.h"
@@ -155,6 +156,24 @@ TEST_F(PanelFrameworkTest, APanelPopsInAndOutUnderTheMaskAndSetsItselfUpOnce) {
 
     Level()->Click_OpenGamePanel(1);
     EXPECT_EQ(a_->inits, 1) << "InitPanel runs at the first opening only";
+}
+
+TEST_F(PanelFrameworkTest, ALockedPanelStaysOpenUntilUnlocked) {
+    Load();
+    auto* button = a_->obj_Close->AddComponent<engine::Button>();
+    Level()->Click_OpenGamePanel(1);
+    StepSeconds(0.4);
+    a_->SetCloseLocked(true);
+    EXPECT_FALSE(button->Interactable());
+    a_->CloseWindow();
+    StepSeconds(0.4);
+    EXPECT_TRUE(Shown(a_->main));
+    EXPECT_TRUE(panels_->GetIsHaveTcOpen());
+    a_->SetCloseLocked(false);
+    EXPECT_TRUE(button->Interactable());
+    a_->CloseWindow();
+    StepSeconds(0.4);
+    EXPECT_FALSE(Shown(a_->main));
 }
 
 TEST_F(PanelFrameworkTest, APanelWithoutACloseButtonOpensAndClosesNormally) {

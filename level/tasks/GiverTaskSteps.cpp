@@ -1,4 +1,4 @@
-#include "cities/SY/SYTaskSteps.h"
+#include "level/tasks/GiverTaskSteps.h"
 
 #include "data/CFGMananger.h"
 #include "engine/core/Guard.h"
@@ -13,7 +13,7 @@
 #include "level/chat/ATTriggerChatModel.h"
 #include "level/tasks/AT_IssueTask.h"
 
-namespace sytask {
+namespace givertask {
 
 namespace {
 constexpr float kRefusalSeconds = 2.8f;
@@ -132,4 +132,4 @@ void ShowLine(AT_IssueTask& task, const std::string& line, engine::Vec3 at, bool
     bubble->ReShowChat(at, done);
 }
 
-}  // namespace sytask
+}  // namespace givertask

@@ -1,4 +1,4 @@
-#include "cities/SY/SYPanelFlow.h"
+#include "level/minigames/PanelSteps.h"
 
 #include "engine/core/Log.h"
 #include "foundation/PXUtils.h"
@@ -7,7 +7,7 @@
 #include "level/popups/ChallangeSucTC.h"
 #include "level/popups/CountTimeStartTC.h"
 
-namespace sypanel {
+namespace panelsteps {
 
 int SkipAdvID(int slot) {
     LevelSceneMananger* level = LevelSceneMananger::Instance();
@@ -36,4 +36,4 @@ void StartCountdown(float waitTime, std::function<void()> then) {
     count->OpenWindow(waitTime, std::move(then));
 }
 
-}  // namespace sypanel
+}  // namespace panelsteps

@@ -10,8 +10,9 @@ class AT_IssueTask;
 class ATTriggerChatModel;
 class IElmement;
 
-// Steps the Sanya giver tasks share.
-namespace sytask {
+// Steps of giver tasks that run their own giver tap instead of the base one
+// (dialogue givers, requests laid out their own way).
+namespace givertask {
 
 // Where bubbles of `e` show: its chat anchor, else its own position.
 engine::Vec3 ChatAnchor(IElmement* e);
@@ -50,4 +51,4 @@ bool StartDialogue(AT_IssueTask& task, const std::string& firstLine, engine::Vec
 // open again, or the task completes after line `last`.
 void ShowLine(AT_IssueTask& task, const std::string& line, engine::Vec3 at, bool isLast);
 
-}  // namespace sytask
+}  // namespace givertask

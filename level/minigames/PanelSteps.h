@@ -2,8 +2,8 @@
 
 #include <functional>
 
-// Steps the Sanya panels share.
-namespace sypanel {
+// Steps mini-game panels share around the shared pop-ups.
+namespace panelsteps {
 
 // The rewarded-ad label of a skip: the slot's absolute souvenir id.
 int SkipAdvID(int slot);
@@ -14,4 +14,4 @@ void ShowWin(int slot, std::function<void()> then);
 // `then` runs at once.
 void StartCountdown(float waitTime, std::function<void()> then);
 
-}  // namespace sypanel
+}  // namespace panelsteps
