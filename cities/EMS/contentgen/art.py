@@ -1,0 +1,48 @@
+"""Emei's placeholder pictures: what each one is, its key and its name. The
+scene modules take their sprite keys from here and gen_city.py draws every
+picture listed by `pictures()`.
+
+Names come from the texts (config/LocalLizationData.json): products and
+souvenirs by their display names, task items by the names shown when they
+are found. Givers have no name in the texts; theirs are below."""
+import cityconfig
+import placeholders as ph
+
+from . import config
+
+CODE = "EMS"
+CITY_ID = config.CITY_ID
+SIZE = (100, 100)          # 100 pixels make one world unit
+BG_SIZE = (440, 300)       # stretched over the camera's 44 x 30 units
+FIGURE = (100, 160)        # a giver stands in a 1 x 1.6 box
+PASSERBY = (90, 140)
+
+GIVER_NAMES = {0: "老和尚", 1: "轿夫", 2: "香客", 3: "小沙弥", 4: "茶师", 5: "斋堂师傅",
+               6: "画师", 7: "游客", 8: "摄影师", 9: "居士", 10: "老奶奶", 11: "猴子",
+               12: "藏经僧", 13: "背包客", 14: "象倌"}
+PLACE_NAMES = {}
+ITEM_COLOURS = {}
+
+BG = ph.background_key(CODE)
+PASSER = "EMS_Passerby"
+# The framework's panel back, bubble marks and found glow.
+PANEL, MARK, GLOW = "EMS_Panel", "EMS_Mark", "EMS_Glow"
+
+_KEYS = cityconfig.Keys(CODE, config)
+product, souvenir, item, giver, head = (_KEYS.product, _KEYS.souvenir, _KEYS.item, _KEYS.giver,
+                                        _KEYS.head)
+
+
+def pictures(localization):
+    """Every picture of the city, its names read from `localization`."""
+    P = ph.Picture
+    out = cityconfig.task_pictures(CODE, CITY_ID, config, localization, SIZE, FIGURE, GIVER_NAMES,
+                                   PLACE_NAMES, ITEM_COLOURS)
+    out += [
+        P("background", BG, None, BG_SIZE, index=CITY_ID),
+        P("passerby", PASSER, None, PASSERBY),
+        P("panel", PANEL, None, SIZE, colour=(240, 230, 205)),
+        P("mark", MARK, None, (60, 60)),
+        P("glow", GLOW, None, SIZE),
+    ]
+    return out

@@ -1,0 +1,44 @@
+"""Emei's framework objects: camera, chat layers, the level manager (the
+base one), the task manager, the hidden items, the audio source and the
+panel canvas that holds every module's panels.
+
+Names given to the other modules: "camera", "mgr", "atMgr", "panelMgr",
+"panels"; the task manager's slots are the modules' "task_<slot>"."""
+import citylayout
+
+from . import art
+
+SLOTS = 15
+# One hiding place per special product, the last with two.
+HIDING = [
+    ((-14.0, -3.0),), ((-5.5, -4.2),), ((4.5, -1.5),), ((11.0, 3.5),), ((-17.0, 4.5),),
+    ((16.0, -2.5),), ((-2.0, 6.0),), ((13.0, -5.5), (-9.5, 2.5)),
+]
+BOUNDARY_MIN, BOUNDARY_MAX = (-22, -15), (22, 15)
+
+
+def _managers(ctx):
+    level = {"name": "LevelMgr", "id": ctx.id("mgr#node"), "components": [
+        {"type": "LevelSceneMananger", "id": ctx.id("mgr"), "fields": {}},
+        {"type": "ChatMananger"}, {"type": "ChatElementMananger"},
+        {"type": "AudioDataSource_EMS", "id": ctx.id("audio"),
+         "fields": citylayout.audio_fields(ctx)}]}
+    tasks = {"name": "ATBaseMananger", "id": ctx.id("atMgr#node"), "components": [
+        {"type": "ATBaseMananger", "id": ctx.id("atMgr"), "fields": {
+            "baseItems": [ctx.ref(f"task_{i}") for i in range(SLOTS)],
+            "sprite_Achieve": [art.souvenir(i) for i in range(SLOTS)],
+            "sprite_HeadIcon": [art.head(i) for i in range(SLOTS)]}}]}
+    return [level, tasks]
+
+
+def nodes(ctx):
+    return ([citylayout.camera(ctx, BOUNDARY_MIN, BOUNDARY_MAX)] + citylayout.chat_layers()
+            + _managers(ctx)
+            + [citylayout.background(art.CODE, art.BG, art.BG_SIZE, BOUNDARY_MIN, BOUNDARY_MAX),
+               citylayout.hidden_items(ctx, art.product, HIDING),
+               citylayout.panel_canvas(ctx)])
+
+
+def audio_source_fields():
+    """Fields of the level's AudioDataSource_EMS (on the level manager's node)."""
+    return {"clip_bg": "BGM_EMS", "Foguang_Show_EMS": "Foguang_Show_EMS"}

@@ -1,0 +1,103 @@
+# Emei golden summit's (EMS, city 2) level row and texts: the fifteen task
+# configurations, the per-visit trigger lists, the task texts, the chat lines
+# of the scene's passers-by and the dynamic texts its tasks and panels ask for
+# by id. gen_config.py merges these into the configuration tables.
+#
+# Slots (index = souvenir relative id): 0 bead ring and the hidden
+# compartment, 1 sedan chair, 2 pillar order, 3 lamps, 4 who-drinks riddle,
+# 5 tea or dish, 6 window order (behind the slot-6 reveal), 7 shaken items,
+# 8 Buddha light, 9 cushions, 10-13 plain finds, 14 elephant swap.
+
+import sys
+
+import cityconfig
+
+_this = sys.modules[__name__]
+
+CITY_ID = 2
+
+
+_row, _find_task, _place_task = cityconfig.task_row, cityconfig.find_task, cityconfig.place_task
+
+
+def _scripted_task(slot, name):
+    """A giver whose task plays out its own way: nothing to count."""
+    return _row(slot, name, True, False, False, False, False)
+
+
+AT_CONFIG = [
+    _find_task(0, "佛家七宝"),
+    _find_task(1, "滑竿"),
+    _find_task(2, "平安符"),
+    _find_task(3, "莲花灯"),
+    _find_task(4, "谁喝了茶"),
+    _find_task(5, "茶还是斋"),
+    _find_task(6, "心经窗"),
+    _find_task(7, "摇一摇"),
+    _find_task(8, "佛光"),
+    _find_task(9, "蒲团"),
+    _find_task(10, "香火"),
+    _find_task(11, "猴子"),
+    _find_task(12, "经书"),
+    _find_task(13, "云海"),
+    _find_task(14, "坐骑"),
+]
+
+MAX_TRIGGER_COUNT = 3
+NO_LIMIT_TRIGGER_IDS = []
+AFTER_TRIGGER_CLOSE_IDS = list(range(15))
+BEFORE_TRIGGER_CLOSE_IDS = []
+
+# name, request, thank-you line, failure line; by slot.
+AT_TEXTS = [
+    ("佛家七宝", "寺里的两颗宝珠不见了，帮我找回来吧！", "宝珠找回来了，这个送给你。", "宝珠没找齐，下次再来吧。"),
+    ("滑竿", "抬滑竿的材料还差两样，帮我找找吧！", "材料齐了，滑竿可以上山了！", "材料没找齐，下次再来吧。"),
+    ("平安符", "我的两张平安符被风吹走了，帮我找回来吧！", "平安符回来了，保佑你一路平安！", "平安符没找到，下次再来吧。"),
+    ("莲花灯", "殿前的两盏莲花灯不见了，帮我找找吧！", "莲花灯又亮起来了，谢谢你！", "莲花灯没找到，下次再来吧。"),
+    ("谁喝了茶", "我泡的两杯茶被人端走了，帮我找回来吧！", "茶杯找回来了，请你也尝一口！", "茶杯没找到，下次再来吧。"),
+    ("茶还是斋", "斋堂少了两副碗筷，帮我找找吧！", "碗筷齐了，开斋啦！", "碗筷没找齐，下次再来吧。"),
+    ("心经窗", "窗上的两片窗花掉了，帮我找回来吧！", "窗花贴好了，这个送给你。", "窗花没找到，下次再来吧。"),
+    ("摇一摇", "树上挂的两个铃铛不见了，帮我找找吧！", "铃铛又响起来了，谢谢你！", "铃铛没找到，下次再来吧。"),
+    ("佛光", "听说看到佛光会有好运，先帮我找两块镜片吧！", "镜片找到了，佛光一定会出现！", "镜片没找到，下次再来吧。"),
+    ("蒲团", "殿里的两个蒲团被挪走了，帮我找回来吧！", "蒲团摆好了，可以打坐了。", "蒲团没找到，下次再来吧。"),
+    ("香火", "上香的两把香不见了，帮我找找吧！", "香找到了，愿你心想事成！", "香没找齐，下次再来吧。"),
+    ("猴子", "调皮的猴子抢走了我的两个桃子，帮我找回来吧！", "桃子找回来了，这个送给你。", "桃子没找到，下次再来吧。"),
+    ("经书", "藏经阁少了两卷经书，帮我找找吧！", "经书找齐了，功德无量！", "经书没找齐，下次再来吧。"),
+    ("云海", "我在云海边丢了两台相机，帮我找找吧！", "相机找到了，快来拍云海！", "相机没找到，下次再来吧。"),
+    ("坐骑", "普贤菩萨的两只小象跑丢了，帮我找回来吧！", "小象回来了，谢谢你！", "小象没找到，下次再来吧。"),
+]
+
+# Chat lines of the scene's passers-by, by element id.
+CHAT_LINES = {
+    1: "金顶海拔三千多米，记得多穿一件衣服。",
+    2: "峨眉山的猴子很调皮，小心你的包。",
+    3: "十方普贤像有四十八米高呢。",
+    4: "日出、云海、佛光、圣灯，是金顶四大奇观。",
+    5: "从雷洞坪走上来，腿都酸了。",
+    6: "峨眉雪芽是这里有名的好茶。",
+}
+
+# Texts Emei's tasks and panels read by id.
+DYNAMIC_TEXTS = {}
+
+# The names shown over found task items ("<name>+1"), from text 4000 + 100
+# times the city id on. Append only: an entry's place is its text id.
+ITEM_NAMES = ["宝珠", "竹竿", "平安符", "莲花灯", "茶杯", "碗筷", "窗花", "铃铛", "镜片",
+              "蒲团", "香", "桃子", "经书", "相机", "小象"]
+ITEM_NAME_FIRST_ID = 4000 + 100 * CITY_ID
+DYNAMIC_TEXTS.update({ITEM_NAME_FIRST_ID + i: n for i, n in enumerate(ITEM_NAMES)})
+
+
+def item_fields(name, line=""):
+    """The authored fields of a task item named `name`, its chat line `line`."""
+    return cityconfig.item_fields(_this, name, line)
+
+
+def level_row(row):
+    """Fills the city's level row (a dict of gen_config's level_infos)."""
+    cityconfig.level_row("EMS", _this, row)
+
+
+def language_row(row):
+    """Fills the city's passLevelLanguage entry (simplified Chinese)."""
+    cityconfig.language_row("EMS", _this, row)

@@ -1,0 +1,103 @@
+# Laojun mountain's (LJS, city 3) level row and texts: the fifteen task
+# configurations, the per-visit trigger lists, the task texts, the chat lines
+# of the scene's passers-by and the dynamic texts its tasks and panels ask for
+# by id. gen_config.py merges these into the configuration tables.
+#
+# Slots (index = souvenir relative id): 1 code breaker, 2 embroidered-shoe
+# chain, 3 paired finds, 6 standing figures, 8 plate swap, 9 light beams,
+# 10 nine-piece swap and 11 taiji painting (one of the two per visit),
+# 13 chest with a combination lock, 14 lucky cloud; 0, 4, 5, 7, 12 plain
+# finds.
+
+import sys
+
+import cityconfig
+
+_this = sys.modules[__name__]
+
+CITY_ID = 3
+
+
+_row, _find_task, _place_task = cityconfig.task_row, cityconfig.find_task, cityconfig.place_task
+
+
+def _scripted_task(slot, name):
+    """A giver whose task plays out its own way: nothing to count."""
+    return _row(slot, name, True, False, False, False, False)
+
+
+AT_CONFIG = [
+    _find_task(0, "山门"),
+    _find_task(1, "天下第一"),
+    _find_task(2, "绣花鞋"),
+    _find_task(3, "成双成对"),
+    _find_task(4, "道观"),
+    _find_task(5, "松林"),
+    _find_task(6, "老君像"),
+    _find_task(7, "云梯"),
+    _find_task(8, "观景台"),
+    _find_task(9, "金丹"),
+    _find_task(10, "九宫"),
+    _find_task(11, "太极图"),
+    _find_task(12, "马鬃岭"),
+    _find_task(13, "宝箱"),
+    _find_task(14, "祥云"),
+]
+
+MAX_TRIGGER_COUNT = 3
+NO_LIMIT_TRIGGER_IDS = []
+AFTER_TRIGGER_CLOSE_IDS = list(range(15))
+BEFORE_TRIGGER_CLOSE_IDS = []
+
+# name, request, thank-you line, failure line; by slot.
+AT_TEXTS = [
+    ("山门", "我的两个铜铃不见了，帮我找回来吧！", "铜铃找回来了，这个送给你。", "铜铃没找齐，下次再来吧。"),
+    ("天下第一", "我的两个密码纸不见了，帮我找回来吧！", "密码纸找回来了，这个送给你。", "密码纸没找齐，下次再来吧。"),
+    ("绣花鞋", "我的两个绣花鞋不见了，帮我找回来吧！", "绣花鞋找回来了，这个送给你。", "绣花鞋没找齐，下次再来吧。"),
+    ("成双成对", "我的两个草鞋不见了，帮我找回来吧！", "草鞋找回来了，这个送给你。", "草鞋没找齐，下次再来吧。"),
+    ("道观", "我的两个拂尘不见了，帮我找回来吧！", "拂尘找回来了，这个送给你。", "拂尘没找齐，下次再来吧。"),
+    ("松林", "我的两个松果不见了，帮我找回来吧！", "松果找回来了，这个送给你。", "松果没找齐，下次再来吧。"),
+    ("老君像", "我的两个葫芦不见了，帮我找回来吧！", "葫芦找回来了，这个送给你。", "葫芦没找齐，下次再来吧。"),
+    ("云梯", "我的两个绳梯不见了，帮我找回来吧！", "绳梯找回来了，这个送给你。", "绳梯没找齐，下次再来吧。"),
+    ("观景台", "我的两个望远镜不见了，帮我找回来吧！", "望远镜找回来了，这个送给你。", "望远镜没找齐，下次再来吧。"),
+    ("金丹", "我的两个丹炉不见了，帮我找回来吧！", "丹炉找回来了，这个送给你。", "丹炉没找齐，下次再来吧。"),
+    ("九宫", "我的两个棋子不见了，帮我找回来吧！", "棋子找回来了，这个送给你。", "棋子没找齐，下次再来吧。"),
+    ("太极图", "我的两个毛笔不见了，帮我找回来吧！", "毛笔找回来了，这个送给你。", "毛笔没找齐，下次再来吧。"),
+    ("马鬃岭", "我的两个马鞍不见了，帮我找回来吧！", "马鞍找回来了，这个送给你。", "马鞍没找齐，下次再来吧。"),
+    ("宝箱", "我的两个钥匙不见了，帮我找回来吧！", "钥匙找回来了，这个送给你。", "钥匙没找齐，下次再来吧。"),
+    ("祥云", "我的两个云朵不见了，帮我找回来吧！", "云朵找回来了，这个送给你。", "云朵没找齐，下次再来吧。"),
+]
+
+# Chat lines of the scene's passers-by, by element id.
+CHAT_LINES = {
+    1: "老君山的金顶在云里若隐若现。",
+    2: "传说太上老君在这里修炼过。",
+    3: "十里画屏的栈道走起来有点腿软。",
+    4: "冬天的雾凇像一片冰雪仙境。",
+    5: "马鬃岭的山脊真像一匹骏马。",
+    6: "山上的道观香火很旺。",
+}
+
+# Texts Laojun mountain's tasks and panels read by id.
+DYNAMIC_TEXTS = {}
+
+# The names shown over found task items ("<name>+1"), from text 4000 + 100
+# times the city id on. Append only: an entry's place is its text id.
+ITEM_NAMES = ["铜铃", "密码纸", "绣花鞋", "草鞋", "拂尘", "松果", "葫芦", "绳梯", "望远镜", "丹炉", "棋子", "毛笔", "马鞍", "钥匙", "云朵"]
+ITEM_NAME_FIRST_ID = 4000 + 100 * CITY_ID
+DYNAMIC_TEXTS.update({ITEM_NAME_FIRST_ID + i: n for i, n in enumerate(ITEM_NAMES)})
+
+
+def item_fields(name, line=""):
+    """The authored fields of a task item named `name`, its chat line `line`."""
+    return cityconfig.item_fields(_this, name, line)
+
+
+def level_row(row):
+    """Fills the city's level row (a dict of gen_config's level_infos)."""
+    cityconfig.level_row("LJS", _this, row)
+
+
+def language_row(row):
+    """Fills the city's passLevelLanguage entry (simplified Chinese)."""
+    cityconfig.language_row("LJS", _this, row)
