@@ -3,7 +3,9 @@
 cities/<CODE>/contentgen: the configuration tables (gen_config.py, which
 merges in every city's rows and texts), the scene content/scenes/<CODE>.json,
 its placeholder pictures content/sprites/<CODE>/*.png (drawn by
-placeholders.py) and silent placeholder sounds content/audio/<CODE>/*.wav.
+placeholders.py), the hall's atlas of the city's products, souvenirs and
+givers' heads content/atlases/HallLevel_<CODE>.json, and silent placeholder
+sounds content/audio/<CODE>/*.wav.
 Real art and sound replace the placeholders later under the same keys. The
 build never runs this: edit the city's package, run it, commit the output.
 
@@ -52,6 +54,24 @@ def scene_roots(city):
     return objects, ctx
 
 
+HALL_PICTURE = (160, 160)
+
+
+def hall_pictures(code, pictures):
+    """The city's pictures the hall shows (warehouse, handbook, orders), under
+    the names it asks its atlas for: product r "r_t_160", souvenir r
+    "r_m_160", the head of slot r's giver "r_tx"."""
+    by_key = {p.key: p for p in pictures}
+    wanted = ([(placeholders.product_key(code, r), f"{r}_t_160") for r in range(8)]
+              + [(placeholders.souvenir_key(code, r), f"{r}_m_160") for r in range(15)]
+              + [(placeholders.head_key(code, r), f"{r}_tx") for r in range(15)])
+    missing = [key for key, _ in wanted if key not in by_key]
+    if missing:
+        sys.exit(f"{code}: no picture {', '.join(missing)} for the hall's atlas")
+    return [placeholders.Picture(by_key[key].kind, name, by_key[key].name, HALL_PICTURE,
+                                 **by_key[key].options) for key, name in wanted]
+
+
 def write_city(city, out):
     """The city's scene, pictures and sounds under `out`, the pictures named
     from the texts already written there; returns their paths relative to it."""
@@ -62,11 +82,16 @@ def write_city(city, out):
     with open(os.path.join(out, scene), "w", encoding="utf-8", newline="\n") as f:
         f.write(scenegen.dumps(scene_roots(city)[0]))
     localization = os.path.join(out, gen_config.LOCALIZATION)
-    keys = placeholders.write_all(city.pictures(localization), os.path.join(out, sprites))
+    pictures = city.pictures(localization)
+    keys = placeholders.write_all(pictures, os.path.join(out, sprites))
+    atlases = os.path.join("content", "atlases")
+    atlas = placeholders.write_atlas(hall_pictures(city.CODE, pictures),
+                                     os.path.join(out, atlases), "HallLevel_" + city.CODE)
     os.makedirs(os.path.join(out, sounds), exist_ok=True)
     for key, seconds in sorted(city.SOUNDS.items()):
         wav(os.path.join(out, sounds, key + ".wav"), seconds)
     return ([scene] + [os.path.join(sprites, k + ".png") for k in keys] +
+            [os.path.join(atlases, f) for f in atlas] +
             [os.path.join(sounds, k + ".wav") for k in sorted(city.SOUNDS)])
 
 

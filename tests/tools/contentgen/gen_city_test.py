@@ -27,6 +27,7 @@ import gen_city  # noqa: E402
 import scenegen  # noqa: E402
 
 DH = citymods.load("DH")
+LOCALIZATION = os.path.join(ROOT, "content", "config", "LocalLizationData.json")
 ID = re.compile(r'"(?:id|ref)": (\d+)')
 
 
@@ -133,6 +134,21 @@ class Ids(unittest.TestCase):
                 with self.assertRaises(SystemExit) as e:
                     scenegen.dumps(objects)
                 self.assertIn(message, str(e.exception))
+
+
+class HallAtlas(unittest.TestCase):
+    def test_names_every_product_souvenir_and_head_as_the_hall_asks(self):
+        city = citymods.load("SY")
+        names = [p.key for p in gen_city.hall_pictures("SY", city.pictures(LOCALIZATION))]
+        self.assertEqual(names, [f"{r}_t_160" for r in range(8)] + [f"{r}_m_160" for r in range(15)]
+                         + [f"{r}_tx" for r in range(15)])
+
+    def test_a_city_without_one_of_them_is_refused(self):
+        city = citymods.load("SY")
+        pictures = [p for p in city.pictures(LOCALIZATION) if p.key != "SY_Head_3"]
+        with self.assertRaises(SystemExit) as e:
+            gen_city.hall_pictures("SY", pictures)
+        self.assertIn("SY_Head_3", str(e.exception))
 
 
 if __name__ == "__main__":
