@@ -1,13 +1,13 @@
 """Laojun mountain (LJS, city 3): its content generator, which
 tools/contentgen finds by its folder as it finds every city's (gen_city.py
 says what a city's package gives)."""
-from . import art, base, config, games, tasks
+from . import art, base, config, games, swaps, tasks
 
 CODE = art.CODE
 CITY_ID = art.CITY_ID
 
 # The framework's objects first, then the place's areas.
-SCENE_AREAS = [base, tasks, games]
+SCENE_AREAS = [base, tasks, games, swaps]
 
 level_row = config.level_row
 language_row = config.language_row
