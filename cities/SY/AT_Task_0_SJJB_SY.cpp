@@ -4,7 +4,6 @@
 #include <cmath>
 #include <limits>
 
-#include "level/tasks/GiverTaskSteps.h"
 #include "engine/content/ComponentTypes.h"
 #include "engine/core/Guard.h"
 #include "engine/core/Log.h"
@@ -12,6 +11,7 @@
 #include "engine/random/RandomGenerator.h"
 #include "foundation/PXUtils.h"
 #include "level/chat/ATTriggerChatModel.h"
+#include "level/tasks/GiverTaskSteps.h"
 
 using engine::Node;
 using engine::Vec3;
@@ -63,7 +63,8 @@ void AT_Task_0_SJJB_SY::ClickTriggerEle() {
 }
 
 void AT_Task_0_SJJB_SY::ShowChatStr() {
-    for (int r = 0; r < static_cast<int>(ATelements.size()); ++r) givertask::Say(ItemAt(r), infos[3]);
+    for (int r = 0; r < static_cast<int>(ATelements.size()); ++r)
+        givertask::Say(ItemAt(r), infos[3]);
 }
 
 void AT_Task_0_SJJB_SY::ClickAchieveItem(int clickItemIndex) {

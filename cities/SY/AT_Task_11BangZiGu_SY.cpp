@@ -1,11 +1,11 @@
 #include "cities/SY/AT_Task_11BangZiGu_SY.h"
 
 #include "cities/SY/AT_Task_11_TuDui_SY.h"
-#include "level/tasks/GiverTaskSteps.h"
 #include "engine/content/ComponentTypes.h"
 #include "engine/core/Guard.h"
 #include "engine/core/Log.h"
 #include "engine/random/RandomGenerator.h"
+#include "level/tasks/GiverTaskSteps.h"
 
 void AT_Task_11BangZiGu_SY::OnCreate() {
     AT_IssueTask::OnCreate();

@@ -1,6 +1,5 @@
 #include "cities/SY/AT_Task_13YuJingPing_SY.h"
 
-#include "level/tasks/GiverTaskSteps.h"
 #include "engine/content/ComponentTypes.h"
 #include "engine/core/Log.h"
 #include "engine/random/RandomGenerator.h"
@@ -9,6 +8,7 @@
 #include "engine/tween/ValueTween.h"
 #include "level/LevelSceneMananger.h"
 #include "level/bar/PassCollectBox.h"
+#include "level/tasks/GiverTaskSteps.h"
 
 void AT_Task_13YuJingPing_SY::FadePattern(int i, float alpha, float seconds) {
     if (i < 0 || static_cast<size_t>(i) >= elemnt_jinwen.size()) return;

@@ -2,11 +2,11 @@
 
 #include <cmath>
 
-#include "level/tasks/GiverTaskSteps.h"
 #include "engine/content/ComponentTypes.h"
 #include "engine/core/Guard.h"
 #include "engine/tween/NodeTweens.h"
 #include "level/LevelSceneMananger.h"
+#include "level/tasks/GiverTaskSteps.h"
 
 void AT_Task_16Tigger_SY::InitTask() {
     AT_IssueTask::InitTask();

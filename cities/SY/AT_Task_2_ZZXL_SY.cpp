@@ -1,7 +1,7 @@
 #include "cities/SY/AT_Task_2_ZZXL_SY.h"
 
-#include "level/tasks/GiverTaskSteps.h"
 #include "engine/content/ComponentTypes.h"
+#include "level/tasks/GiverTaskSteps.h"
 
 void AT_Task_2_ZZXL_SY::InitTask() {
     AT_IssueTask::InitTask();
@@ -20,7 +20,7 @@ void AT_Task_2_ZZXL_SY::ClickTriggerEle() {
     if (!isTaskTrigger) {
         nowCickCount = 0;
         givertask::StartDialogue(*this, GetChatStr(), givertask::ChatAnchor(giver), kLineLength,
-                              kLineSeconds, true);
+                                 kLineSeconds, true);
         return;
     }
     const int n = ++nowCickCount;

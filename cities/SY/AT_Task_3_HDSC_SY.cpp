@@ -1,7 +1,7 @@
 #include "cities/SY/AT_Task_3_HDSC_SY.h"
 
-#include "level/tasks/GiverTaskSteps.h"
 #include "engine/content/ComponentTypes.h"
+#include "level/tasks/GiverTaskSteps.h"
 
 std::string AT_Task_3_HDSC_SY::GetChatStr() {
     if (nowCickCount < 0 || static_cast<size_t>(nowCickCount) >= countInfo.size()) return {};
@@ -19,14 +19,15 @@ void AT_Task_3_HDSC_SY::ClickTriggerEle() {
     if (!isTaskTrigger) {
         // The second character speaks first.
         nowCickCount = 0;
-        givertask::StartDialogue(*this, GetChatStr(), SecondVoice(), kLineLength, kLineSeconds, false);
+        givertask::StartDialogue(*this, GetChatStr(), SecondVoice(), kLineLength, kLineSeconds,
+                                 false);
         return;
     }
     const int n = ++nowCickCount;
     // Odd lines are the giver's, even ones the second character's.
     givertask::ShowLine(*this, GetChatStr(),
-                     n % 2 == 1 ? givertask::ChatAnchor(triggerEle.Get()) : SecondVoice(),
-                     n >= kLastTap);
+                        n % 2 == 1 ? givertask::ChatAnchor(triggerEle.Get()) : SecondVoice(),
+                        n >= kLastTap);
 }
 
 QV_COMPONENT(AT_Task_3_HDSC_SY);

@@ -1,7 +1,6 @@
 #include "cities/SY/TC_Game_14PLP_SY.h"
 
 #include "cities/SY/AT_Task_14Bolt_SY.h"
-#include "level/minigames/PanelSteps.h"
 #include "cities/SY/TC_Game_14PLP_IsRightPoint_SY.h"
 #include "cities/SY/TC_Game_14PLP_YuanHuanDi_SY.h"
 #include "engine/content/ComponentTypes.h"
@@ -9,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "foundation/PXUtils.h"
 #include "level/minigames/PanelSkip.h"
+#include "level/minigames/PanelSteps.h"
 
 using Ring = TC_Game_14PLP_YuanHuanDi_SY;
 

@@ -1,13 +1,13 @@
 #include "cities/SY/TC_Game_4LJ_SY.h"
 
 #include "cities/SY/AT_Task_4_LJ_Sy.h"
-#include "level/minigames/PanelSteps.h"
 #include "cities/SY/TC_Game_4LJ_ZhuGanAni_SY.h"
 #include "engine/content/ComponentTypes.h"
 #include "engine/core/Guard.h"
 #include "engine/core/Log.h"
 #include "level/minigames/PanelLoseFlow.h"
 #include "level/minigames/PanelSkip.h"
+#include "level/minigames/PanelSteps.h"
 
 void TC_Game_4LJ_SY::OnCreate() {
     BaseGamePanel::OnCreate();
@@ -37,10 +37,10 @@ void TC_Game_4LJ_SY::InitPanel() {
     BaseGamePanel::InitPanel();
     InitPoles();
     panelsteps::StartCountdown(kCountdownWait, engine::Guard(this, [this] {
-                                if (TC_Game_4LJ_ZhuGanAni_SY* poles = zhugan.Get())
-                                    poles->StartGame();
-                                if (engine::Node* skip = skipButton.Get()) skip->SetActive(true);
-                            }));
+                                   if (TC_Game_4LJ_ZhuGanAni_SY* poles = zhugan.Get())
+                                       poles->StartGame();
+                                   if (engine::Node* skip = skipButton.Get()) skip->SetActive(true);
+                               }));
 }
 
 void TC_Game_4LJ_SY::EndWon() {
@@ -67,9 +67,9 @@ void TC_Game_4LJ_SY::GameAgain() {
     if (engine::Node* skip = skipButton.Get()) skip->SetActive(true);
     InitPoles();
     panelsteps::StartCountdown(kCountdownWait, engine::Guard(this, [this] {
-                                if (TC_Game_4LJ_ZhuGanAni_SY* poles = zhugan.Get())
-                                    poles->StartGame();
-                            }));
+                                   if (TC_Game_4LJ_ZhuGanAni_SY* poles = zhugan.Get())
+                                       poles->StartGame();
+                               }));
 }
 
 void TC_Game_4LJ_SY::CloseGame() {

@@ -9,16 +9,16 @@ void AT_TaskItem_Colored::OnClickChat() {
     if (isShowingChat || IsSilentLine(chatStr)) return;
     LevelSceneMananger* level = LevelSceneMananger::Instance();
     if (!level) {
-        engine::Log::Error("AT_TaskItem_Colored \"" + Name() + "\": no level manager to show its line");
+        engine::Log::Error("AT_TaskItem_Colored \"" + Name() +
+                           "\": no level manager to show its line");
         return;
     }
     isShowingChat = true;
     engine::Node* anchor = ChatPos();
     engine::Vec3 pos = anchor ? anchor->Position() : GetNode()->Position();
-    level->ShowNormalChat_AutoRecycle(chatStr, pos, isTopElement,
-                                      engine::Guard(this, [this] { OnChatEnd(); }),
-                                      isChatFollowTarget ? anchor : nullptr, strLimit,
-                                      chatColorType_, ChatOffset::mid);
+    level->ShowNormalChat_AutoRecycle(
+        chatStr, pos, isTopElement, engine::Guard(this, [this] { OnChatEnd(); }),
+        isChatFollowTarget ? anchor : nullptr, strLimit, chatColorType_, ChatOffset::mid);
 }
 
 QV_COMPONENT(AT_TaskItem_Colored);
