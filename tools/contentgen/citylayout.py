@@ -287,6 +287,23 @@ class Layout:
                                       "fields": fields}]})
         return nodes
 
+    def plain_finds(self, ctx, plain, at_config):
+        """Plain giver find tasks: plain[slot] = (item name, item places, giver
+        place), each task named by its configuration row at_config[slot]."""
+        out = []
+        for slot, (name, places, giver) in sorted(plain.items()):
+            out += self.issue_task(ctx, slot, at_config[slot]["atName"],
+                                   [(name, _v(*p)) for p in places], _v(*giver))
+        return out
+
+    def passersby(self, ctx, places):
+        """The place's passers-by on the chat layer: [(element id, position)];
+        their lines come from the texts by element id."""
+        return [{"name": "layer1_Chat_15-25", "children": [
+            element(ctx, f"passerby_{eid}", "ChatElement", pos,
+                    {"chatStr": "……", "elementID": eid}, self.art.PASSER, (0.9, 1.4))
+            for eid, pos in places]}]
+
 
 # ---- the level's framework objects ------------------------------------------------
 
@@ -368,6 +385,26 @@ def background(code, sprite, picture_size, boundary_min, boundary_max):
             "components": [
         {"type": "SpriteRenderer", "fields": {"sprite": sprite, "sortingLayerName": GAME,
                                               "sortingOrder": 0}}]}
+
+
+def framework(ctx, art, task_manager, hiding, boundary_min, boundary_max, slots=15):
+    """A place's framework objects: camera, chat layers, the base level manager
+    with the chat managers and the place's AudioDataSource_<CODE>, the task
+    manager `task_manager` over the slots' "task_<slot>", the background, the
+    hidden items (`hiding`, as hidden_items takes it) and the panel canvas."""
+    level = {"name": "LevelMgr", "id": ctx.id("mgr#node"), "components": [
+        {"type": "LevelSceneMananger", "id": ctx.id("mgr"), "fields": {}},
+        {"type": "ChatMananger"}, {"type": "ChatElementMananger"},
+        {"type": f"AudioDataSource_{art.CODE}", "id": ctx.id("audio"),
+         "fields": audio_fields(ctx)}]}
+    tasks = {"name": task_manager, "id": ctx.id("atMgr#node"), "components": [
+        {"type": task_manager, "id": ctx.id("atMgr"), "fields": {
+            "baseItems": [ctx.ref(f"task_{i}") for i in range(slots)],
+            "sprite_Achieve": [art.souvenir(i) for i in range(slots)],
+            "sprite_HeadIcon": [art.head(i) for i in range(slots)]}}]}
+    return ([camera(ctx, boundary_min, boundary_max)] + chat_layers() + [level, tasks]
+            + [background(art.CODE, art.BG, art.BG_SIZE, boundary_min, boundary_max),
+               hidden_items(ctx, art.product, hiding), panel_canvas(ctx)])
 
 
 def panel_canvas(ctx):

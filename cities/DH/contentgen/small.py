@@ -17,7 +17,7 @@ from ._layout import LAYOUT
 
 GAME = "Game"
 _v = citylayout._v
-content, element, point = citylayout.content, citylayout.element, citylayout.point
+point = citylayout.point
 marks, giver, item, souvenir, issue_task = (LAYOUT.marks, LAYOUT.giver, LAYOUT.item,
                                             LAYOUT.souvenir, LAYOUT.issue_task)
 
@@ -96,13 +96,6 @@ PASSERBY = [
 ]
 
 
-def passersby(ctx):
-    return [{"name": "layer1_Chat_15-25", "children": [
-        element(ctx, f"passerby_{eid}", "ChatElement", pos, {"chatStr": "……", "elementID": eid},
-                art.PASSER, (0.9, 1.4))
-        for eid, pos in PASSERBY]}]
-
-
 def nodes(ctx):
     out = []
     out += issue_task(ctx, 4, "香囊", [("艾草", _v(-12.5, 3.5)), ("丁香", _v(-3.5, 5)),
@@ -115,7 +108,7 @@ def nodes(ctx):
                       _v(11.5, 1.5))
     out += bird(ctx)
     out += geckos(ctx)
-    out += passersby(ctx)
+    out += LAYOUT.passersby(ctx, PASSERBY)
     return out
 
 

@@ -182,16 +182,9 @@ PASSERBY = [(1, _v(-17, -1)), (2, _v(-12.5, 6.2)), (3, _v(-0.5, -2)), (4, _v(4, 
             (5, _v(8.5, -0.8)), (6, _v(17, 3)), (7, _v(-10, -7)), (8, _v(6, -7))]
 
 
-def passersby(ctx):
-    return [{"name": "layer1_Chat_15-25", "children": [
-        citylayout.element(ctx, f"passerby_{eid}", "ChatElement", pos,
-                           {"chatStr": "……", "elementID": eid}, art.PASSER, (0.9, 1.4))
-        for eid, pos in PASSERBY]}]
-
-
 def nodes(ctx):
     return (race(ctx) + dialogues(ctx) + finds(ctx) + awning(ctx) + creature(ctx) + mounds(ctx)
-            + balloons(ctx) + passersby(ctx))
+            + balloons(ctx) + LAYOUT.passersby(ctx, PASSERBY))
 
 
 def panel_nodes(ctx):
