@@ -2,7 +2,7 @@
 
 // Sanya's shipped scene, as the game loads it, for tests that play it by taps.
 
-#include "tests/cities/CitySceneFixture.h"
+#include "tests/level/CitySceneFixture.h"
 
 namespace syscene {
 
