@@ -1,10 +1,140 @@
-"""Emei's puzzles: the panels opened from the scene and the in-scene
-puzzles with their task objects."""
+"""Emei's panel games: the window order (slot 6, panel tc_0, gameID 0) behind
+the sutra hall's shutters and the pillar order (slot 2, panel tc_2, gameID 2).
+
+The givers of the two order games stand in their panels (the panels stay
+open from the success to the taking of the souvenir, and their souvenirs lie
+on the top layer over them). Game_EMS turns the sutra hall and the pillars
+into the buttons that open those panels.
+
+Taps (object names):
+  windows: Game_EMS/EMS_JingGe/main/content once opens the shutters, again
+    opens tc_0; in it giver_6 (main/content) gives the task; then the window
+    buttons main/windows/window_<i> in the order 2, 0, 5, 3, 2, 1, 4, 4;
+    then giver_6 again for the reward bubble and souvenir_6. main/btn_Skip
+    skips by ad.
+  pillars: Game_EMS/EMS_ShiZhu/main/content opens tc_2; in it giver_2, then
+    main/pillars/pillar_<i> in the order 0, 3, 1, 1, 2, 2; then giver_2 again
+    for the reward bubble and souvenir_2. main/btn_Skip skips by ad.
+"""
+import citylayout
+from citylayout import at, button, image, text, ui
+
+from . import games_art as ga
+from ._layout import LAYOUT
+
+_v = citylayout._v
+DARK = (0.25, 0.2, 0.15, 1)
+SKIP_COLOUR = [0.93, 0.55, 0.2, 1]
+
+
+def _skip(ctx, key, y=-300):
+    return button("btn_Skip", at(0, y, 220, 70), SKIP_COLOUR, ctx.ref(key), "OnClickSkipButton",
+                  "看广告跳过", node_id=ctx.id(key + "/skip"), active=False)
+
+
+def _title(label):
+    return ui("title", [text(label, 34, DARK)], rect=at(0, 310, 560, 60))
+
+
+def _sprite(ctx, name, node_name, sprite, pos, order=11, active=True, scale=None):
+    return citylayout.sprite_node(ctx, name, node_name, sprite, (1, 1, 1, 1), pos, order,
+                                  active=active, scale=scale)
+
+
+# ---- the scene's panel buttons and the slot-6 reveal ------------------------------------
+
+HALL_POS = (1.5, -3)
+PILLARS_POS = (-10.5, -2.5)
+
+
+def game_buttons(ctx):
+    hall = citylayout.world_element(ctx, "jingge", "EMS_JingGe", ga.HALL, HALL_POS, (2.4, 1.8),
+                                    {"type": "IElmement", "id": ctx.id("jingge")})
+    pillars = citylayout.world_element(ctx, "shizhu", "EMS_ShiZhu", ga.PILLARS, PILLARS_POS,
+                                       (1.6, 2), {"type": "IElmement", "id": ctx.id("shizhu")})
+    # Drawn over the hall's windows; neither takes taps.
+    shut = _sprite(ctx, "reveal_shut", "EMS_Chuang_Guan", ga.SHUTTER_SHUT,
+                   (HALL_POS[0], HALL_POS[1] + 0.2), order=12, scale=(1, 1))
+    opened = _sprite(ctx, "reveal_open", "EMS_Chuang_Kai", ga.SHUTTER_OPEN,
+                     (HALL_POS[0], HALL_POS[1] + 0.2), order=12, active=False, scale=(1, 1))
+    return {"name": "Game_EMS", "components": [{"type": "Game_EMS", "id": ctx.id("game_ems"),
+                                                "fields": {
+        "buttons": [ctx.ref("jingge/content"), ctx.ref("shizhu/content")], "idxs": [0, 2],
+        "AT_6_Gameobjects": [ctx.ref("reveal_shut"), ctx.ref("reveal_open")]}}],
+        "children": [hall, pillars, shut, opened]}
+
+
+# ---- windows (slot 6) ----------------------------------------------------------------------
+
+SUTRA = "观自在菩萨行深般"  # one text per step of the order
+WINDOWS = [(-150, 120), (0, 120), (150, 120), (-150, -60), (0, -60), (150, -60)]
+
+
+def _panel_giver_task(ctx, slot, type_, name, panel_field, panel_key):
+    """The task of a giver who stands in its panel: no items of its own."""
+    return {"name": f"task_{slot}", "components": [{"type": type_, "id": ctx.id(f"task_{slot}"),
+                                                    "fields": {
+        "achievementID": slot, "taskName": name, "finishTime": 180, "addTime": 180,
+        "ATelements": [], "finishElement": ctx.ref(f"souvenir_{slot}"),
+        "triggerEle": ctx.ref(f"giver_{slot}"), panel_field: ctx.ref(panel_key)}}]}
+
+
+def windows_nodes(ctx):
+    task = _panel_giver_task(ctx, 6, "AT_IssueTask_XJJZ_EMS", "心经窗", "xinjinComp", "tc_0")
+    return [LAYOUT.world_souvenir(ctx, 6, (HALL_POS[0], HALL_POS[1] + 1.8), top=True), task]
+
+
+def windows_panel(ctx):
+    key = "tc_0"
+    windows = [button(f"window_{i}", at(x, y, 120, 150), [1, 1, 1, 1],
+                      node_id=ctx.id(f"{key}/window_{i}"), label=str(i + 1))
+               for i, (x, y) in enumerate(WINDOWS)]
+    for w in windows:
+        w["components"][1]["fields"]["sprite"] = ga.WINDOW
+    effects = [ui(f"text_{k}", [text(ch, 40, (0.55, 0.07, 0.07, 1))],
+                  rect=at(-245 + 70 * k, 240, 60, 60), active=False,
+                  node_id=ctx.id(f"{key}/text_{k}")) for k, ch in enumerate(SUTRA)]
+    kids = [_title("按顺序推开窗户"), ui("texts", None, effects),
+            ui("windows", None, windows, rect=at(60, -20, 520, 420)),
+            LAYOUT.panel_giver(ctx, 6, -260, -200), _skip(ctx, key)]
+    return LAYOUT.panel_shell(ctx, key, "TC_Game0_XinJinJieZhi_EMS", {
+        "gameID": 0, "buttons": [ctx.ref(f"{key}/window_{i}") for i in range(len(WINDOWS))],
+        "transforms": [ctx.ref(f"{key}/text_{k}") for k in range(len(SUTRA))],
+        "gameComp": ctx.ref("game_ems"), "skip_Button": ctx.ref(key + "/skip")}, kids,
+        tap_elements=True)
+
+
+# ---- pillars (slot 2) ----------------------------------------------------------------------
+
+PILLAR_XS = [-180, -60, 60, 180]
+
+
+def pillars_nodes(ctx):
+    task = _panel_giver_task(ctx, 2, "AT_IssueTask_PAF_EMS", "平安符", "pinganfuComps", "tc_2")
+    return [LAYOUT.world_souvenir(ctx, 2, (PILLARS_POS[0], PILLARS_POS[1] + 2), top=True), task]
+
+
+def _pillar(ctx, key, i, x):
+    # Child 0 the label, child 1 the pillar that pulses.
+    look = ui("look", [image([1, 1, 1, 1], sprite=ga.PILLAR)], rect=at(0, 0, 60, 200))
+    label = ui("Text", [text(str(i + 1), 30, DARK)], rect=at(0, -130, 60, 40))
+    return ui(f"pillar_{i}", [image([1, 1, 1, 0], True), {"type": "Button"}], [label, look],
+              rect=at(x, 0, 100, 280), node_id=ctx.id(f"{key}/pillar_{i}"))
+
+
+def pillars_panel(ctx):
+    key = "tc_2"
+    pillars = [_pillar(ctx, key, i, x) for i, x in enumerate(PILLAR_XS)]
+    kids = [_title("按顺序敲响石柱"), ui("pillars", None, pillars, rect=at(60, 20, 520, 320)),
+            LAYOUT.panel_giver(ctx, 2, -260, -200), _skip(ctx, key)]
+    return LAYOUT.panel_shell(ctx, key, "TC_Game2_PingAnFu_EMS", {
+        "gameID": 2, "pillars": [ctx.ref(f"{key}/pillar_{i}") for i in range(len(PILLAR_XS))],
+        "skip_Button": ctx.ref(key + "/skip")}, kids, tap_elements=True)
 
 
 def nodes(ctx):
-    return []
+    return [game_buttons(ctx)] + windows_nodes(ctx) + pillars_nodes(ctx)
 
 
 def panel_nodes(ctx):
-    return []
+    return [windows_panel(ctx), pillars_panel(ctx)]

@@ -1,0 +1,28 @@
+"""The placeholder pictures of Emei's panel games (games.py): the scene
+objects that open them and the panels' parts."""
+import placeholders as ph
+
+
+CODE = "EMS"
+SIZE = (100, 100)
+
+# scene
+HALL = "EMS_JingGe"              # the sutra hall whose windows open the windows panel
+SHUTTER_SHUT = "EMS_Chuang_Guan"  # its closed shutters (the reveal's closed look)
+SHUTTER_OPEN = "EMS_Chuang_Kai"   # its shutters pushed open (the opened look)
+PILLARS = "EMS_ShiZhu"           # the stone pillars that open the pillars panel
+# panels
+WINDOW = "EMS_Chuang"
+PILLAR = "EMS_Zhu"
+
+
+def pictures():
+    P = ph.Picture
+    return [
+        P("prop", HALL, "经阁", (240, 180), shape="tower", colour=(170, 90, 60)),
+        P("prop", SHUTTER_SHUT, "窗关着", (200, 80), shape="wall", colour=(110, 70, 40)),
+        P("prop", SHUTTER_OPEN, "窗开了", (200, 80), shape="wall", colour=(230, 200, 120)),
+        P("prop", PILLARS, "石柱", (160, 200), shape="arch", colour=(160, 160, 150)),
+        P("prop", WINDOW, "窗", SIZE, shape="wall", colour=(170, 110, 60)),
+        P("prop", PILLAR, "柱", (60, 200), shape="wall", colour=(190, 60, 50)),
+    ]
