@@ -1,5 +1,6 @@
 """Emei's panel games: the window order (slot 6, panel tc_0, gameID 0) behind
-the sutra hall's shutters and the pillar order (slot 2, panel tc_2, gameID 2).
+the sutra hall's shutters, the bead ring with the hidden compartment (slot 0,
+panel tc_1, gameID 1), and the pillar order (slot 2, panel tc_2, gameID 2).
 
 The givers of the two order games stand in their panels (the panels stay
 open from the success to the taking of the souvenir, and their souvenirs lie
@@ -15,6 +16,12 @@ Taps (object names):
   pillars: Game_EMS/EMS_ShiZhu/main/content opens tc_2; in it giver_2, then
     main/pillars/pillar_<i> in the order 0, 3, 1, 1, 2, 2; then giver_2 again
     for the reward bubble and souvenir_2. main/btn_Skip skips by ad.
+  bead ring: task_0/EMS_FoKan/main/content opens tc_1; its beads
+    main/ring/bead_<k> in the order 0, 1, 2, 0, 1, 3, 1 (each after the
+    last has stopped, 0.4 s); after the success pop-up the compartment
+    task_0/EMS_AnGe opens and task_0/EMS_AnGe/souvenir_0 is taken; then
+    task_0/EMS_AnGe/EMS_AnGe_KaiGuan opens and closes it. main/btn_Skip
+    skips by ad.
 """
 import citylayout
 from citylayout import at, button, image, text, ui
@@ -132,9 +139,57 @@ def pillars_panel(ctx):
         "skip_Button": ctx.ref(key + "/skip")}, kids, tap_elements=True)
 
 
+# ---- bead ring and the hidden compartment (slot 0) -----------------------------------------
+
+SHRINE_POS = (-17.5, -2)
+CASKET_POS = (-12.5, 4.5)
+RING_R = 150
+# Holes 0..3 round the ring (top, right, bottom, left), 4 the centre.
+HOLES = [(0, RING_R), (RING_R, 0), (0, -RING_R), (-RING_R, 0), (0, 0)]
+BEAD_NUMBERS = [3, 4, 2, 1]  # bead k starts in hole k
+
+
+def beads_nodes(ctx):
+    shrine = citylayout.world_element(ctx, "fokan", "EMS_FoKan", ga.SHRINE, SHRINE_POS, (1.4, 1.6),
+                                      {"type": "IElmement", "id": ctx.id("fokan")})
+    # The souvenir lies in the compartment, behind its sliding part.
+    sou = LAYOUT.world_souvenir(ctx, 0, (0, 0))
+    lid = _sprite(ctx, "lattice", "EMS_AnGe_Ban", ga.LID, (0, 0), order=13, scale=(1, 1))
+    switch = citylayout.world_element(ctx, "ange_switch", "EMS_AnGe_KaiGuan", ga.SWITCH,
+                                      (1.1, -0.2), (0.5, 0.5),
+                                      {"type": "IElmement", "id": ctx.id("ange_switch")})
+    frame = _sprite(ctx, "casket_frame", "frame", ga.CASKET, (0, 0), order=9)
+    casket = {"name": "EMS_AnGe", "id": ctx.id("casket#node"), "position": _v(*CASKET_POS),
+              "children": [frame, sou, lid, switch]}
+    return [{"name": "task_0", "components": [{"type": "AT_IssueTask_FJQB_EMS",
+                                               "id": ctx.id("task_0"), "fields": {
+        "achievementID": 0, "taskName": "佛家七宝", "finishTime": 180, "addTime": 180,
+        "ATelements": [], "finishElement": ctx.ref("souvenir_0"),
+        "elementContent": ctx.ref("fokan/content"), "lattice": ctx.ref("lattice"),
+        "latticeSwitch": ctx.ref("ange_switch/content")}}], "children": [shrine, casket]}]
+
+
+def beads_panel(ctx):
+    key = "tc_1"
+    holes = [ui(f"hole_{h}", [image([0.55, 0.45, 0.35, 1], sprite=ga.HOLE)], rect=at(x, y, 110, 110),
+                node_id=ctx.id(f"{key}/hole_{h}")) for h, (x, y) in enumerate(HOLES)]
+    beads = [button(f"bead_{k}", at(HOLES[k][0], HOLES[k][1], 90, 90), [0.86, 0.67, 0.24, 1],
+                    node_id=ctx.id(f"{key}/bead_{k}"), label=str(n))
+             for k, n in enumerate(BEAD_NUMBERS)]
+    for b in beads:
+        b["components"][1]["fields"]["sprite"] = ga.BEAD
+    kids = [_title("让念珠按1、2、3、4归位"), ui("ring", None, holes + beads, rect=at(0, 20, 420, 420)),
+            _skip(ctx, key)]
+    return LAYOUT.panel_shell(ctx, key, "TC_Game1_FoJiaQiBao_EMS", {
+        "gameID": 1, "holes": [ctx.ref(f"{key}/hole_{h}") for h in range(len(HOLES))],
+        "beads": [ctx.ref(f"{key}/bead_{k}") for k in range(len(BEAD_NUMBERS))],
+        "taskComp": ctx.ref("task_0"), "skip_Button": ctx.ref(key + "/skip")}, kids)
+
+
 def nodes(ctx):
-    return [game_buttons(ctx)] + windows_nodes(ctx) + pillars_nodes(ctx)
+    return ([game_buttons(ctx)] + windows_nodes(ctx) + pillars_nodes(ctx)
+            + beads_nodes(ctx))
 
 
 def panel_nodes(ctx):
-    return [windows_panel(ctx), pillars_panel(ctx)]
+    return [windows_panel(ctx), beads_panel(ctx), pillars_panel(ctx)]

@@ -1,5 +1,5 @@
 """The placeholder pictures of Emei's panel games (games.py): the scene
-objects that open them and the panels' parts."""
+objects that open them, the compartment and the panels' parts."""
 import placeholders as ph
 
 
@@ -11,9 +11,15 @@ HALL = "EMS_JingGe"              # the sutra hall whose windows open the windows
 SHUTTER_SHUT = "EMS_Chuang_Guan"  # its closed shutters (the reveal's closed look)
 SHUTTER_OPEN = "EMS_Chuang_Kai"   # its shutters pushed open (the opened look)
 PILLARS = "EMS_ShiZhu"           # the stone pillars that open the pillars panel
+SHRINE = "EMS_FoKan"             # the shrine that opens the bead ring
+CASKET = "EMS_AnGe"              # the hidden compartment's frame
+LID = "EMS_AnGe_Ban"             # its sliding part
+SWITCH = "EMS_AnGe_KaiGuan"      # the switch beside it
 # panels
 WINDOW = "EMS_Chuang"
 PILLAR = "EMS_Zhu"
+BEAD = "EMS_Zhu_Bead"
+HOLE = "EMS_Kong"
 
 
 def pictures():
@@ -23,6 +29,12 @@ def pictures():
         P("prop", SHUTTER_SHUT, "窗关着", (200, 80), shape="wall", colour=(110, 70, 40)),
         P("prop", SHUTTER_OPEN, "窗开了", (200, 80), shape="wall", colour=(230, 200, 120)),
         P("prop", PILLARS, "石柱", (160, 200), shape="arch", colour=(160, 160, 150)),
+        P("prop", SHRINE, "佛龛", (140, 160), shape="arch", colour=(200, 150, 60)),
+        P("prop", CASKET, "暗格", (120, 100), shape="hole", colour=(90, 60, 40)),
+        P("prop", LID, "格板", (120, 60), shape="wall", colour=(150, 100, 60)),
+        P("disc", SWITCH, None, (50, 50), colour=(214, 48, 49)),
         P("prop", WINDOW, "窗", SIZE, shape="wall", colour=(170, 110, 60)),
         P("prop", PILLAR, "柱", (60, 200), shape="wall", colour=(190, 60, 50)),
+        P("disc", BEAD, None, SIZE, colour=(220, 170, 60)),
+        P("ring", HOLE, None, SIZE),
     ]
