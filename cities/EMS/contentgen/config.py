@@ -40,7 +40,7 @@ AT_CONFIG = [
     _find_task(11, "猴子"),
     _find_task(12, "经书"),
     _find_task(13, "云海"),
-    _find_task(14, "坐骑"),
+    _scripted_task(14, "坐骑"),
 ]
 
 MAX_TRIGGER_COUNT = 3
@@ -64,7 +64,7 @@ AT_TEXTS = [
     ("猴子", "调皮的猴子抢走了我的两个桃子，帮我找回来吧！", "桃子找回来了，这个送给你。", "桃子没找到，下次再来吧。"),
     ("经书", "藏经阁少了两卷经书，帮我找找吧！", "经书找齐了，功德无量！", "经书没找齐，下次再来吧。"),
     ("云海", "我在云海边丢了两台相机，帮我找找吧！", "相机找到了，快来拍云海！", "相机没找到，下次再来吧。"),
-    ("坐骑", "普贤菩萨的两只小象跑丢了，帮我找回来吧！", "小象回来了，谢谢你！", "小象没找到，下次再来吧。"),
+    ("坐骑", "帮六头小象互换两边吧，每头只能朝前走！", "小象们换好位置了，谢谢你！", "小象没换好，下次再来吧。"),
 ]
 
 # Chat lines of the scene's passers-by, by element id.
@@ -80,10 +80,13 @@ CHAT_LINES = {
 # Texts Emei's tasks and panels read by id.
 DYNAMIC_TEXTS = {}
 
-# games.py: the pillars' try-again question and loss reason
+# games.py: the pillars' try-again question and loss reason, the elephants'
+# try-again question and loss reason
 DYNAMIC_TEXTS.update({
     217: "敲错了，要再敲一次吗？",
     218: "石柱的顺序不对！",
+    219: "小象们走不动了，要再来一次吗？",
+    220: "小象们卡住了！",
 })
 
 # The names shown over found task items ("<name>+1"), from text 4000 + 100

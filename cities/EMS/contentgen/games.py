@@ -1,6 +1,7 @@
 """Emei's panel games: the window order (slot 6, panel tc_0, gameID 0) behind
 the sutra hall's shutters, the bead ring with the hidden compartment (slot 0,
-panel tc_1, gameID 1), and the pillar order (slot 2, panel tc_2, gameID 2).
+panel tc_1, gameID 1), the pillar order (slot 2, panel tc_2, gameID 2) and the
+elephant swap (slot 14, panel tc_3, gameID 3).
 
 The givers of the two order games stand in their panels (the panels stay
 open from the success to the taking of the souvenir, and their souvenirs lie
@@ -22,6 +23,11 @@ Taps (object names):
     task_0/EMS_AnGe opens and task_0/EMS_AnGe/souvenir_0 is taken; then
     task_0/EMS_AnGe/EMS_AnGe_KaiGuan opens and closes it. main/btn_Skip
     skips by ad.
+  elephants: task_14/giver_14 gives the task; any statue
+    task_14/item_14_<i> opens tc_3; its buttons main/row/elephant_<b> in the
+    order 2, 4, 5, 2, 1, 0, 4, 5, 6, 2, 1, 0, 5, 6, 0; after the success
+    pop-up giver_14 again for the reward bubble and souvenir_14.
+    main/btn_Skip skips by ad.
 """
 import citylayout
 from citylayout import at, button, image, text, ui
@@ -186,10 +192,57 @@ def beads_panel(ctx):
         "taskComp": ctx.ref("task_0"), "skip_Button": ctx.ref(key + "/skip")}, kids)
 
 
+# ---- elephants (slot 14) -------------------------------------------------------------------
+
+GIVER_14 = (14.2, 2.3)
+STATUE_XS = [5.0, 6.2, 7.4, 9.8, 11.0, 12.2]  # the row's places 0-2 and 4-6; 3 stays empty
+STATUE_Y = 2.5
+PLACE_XS = [-270, -180, -90, 0, 90, 180, 270]
+
+
+def elephants_nodes(ctx):
+    giver = LAYOUT.giver(ctx, 14, _v(*GIVER_14))
+    statues = []
+    for i, x in enumerate(STATUE_XS):
+        sprite = ga.STATUE_F if i < 3 else ga.STATUE_A
+        statues.append(citylayout.element(ctx, f"item_14_{i}", "AT_TaskItem", _v(x, STATUE_Y),
+                                          LAYOUT.item_fields("小象"), sprite, (0.9, 0.9)))
+    sou = LAYOUT.souvenir(ctx, 14, _v(*GIVER_14))
+    return [{"name": "task_14", "components": [{"type": "AT_IssueTask_ZQY_EMS",
+                                                "id": ctx.id("task_14"), "fields": {
+        "achievementID": 14, "taskName": "坐骑", "finishTime": 180, "addTime": 180,
+        "ATelements": [ctx.ref(f"item_14_{i}") for i in range(len(STATUE_XS))],
+        "finishElement": ctx.ref("souvenir_14"), "triggerEle": ctx.ref("giver_14")}}],
+        "children": [giver] + statues + [sou]}]
+
+
+def _elephant(ctx, key, b, x):
+    name = f"elephant_{b}"
+    if b == 3:  # the empty place: no elephant, no button
+        return ui(name, None, rect=at(x, 0, 80, 80), node_id=ctx.id(f"{key}/{name}"))
+    sprite = ga.STATUE_F if b < 3 else ga.STATUE_A
+    return ui(name, [image([1, 1, 1, 1], True, sprite), {"type": "Button"}],
+              rect=at(x, 0, 80, 80), node_id=ctx.id(f"{key}/{name}"))
+
+
+def elephants_panel(ctx):
+    key = "tc_3"
+    places = [ui(f"place_{p}", [image([0.8, 0.75, 0.65, 1])], rect=at(x, -60, 84, 12))
+              for p, x in enumerate(PLACE_XS)]
+    row = [_elephant(ctx, key, b, x) for b, x in enumerate(PLACE_XS)]
+    kids = [_title("让小象们互换位置"),
+            ui("hint", [text("朝前的只能往前走，可以跳过一头", 24, DARK)], rect=at(0, 250, 600, 40)),
+            ui("places", None, places, rect=at(0, 40, 640, 200)),
+            ui("row", None, row, rect=at(0, 40, 640, 200)), _skip(ctx, key)]
+    return LAYOUT.panel_shell(ctx, key, "TC_Game3_ZuoQuoYan_EMS", {
+        "gameID": 3, "elephants": [ctx.ref(f"{key}/elephant_{b}") for b in range(len(PLACE_XS))],
+        "taskComp": ctx.ref("task_14"), "skip_Button": ctx.ref(key + "/skip")}, kids)
+
+
 def nodes(ctx):
-    return ([game_buttons(ctx)] + windows_nodes(ctx) + pillars_nodes(ctx)
-            + beads_nodes(ctx))
+    return ([game_buttons(ctx)] + windows_nodes(ctx) + pillars_nodes(ctx) + beads_nodes(ctx)
+            + elephants_nodes(ctx))
 
 
 def panel_nodes(ctx):
-    return [windows_panel(ctx), beads_panel(ctx), pillars_panel(ctx)]
+    return [windows_panel(ctx), beads_panel(ctx), pillars_panel(ctx), elephants_panel(ctx)]

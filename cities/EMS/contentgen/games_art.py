@@ -1,5 +1,5 @@
 """The placeholder pictures of Emei's panel games (games.py): the scene
-objects that open them, the compartment and the panels' parts."""
+objects that open them, the compartment, the statues and the panels' parts."""
 import placeholders as ph
 
 
@@ -15,6 +15,8 @@ SHRINE = "EMS_FoKan"             # the shrine that opens the bead ring
 CASKET = "EMS_AnGe"              # the hidden compartment's frame
 LID = "EMS_AnGe_Ban"             # its sliding part
 SWITCH = "EMS_AnGe_KaiGuan"      # the switch beside it
+STATUE_F = "EMS_Xiang_Qian"      # an elephant statue facing forward
+STATUE_A = "EMS_Xiang_Hou"       # one facing backward
 # panels
 WINDOW = "EMS_Chuang"
 PILLAR = "EMS_Zhu"
@@ -33,6 +35,8 @@ def pictures():
         P("prop", CASKET, "暗格", (120, 100), shape="hole", colour=(90, 60, 40)),
         P("prop", LID, "格板", (120, 60), shape="wall", colour=(150, 100, 60)),
         P("disc", SWITCH, None, (50, 50), colour=(214, 48, 49)),
+        P("prop", STATUE_F, "象→", SIZE, shape="box", colour=(200, 200, 210)),
+        P("prop", STATUE_A, "←象", SIZE, shape="box", colour=(150, 150, 170)),
         P("prop", WINDOW, "窗", SIZE, shape="wall", colour=(170, 110, 60)),
         P("prop", PILLAR, "柱", (60, 200), shape="wall", colour=(190, 60, 50)),
         P("disc", BEAD, None, SIZE, colour=(220, 170, 60)),
