@@ -31,7 +31,7 @@ public:
     void CompleteTask();
 
     engine::Handle<::ElementContent> elementContent;  // opens the panel
-    engine::Handle<engine::Node> lattice;              // the sliding part; its parent is the compartment
+    engine::Handle<engine::Node> lattice;  // the sliding part; its parent is the compartment
     engine::Handle<::ElementContent> latticeSwitch;
     bool isComplete = true;  // false while the slot is unfinished in this visit
     bool isOpen = false;

@@ -43,7 +43,7 @@ public:
     // The window to tap at each step.
     const std::vector<int> sequences{2, 0, 5, 3, 2, 1, 4, 4};
 
-    std::vector<engine::Handle<engine::Button>> buttons;  // the windows, by index
+    std::vector<engine::Handle<engine::Button>> buttons;   // the windows, by index
     std::vector<engine::Handle<engine::Node>> transforms;  // one text effect per step
     engine::Handle<Game_EMS> gameComp;
     engine::Handle<engine::Node> skip_Button;

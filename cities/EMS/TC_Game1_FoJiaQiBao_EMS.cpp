@@ -93,11 +93,10 @@ void TC_Game1_FoJiaQiBao_EMS::MoveAction(engine::Node* bead, engine::Vec3 localP
         return;
     }
     isCanOperate = false;
-    engine::tween::LocalMoveTo(bead, localPos, kMoveSeconds)
-        .OnComplete(engine::Guard(this, [this] {
-            isCanOperate = true;
-            CheckResult();
-        }));
+    engine::tween::LocalMoveTo(bead, localPos, kMoveSeconds).OnComplete(engine::Guard(this, [this] {
+        isCanOperate = true;
+        CheckResult();
+    }));
 }
 
 void TC_Game1_FoJiaQiBao_EMS::CheckResult() {
@@ -112,14 +111,18 @@ void TC_Game1_FoJiaQiBao_EMS::CheckResult() {
 
 void TC_Game1_FoJiaQiBao_EMS::Solved() {
     panelsteps::ShowWin(Slot(), engine::Guard(this, [this] {
-        CloseWindow();
-        PXUtils::TimeTween(kOpenDelay, {}, engine::Guard(this, [this] {
-            AT_IssueTask_FJQB_EMS* t = taskComp.Get();
-            if (!t) return;
-            t->OpenDarkLattice();
-            if (AT_CollectElement* souvenir = t->finishElement.Get()) souvenir->Show();
-        })).SetTarget(this);
-    }));
+                            CloseWindow();
+                            PXUtils::TimeTween(kOpenDelay, {},
+                                               engine::Guard(this, [this] { OpenCompartment(); }))
+                                .SetTarget(this);
+                        }));
+}
+
+void TC_Game1_FoJiaQiBao_EMS::OpenCompartment() {
+    AT_IssueTask_FJQB_EMS* t = taskComp.Get();
+    if (!t) return;
+    t->OpenDarkLattice();
+    if (AT_CollectElement* souvenir = t->finishElement.Get()) souvenir->Show();
 }
 
 void TC_Game1_FoJiaQiBao_EMS::OnClickSkipButton() {

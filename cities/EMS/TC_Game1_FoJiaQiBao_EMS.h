@@ -49,18 +49,20 @@ public:
     // it may not move.
     int TargetHole(int bead) const;
 
-    std::vector<engine::Handle<engine::Node>> holes;     // 0..3 the ring in order, 4 the centre
-    std::vector<engine::Handle<engine::Button>> beads;   // bead k starts in hole k
+    std::vector<engine::Handle<engine::Node>> holes;    // 0..3 the ring in order, 4 the centre
+    std::vector<engine::Handle<engine::Button>> beads;  // bead k starts in hole k
     engine::Handle<AT_IssueTask_FJQB_EMS> taskComp;
     engine::Handle<engine::Node> skip_Button;
-    std::array<int, kHoles> poss = kStartPoss;  // the number of the bead in each hole, 0 empty
-    std::array<int, kRing> beadHole{0, 1, 2, 3};   // the hole of each bead
-    bool isCanOperate = true;                      // no bead is moving
-    bool isOne = false;                            // the solution was handled
+    std::array<int, kHoles> poss = kStartPoss;    // the number of the bead in each hole, 0 empty
+    std::array<int, kRing> beadHole{0, 1, 2, 3};  // the hole of each bead
+    bool isCanOperate = true;                     // no bead is moving
+    bool isOne = false;                           // the solution was handled
 
 private:
     int Slot() const;
     void Solved();
+    // The compartment opened over the souvenir.
+    void OpenCompartment();
     engine::Node* Bead(int k) const;
     engine::Node* Hole(int h) const;
 };

@@ -5,9 +5,9 @@
 #include "cities/EMS/AT_IssueTask_PAF_EMS.h"
 #include "engine/content/ComponentTypes.h"
 #include "engine/core/Guard.h"
-#include "foundation/PXUtils.h"
 #include "engine/tween/NodeTweens.h"
 #include "engine/tween/TweenManager.h"
+#include "foundation/PXUtils.h"
 #include "level/minigames/PanelLoseFlow.h"
 #include "level/minigames/PanelSkip.h"
 #include "level/minigames/PanelSteps.h"
@@ -64,17 +64,8 @@ void TC_Game2_PingAnFu_EMS::ClickPillar(int clickIdx) {
     if (clickIdx != clickIdxs[static_cast<size_t>(idx)]) {
         // No more taps count while the pop-ups are up; the retry clears it.
         isGameOver = true;
-        ShowPanelLoseFlow(
-            kLoseTextID, kAgainTextID, -1, engine::Guard(this, [this] {
-                isGameOver = false;
-                idx = 0;
-            }),
-            engine::Guard(this, [this] {
-                isGameOver = true;
-                if (AT_IssueTask_PAF_EMS* t = task.Get()) t->TaskManualFail();
-                isTriggerTask = false;
-                HideIfShown(skip_Button.Get());
-            }));
+        ShowPanelLoseFlow(kLoseTextID, kAgainTextID, -1, engine::Guard(this, [this] { Retry(); }),
+                          engine::Guard(this, [this] { GiveUp(); }));
         return;
     }
     idx += 1;
@@ -86,6 +77,18 @@ void TC_Game2_PingAnFu_EMS::ClickPillar(int clickIdx) {
     HideIfShown(skip_Button.Get());
     isGameOver = true;
     autoPlaying_ = false;
+}
+
+void TC_Game2_PingAnFu_EMS::Retry() {
+    isGameOver = false;
+    idx = 0;
+}
+
+void TC_Game2_PingAnFu_EMS::GiveUp() {
+    isGameOver = true;
+    if (AT_IssueTask_PAF_EMS* t = task.Get()) t->TaskManualFail();
+    isTriggerTask = false;
+    HideIfShown(skip_Button.Get());
 }
 
 void TC_Game2_PingAnFu_EMS::Pulse(int clickIdx) {

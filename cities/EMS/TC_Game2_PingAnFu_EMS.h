@@ -52,5 +52,8 @@ private:
     // A tap of the player (the skip's own taps go straight to ClickPillar).
     void PlayerTap(int clickIdx);
     void Pulse(int clickIdx);
+    // The try-again pop-up's answers: from the first entry again, or the task failed.
+    void Retry();
+    void GiveUp();
     bool autoPlaying_ = false;
 };

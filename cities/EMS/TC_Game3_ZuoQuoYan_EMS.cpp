@@ -111,19 +111,22 @@ void TC_Game3_ZuoQuoYan_EMS::OpenWin() {
     // Nothing moves behind the success pop-up.
     SetButtonsInteractable(false);
     panelsteps::ShowWin(Slot(), engine::Guard(this, [this] {
-        CloseWindow();
-        if (AT_IssueTask_ZQY_EMS* t = taskComp.Get()) t->CompleteTask({0, 0, 0});
-    }));
+                            CloseWindow();
+                            if (AT_IssueTask_ZQY_EMS* t = taskComp.Get())
+                                t->CompleteTask({0, 0, 0});
+                        }));
 }
 
 void TC_Game3_ZuoQuoYan_EMS::CheckFail() {
     if (isGameOver || HasMove(types)) return;
     HideIfShown(skip_Button.Get());
     isGameOver = true;
-    ShowPanelLoseFlow(kLoseTextID, kAgainTextID, Slot(), engine::Guard(this, [this] {
-                          ReStartGame();
-                          isGameOver = false;
-                      }),
+    ShowPanelLoseFlow(kLoseTextID, kAgainTextID, Slot(),
+                      engine::Guard(this,
+                                    [this] {
+                                        ReStartGame();
+                                        isGameOver = false;
+                                    }),
                       engine::Guard(this, [this] {
                           if (AT_IssueTask_ZQY_EMS* t = taskComp.Get()) t->TaskManualFail();
                       }));

@@ -80,7 +80,7 @@ TEST_F(WindowsTest, AWrongThirdTapFailsTheTaskAtOnceAndStopsEveryTextEffect) {
     Arm();
     ASSERT_TRUE(Window(2));
     ASSERT_TRUE(Window(0));
-    StepSeconds(0.05);  // the second text is still growing
+    StepSeconds(0.05);       // the second text is still growing
     ASSERT_TRUE(Window(1));  // the third window to tap is 5
     EXPECT_TRUE(task_->isTaskEnd);
     EXPECT_TRUE(FailReported(kSlot));

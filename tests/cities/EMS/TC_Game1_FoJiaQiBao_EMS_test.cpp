@@ -67,11 +67,17 @@ TEST_F(BeadsTest, OnlyTheEmptyHoleCanBeReachedAndRingBeadsOnlyFromANeighbour) {
     };
     for (const Case& c : std::vector<Case>{
              {"start: every ring bead may drop into the centre",
-              {3, 4, 2, 1, 0}, {0, 1, 2, 3}, {4, 4, 4, 4}},
+              {3, 4, 2, 1, 0},
+              {0, 1, 2, 3},
+              {4, 4, 4, 4}},
              {"centre full, hole 0 empty: its neighbours 1 and 3 only",
-              {0, 4, 2, 1, 3}, {4, 1, 2, 3}, {0, 0, -1, 0}},
+              {0, 4, 2, 1, 3},
+              {4, 1, 2, 3},
+              {0, 0, -1, 0}},
              {"centre full, hole 2 empty: hole 0 is two away",
-              {4, 2, 0, 1, 3}, {4, 0, 1, 3}, {2, -1, 2, 2}},
+              {4, 2, 0, 1, 3},
+              {4, 0, 1, 3},
+              {2, -1, 2, 2}},
          }) {
         SCOPED_TRACE(c.what);
         panel_->poss = c.poss;
@@ -93,7 +99,8 @@ TEST_F(BeadsTest, SolvingTheRingOpensTheCompartmentAndTheSwitchWorksOnceTheSouve
     EXPECT_TRUE(task_->isTaskOver);
     EXPECT_TRUE(Success()->IsOpen());
     EXPECT_FALSE(ShownAt(kMain + "btn_Skip"));
-    EXPECT_TRUE(ShownAt(kShrineLook) && !ShownAt(kCasket)) << "nothing opens before the pop-up ends";
+    EXPECT_TRUE(ShownAt(kShrineLook) && !ShownAt(kCasket))
+        << "nothing opens before the pop-up ends";
     StepSeconds(3.8);
     EXPECT_FALSE(ShownAt(kMain));
     StepSeconds(0.7);

@@ -30,11 +30,14 @@ TEST(ElephantRules, AnElephantJumpsOrStepsOnlyTheWayItFacesOntoTheEmptyPlace) {
     };
     for (const Case& c : std::vector<Case>{
              {"start: the neighbours of the gap step, the next ones jump",
-              {F, F, F, N, A, A, A}, {-1, 3, 3, -1, 3, 3, -1}},
+              {F, F, F, N, A, A, A},
+              {-1, 3, 3, -1, 3, 3, -1}},
              {"the gap at the end: forward ones reach it, backward ones never",
-              {A, F, A, A, F, F, N}, {-1, -1, -1, -1, 6, 6, -1}},
+              {A, F, A, A, F, F, N},
+              {-1, -1, -1, -1, 6, 6, -1}},
              {"the gap first: backward ones step or jump onto it",
-              {N, A, A, F, F, A, F}, {-1, 0, 0, -1, -1, -1, -1}},
+              {N, A, A, F, F, A, F},
+              {-1, 0, 0, -1, -1, -1, -1}},
          }) {
         SCOPED_TRACE(c.what);
         for (int p = 0; p < 7; ++p)
@@ -136,8 +139,7 @@ TEST_F(ElephantsTest, AWatchedSkipShowsTheGoalRowAndWins) {
     ASSERT_TRUE(PressAt(kMain + "btn_Skip"));
     ASSERT_TRUE(StepUntil([&] { return Success()->IsOpen(); }, 2));
     EXPECT_EQ(panel_->types, TC_Game3_ZuoQuoYan_EMS::kGoalRow);
-    for (int b = 0; b < 7; ++b)
-        EXPECT_EQ(panel_->places[b], 6 - b) << b;
+    for (int b = 0; b < 7; ++b) EXPECT_EQ(panel_->places[b], 6 - b) << b;
     EXPECT_TRUE(task_->isComplete);
     ASSERT_TRUE(StepUntil([&] { return task_->isTaskEnd; }, 5));
     EXPECT_FALSE(FailReported(kSlot));
