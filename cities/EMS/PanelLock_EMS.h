@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/core/Math.h"
+
+class AT_IssueTask;
+class BaseGamePanel;
+
+// Emei's giver tasks whose giver stands in their panel: from the success to
+// the taking of the souvenir the panel cannot be closed, or the reward would
+// be stranded behind it.
+namespace emspanel {
+
+// The giver task's own completion, then the lock. A completion the task
+// ignores (it has already ended) locks nothing: no souvenir would unlock it.
+void CompleteLocked(AT_IssueTask& task, engine::Vec3 position, BaseGamePanel* panel);
+// The giver task's own collection, then the panel may close again.
+void GotUnlocked(AT_IssueTask& task, BaseGamePanel* panel);
+
+}  // namespace emspanel

@@ -1,0 +1,125 @@
+#include "cities/EMS/TC_Game2_PingAnFu_EMS.h"
+
+#include <utility>
+
+#include "cities/EMS/AT_IssueTask_PAF_EMS.h"
+#include "engine/content/ComponentTypes.h"
+#include "engine/core/Guard.h"
+#include "engine/tween/NodeTweens.h"
+#include "engine/tween/TweenManager.h"
+#include "foundation/PXUtils.h"
+#include "level/minigames/PanelLoseFlow.h"
+#include "level/minigames/PanelSkip.h"
+#include "level/minigames/PanelSteps.h"
+
+void TC_Game2_PingAnFu_EMS::Describe(engine::Fields<TC_Game2_PingAnFu_EMS>& f) {
+    using T = TC_Game2_PingAnFu_EMS;
+    f.Base<BaseGamePanel>();
+    f.Field("pillars", &T::pillars);
+    f.Field("skip_Button", &T::skip_Button);
+    f.Method("OnClickSkipButton", &T::OnClickSkipButton);
+}
+
+int TC_Game2_PingAnFu_EMS::Slot() const {
+    const AT_IssueTask_PAF_EMS* t = task.Get();
+    return t ? t->achievementID : -1;
+}
+
+void TC_Game2_PingAnFu_EMS::OpenGameWindow(std::function<void()> action) {
+    BaseGamePanel::OpenGameWindow(std::move(action));
+    if (isTriggerTask && !isGameOver)
+        ShowSkipButtonLater(skip_Button.Get());
+    else
+        HideIfShown(skip_Button.Get());
+}
+
+void TC_Game2_PingAnFu_EMS::InitPanel() {
+    if (engine::Node* skip = skip_Button.Get()) skip->SetActive(isTriggerTask);
+    BaseGamePanel::InitPanel();
+}
+
+void TC_Game2_PingAnFu_EMS::CloseWindow() {
+    if (IsCloseLocked()) return;
+    HideIfShown(skip_Button.Get());
+    BaseGamePanel::CloseWindow();
+}
+
+void TC_Game2_PingAnFu_EMS::TiggerTask(AT_IssueTask_PAF_EMS* taskComp) {
+    task = taskComp;
+    isTriggerTask = true;
+    if (engine::Node* skip = skip_Button.Get()) skip->SetActive(true);
+    for (int i = 0; i < static_cast<int>(pillars.size()); ++i)
+        if (engine::Button* b = pillars[i].Get())
+            b->ReplaceClickListeners(engine::Guard(this, [this, i] { PlayerTap(i); }));
+}
+
+void TC_Game2_PingAnFu_EMS::PlayerTap(int clickIdx) {
+    // The skip plays the order by itself; a tap in between would break it.
+    if (autoPlaying_) return;
+    ClickPillar(clickIdx);
+}
+
+void TC_Game2_PingAnFu_EMS::ClickPillar(int clickIdx) {
+    if (isGameOver || !isTriggerTask) return;
+    if (clickIdx != clickIdxs[static_cast<size_t>(idx)]) {
+        // No more taps count while the pop-ups are up; the retry clears it.
+        isGameOver = true;
+        ShowPanelLoseFlow(kLoseTextID, kAgainTextID, -1, engine::Guard(this, [this] { Retry(); }),
+                          engine::Guard(this, [this] { GiveUp(); }));
+        return;
+    }
+    idx += 1;
+    Pulse(clickIdx);
+    if (static_cast<size_t>(idx) < clickIdxs.size()) return;
+    panelsteps::ShowWin(Slot(), nullptr);
+    if (AT_IssueTask_PAF_EMS* t = task.Get()) t->CompleteTask({0, 0, 0});
+    isTriggerTask = false;
+    HideIfShown(skip_Button.Get());
+    isGameOver = true;
+    autoPlaying_ = false;
+}
+
+void TC_Game2_PingAnFu_EMS::Retry() {
+    isGameOver = false;
+    idx = 0;
+}
+
+void TC_Game2_PingAnFu_EMS::GiveUp() {
+    isGameOver = true;
+    if (AT_IssueTask_PAF_EMS* t = task.Get()) t->TaskManualFail();
+    isTriggerTask = false;
+    HideIfShown(skip_Button.Get());
+}
+
+void TC_Game2_PingAnFu_EMS::Pulse(int clickIdx) {
+    if (clickIdx < 0 || clickIdx >= static_cast<int>(pillars.size())) return;
+    engine::Button* b = pillars[static_cast<size_t>(clickIdx)].Get();
+    engine::Node* look = b && b->GetNode()->ChildCount() > 1 ? b->GetNode()->GetChild(1) : nullptr;
+    if (!look) return;
+    engine::tween::KillTweens(look);
+    engine::tween::NewSequence()
+        .Append(engine::tween::ScaleTo(look, kPulseScale, kPulseSeconds))
+        .Append(engine::tween::ScaleTo(look, 1.0f, kPulseSeconds))
+        .SetTarget(look);
+}
+
+void TC_Game2_PingAnFu_EMS::OnClickSkipButton() {
+    PlayPanelSkipAd(kSkipAdKind, panelsteps::SkipAdvID(Slot()),
+                    engine::Guard(this, [this] { SeeAdCallBack(true); }));
+}
+
+void TC_Game2_PingAnFu_EMS::SeeAdCallBack(bool watched) {
+    // The game may have ended while the ad played.
+    if (!watched || !isTriggerTask || isGameOver || autoPlaying_) return;
+    HideIfShown(skip_Button.Get());
+    idx = 0;
+    autoPlaying_ = true;
+    for (size_t k = 0; k < clickIdxs.size(); ++k) {
+        const int pillar = clickIdxs[k];
+        PXUtils::TimeTween(kAutoTapStep * static_cast<float>(k), {},
+                           engine::Guard(this, [this, pillar] { ClickPillar(pillar); }))
+            .SetTarget(this);
+    }
+}
+
+QV_COMPONENT(TC_Game2_PingAnFu_EMS);

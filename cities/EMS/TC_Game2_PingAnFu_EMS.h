@@ -1,0 +1,59 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "engine/content/FieldKinds.h"
+#include "engine/core/Node.h"
+#include "engine/core/Object.h"
+#include "engine/ui/Button.h"
+#include "level/minigames/BaseGamePanel.h"
+
+class AT_IssueTask_PAF_EMS;
+
+// The pillars panel (gameID 2): once its giver's task is armed, the pillars
+// must be tapped in a fixed order, each right tap pulsing the pillar. A
+// wrong tap goes through the failure and try-again pop-ups (retry from the
+// first entry, or give up); the whole order completes the task.
+class TC_Game2_PingAnFu_EMS : public BaseGamePanel {
+public:
+    static void Describe(engine::Fields<TC_Game2_PingAnFu_EMS>& f);
+
+    static constexpr int kSkipAdKind = 10;
+    static constexpr int kLoseTextID = 218;
+    static constexpr int kAgainTextID = 217;
+    static constexpr float kPulseScale = 1.1f;
+    static constexpr float kPulseSeconds = 0.3f;
+    static constexpr float kAutoTapStep = 0.2f;
+
+    void OpenGameWindow(std::function<void()> action) override;
+    void InitPanel() override;
+    // Hides the skip and closes, unless the panel is locked.
+    void CloseWindow() override;
+
+    // Arms the panel for `taskComp` and binds the pillars.
+    void TiggerTask(AT_IssueTask_PAF_EMS* taskComp);
+    void ClickPillar(int clickIdx);
+    void OnClickSkipButton();
+    void SeeAdCallBack(bool watched);
+
+    // The pillar to tap at each step.
+    const std::vector<int> clickIdxs{0, 3, 1, 1, 2, 2};
+
+    std::vector<engine::Handle<engine::Button>> pillars;  // child 1 of each is pulsed
+    engine::Handle<engine::Node> skip_Button;
+    engine::Handle<AT_IssueTask_PAF_EMS> task;
+    int idx = 0;  // right taps so far
+    bool isTriggerTask = false;
+    bool isGameOver = false;
+
+private:
+    int Slot() const;
+    // A tap of the player (the skip's own taps go straight to ClickPillar).
+    void PlayerTap(int clickIdx);
+    void Pulse(int clickIdx);
+    // The try-again pop-up's answers: from the first entry again, or the task failed.
+    void Retry();
+    void GiveUp();
+    bool autoPlaying_ = false;
+};

@@ -1,0 +1,156 @@
+#include "cities/EMS/TC_Game3_ZuoQuoYan_EMS.h"
+
+#include <utility>
+
+#include "cities/EMS/AT_IssueTask_ZQY_EMS.h"
+#include "engine/content/ComponentTypes.h"
+#include "engine/core/Guard.h"
+#include "engine/ui/Button.h"
+#include "level/minigames/PanelLoseFlow.h"
+#include "level/minigames/PanelSkip.h"
+#include "level/minigames/PanelSteps.h"
+
+void TC_Game3_ZuoQuoYan_EMS::Describe(engine::Fields<TC_Game3_ZuoQuoYan_EMS>& f) {
+    using T = TC_Game3_ZuoQuoYan_EMS;
+    f.Base<BaseGamePanel>();
+    f.Field("elephants", &T::elephants);
+    f.Field("taskComp", &T::taskComp);
+    f.Field("skip_Button", &T::skip_Button);
+    f.Method("OnClickSkipButton", &T::OnClickSkipButton);
+}
+
+int TC_Game3_ZuoQuoYan_EMS::MoveTarget(const Row& row, int place) {
+    if (place < 0 || place >= kPlaces) return -1;
+    const ElephantType t = row[static_cast<size_t>(place)];
+    if (t == ElephantType::NONE) return -1;
+    const int dir = t == ElephantType::DIR_F ? 1 : -1;
+    for (int step : {2, 1}) {
+        const int to = place + dir * step;
+        if (to >= 0 && to < kPlaces && row[static_cast<size_t>(to)] == ElephantType::NONE)
+            return to;
+    }
+    return -1;
+}
+
+bool TC_Game3_ZuoQuoYan_EMS::HasMove(const Row& row) {
+    for (int p = 0; p < kPlaces; ++p)
+        if (MoveTarget(row, p) >= 0) return true;
+    return false;
+}
+
+int TC_Game3_ZuoQuoYan_EMS::Slot() const {
+    const AT_IssueTask_ZQY_EMS* t = taskComp.Get();
+    return t ? t->achievementID : -1;
+}
+
+void TC_Game3_ZuoQuoYan_EMS::OpenGameWindow(std::function<void()> action) {
+    BaseGamePanel::OpenGameWindow(std::move(action));
+    if (!isGameOver)
+        ShowSkipButtonLater(skip_Button.Get());
+    else
+        HideIfShown(skip_Button.Get());
+}
+
+void TC_Game3_ZuoQuoYan_EMS::InitPanel() {
+    if (engine::Node* skip = skip_Button.Get()) skip->SetActive(true);
+    positions.assign(kPlaces, engine::Vec3{});
+    for (int i = 0; i < kPlaces && i < static_cast<int>(elephants.size()); ++i) {
+        engine::Node* n = elephants[static_cast<size_t>(i)].Get();
+        if (!n) continue;
+        positions[static_cast<size_t>(i)] = n->LocalPosition();
+        // The empty place's entry is no elephant and takes no taps.
+        if (kStartRow[static_cast<size_t>(i)] == ElephantType::NONE) continue;
+        if (auto* b = n->GetComponent<engine::Button>())
+            b->ReplaceClickListeners(engine::Guard(this, [this, i] { ClickAchieveItem(i); }));
+    }
+    types = kStartRow;
+    for (int i = 0; i < kPlaces; ++i) places[static_cast<size_t>(i)] = i;
+    BaseGamePanel::InitPanel();
+}
+
+void TC_Game3_ZuoQuoYan_EMS::PutButton(int button, int place) {
+    places[static_cast<size_t>(button)] = place;
+    if (button < static_cast<int>(elephants.size()) && place < static_cast<int>(positions.size()))
+        if (engine::Node* n = elephants[static_cast<size_t>(button)].Get())
+            n->SetLocalPosition(positions[static_cast<size_t>(place)]);
+}
+
+template <class PlaceOf>
+void TC_Game3_ZuoQuoYan_EMS::Arrange(const Row& row, PlaceOf place) {
+    types = row;
+    for (int b = 0; b < kPlaces; ++b) PutButton(b, place(b));
+}
+
+void TC_Game3_ZuoQuoYan_EMS::SetButtonsInteractable(bool on) {
+    for (const auto& h : elephants)
+        if (engine::Node* n = h.Get())
+            if (auto* b = n->GetComponent<engine::Button>()) b->SetInteractable(on);
+}
+
+void TC_Game3_ZuoQuoYan_EMS::ClickAchieveItem(int clickItemIndex) {
+    if (clickItemIndex < 0 || clickItemIndex >= kPlaces) return;
+    const int p = places[static_cast<size_t>(clickItemIndex)];
+    const int target = MoveTarget(types, p);
+    if (target < 0) return;
+    types[static_cast<size_t>(target)] = types[static_cast<size_t>(p)];
+    types[static_cast<size_t>(p)] = ElephantType::NONE;
+    PutButton(clickItemIndex, target);
+    CheckResult();
+    CheckFail();
+}
+
+void TC_Game3_ZuoQuoYan_EMS::CheckResult() {
+    if (isGameOver || types != kGoalRow) return;
+    if (AT_IssueTask_ZQY_EMS* t = taskComp.Get()) t->CompleteGame();
+    HideIfShown(skip_Button.Get());
+    isGameOver = true;
+    OpenWin();
+}
+
+void TC_Game3_ZuoQuoYan_EMS::OpenWin() {
+    // Nothing moves behind the success pop-up.
+    SetButtonsInteractable(false);
+    panelsteps::ShowWin(Slot(), engine::Guard(this, [this] {
+                            CloseWindow();
+                            if (AT_IssueTask_ZQY_EMS* t = taskComp.Get())
+                                t->CompleteTask({0, 0, 0});
+                        }));
+}
+
+void TC_Game3_ZuoQuoYan_EMS::CheckFail() {
+    if (isGameOver || HasMove(types)) return;
+    HideIfShown(skip_Button.Get());
+    isGameOver = true;
+    ShowPanelLoseFlow(kLoseTextID, kAgainTextID, Slot(),
+                      engine::Guard(this,
+                                    [this] {
+                                        ReStartGame();
+                                        isGameOver = false;
+                                    }),
+                      engine::Guard(this, [this] {
+                          if (AT_IssueTask_ZQY_EMS* t = taskComp.Get()) t->TaskManualFail();
+                      }));
+}
+
+void TC_Game3_ZuoQuoYan_EMS::ReStartGame() {
+    if (engine::Node* skip = skip_Button.Get()) skip->SetActive(true);
+    Arrange(kStartRow, [](int b) { return b; });
+}
+
+void TC_Game3_ZuoQuoYan_EMS::OnClickSkipButton() {
+    PlayPanelSkipAd(kSkipAdKind, panelsteps::SkipAdvID(Slot()),
+                    engine::Guard(this, [this] { SeeAdCallBack(true); }));
+}
+
+void TC_Game3_ZuoQuoYan_EMS::SeeAdCallBack(bool watched) {
+    // The game may have ended while the ad played.
+    if (!watched || isGameOver) return;
+    if (AT_IssueTask_ZQY_EMS* t = taskComp.Get()) t->CompleteGame();
+    HideIfShown(skip_Button.Get());
+    isGameOver = true;
+    // The goal row shown: button i on place 6 - i.
+    Arrange(kGoalRow, [](int b) { return kPlaces - 1 - b; });
+    OpenWin();
+}
+
+QV_COMPONENT(TC_Game3_ZuoQuoYan_EMS);
