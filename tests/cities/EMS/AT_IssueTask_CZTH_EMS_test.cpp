@@ -80,7 +80,9 @@ TEST_F(OrdersTest, ShufflesHoldTwoTeaOrdersApartAndFollowTheClock) {
 }
 
 TEST_F(OrdersTest, ServingEveryTeaOrderAndNoDishCompletesAfterTheSixthTurn) {
-    for (uint64_t seed : {3u, 11u, 42u}) {
+    // Until the last turn has been a tea order and a dish order.
+    std::set<int> lastKinds;
+    for (uint64_t seed = 1; seed <= 20 && lastKinds.size() < 2; ++seed) {
         SCOPED_TRACE(seed);
         Start(seed);
         const engine::Vec3 home = Waiter()->Position();
@@ -107,7 +109,9 @@ TEST_F(OrdersTest, ServingEveryTeaOrderAndNoDishCompletesAfterTheSixthTurn) {
         StepSeconds(2);
         EXPECT_EQ(Waiter()->Position(), home);
         EXPECT_TRUE(At("EMS_PaoTang/walk")->ActiveSelf());
+        lastKinds.insert(Game()->randomArray[Orders::kTurns - 1]);
     }
+    EXPECT_EQ(lastKinds.size(), 2u) << "the sixth turn completes whatever its kind";
 }
 
 TEST_F(OrdersTest, AWrongTapOrAnUnansweredTeaOrderFails) {
