@@ -100,8 +100,9 @@ TEST_F(OrdersTest, ServingEveryTeaOrderAndNoDishCompletesAfterTheSixthTurn) {
             EXPECT_TRUE(At("EMS_PaoTang/pour")->ActiveSelf());
             EXPECT_FALSE(At("EMS_PaoTang/walk")->ActiveSelf());
             // The pour ends the answered order before its 3 s are up.
-            if (turn < Orders::kTurns - 1)
+            if (turn < Orders::kTurns - 1) {
                 EXPECT_TRUE(StepUntil([&] { return Game()->idx == turn + 1; }, 1.5));
+            }
         }
         ASSERT_TRUE(StepUntil([&] { return Game()->isTaskEnd; }, 5));
         EXPECT_TRUE(log_.Contains("成就完成"));
