@@ -185,19 +185,21 @@ bool ParseGameOptions(const std::vector<std::string>& a, GameOptions& o) {
     return true;
 }
 
+void SeedDraws(uint64_t seed) {
+    engine::Random::SetSeed(seed);
+    // Generators made fresh from the clock (the daily tasks' draws, the
+    // scene games' shuffles) repeat too: each takes the next tick of a clock
+    // that starts at the seed.
+    engine::RandomGenerator::SetClockSource([tick = seed]() mutable { return tick++; });
+}
+
 int RunGame(const GameOptions& options) {
     // Relative folders are taken from where the game was started.
     if (!options.dataDir.empty()) {
         engine::DataFolder::SetPath(std::filesystem::absolute(options.dataDir));
         engine::Preferences::ResetInstance();
     }
-    if (options.seed) {
-        engine::Random::SetSeed(*options.seed);
-        // Generators made fresh from the clock (the daily tasks' draws) repeat too:
-        // each takes the next tick of a clock that starts at the seed.
-        engine::RandomGenerator::SetClockSource(
-            [tick = *options.seed]() mutable { return tick++; });
-    }
+    if (options.seed) SeedDraws(*options.seed);
 
     std::string script;
     if (!options.scriptFile.empty()) {

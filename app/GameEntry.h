@@ -21,5 +21,9 @@ struct GameOptions {
 // Parses the command line; false (and a message on stderr) on a bad one.
 bool ParseGameOptions(const std::vector<std::string>& args, GameOptions& out);
 
+// What --seed fixes: the game's generator and the clock that fresh
+// generators are seeded from, so a seeded run draws the same every time.
+void SeedDraws(uint64_t seed);
+
 // Runs the game until it quits or its script ends; the process exit status.
 int RunGame(const GameOptions& options);

@@ -10,6 +10,7 @@ import placeholders as ph
 
 from . import config
 from . import games_art
+from . import riddles_art
 
 CODE = "EMS"
 CITY_ID = config.CITY_ID
@@ -47,4 +48,5 @@ def pictures(localization):
         P("glow", GLOW, None, SIZE),
     ]
     out += games_art.pictures()
+    out += riddles_art.pictures()
     return out

@@ -29,9 +29,10 @@ AT_CONFIG = [
     _place_task(0, "佛家七宝"),
     _find_task(1, "滑竿"),
     _scripted_task(2, "平安符"),
-    _find_task(3, "莲花灯"),
-    _find_task(4, "谁喝了茶"),
-    _find_task(5, "茶还是斋"),
+    _scripted_task(3, "莲花灯"),
+    # The next animal of the riddle carries the hint glow.
+    _row(4, "谁偷喝了酒", True, False, True, False, False),
+    _scripted_task(5, "茶还是斋"),
     _scripted_task(6, "心经窗"),
     _find_task(7, "摇一摇"),
     _find_task(8, "佛光"),
@@ -53,9 +54,9 @@ AT_TEXTS = [
     ("佛家七宝", "佛龛里藏着一个暗格，让念珠归位就能打开。", "暗格打开了，里面的宝贝归你了！", "暗格没打开，下次再来吧。"),
     ("滑竿", "抬滑竿的材料还差两样，帮我找找吧！", "材料齐了，滑竿可以上山了！", "材料没找齐，下次再来吧。"),
     ("平安符", "按正确的顺序敲响石柱，就能求得平安符！", "平安符求到了，保佑你一路平安！", "顺序错了，平安符没求到。"),
-    ("莲花灯", "殿前的两盏莲花灯不见了，帮我找找吧！", "莲花灯又亮起来了，谢谢你！", "莲花灯没找到，下次再来吧。"),
-    ("谁喝了茶", "我泡的两杯茶被人端走了，帮我找回来吧！", "茶杯找回来了，请你也尝一口！", "茶杯没找到，下次再来吧。"),
-    ("茶还是斋", "斋堂少了两副碗筷，帮我找找吧！", "碗筷齐了，开斋啦！", "碗筷没找齐，下次再来吧。"),
+    ("莲花灯", "点一盏莲花灯，它两边的灯就会变。帮我把四盏灯全部点亮吧！", "莲花灯全亮了，谢谢你！", "灯没点亮，下次再来吧。"),
+    ("谁偷喝了酒", "我供的酒被偷喝了！问问小动物们，找出是谁！", "原来是大熊猫！谢谢你帮我找出来。", "线索弄乱了，下次再来吧。"),
+    ("茶还是斋", "客人点单啦！要茶的客人点一下，要上菜的别点哦！", "客人都招呼好了，辛苦啦！", "招呼错了客人，下次再来吧。"),
     ("心经窗", "按心经的顺序推开窗户，经文就会显现！", "经文显现了，这个送给你。", "窗户推错了，下次再来吧。"),
     ("摇一摇", "树上挂的两个铃铛不见了，帮我找找吧！", "铃铛又响起来了，谢谢你！", "铃铛没找到，下次再来吧。"),
     ("佛光", "听说看到佛光会有好运，先帮我找两块镜片吧！", "镜片找到了，佛光一定会出现！", "镜片没找到，下次再来吧。"),
@@ -80,6 +81,22 @@ CHAT_LINES = {
 # Texts Emei's tasks and panels read by id.
 DYNAMIC_TEXTS = {}
 
+# riddles: the tea orders, the riddle's clues, idle lines, opening and hint.
+DYNAMIC_TEXTS.update({
+    200: "<color=#56B522>倒茶</color>",
+    201: "<color=#B52D22>上菜</color>",
+    207: "小熊猫不会喝酒，白鹇会喝酒！",
+    208: "白鹇不会喝酒，兔子会喝酒！",
+    209: "兔子会喝酒！但是猴子偷走了酒！",
+    210: "猴子会喝酒！但是大熊猫偷走了酒！",
+    211: "我是小熊猫，最爱在树上睡觉。",
+    212: "我是白鹇，峨眉山的山鸟。",
+    213: "我是小兔子，蹦蹦跳跳真开心。",
+    214: "我是猴子，金顶就是我的家！",
+    215: "我的酒被偷喝了！按顺序问问小动物们，再回来告诉我是谁。",
+    216: "先去问问小熊猫吧！",
+})
+
 # games.py: the pillars' try-again question and loss reason, the elephants'
 # try-again question and loss reason
 DYNAMIC_TEXTS.update({
@@ -92,7 +109,9 @@ DYNAMIC_TEXTS.update({
 # The names shown over found task items ("<name>+1"), from text 4000 + 100
 # times the city id on. Append only: an entry's place is its text id.
 ITEM_NAMES = ["宝珠", "竹竿", "平安符", "莲花灯", "茶杯", "碗筷", "窗花", "铃铛", "镜片",
-              "蒲团", "香", "桃子", "经书", "相机", "小象"]
+              "蒲团", "香", "桃子", "经书", "相机", "小象",
+              # riddles
+              "小熊猫", "白鹇", "兔子", "猴子", "客人"]
 ITEM_NAME_FIRST_ID = 4000 + 100 * CITY_ID
 DYNAMIC_TEXTS.update({ITEM_NAME_FIRST_ID + i: n for i, n in enumerate(ITEM_NAMES)})
 
