@@ -12,6 +12,7 @@
 #include "engine/core/Node.h"
 #include "engine/core/Object.h"
 #include "engine/physics2d/BoxCollider2D.h"
+#include "foundation/touch/TouchInputController.h"
 #include "level/tasks/AT_CollectElement.h"
 #include "level/tasks/AT_TaskBase.h"
 #include "tests/level/CitySceneFixture.h"
@@ -67,6 +68,19 @@ protected:
         std::vector<int> out(n);
         for (int i = 0; i < n; ++i) out[i] = i;
         return out;
+    }
+    // A finger's tap on a scene element, with the camera over it first.
+    // The steps here pass game time, while a double tap is timed in real
+    // time: the last tap is made long past, as it is for a player.
+    bool FingerTap(const std::string& path) {
+        engine::Node* target = At(path);
+        engine::Node* camera = At("Main Camera");
+        TouchInputController* input = Get<TouchInputController>("Main Camera");
+        if (!target || !camera || !input) return false;
+        camera->SetPosition(target->Position() + engine::Vec3{0, 0, -10});
+        StepFrames(1);
+        input->lastClickTimeReal = -1e9;
+        return TapScreen(path);
     }
     static float ScaleOf(const Pieces& pieces, int i) { return pieces.at(i)->LocalScale().x; }
 };
