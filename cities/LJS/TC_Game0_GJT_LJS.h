@@ -1,0 +1,64 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "engine/content/FieldKinds.h"
+#include "engine/core/Math.h"
+#include "engine/core/Node.h"
+#include "engine/core/Object.h"
+#include "engine/ui/Button.h"
+#include "level/ElementContent.h"
+#include "level/minigames/BaseGamePanel.h"
+
+class AT_IssueTask_MDC_LJS;
+
+// The viewing platform's six plates (gameID 0), dealt out once per visit
+// while their slot is unfinished. The panel opens at any time from the
+// platform; the plates answer taps only from the giver's trigger until the
+// solution or a time-out. A solve by taps completes the task at once; a skip
+// by rewarded ad puts the plates home and completes it after the success
+// pop-up.
+class TC_Game0_GJT_LJS : public BaseGamePanel {
+public:
+    static void Describe(engine::Fields<TC_Game0_GJT_LJS>& f) {
+        using T = TC_Game0_GJT_LJS;
+        f.Base<BaseGamePanel>();
+        f.Field("elementContent_guanjingtai", &T::elementContent_guanjingtai);
+        f.Field("sixTran", &T::sixTran);
+        f.Field("sixButtons", &T::sixButtons);
+        f.Field("skipButton", &T::skipButton);
+        f.Field("aT_IssueTask_MDC_LJS", &T::aT_IssueTask_MDC_LJS);
+        f.Method("OnClickSkipButton", &T::OnClickSkipButton);
+    }
+
+    static constexpr float kRestScale = 1.05f;
+    static constexpr int kSkipAdKind = 10;
+
+    void OnCreate() override;
+    void OnStart() override;
+    void OpenGameWindow(std::function<void()> action) override;
+    void CloseWindow() override;
+
+    // The trigger: the plates answer taps and the skip shows.
+    void StartGame();
+    // A time-out: the plates stop answering and the skip goes.
+    void StopGame();
+    void Z_ClickPanZi(int index);
+    void OnClickSkipButton();
+
+    engine::Handle<::ElementContent> elementContent_guanjingtai;
+    std::vector<engine::Handle<engine::Node>> sixTran;       // index = plate
+    std::vector<engine::Handle<engine::Button>> sixButtons;  // index = plate
+    engine::Handle<engine::Node> skipButton;
+    engine::Handle<AT_IssueTask_MDC_LJS> aT_IssueTask_MDC_LJS;
+
+    std::vector<engine::Vec3> sixPos;  // home positions, recorded at level load
+    bool alreadyOneOnChecked = false;
+    int alreadyOnCheckedIndex = 0;
+
+private:
+    int Slot() const;
+    void SetPlatesInteractable(bool on);
+    void SkipGame();
+};

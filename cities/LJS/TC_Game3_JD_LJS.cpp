@@ -1,0 +1,135 @@
+#include "cities/LJS/TC_Game3_JD_LJS.h"
+
+#include <utility>
+
+#include "cities/LJS/SwapSteps_LJS.h"
+#include "engine/content/ComponentTypes.h"
+#include "engine/core/Guard.h"
+#include "engine/core/Log.h"
+#include "foundation/PXUtils.h"
+#include "level/LevelSceneMananger.h"
+#include "level/minigames/PanelSkip.h"
+#include "level/minigames/PanelSteps.h"
+#include "level/tasks/AT_CollectElement.h"
+
+namespace {
+
+using Objects = std::vector<engine::Handle<engine::Node>>;
+
+void SetShown(const Objects& list, int i, bool shown) {
+    if (i >= 0 && i < static_cast<int>(list.size()))
+        if (engine::Node* n = list[i].Get()) n->SetActive(shown);
+}
+
+bool Shown(const Objects& list, int i) {
+    engine::Node* n = i >= 0 && i < static_cast<int>(list.size()) ? list[i].Get() : nullptr;
+    return n && n->ActiveSelf();
+}
+
+}  // namespace
+
+void TC_Game3_JD_LJS::OnCreate() {
+    BaseGamePanel::OnCreate();
+    guangxian = {guangxian1, guangxian2, guangxian3, guangxian4};
+    ljsswap::BindIndexed(fourImages, *this, [this](int k) { Z_ClickOne(k); });
+    if (engine::Node* skip = skipButton.Get()) skip->SetActive(false);
+}
+
+void TC_Game3_JD_LJS::OnStart() {
+    BaseGamePanel::OnStart();
+    ljsswap::OpenPanelOnTap(elementContent_jindan.Get(), *this, "金丹");
+}
+
+int TC_Game3_JD_LJS::Slot() const {
+    const AT_TaskBase* task = aT_TaskBase_jindan.Get();
+    return task ? task->achievementID : 9;
+}
+
+bool TC_Game3_JD_LJS::SlotFinished() const {
+    LevelSceneMananger* level = LevelSceneMananger::Instance();
+    return level && level->BaseIDGetAchieveIsComplete(Slot());
+}
+
+void TC_Game3_JD_LJS::OpenGameWindow(std::function<void()> action) {
+    BaseGamePanel::OpenGameWindow(std::move(action));
+    if (SlotFinished()) {
+        HideIfShown(skipButton.Get());
+        SetBeamTaps(false);
+        SetElixirOpen();
+        ShowSolution();
+        return;
+    }
+    // A puzzle won this visit keeps its look and offers no skip.
+    if (!solved_) ShowSkipButtonLater(skipButton.Get());
+}
+
+void TC_Game3_JD_LJS::CloseWindow() {
+    BaseGamePanel::CloseWindow();
+    HideIfShown(skipButton.Get());
+}
+
+void TC_Game3_JD_LJS::Z_ClickOne(int k) {
+    if (k < 0 || k >= kBeams || k >= static_cast<int>(guangxian.size()) || solved_) return;
+    const Objects& beam = guangxian[k];
+    SetShown(beam, clickTimes[k], false);
+    clickTimes[k] = NextDirection(k, clickTimes[k]);
+    SetShown(beam, clickTimes[k], true);
+    if (!SolutionShown()) return;
+    solved_ = true;
+    HideIfShown(skipButton.Get());
+    SetBeamTaps(false);
+    PXUtils::TimeTween(kWinDelay, {}, engine::Guard(this, [this] {
+                           panelsteps::ShowWin(Slot(), engine::Guard(this, [this] { Win(); }));
+                       }))
+        .SetTarget(this);
+}
+
+bool TC_Game3_JD_LJS::SolutionShown() const {
+    for (int k = 0; k < kBeams; ++k)
+        if (k >= static_cast<int>(guangxian.size()) || !Shown(guangxian[k], kSolution[k]))
+            return false;
+    return true;
+}
+
+void TC_Game3_JD_LJS::SetBeamTaps(bool on) {
+    for (const auto& h : fourImages)
+        if (engine::Button* b = h.Get()) b->SetInteractable(on);
+}
+
+void TC_Game3_JD_LJS::ShowSolution() {
+    for (int k = 0; k < kBeams && k < static_cast<int>(guangxian.size()); ++k) {
+        for (int d = 0; d < static_cast<int>(guangxian[k].size()); ++d)
+            SetShown(guangxian[k], d, d == kSolution[k]);
+        clickTimes[k] = kSolution[k];
+    }
+}
+
+void TC_Game3_JD_LJS::SetElixirOpen() {
+    SetShown(kai_bi, 1, false);
+    SetShown(kai_bi, 0, true);
+}
+
+void TC_Game3_JD_LJS::Win() {
+    SetElixirOpen();
+    AT_TaskBase* task = aT_TaskBase_jindan.Get();
+    if (AT_CollectElement* souvenir = task ? task->finishElement.Get() : nullptr)
+        souvenir->Show();
+    else
+        engine::Log::Error("TC_Game3_JD_LJS: 金丹任务没有纪念品");
+}
+
+void TC_Game3_JD_LJS::OnClickSkipButton() {
+    PlayPanelSkipAd(kSkipAdKind, panelsteps::SkipAdvID(Slot()),
+                    engine::Guard(this, [this] { SkipGame(); }));
+}
+
+void TC_Game3_JD_LJS::SkipGame() {
+    if (solved_) return;  // solved by taps while the ad played
+    solved_ = true;
+    panelsteps::ShowWin(Slot(), engine::Guard(this, [this] { Win(); }));
+    SetBeamTaps(false);
+    ShowSolution();
+    HideIfShown(skipButton.Get());
+}
+
+QV_COMPONENT(TC_Game3_JD_LJS);

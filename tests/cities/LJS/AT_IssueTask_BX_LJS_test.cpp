@@ -1,0 +1,192 @@
+#include "cities/LJS/AT_IssueTask_BX_LJS.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/cities/LJS/LJSSwapFixture.h"
+
+namespace {
+
+using engine::AdResult;
+using ljsswaps::LJSSwapTest;
+using T = AT_IssueTask_BX_LJS;
+using Look = T::Look;
+
+TEST(TaijiMix, TwoAndThreePaintsShowTheirMix) {
+    struct Two {
+        int a, b;
+        T::Picture shown;
+    };
+    const std::vector<Two> two = {
+        {1, 2, {Look::Taijitu, 0}}, {2, 1, {Look::Taijitu, 0}}, {0, 2, {Look::Taijitu, 1}},
+        {2, 0, {Look::Taijitu, 1}}, {0, 1, {Look::Taijitu, 2}}, {1, 0, {Look::Taijitu, 2}},
+        {0, 0, {Look::Sanyuanse, 0}}, {1, 1, {Look::Sanyuanse, 1}}, {2, 2, {Look::Sanyuanse, 2}},
+    };
+    for (const Two& c : two) EXPECT_EQ(T::TwoPaintMix(c.a, c.b), c.shown) << c.a << c.b;
+
+    struct Three {
+        int a, b, c;
+        T::Picture shown;
+    };
+    const std::vector<Three> three = {
+        {0, 1, 2, {Look::Taijitu, 3}},   {2, 0, 1, {Look::Taijitu, 3}},
+        {0, 0, 1, {Look::Taijitu2, 0}},  {1, 0, 0, {Look::Taijitu2, 0}},
+        {0, 1, 1, {Look::Taijitu2, 1}},  {1, 0, 1, {Look::Taijitu2, 1}},
+        {0, 0, 2, {Look::Taijitu2, 2}},  {2, 0, 0, {Look::Taijitu2, 2}},
+        {0, 2, 2, {Look::Taijitu2, 3}},  {2, 2, 0, {Look::Taijitu2, 3}},
+        {1, 1, 2, {Look::Taijitu2, 4}},  {1, 2, 1, {Look::Taijitu2, 4}},
+        {1, 2, 2, {Look::Taijitu2, 5}},  {2, 1, 2, {Look::Taijitu2, 5}},
+        {0, 0, 0, {Look::Sanyuanse, 0}}, {1, 1, 1, {Look::Sanyuanse, 1}},
+        {2, 2, 2, {Look::Sanyuanse, 2}},
+    };
+    for (const Three& c : three)
+        EXPECT_EQ(T::ThreePaintMix(c.a, c.b, c.c), c.shown) << c.a << c.b << c.c;
+}
+
+const std::string kTask = "task_11";
+
+std::string Bucket(int p) { return kTask + "/youqitong_" + std::to_string(p); }
+
+class TaijiTest : public LJSSwapTest {
+protected:
+    void SetUp() override {
+        LJSSwapTest::SetUp();
+        Load();
+        task_ = Get<T>(kTask);
+        ASSERT_TRUE(task_);
+    }
+    void Trigger() {
+        Tap(kTask + "/giver_11");
+        StepSeconds(0.1);
+        ASSERT_TRUE(task_->isTaskTrigger);
+    }
+    void Pick(std::initializer_list<int> paints) {
+        for (int p : paints) ASSERT_TRUE(TapOpen(Bucket(p))) << "paint " << p;
+    }
+    bool BucketOpen(int p) { return task_->elementContents_youqitong[p]->Box2D()->Enabled(); }
+    bool ResetShown() { return task_->ele_Reset->GetNode()->ActiveInHierarchy(); }
+    // The taiji objects that show, as "s<i>", "t<i>" and "w<i>".
+    std::vector<std::string> Looks() {
+        std::vector<std::string> out;
+        auto add = [&](const char* tag, const std::vector<engine::Handle<engine::Node>>& list) {
+            for (size_t i = 0; i < list.size(); ++i)
+                if (list[i]->ActiveSelf()) out.push_back(tag + std::to_string(i));
+        };
+        add("s", task_->sanyuanse);
+        add("t", task_->taijitu);
+        add("w", task_->taijitu2);
+        return out;
+    }
+    using Looks_ = std::vector<std::string>;
+    // Closes the failure pop-up and answers the try-again question.
+    void AnswerAgain(bool retry) {
+        ASSERT_TRUE(Failure()->IsOpen());
+        StepSeconds(2.1);
+        Failure()->CloseWindw();
+        StepSeconds(0.5);
+        ASSERT_TRUE(Again()->IsOpen());
+        if (retry) {
+            NextAd(AdResult::Completed);
+            Again()->Z_Btnclick_ClickAD();
+        } else {
+            Again()->Z_BtnClick_CLoseWindow();
+        }
+        StepSeconds(0.5);
+    }
+
+    T* task_ = nullptr;
+};
+
+TEST_F(TaijiTest, GreenThenPurpleThenBlackCompletes) {
+    EXPECT_FALSE(BucketOpen(0)) << "no painting before the request";
+    Trigger();
+    Pick({2});
+    EXPECT_EQ(Looks(), Looks_{"s2"});
+    EXPECT_FALSE(BucketOpen(2)) << "a picked bucket shuts";
+    Pick({1});
+    EXPECT_EQ(Looks(), Looks_{"t0"});
+    EXPECT_FALSE(BucketOpen(0)) << "the third bucket waits for the reset";
+    ASSERT_TRUE(ResetShown());
+    EXPECT_FALSE(Failure()->IsOpen());
+    ASSERT_TRUE(TapOpen(kTask + "/taiji_reset"));
+    EXPECT_EQ(task_->roundNum, 2);
+    EXPECT_TRUE(Looks().empty());
+    EXPECT_FALSE(ResetShown());
+    Pick({0, 2});
+    EXPECT_EQ(Looks(), Looks_{"t1"});
+    ASSERT_TRUE(TapOpen(kTask + "/taiji_reset"));
+    Pick({0, 1});
+    EXPECT_EQ(Looks(), Looks_{"t2"}) << "the black request judges nothing at two picks";
+    EXPECT_TRUE(BucketOpen(2));
+    EXPECT_FALSE(task_->isTaskEnd);
+    Pick({2});
+    EXPECT_EQ(Looks(), Looks_{"t3"});
+    EXPECT_TRUE(task_->isTaskEnd);
+    EXPECT_FALSE(ResetShown());
+    EXPECT_FALSE(Failure()->IsOpen());
+}
+
+TEST_F(TaijiTest, AWrongMixFailsAndARetryStartsAgainFromGreen) {
+    struct Case {
+        const char* name;
+        int round;  // the request that goes wrong
+        std::vector<int> wrong;
+        Looks_ shown;
+    };
+    const std::vector<Case> cases = {
+        {"green asked, red and yellow given", 1, {0, 1}, {"t2"}},
+        {"purple asked, green given", 2, {1, 2}, {"t0"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Load();
+        task_ = Get<T>(kTask);
+        Trigger();
+        if (c.round == 2) {
+            Pick({1, 2});
+            ASSERT_TRUE(TapOpen(kTask + "/taiji_reset"));
+        }
+        for (int p : c.wrong) ASSERT_TRUE(TapOpen(Bucket(p)));
+        EXPECT_EQ(Looks(), c.shown) << "the wrong mix shows while the pop-up opens";
+        EXPECT_TRUE(Failure()->IsOpen());
+        EXPECT_FALSE(ResetShown());
+        for (int p = 0; p < 3; ++p) EXPECT_FALSE(BucketOpen(p));
+        AnswerAgain(true);
+        EXPECT_EQ(task_->roundNum, 1);
+        EXPECT_TRUE(task_->clickIndex.empty());
+        EXPECT_TRUE(Looks().empty());
+        for (int p = 0; p < 3; ++p) EXPECT_TRUE(BucketOpen(p));
+        Pick({1, 2});
+        EXPECT_TRUE(ResetShown()) << "green answers the first request again";
+    }
+}
+
+TEST_F(TaijiTest, GivingUpFailsTheTask) {
+    Trigger();
+    Pick({0, 2});  // purple for the green request
+    AnswerAgain(false);
+    EXPECT_TRUE(task_->isTaskEnd);
+    EXPECT_FALSE(task_->isTaskGet);
+    EXPECT_FALSE(ResetShown());
+}
+
+TEST_F(TaijiTest, AFinishedSlotShowsTheBlackTaijiAtLoad) {
+    Load({11});
+    task_ = Get<T>(kTask);
+    EXPECT_EQ(Looks(), Looks_{"t3"});
+    EXPECT_FALSE(BucketOpen(0));
+}
+
+TEST_F(TaijiTest, ATimeOutShutsTheBucketsAndTheReset) {
+    Trigger();
+    Pick({2, 1});
+    ASSERT_TRUE(ResetShown());
+    task_->TaskTimeOut();
+    EXPECT_TRUE(task_->isTaskEnd);
+    EXPECT_FALSE(ResetShown());
+    for (int p = 0; p < 3; ++p) EXPECT_FALSE(BucketOpen(p));
+}
+
+}  // namespace
