@@ -9,6 +9,7 @@ import cityconfig
 import placeholders as ph
 
 from . import config
+from . import games_art
 
 CODE = "LJS"
 CITY_ID = config.CITY_ID
@@ -45,4 +46,5 @@ def pictures(localization):
         P("mark", MARK, None, (60, 60)),
         P("glow", GLOW, None, SIZE),
     ]
+    out += games_art.pictures()
     return out

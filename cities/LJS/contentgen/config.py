@@ -28,7 +28,7 @@ def _scripted_task(slot, name):
 
 AT_CONFIG = [
     _find_task(0, "山门"),
-    _find_task(1, "天下第一"),
+    _scripted_task(1, "破译密码"),
     _find_task(2, "绣花鞋"),
     _find_task(3, "成双成对"),
     _find_task(4, "道观"),
@@ -52,7 +52,7 @@ BEFORE_TRIGGER_CLOSE_IDS = []
 # name, request, thank-you line, failure line; by slot.
 AT_TEXTS = [
     ("山门", "我的两个铜铃不见了，帮我找回来吧！", "铜铃找回来了，这个送给你。", "铜铃没找齐，下次再来吧。"),
-    ("天下第一", "我的两个密码纸不见了，帮我找回来吧！", "密码纸找回来了，这个送给你。", "密码纸没找齐，下次再来吧。"),
+    ("破译密码", "石碑上的四位密码谁也解不开，你能在五次之内猜出来吗？", "密码解开了，真了不起！这个送给你。", "密码没解开，下次再来试试吧。"),
     ("绣花鞋", "我的两个绣花鞋不见了，帮我找回来吧！", "绣花鞋找回来了，这个送给你。", "绣花鞋没找齐，下次再来吧。"),
     ("成双成对", "我的两个草鞋不见了，帮我找回来吧！", "草鞋找回来了，这个送给你。", "草鞋没找齐，下次再来吧。"),
     ("道观", "我的两个拂尘不见了，帮我找回来吧！", "拂尘找回来了，这个送给你。", "拂尘没找齐，下次再来吧。"),
@@ -80,6 +80,14 @@ CHAT_LINES = {
 
 # Texts Laojun mountain's tasks and panels read by id.
 DYNAMIC_TEXTS = {}
+
+# games.py: the code breaker's confirm label (followed by the checks left),
+# its try-again question and its failure reason.
+DYNAMIC_TEXTS.update({
+    309: "确认 剩余次数：",
+    310: "密码没有解开，再试一次吗？",
+    311: "五次机会用完了，密码还是不对",
+})
 
 # The names shown over found task items ("<name>+1"), from text 4000 + 100
 # times the city id on. Append only: an entry's place is its text id.
