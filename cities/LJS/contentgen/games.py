@@ -1,5 +1,6 @@
 """Laojun mountain's code panels: the code breaker (slot 1, panel tc_1,
-gameID 1). Its giver stands in the scene; the task object holds its
+gameID 1) and the chest with its combination lock (slot 13, panel tc_2,
+gameID 2). Both givers stand in the scene; each task object holds its
 giver, its souvenir (handed out from the giver's reward bubble) and what
 opens its panel.
 
@@ -11,6 +12,13 @@ Taps (object names):
     mima_2 x8, mima_3 x3, then btn_Confirm; after the success pop-up (3 s)
     the panel closes and giver_1 holds the souvenir: tap it again, then
     souvenir_1 in its bubble. main/btn_Skip skips by ad.
+  chest: task_13/giver_13/main/content (the request brings out the chest's
+    and the scroll's tap areas); task_13/LJS_TiaoFu/main/content unrolls the
+    scroll with the code 1-5-6-9; task_13/LJS_BaoXiang/main/content opens
+    tc_2; in it main/mima_0 x1, main/mima_1 x5, main/mima_2 x6, main/mima_3
+    x9 (the lock opens on the last of these turns); after the success pop-up
+    the panel closes, the chest opens and giver_13 holds the souvenir: tap
+    it again, then souvenir_13 in its bubble. main/btn_Skip skips by ad.
 """
 import citylayout
 from citylayout import at, button, image, text, ui
@@ -26,6 +34,10 @@ WHEEL_X = [-195, -65, 65, 195]
 
 CODE_BREAKER = {"giver": (-16.5, -6), "tablet": (-18, -3.4)}
 PASSWORD = [5, 2, 8, 3]
+
+# ---- the chest ---------------------------------------------------------------------
+
+CHEST = {"giver": (13.5, -6), "chest": (15.3, -3.9), "scroll": (10.3, -3.7)}
 
 
 def _task(ctx, slot, comp_type, name, fields, children):
@@ -49,6 +61,28 @@ def code_breaker_nodes(ctx):
     return [_task(ctx, 1, "AT_IssueTask_TXS_LJS", "破译密码", {
         "elementContent": ctx.ref("tablet/content"), "tC_Game1_TXS_LJS": ctx.ref("tc_1")},
         [LAYOUT.giver(ctx, 1, _v(*giver)), tablet, LAYOUT.souvenir(ctx, 1, _v(*giver))])]
+
+
+def chest_nodes(ctx):
+    giver = CHEST["giver"]
+    clear = (1, 1, 1, 0)  # the tap areas draw nothing: the looks show the state
+    chest = citylayout.world_element(ctx, "chest", "LJS_BaoXiang", gart.CHEST, CHEST["chest"],
+                                     (1.4, 1), color=clear, extra_main=[
+        _look(ctx, "chest/closed", gart.CHEST),
+        _look(ctx, "chest/open", gart.CHEST_OPEN, active=False),
+        _look(ctx, "chest/inside", gart.TREASURE, (0, 0.25), active=False, order=12)])
+    scroll = citylayout.world_element(ctx, "scroll", "LJS_TiaoFu", gart.SCROLL, CHEST["scroll"],
+                                      (0.6, 1.4), color=clear, extra_main=[
+        _look(ctx, "scroll/rolled", gart.SCROLL),
+        _look(ctx, "scroll/open", gart.SCROLL_OPEN, active=False),
+        _look(ctx, "scroll/code", gart.SCROLL_CODE, active=False, order=12)])
+    return [_task(ctx, 13, "AT_IssueTask_TSC_LJS", "宝箱", {
+        "elementContent_baoxiang": ctx.ref("chest/content"),
+        "elementContent_mima": ctx.ref("scroll/content"),
+        "baoxiang": [ctx.ref(f"chest/{n}") for n in ("closed", "open", "inside")],
+        "tiaofu": [ctx.ref(f"scroll/{n}") for n in ("rolled", "open", "code")],
+        "tC_Game2_TSC_LJS": ctx.ref("tc_2")},
+        [LAYOUT.giver(ctx, 13, _v(*giver)), chest, scroll, LAYOUT.souvenir(ctx, 13, _v(*giver))])]
 
 
 # ---- panels ----------------------------------------------------------------------
@@ -94,9 +128,19 @@ def code_breaker_panel(ctx):
     return LAYOUT.panel_shell(ctx, key, "TC_Game1_TXS_LJS", fields, kids)
 
 
+def lock_panel(ctx):
+    key = "tc_2"
+    fields = {"gameID": 2, "aT_IssueTask_TSC": ctx.ref("task_13"),
+              "skipButton": ctx.ref(key + "/skip")}
+    kids = [ui("title", [text("密码锁", 36, DARK)], rect=at(0, 310, 400, 60))]
+    kids += _wheels(ctx, key, fields)
+    kids.append(_skip(ctx, key, -170))
+    return LAYOUT.panel_shell(ctx, key, "TC_Game2_TSC_LJS", fields, kids)
+
+
 def nodes(ctx):
-    return code_breaker_nodes(ctx)
+    return code_breaker_nodes(ctx) + chest_nodes(ctx)
 
 
 def panel_nodes(ctx):
-    return [code_breaker_panel(ctx)]
+    return [code_breaker_panel(ctx), lock_panel(ctx)]
