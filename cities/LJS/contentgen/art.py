@@ -10,6 +10,7 @@ import placeholders as ph
 
 from . import config
 from . import swaps_art
+from . import games_art
 
 CODE = "LJS"
 CITY_ID = config.CITY_ID
@@ -47,4 +48,5 @@ def pictures(localization):
         P("glow", GLOW, None, SIZE),
     ]
     out += swaps_art.pictures()
+    out += games_art.pictures()
     return out

@@ -1,0 +1,98 @@
+#include "cities/LJS/AT_IssueTask_TSC_LJS.h"
+
+#include "cities/LJS/TC_Game2_TSC_LJS.h"
+#include "engine/content/ComponentTypes.h"
+#include "engine/core/Action.h"
+#include "engine/core/Guard.h"
+#include "engine/core/Log.h"
+#include "level/LevelSceneMananger.h"
+
+using engine::Log;
+
+void AT_IssueTask_TSC_LJS::OnCreate() {
+    AT_IssueTask::OnCreate();
+    ShowTap(elementContent_baoxiang, false);
+    ShowTap(elementContent_mima, false);
+    if (::ElementContent* scroll = elementContent_mima.Get())
+        scroll->AddL_ClickAction(engine::Action::Bind(this, &AT_IssueTask_TSC_LJS::ClickHengFu));
+    else
+        Log::Error("AT_IssueTask_TSC_LJS: 没有设置条幅点击区域");
+    if (::ElementContent* chest = elementContent_baoxiang.Get())
+        chest->AddL_ClickAction(engine::Action::From(engine::Guard(this, [] {
+            if (LevelSceneMananger* level = LevelSceneMananger::Instance())
+                level->Click_OpenGamePanel(kGameID);
+        })));
+    else
+        Log::Error("AT_IssueTask_TSC_LJS: 没有设置宝箱点击区域");
+}
+
+void AT_IssueTask_TSC_LJS::OnStart() {
+    AT_IssueTask::OnStart();
+    LevelSceneMananger* level = LevelSceneMananger::Instance();
+    if (!level) return;
+    level->AddLevelCommomHandel(engine::Guard(this, [this] {
+        LevelSceneMananger* l = LevelSceneMananger::Instance();
+        if (!l || !l->BaseIDGetAchieveIsComplete(kSlot)) return;
+        SetShown(baoxiang, 0, false);
+        SetShown(baoxiang, 1, true);
+    }));
+}
+
+void AT_IssueTask_TSC_LJS::ClickTriggerEle() {
+    const bool wasTriggered = isTaskTrigger;
+    AT_IssueTask::ClickTriggerEle();
+    if (wasTriggered || !isTaskTrigger) return;
+    ShowTap(elementContent_baoxiang, true);
+    ShowTap(elementContent_mima, true);
+}
+
+void AT_IssueTask_TSC_LJS::ClickHengFu() {
+    ShowTap(elementContent_mima, false);
+    SetShown(tiaofu, 0, false);
+    SetShown(tiaofu, 1, true);
+    SetShown(tiaofu, 2, true);
+}
+
+void AT_IssueTask_TSC_LJS::OpenBaoXiang() {
+    // A win that arrives after a time-out opens nothing: the chest would
+    // otherwise stand open around an item nobody can take.
+    if (IsTaskOver()) {
+        Log::Info("AT_IssueTask_TSC_LJS: 任务已结束，宝箱不再打开");
+        return;
+    }
+    ShowTap(elementContent_baoxiang, false);
+    SetShown(baoxiang, 0, false);
+    SetShown(baoxiang, 1, true);
+    SetShown(baoxiang, 2, true);
+    CompleteTask({0, 0, 0});
+}
+
+void AT_IssueTask_TSC_LJS::TaskGot() {
+    AT_IssueTask::TaskGot();
+    // A full bar keeps the souvenir waiting, and the item with it.
+    if (isTaskGet) SetShown(baoxiang, 2, false);
+}
+
+void AT_IssueTask_TSC_LJS::TaskTimeOut() {
+    AT_IssueTask::TaskTimeOut();
+    TC_Game2_TSC_LJS* panel = tC_Game2_TSC_LJS.Get();
+    if (panel && panel->isInOpen) panel->CloseWindow();
+    ShowTap(elementContent_baoxiang, false);
+    if (panel) panel->HideSkip();
+}
+
+void AT_IssueTask_TSC_LJS::SetShown(std::vector<engine::Handle<engine::Node>>& looks, size_t i,
+                                    bool shown) {
+    engine::Node* n = i < looks.size() ? looks[i].Get() : nullptr;
+    if (!n) {
+        Log::Error("AT_IssueTask_TSC_LJS: 没有设置第" + std::to_string(i) + "个物体");
+        return;
+    }
+    n->SetActive(shown);
+}
+
+void AT_IssueTask_TSC_LJS::ShowTap(const engine::Handle<::ElementContent>& tap, bool shown) {
+    if (::ElementContent* e = tap.Get()) e->GetNode()->SetActive(shown);
+}
+
+QV_COMPONENT(AT_IssueTask_TSC_LJS);

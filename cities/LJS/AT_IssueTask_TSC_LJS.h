@@ -1,0 +1,62 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/content/FieldKinds.h"
+#include "engine/core/Node.h"
+#include "engine/core/Object.h"
+#include "level/ElementContent.h"
+#include "level/LevelTypes.h"
+#include "level/tasks/AT_IssueTask.h"
+
+class TC_Game2_TSC_LJS;
+
+// The chest with a combination lock (slot 13): the accepted request brings
+// out the chest, which opens the lock panel (gameID 2), and the rolled-up
+// scroll, which unrolls to show the code. The opened lock opens the chest
+// and completes the task; the chest stays open on later visits.
+//
+// Layout: baoxiang [0] closed chest, [1] open chest, [2] what lies in it
+// (gone once the souvenir is taken); tiaofu [0] rolled up, [1] and [2] the
+// unrolled scroll with the code.
+class AT_IssueTask_TSC_LJS : public AT_IssueTask {
+public:
+    static void Describe(engine::Fields<AT_IssueTask_TSC_LJS>& f) {
+        using T = AT_IssueTask_TSC_LJS;
+        f.Base<AT_IssueTask>();
+        f.Field("elementContent_baoxiang", &T::elementContent_baoxiang);
+        f.Field("elementContent_mima", &T::elementContent_mima);
+        f.Field("baoxiang", &T::baoxiang);
+        f.Field("tiaofu", &T::tiaofu);
+        f.Field("tC_Game2_TSC_LJS", &T::tC_Game2_TSC_LJS);
+    }
+
+    static constexpr int kSlot = 13;
+    static constexpr int kGameID = 2;
+
+    void OnCreate() override;
+    void OnStart() override;
+    void ClickTriggerEle() override;
+    void TaskGot() override;
+    void TaskTimeOut() override;
+    std::string GetChatStr() override { return {}; }
+
+    // The scroll unrolls.
+    void ClickHengFu();
+    // The lock is open: the chest opens and the task completes.
+    void OpenBaoXiang();
+
+    engine::Handle<::ElementContent> elementContent_baoxiang;
+    engine::Handle<::ElementContent> elementContent_mima;
+    std::vector<engine::Handle<engine::Node>> baoxiang;
+    std::vector<engine::Handle<engine::Node>> tiaofu;
+    engine::Handle<TC_Game2_TSC_LJS> tC_Game2_TSC_LJS;
+
+protected:
+    ChatOffset TriggerChatOffset() const override { return ChatOffset::mid; }
+
+private:
+    void SetShown(std::vector<engine::Handle<engine::Node>>& looks, size_t i, bool shown);
+    static void ShowTap(const engine::Handle<::ElementContent>& tap, bool shown);
+};

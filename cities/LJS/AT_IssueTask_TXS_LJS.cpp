@@ -1,0 +1,45 @@
+#include "cities/LJS/AT_IssueTask_TXS_LJS.h"
+
+#include "cities/LJS/TC_Game1_TXS_LJS.h"
+#include "engine/content/ComponentTypes.h"
+#include "engine/core/Action.h"
+#include "engine/core/Guard.h"
+#include "engine/core/Log.h"
+#include "level/LevelSceneMananger.h"
+
+void AT_IssueTask_TXS_LJS::OnCreate() {
+    AT_IssueTask::OnCreate();
+    ::ElementContent* opener = elementContent.Get();
+    if (!opener) {
+        engine::Log::Error("AT_IssueTask_TXS_LJS: 没有设置打开密码的元素");
+        return;
+    }
+    ShowElementContent(false);
+    opener->AddL_ClickAction(engine::Action::From(engine::Guard(this, [] {
+        if (LevelSceneMananger* level = LevelSceneMananger::Instance())
+            level->Click_OpenGamePanel(kGameID);
+    })));
+}
+
+void AT_IssueTask_TXS_LJS::ClickTriggerEle() {
+    const bool wasTriggered = isTaskTrigger;
+    AT_IssueTask::ClickTriggerEle();
+    if (!wasTriggered && isTaskTrigger) ShowElementContent(true);
+}
+
+void AT_IssueTask_TXS_LJS::TaskTimeOut() {
+    AT_IssueTask::TaskTimeOut();
+    // An ended task's puzzle must not stay reachable (its win would complete
+    // nothing).
+    if (TC_Game1_TXS_LJS* panel = tC_Game1_TXS_LJS.Get()) {
+        if (panel->IsOpen()) panel->CloseWindow();
+        panel->HideSkip();
+    }
+    ShowElementContent(false);
+}
+
+void AT_IssueTask_TXS_LJS::ShowElementContent(bool shown) {
+    if (::ElementContent* opener = elementContent.Get()) opener->GetNode()->SetActive(shown);
+}
+
+QV_COMPONENT(AT_IssueTask_TXS_LJS);

@@ -1,0 +1,103 @@
+#include "cities/LJS/TC_Game2_TSC_LJS.h"
+
+#include <string>
+
+#include "cities/LJS/AT_IssueTask_TSC_LJS.h"
+#include "engine/content/ComponentTypes.h"
+#include "engine/core/Guard.h"
+#include "engine/core/Log.h"
+#include "foundation/PXUtils.h"
+#include "level/minigames/PanelSkip.h"
+#include "level/minigames/PanelSteps.h"
+
+using engine::Log;
+
+void TC_Game2_TSC_LJS::Describe(engine::Fields<TC_Game2_TSC_LJS>& f) {
+    using T = TC_Game2_TSC_LJS;
+    f.Base<BaseGamePanel>();
+    DigitWheel::DescribeFour(f);
+    f.Field("skipButton", &T::skipButton);
+    f.Field("aT_IssueTask_TSC", &T::aT_IssueTask_TSC);
+    f.Method("OnClickSkipButton", &T::OnClickSkipButton);
+}
+
+void TC_Game2_TSC_LJS::OnCreate() {
+    BaseGamePanel::OnCreate();
+    nums = DigitWheel::FourOf(nums1, nums2, nums3, nums4);
+    DigitWheel::BindTurns(buttons, this, [this](int k) { Z_ClickMiMa(k); });
+}
+
+int TC_Game2_TSC_LJS::Slot() const {
+    const AT_IssueTask_TSC_LJS* task = aT_IssueTask_TSC.Get();
+    return task ? task->achievementID : AT_IssueTask_TSC_LJS::kSlot;
+}
+
+void TC_Game2_TSC_LJS::SetButtons(bool on) {
+    for (const auto& h : buttons)
+        if (engine::Button* b = h.Get()) b->SetInteractable(on);
+}
+
+void TC_Game2_TSC_LJS::HideSkip() {
+    if (engine::Button* skip = skipButton.Get()) HideIfShown(skip->GetNode());
+}
+
+void TC_Game2_TSC_LJS::OpenGameWindow(std::function<void()> callback) {
+    BaseGamePanel::OpenGameWindow(std::move(callback));
+    isInOpen = true;
+    // An opened lock offers no skip while its chest is opening.
+    if (isSolved_) return;
+    if (engine::Button* skip = skipButton.Get()) ShowSkipButtonLater(skip->GetNode(), kPopSeconds);
+}
+
+void TC_Game2_TSC_LJS::CloseWindow() {
+    BaseGamePanel::CloseWindow();
+    isInOpen = false;
+    HideSkip();
+}
+
+void TC_Game2_TSC_LJS::Z_ClickMiMa(int k) {
+    if (k < 0 || k >= kWheels) {
+        Log::Error("TC_Game2_TSC_LJS: 转轮序号无效 " + std::to_string(k));
+        return;
+    }
+    if (isSolved_) return;
+    nums[k].Turn();
+    clickTimes[k] = nums[k].Shown();
+    if (DigitWheel::Reads(nums, kCode)) Solve(kOpenDelay);
+}
+
+void TC_Game2_TSC_LJS::OnClickSkipButton() {
+    if (isSolved_) return;
+    PlayPanelSkipAd(kSkipAdKind, panelsteps::SkipAdvID(Slot()), engine::Guard(this, [this] {
+                        if (isSolved_) return;
+                        for (int k = 0; k < kWheels; ++k) {
+                            nums[k].SetTo(kCode[k]);
+                            clickTimes[k] = nums[k].Shown();
+                        }
+                        Solve(0);
+                    }));
+}
+
+void TC_Game2_TSC_LJS::Solve(float delay) {
+    isSolved_ = true;
+    SetButtons(false);
+    HideSkip();
+    auto win = engine::Guard(this, [this] {
+        panelsteps::ShowWin(Slot(), engine::Guard(this, [this] { GameEnd(); }));
+    });
+    if (delay > 0)
+        PXUtils::TimeTween(delay, {}, win).SetTarget(this);
+    else
+        win();
+}
+
+void TC_Game2_TSC_LJS::GameEnd() {
+    // The player may have closed the panel while the pop-up showed.
+    if (isInOpen) CloseWindow();
+    if (AT_IssueTask_TSC_LJS* task = aT_IssueTask_TSC.Get())
+        task->OpenBaoXiang();
+    else
+        Log::Error("TC_Game2_TSC_LJS: 没有设置宝箱任务");
+}
+
+QV_COMPONENT(TC_Game2_TSC_LJS);
