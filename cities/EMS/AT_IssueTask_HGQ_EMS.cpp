@@ -1,0 +1,45 @@
+#include "cities/EMS/AT_IssueTask_HGQ_EMS.h"
+
+#include <vector>
+
+#include "engine/content/ComponentTypes.h"
+#include "engine/core/Guard.h"
+#include "level/LevelSceneMananger.h"
+
+AT_IssueTask_HGQ_EMS::AT_IssueTask_HGQ_EMS()
+    : AT_CountedRequestTask(202, 206, {1, 1, 1, 1}, {0, 1, 2, 3},
+                            {"帮我找一下竹竿", "、绳子", "、靠枕", "和布",
+                             "吧，我还需要一个滑竿轿。"}) {}
+
+int& AT_IssueTask_HGQ_EMS::Counter(int k) {
+    switch (k) {
+        case 0: return bamboo;
+        case 1: return rope;
+        case 2: return pillow;
+        default: return cloth;
+    }
+}
+
+void AT_IssueTask_HGQ_EMS::ShowChair() {
+    if (engine::Node* chair = huaganqiao.Get()) chair->SetActive(true);
+}
+
+void AT_IssueTask_HGQ_EMS::OnStart() {
+    LevelSceneMananger* level = LevelSceneMananger::Instance();
+    if (!level) return;
+    // The saved flags are the task manager's once the level has set up.
+    level->AddLevelCommomHandel(engine::Guard(this, [this] {
+        LevelSceneMananger* lv = LevelSceneMananger::Instance();
+        if (!lv) return;
+        const std::vector<bool>& done = lv->GetATAchieveIsCompleteInfo();
+        if (static_cast<size_t>(kSlot) < done.size() && done[kSlot]) ShowChair();
+    }));
+}
+
+void AT_IssueTask_HGQ_EMS::TaskGot() {
+    AT_CountedRequestTask::TaskGot();
+    // A full bar leaves the souvenir with the giver: no chair yet.
+    if (isTaskGet) ShowChair();
+}
+
+QV_COMPONENT(AT_IssueTask_HGQ_EMS);
