@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <set>
 #include <string>
 
 #include "data/WCFGDataAsset.h"
@@ -14,7 +15,8 @@
 namespace {
 
 constexpr int kCity = 2;
-constexpr int kLightSlot = 8;  // the only slot without a giver
+// The bead ring and the Buddha light have no giver.
+const std::set<int> kPlaceSlots = {0, 8};
 
 TEST(EMSCityContent, TheRowTheTextsAndTheSceneAgree) {
     auto cfg = cfgtest::LoadConfig<WCFGDataAsset>("DataConfig");
@@ -22,10 +24,10 @@ TEST(EMSCityContent, TheRowTheTextsAndTheSceneAgree) {
     const LevelInfoCFG& row = cfg->levelInfo.levels.at(kCity);
     ASSERT_EQ(row.atConfig.size(), 15u);
     for (int slot = 0; slot < 15; ++slot)
-        EXPECT_EQ(row.atConfig[slot].isHaveTrigger, slot != kLightSlot) << slot;
+        EXPECT_EQ(row.atConfig[slot].isHaveTrigger, kPlaceSlots.count(slot) == 0) << slot;
     ASSERT_FALSE(texts->languages.empty());
     for (const LanguageDefine& lang : texts->languages) {
-        for (int id = 202; id <= 206; ++id) {
+        for (int id = 200; id <= 220; ++id) {
             const std::string* t = lang.dynamicTextDic.Find(id);
             EXPECT_TRUE(t && !t->empty()) << lang.languageName << " " << id;
         }
@@ -34,17 +36,13 @@ TEST(EMSCityContent, TheRowTheTextsAndTheSceneAgree) {
         EXPECT_EQ(lang.passLevelLanguage.at(kCity).atLanguageInfo.ATinfos.size(), 15u);
     }
 
-    const std::map<int, std::string> tasks = citycontent::SceneTaskTypes("EMS");
-    EXPECT_EQ(tasks.size(), 15u) << "every slot has its task object";
-    const std::map<int, std::string> own = {{1, "AT_IssueTask_HGQ_EMS"},
-                                            {7, "AT_IssueTask_JGJ_EMS"},
-                                            {8, "AT_BaseTask_SFPX_EMS"},
-                                            {9, "AT_IssueTask_CBFX_EMS"}};
-    for (const auto& [slot, type] : own) {
-        auto it = tasks.find(slot);
-        ASSERT_NE(it, tasks.end()) << slot;
-        EXPECT_EQ(it->second, type) << slot;
-    }
+    const std::map<int, std::string> want = {
+        {0, "AT_IssueTask_FJQB_EMS"}, {1, "AT_IssueTask_HGQ_EMS"}, {2, "AT_IssueTask_PAF_EMS"},
+        {3, "AT_IssueTask_LHD_EMS"},  {4, "AT_IssueTask_XMM_EMS"}, {5, "AT_IssueTask_CZTH_EMS"},
+        {6, "AT_IssueTask_XJJZ_EMS"}, {7, "AT_IssueTask_JGJ_EMS"}, {8, "AT_BaseTask_SFPX_EMS"},
+        {9, "AT_IssueTask_CBFX_EMS"}, {10, "AT_IssueTask"},        {11, "AT_IssueTask"},
+        {12, "AT_IssueTask"},         {13, "AT_IssueTask"},        {14, "AT_IssueTask_ZQY_EMS"}};
+    EXPECT_EQ(citycontent::SceneTaskTypes("EMS"), want);
 }
 
 }  // namespace

@@ -65,7 +65,7 @@ def add_hiding_place(objects, ctx):
 def add_passerby(objects, ctx):
     """A passer-by, last child of the chat layer; nothing refers to it."""
     layer = root(objects, "layer1_Chat_15-25")
-    layer["children"].append(DH.small.element(
+    layer["children"].append(citylayout.element(
         ctx, "passerby_13", "ChatElement", [1, 1, 0], {"chatStr": "……", "elementID": 13},
         DH.art.PASSER, (0.9, 1.4)))
     return None
