@@ -7,16 +7,20 @@
 #include "level/LevelSceneMananger.h"
 
 AT_IssueTask_HGQ_EMS::AT_IssueTask_HGQ_EMS()
-    : AT_CountedRequestTask(202, 206, {1, 1, 1, 1}, {0, 1, 2, 3},
-                            {"帮我找一下竹竿", "、绳子", "、靠枕", "和布",
-                             "吧，我还需要一个滑竿轿。"}) {}
+    : AT_CountedRequestTask(
+          202, 206, {1, 1, 1, 1}, {0, 1, 2, 3},
+          {"帮我找一下竹竿", "、绳子", "、靠枕", "和布", "吧，我还需要一个滑竿轿。"}) {}
 
 int& AT_IssueTask_HGQ_EMS::Counter(int k) {
     switch (k) {
-        case 0: return bamboo;
-        case 1: return rope;
-        case 2: return pillow;
-        default: return cloth;
+        case 0:
+            return bamboo;
+        case 1:
+            return rope;
+        case 2:
+            return pillow;
+        default:
+            return cloth;
     }
 }
 

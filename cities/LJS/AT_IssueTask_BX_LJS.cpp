@@ -84,7 +84,8 @@ void AT_IssueTask_BX_LJS::OnTriggerGranted() {
 
 void AT_IssueTask_BX_LJS::Z_ClickYouQiTong(int i) {
     if (i >= 0 && i < static_cast<int>(elementContents_youqitong.size()))
-        if (::ElementContent* bucket = elementContents_youqitong[i].Get()) bucket->SetBoxState(false);
+        if (::ElementContent* bucket = elementContents_youqitong[i].Get())
+            bucket->SetBoxState(false);
 }
 
 void AT_IssueTask_BX_LJS::Y_ClickYanLiao(int i) {

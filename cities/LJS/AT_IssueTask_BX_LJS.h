@@ -60,7 +60,7 @@ public:
     void Reset();
 
     std::vector<engine::Handle<::ElementContent>> elementContents_youqitong;  // index = paint
-    std::vector<engine::Handle<engine::Node>> sanyuanse;  // pure paint 0, 1, 2
+    std::vector<engine::Handle<engine::Node>> sanyuanse;                      // pure paint 0, 1, 2
     // [0] green (1 and 2), [1] purple (0 and 2), [2] 0 and 1, [3] the black taiji.
     std::vector<engine::Handle<engine::Node>> taijitu;
     std::vector<engine::Handle<engine::Node>> taijitu2;  // wrong three-paint mixes

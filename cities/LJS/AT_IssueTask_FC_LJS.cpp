@@ -20,7 +20,8 @@ void AT_IssueTask_FC_LJS::OnLevelLoaded() {
     elementContent.clear();
     for (int i = 0; i < static_cast<int>(nineTran.size()); ++i) {
         engine::Node* piece = nineTran[i].Get();
-        ::ElementContent* e = piece ? piece->GetComponentInChildren<::ElementContent>(true) : nullptr;
+        ::ElementContent* e =
+            piece ? piece->GetComponentInChildren<::ElementContent>(true) : nullptr;
         elementContent.emplace_back(e);
         if (!e) {
             engine::Log::Error("AT_IssueTask_FC_LJS: 第" + std::to_string(i) + "块没有点击区域");

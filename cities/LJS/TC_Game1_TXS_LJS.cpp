@@ -166,11 +166,15 @@ void TC_Game1_TXS_LJS::Z_ClickConfirm() {
     if (clickConfirmTimes > 0) return;
     ShowOpener(false);
     HideSkip();
-    PXUtils::TimeTween(kResultDelay, {}, engine::Guard(this, [this] {
-                           ShowPanelLoseFlow(kFailTextID, kAgainTextID, Slot(),
+    PXUtils::TimeTween(kResultDelay, {},
+                       engine::Guard(this,
+                                     [this] {
+                                         ShowPanelLoseFlow(
+                                             kFailTextID, kAgainTextID, Slot(),
                                              engine::Guard(this, [this] { Reset(); }),
                                              engine::Guard(this, [this] { GiveUp(); }));
-                       })).SetTarget(this);
+                                     }))
+        .SetTarget(this);
 }
 
 void TC_Game1_TXS_LJS::OnClickSkipButton() {
@@ -193,9 +197,11 @@ void TC_Game1_TXS_LJS::OnClickSkipButton() {
 }
 
 void TC_Game1_TXS_LJS::WinAfter(float delay) {
-    PXUtils::TimeTween(delay, {}, engine::Guard(this, [this] {
-                           panelsteps::ShowWin(Slot(), engine::Guard(this, [this] { Win(); }));
-                       })).SetTarget(this);
+    PXUtils::TimeTween(
+        delay, {},
+        engine::Guard(
+            this, [this] { panelsteps::ShowWin(Slot(), engine::Guard(this, [this] { Win(); })); }))
+        .SetTarget(this);
 }
 
 void TC_Game1_TXS_LJS::Win() {

@@ -82,9 +82,8 @@ void TC_Game2_TSC_LJS::Solve(float delay) {
     isSolved_ = true;
     SetButtons(false);
     HideSkip();
-    auto win = engine::Guard(this, [this] {
-        panelsteps::ShowWin(Slot(), engine::Guard(this, [this] { GameEnd(); }));
-    });
+    auto win = engine::Guard(
+        this, [this] { panelsteps::ShowWin(Slot(), engine::Guard(this, [this] { GameEnd(); })); });
     if (delay > 0)
         PXUtils::TimeTween(delay, {}, win).SetTarget(this);
     else

@@ -78,9 +78,10 @@ void TC_Game3_JD_LJS::Z_ClickOne(int k) {
     solved_ = true;
     HideIfShown(skipButton.Get());
     SetBeamTaps(false);
-    PXUtils::TimeTween(kWinDelay, {}, engine::Guard(this, [this] {
-                           panelsteps::ShowWin(Slot(), engine::Guard(this, [this] { Win(); }));
-                       }))
+    PXUtils::TimeTween(
+        kWinDelay, {},
+        engine::Guard(
+            this, [this] { panelsteps::ShowWin(Slot(), engine::Guard(this, [this] { Win(); })); }))
         .SetTarget(this);
 }
 

@@ -11,8 +11,7 @@
 
 using engine::Log;
 
-AT_CountedRequestTask::AT_CountedRequestTask(int firstText, int lastText,
-                                             std::vector<int> needed,
+AT_CountedRequestTask::AT_CountedRequestTask(int firstText, int lastText, std::vector<int> needed,
                                              std::vector<int> itemCounter,
                                              std::vector<std::string> defaults)
     : info(std::move(defaults)),
@@ -61,8 +60,8 @@ void AT_CountedRequestTask::SetStr() {
     const size_t fragments = static_cast<size_t>(std::abs(lastText_ - firstText_) + 1);
     // A missing fragment reads as empty rather than shifting the counters.
     if (info.size() < fragments)
-        Log::Warning("任务文本不足" + std::to_string(fragments) + "段 成就ID:" +
-                     std::to_string(achievementID));
+        Log::Warning("任务文本不足" + std::to_string(fragments) +
+                     "段 成就ID:" + std::to_string(achievementID));
     std::string text;
     const size_t parts = std::max(fragments, needed_.size());
     for (size_t k = 0; k < parts; ++k) {

@@ -46,13 +46,16 @@ TEST_F(EMSInSceneTest, TheSedanChairRequestCountsEachMaterialAndBreaksEveryEight
         std::string line;
     };
     const std::vector<Case> cases = {
-        {{}, {0, 0, 0, 0},
+        {{},
+         {0, 0, 0, 0},
          "帮我找一下竹竿" + c0cut + "、绳子" + c0 + "、靠枕" + c0cut + "和布" + c0 +
              "吧，我还需\n要一个滑竿轿。"},
-        {{0}, {1, 0, 0, 0},
+        {{0},
+         {1, 0, 0, 0},
          "帮我找一下竹竿" + c1 + "、\n绳子" + c0 + "、靠枕" + c0 + "和\n布" + c0 +
              "吧，我还需要\n一个滑竿轿。"},
-        {{3, 1, 0, 2}, {1, 1, 1, 1},
+        {{3, 1, 0, 2},
+         {1, 1, 1, 1},
          "帮我找一下竹竿" + c1 + "、\n绳子" + c1 + "、靠枕" + c1 + "和布" + c1 +
              "吧\n，我还需要一个滑\n竿轿。"},
     };
@@ -98,10 +101,10 @@ TEST_F(EMSInSceneTest, AStuckItemIsFoundAtItsFourthCountedTapAndTapsDuringAShake
         int foundAtTap;            // 1-based; 0: not found
     };
     const std::vector<Case> cases = {
-        {1, {}, 1},                       // not stuck
-        {0, {1.3, 1.3, 1.3}, 4},          // three shakes, then found
+        {1, {}, 1},                    // not stuck
+        {0, {1.3, 1.3, 1.3}, 4},       // three shakes, then found
         {2, {0.5, 0.8, 1.3, 1.3}, 5},  // the second tap falls in the first shake
-        {3, {1.3, 1.3}, 0},               // still hanging after three
+        {3, {1.3, 1.3}, 0},            // still hanging after three
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.item);
@@ -255,8 +258,8 @@ TEST_F(EMSInSceneTest, EachMonkeyHopsOutOfStepItsBubbleAndShadowLandingWithIt) {
         const float w = m.jump->jumpHalfWight;
         EXPECT_EQ(w < 0, i == 0) << "the first hops left, the second right";
         engine::Node* figure = m.jump->mainObj.Get();
-        ASSERT_TRUE(StepUntil(
-            [&] { return std::fabs(figure->LocalPosition().x - 2 * w) < 1e-4f; }, 8));
+        ASSERT_TRUE(
+            StepUntil([&] { return std::fabs(figure->LocalPosition().x - 2 * w) < 1e-4f; }, 8));
         EXPECT_NEAR(m.jump->dialog.Get()->LocalPosition().x, m.bubbleX + 2 * w, 1e-4f);
         EXPECT_NEAR(m.jump->shadow.Get()->LocalPosition().x, m.shadowX + 2 * w, 1e-4f);
     }

@@ -20,8 +20,8 @@ TEST(TaijiMix, TwoAndThreePaintsShowTheirMix) {
         T::Picture shown;
     };
     const std::vector<Two> two = {
-        {1, 2, {Look::Taijitu, 0}}, {2, 1, {Look::Taijitu, 0}}, {0, 2, {Look::Taijitu, 1}},
-        {2, 0, {Look::Taijitu, 1}}, {0, 1, {Look::Taijitu, 2}}, {1, 0, {Look::Taijitu, 2}},
+        {1, 2, {Look::Taijitu, 0}},   {2, 1, {Look::Taijitu, 0}},   {0, 2, {Look::Taijitu, 1}},
+        {2, 0, {Look::Taijitu, 1}},   {0, 1, {Look::Taijitu, 2}},   {1, 0, {Look::Taijitu, 2}},
         {0, 0, {Look::Sanyuanse, 0}}, {1, 1, {Look::Sanyuanse, 1}}, {2, 2, {Look::Sanyuanse, 2}},
     };
     for (const Two& c : two) EXPECT_EQ(T::TwoPaintMix(c.a, c.b), c.shown) << c.a << c.b;
@@ -47,7 +47,9 @@ TEST(TaijiMix, TwoAndThreePaintsShowTheirMix) {
 
 const std::string kTask = "task_11";
 
-std::string Bucket(int p) { return kTask + "/youqitong_" + std::to_string(p); }
+std::string Bucket(int p) {
+    return kTask + "/youqitong_" + std::to_string(p);
+}
 
 class TaijiTest : public LJSSwapTest {
 protected:

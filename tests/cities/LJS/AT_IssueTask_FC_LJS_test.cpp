@@ -12,7 +12,9 @@ namespace {
 
 using ljsswaps::LJSSwapTest;
 
-std::string Piece(int i) { return "task_10/jiugong/jiugong_" + std::to_string(i); }
+std::string Piece(int i) {
+    return "task_10/jiugong/jiugong_" + std::to_string(i);
+}
 
 class NinePiecesTest : public LJSSwapTest {
 protected:
@@ -27,7 +29,9 @@ protected:
         StepSeconds(0.1);
         ASSERT_TRUE(task_->isTaskTrigger);
     }
-    std::vector<int> Arrangement() { return LJSSwapTest::Arrangement(task_->nineTran, task_->ninePos); }
+    std::vector<int> Arrangement() {
+        return LJSSwapTest::Arrangement(task_->nineTran, task_->ninePos);
+    }
     bool AnyPieceOpen() {
         for (int i = 0; i < 9; ++i)
             if (engine::BoxCollider2D* box = task_->elementContent[i]->Box2D(); box->Enabled())

@@ -17,7 +17,9 @@ using ljsswaps::LJSSwapTest;
 const std::string kPanel = "TC_Game0_GJT_LJS";
 const std::string kMain = kPanel + "/main/";
 
-std::string Plate(int i) { return kMain + "plates/pan_" + std::to_string(i); }
+std::string Plate(int i) {
+    return kMain + "plates/pan_" + std::to_string(i);
+}
 
 class PlatesTest : public LJSSwapTest {
 protected:
@@ -42,7 +44,9 @@ protected:
             if (panel_->sixButtons[i]->IsInteractable()) return true;
         return false;
     }
-    std::vector<int> Arrangement() { return LJSSwapTest::Arrangement(panel_->sixTran, panel_->sixPos); }
+    std::vector<int> Arrangement() {
+        return LJSSwapTest::Arrangement(panel_->sixTran, panel_->sixPos);
+    }
 
     TC_Game0_GJT_LJS* panel_ = nullptr;
     AT_IssueTask_MDC_LJS* task_ = nullptr;

@@ -48,7 +48,8 @@ protected:
     bool Confirm() { return PressAt(kPanel + "btn_Confirm"); }
     std::vector<Color> Colours() {
         std::vector<Color> out;
-        for (int k = 0; k < 4; ++k) out.push_back(panel_->images[k][panel_->clickTimes[k]]->GetColor());
+        for (int k = 0; k < 4; ++k)
+            out.push_back(panel_->images[k][panel_->clickTimes[k]]->GetColor());
         return out;
     }
     std::string Label() { return panel_->text_confirm->GetText(); }
@@ -89,7 +90,8 @@ TEST_F(CodeBreakerTest, EachCheckPaintsEveryColumnByItsDigitAgainstTheCode) {
              {{1, 1, 1, 1}, {kGreen, kAmber, kAmber, kAmber}},
              {{5, 0, 4, 3}, {kRed, kRed, kAmber, kAmber}},
          }) {
-        SCOPED_TRACE(testing::Message() << c.wheels[0] << c.wheels[1] << c.wheels[2] << c.wheels[3]);
+        SCOPED_TRACE(testing::Message()
+                     << c.wheels[0] << c.wheels[1] << c.wheels[2] << c.wheels[3]);
         SetWheels(c.wheels);
         ASSERT_TRUE(Confirm());
         EXPECT_EQ(Colours(), c.colours);

@@ -15,7 +15,9 @@ using ljsswaps::LJSSwapTest;
 const std::string kPanel = "TC_Game3_JD_LJS";
 const std::string kMain = kPanel + "/main/";
 
-std::string Beam(int k) { return kMain + "beam_" + std::to_string(k); }
+std::string Beam(int k) {
+    return kMain + "beam_" + std::to_string(k);
+}
 
 class BeamsTest : public LJSSwapTest {
 protected:
@@ -40,7 +42,9 @@ protected:
             if (panel_->guangxian[k][d]->ActiveSelf()) out.push_back(static_cast<int>(d));
         return out;
     }
-    bool ElixirOpen() { return panel_->kai_bi[0]->ActiveSelf() && !panel_->kai_bi[1]->ActiveSelf(); }
+    bool ElixirOpen() {
+        return panel_->kai_bi[0]->ActiveSelf() && !panel_->kai_bi[1]->ActiveSelf();
+    }
     bool ShowsSolution() {
         for (int k = 0; k < 4; ++k)
             if (Shown(k) != std::vector<int>{TC_Game3_JD_LJS::kSolution[k]}) return false;
@@ -56,8 +60,8 @@ TEST_F(BeamsTest, EachTapTurnsABeamToItsNextDirection) {
         int beam, taps, shown;
     };
     // Beam 1 has three directions, the others four; each wraps to 0.
-    const std::vector<Case> cases = {{0, 1, 1}, {0, 4, 0}, {0, 5, 1}, {1, 2, 2}, {1, 3, 0},
-                                     {2, 3, 3}, {2, 4, 0}, {3, 6, 2}};
+    const std::vector<Case> cases = {{0, 1, 1}, {0, 4, 0}, {0, 5, 1}, {1, 2, 2},
+                                     {1, 3, 0}, {2, 3, 3}, {2, 4, 0}, {3, 6, 2}};
     Visit();
     Open();
     for (const Case& c : cases) {
