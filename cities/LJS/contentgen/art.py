@@ -27,6 +27,8 @@ BG = ph.background_key(CODE)
 PASSER = "LJS_Passerby"
 # The framework's panel back, bubble marks and found glow.
 PANEL, MARK, GLOW = "LJS_Panel", "LJS_Mark", "LJS_Glow"
+# The two views of which one shows per visit.
+VIEWS = ["LJS_YunHai", "LJS_WuSong"]
 
 _KEYS = cityconfig.Keys(CODE, config)
 product, souvenir, item, giver, head = (_KEYS.product, _KEYS.souvenir, _KEYS.item, _KEYS.giver,
@@ -44,5 +46,7 @@ def pictures(localization):
         P("panel", PANEL, None, SIZE, colour=(235, 225, 200)),
         P("mark", MARK, None, (60, 60)),
         P("glow", GLOW, None, SIZE),
+        P("prop", VIEWS[0], "云海", (300, 120), shape="wall", colour=(225, 230, 240)),
+        P("prop", VIEWS[1], "雾凇", (300, 120), shape="wall", colour=(200, 225, 235)),
     ]
     return out

@@ -1,5 +1,5 @@
 """Laojun mountain's framework objects: camera, chat layers, the level manager (the
-base one), the task manager, the hidden items, the audio source and the
+base one), the task manager (the place's own), the hidden items, the audio source and the
 panel canvas that holds every module's panels.
 
 Names given to the other modules: "camera", "mgr", "atMgr", "panelMgr",
@@ -23,8 +23,9 @@ def _managers(ctx):
         {"type": "ChatMananger"}, {"type": "ChatElementMananger"},
         {"type": "AudioDataSource", "id": ctx.id("audio"),
          "fields": citylayout.audio_fields(ctx)}]}
-    tasks = {"name": "ATBaseMananger", "id": ctx.id("atMgr#node"), "components": [
-        {"type": "ATBaseMananger", "id": ctx.id("atMgr"), "fields": {
+    # Its own manager keeps slots 10 and 11 out of one visit together.
+    tasks = {"name": "ATBaseManager_LJS", "id": ctx.id("atMgr#node"), "components": [
+        {"type": "ATBaseManager_LJS", "id": ctx.id("atMgr"), "fields": {
             "baseItems": [ctx.ref(f"task_{i}") for i in range(SLOTS)],
             "sprite_Achieve": [art.souvenir(i) for i in range(SLOTS)],
             "sprite_HeadIcon": [art.head(i) for i in range(SLOTS)]}}]}

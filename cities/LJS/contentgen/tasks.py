@@ -1,10 +1,14 @@
-"""Laojun mountain's tasks that play out in the scene, and its passers-by.
+"""Laojun mountain's tasks that play out in the scene, its passers-by and
+the two views of which one shows per visit.
 
 Until a slot has its own task it holds a plain giver find task: PLAIN below
-gives its item name, two item places and the giver's place.
+gives its item name, two item places and the giver's place. Slots 10 and 11
+are offered one per visit: their task objects hold their givers, items and
+souvenirs, so the manager hides each as a whole.
 
-Tap targets, by object name (all scene roots unless noted):
-  giver_<slot>/main/content            the givers
+Taps (object names; all scene roots unless noted):
+  giver_<slot>/main/content            the givers (task_10/giver_10 and
+                                       task_11/giver_11 for the alternatives)
   item_<slot>_<i>/main/content         task items
 """
 import citylayout
@@ -32,17 +36,38 @@ PLAIN = {
     13: ("钥匙", [(-19, 2), (5, 9)], (13.5, -6)),
     14: ("云朵", [(-13, -4), (10, 9)], (16, -6)),
 }
+# Offered one per visit; hidden as a whole.
+ALTERNATIVES = (10, 11)
 
 PASSERBY = [(1, _v(-17, 0)), (2, _v(-9, 3.5)), (3, _v(0, -1)), (4, _v(7, 7)), (5, _v(13, 0.5)),
             (6, _v(18, 7.5))]
+
+VIEWS_AT = (15, 11.5)
+
+
+def _held_by_task(nodes):
+    """The task object (the last node) parents the others."""
+    task = nodes[-1]
+    task["children"] = nodes[:-1]
+    return [task]
 
 
 def plain_finds(ctx):
     out = []
     for slot, (name, places, giver) in sorted(PLAIN.items()):
-        out += LAYOUT.issue_task(ctx, slot, config.AT_CONFIG[slot]["atName"],
-                                 [(name, _v(*p)) for p in places], _v(*giver))
+        nodes = LAYOUT.issue_task(ctx, slot, config.AT_CONFIG[slot]["atName"],
+                                  [(name, _v(*p)) for p in places], _v(*giver))
+        out += _held_by_task(nodes) if slot in ALTERNATIVES else nodes
     return out
+
+
+def views(ctx):
+    shown = [citylayout.sprite_node(ctx, f"view_{i}", key, key, (1, 1, 1, 1), VIEWS_AT, order=2)
+             for i, key in enumerate(art.VIEWS)]
+    return [{"name": "LJS_TenAndEleven", "components": [
+        {"type": "AT_TenAndEleven_LJS",
+         "fields": {"tenAndeleven": [ctx.ref(f"view_{i}") for i in range(len(shown))]}}],
+        "children": shown}]
 
 
 def passersby(ctx):
@@ -53,7 +78,7 @@ def passersby(ctx):
 
 
 def nodes(ctx):
-    return plain_finds(ctx) + passersby(ctx)
+    return plain_finds(ctx) + views(ctx) + passersby(ctx)
 
 
 def panel_nodes(ctx):
