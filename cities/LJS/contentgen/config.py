@@ -29,11 +29,12 @@ def _scripted_task(slot, name):
 AT_CONFIG = [
     _find_task(0, "山门"),
     _find_task(1, "天下第一"),
-    _find_task(2, "绣花鞋"),
+    # The shoe chain: nothing counted, the hint moves along the people.
+    _row(2, "绣花鞋", True, False, True, False, False),
     _find_task(3, "成双成对"),
     _find_task(4, "道观"),
     _find_task(5, "松林"),
-    _find_task(6, "老君像"),
+    _find_task(6, "立像"),
     _find_task(7, "云梯"),
     _find_task(8, "观景台"),
     _find_task(9, "金丹"),
@@ -41,7 +42,8 @@ AT_CONFIG = [
     _find_task(11, "太极图"),
     _find_task(12, "马鬃岭"),
     _find_task(13, "宝箱"),
-    _find_task(14, "祥云"),
+    # The lucky cloud: no giver, taken with one tap.
+    _row(14, "祥云", False, True, False, False, False),
 ]
 
 MAX_TRIGGER_COUNT = 3
@@ -53,11 +55,11 @@ BEFORE_TRIGGER_CLOSE_IDS = []
 AT_TEXTS = [
     ("山门", "我的两个铜铃不见了，帮我找回来吧！", "铜铃找回来了，这个送给你。", "铜铃没找齐，下次再来吧。"),
     ("天下第一", "我的两个密码纸不见了，帮我找回来吧！", "密码纸找回来了，这个送给你。", "密码纸没找齐，下次再来吧。"),
-    ("绣花鞋", "我的两个绣花鞋不见了，帮我找回来吧！", "绣花鞋找回来了，这个送给你。", "绣花鞋没找齐，下次再来吧。"),
-    ("成双成对", "我的两个草鞋不见了，帮我找回来吧！", "草鞋找回来了，这个送给你。", "草鞋没找齐，下次再来吧。"),
+    ("绣花鞋", "我的绣花鞋被小猴子叼走了，你帮我问问山上的人吧！", "谢谢你找回我的绣花鞋，这个送给你。", "绣花鞋还是没找到，下次再来吧。"),
+    ("成双成对", "两双草鞋各走丢了一只，帮我把它们找回来吧！", "草鞋成双成对了，这个送给你。", "草鞋没找齐，下次再来吧。"),
     ("道观", "我的两个拂尘不见了，帮我找回来吧！", "拂尘找回来了，这个送给你。", "拂尘没找齐，下次再来吧。"),
     ("松林", "我的两个松果不见了，帮我找回来吧！", "松果找回来了，这个送给你。", "松果没找齐，下次再来吧。"),
-    ("老君像", "我的两个葫芦不见了，帮我找回来吧！", "葫芦找回来了，这个送给你。", "葫芦没找齐，下次再来吧。"),
+    ("立像", "我的四位游客走散了，帮我把他们找回来吧！", "大家都到齐了，这个送给你。", "游客没找齐，下次再来吧。"),
     ("云梯", "我的两个绳梯不见了，帮我找回来吧！", "绳梯找回来了，这个送给你。", "绳梯没找齐，下次再来吧。"),
     ("观景台", "我的两个望远镜不见了，帮我找回来吧！", "望远镜找回来了，这个送给你。", "望远镜没找齐，下次再来吧。"),
     ("金丹", "我的两个丹炉不见了，帮我找回来吧！", "丹炉找回来了，这个送给你。", "丹炉没找齐，下次再来吧。"),
@@ -65,7 +67,7 @@ AT_TEXTS = [
     ("太极图", "我的两个毛笔不见了，帮我找回来吧！", "毛笔找回来了，这个送给你。", "毛笔没找齐，下次再来吧。"),
     ("马鬃岭", "我的两个马鞍不见了，帮我找回来吧！", "马鞍找回来了，这个送给你。", "马鞍没找齐，下次再来吧。"),
     ("宝箱", "我的两个钥匙不见了，帮我找回来吧！", "钥匙找回来了，这个送给你。", "钥匙没找齐，下次再来吧。"),
-    ("祥云", "我的两个云朵不见了，帮我找回来吧！", "云朵找回来了，这个送给你。", "云朵没找齐，下次再来吧。"),
+    ("祥云", "", "", ""),
 ]
 
 # Chat lines of the scene's passers-by, by element id.
@@ -81,9 +83,20 @@ CHAT_LINES = {
 # Texts Laojun mountain's tasks and panels read by id.
 DYNAMIC_TEXTS = {}
 
+# tasks: the shoe chain's lines, one per person in the chain's order.
+DYNAMIC_TEXTS.update({
+    305: "刚才一只小猴子叼着绣花鞋往山门跑了，你去问问守门的大哥吧。",
+    306: "猴子把鞋扔在台阶上，被挑山工师傅捡走了，他往松林那边去了。",
+    307: "那只绣花鞋我交给采药的姑娘了，她说要替主人收着。",
+    308: "原来是老婆婆的绣花鞋呀，拿去吧，替我向她问好！",
+})
+
 # The names shown over found task items ("<name>+1"), from text 4000 + 100
 # times the city id on. Append only: an entry's place is its text id.
 ITEM_NAMES = ["铜铃", "密码纸", "绣花鞋", "草鞋", "拂尘", "松果", "葫芦", "绳梯", "望远镜", "丹炉", "棋子", "毛笔", "马鞍", "钥匙", "云朵"]
+# tasks: the shoe chain's people, the lost visitors, the paired shoe.
+ITEM_NAMES += ["小道童", "守门大哥", "挑山工", "采药姑娘", "红衣游客", "背包客", "摄影师", "老大爷",
+               "另一只草鞋"]
 ITEM_NAME_FIRST_ID = 4000 + 100 * CITY_ID
 DYNAMIC_TEXTS.update({ITEM_NAME_FIRST_ID + i: n for i, n in enumerate(ITEM_NAMES)})
 

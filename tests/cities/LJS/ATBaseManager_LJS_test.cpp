@@ -70,15 +70,17 @@ TEST_F(ATBaseManager_LJSTest, OneOfTenAndElevenIsOfferedByTheirSouvenirsOrADraw)
     }
 }
 
-TEST_F(ATBaseManager_LJSTest, ListedOfferMarksCloseFinishedOrNot) {
+TEST_F(ATBaseManager_LJSTest, ListedOfferMarksCloseFinishedOrNotAndAGiverlessSlotIsLogged) {
     LevelInfoCFG* row = CFGMananger::Instance()->GetLevelInfo("LJS");
     ASSERT_TRUE(row);
-    row->BeforeTriggerCloseID = {0, 5};
+    row->BeforeTriggerCloseID = {0, 5, 14};
     Finished({5});
     LoadLJS();
     EXPECT_FALSE(IconOpen(0)) << "listed";
     EXPECT_TRUE(IconOpen(4)) << "not listed";
-    EXPECT_FALSE(log_.Contains("5:无法准换为任务")) << "a taken slot's giver is reached too";
+    // A taken slot's giver is reached too; only the one without a giver logs.
+    EXPECT_FALSE(log_.Contains("5:无法准换为任务"));
+    EXPECT_TRUE(log_.Contains("14:无法准换为任务 请检查!"));
 }
 
 TEST_F(ATBaseManager_LJSTest, RefusalsAreTheBuiltInLinesNotTheTexts) {
