@@ -68,8 +68,9 @@ STAND_PEOPLE = [("红衣游客", (2, -2.5), "我就在这儿等大家。"),
                 ("摄影师", (-9, -1), "这张照片拍得不错吧？"),
                 ("老大爷", (7, 3), "爬了一上午，歇会儿。")]
 
-# The lucky cloud drifts from here to local x 10.
-CLOUD_START = (-20, 11)
+# The lucky cloud drifts from here to local x 10, along the top of the view.
+CLOUD_START = (-12, 9.7)
+CLOUD_BOX = (2, 0.6)  # thin, so the items just below its path stay tappable
 VIEWS_AT = (15, 11.5)
 
 
@@ -147,7 +148,7 @@ def standing_figures(ctx):
 
 
 def lucky_cloud(ctx):
-    cloud = citylayout.world_element(ctx, "caiyun", "LJS_CaiYun", art.CLOUD, CLOUD_START, (2, 1))
+    cloud = citylayout.world_element(ctx, "caiyun", "LJS_CaiYun", art.CLOUD, CLOUD_START, CLOUD_BOX)
     return [_task(ctx, 14, "AT_TaskBase_QCXY_LJS", {
         "caiyun": ctx.ref("caiyun#node"), "elementContent": ctx.ref("caiyun/content")},
         children=[cloud, LAYOUT.souvenir(ctx, 14, _v(*CLOUD_START))])]
