@@ -17,26 +17,9 @@ HIDING = [
 BOUNDARY_MIN, BOUNDARY_MAX = (-22, -15), (22, 15)
 
 
-def _managers(ctx):
-    level = {"name": "LevelMgr", "id": ctx.id("mgr#node"), "components": [
-        {"type": "LevelSceneMananger", "id": ctx.id("mgr"), "fields": {}},
-        {"type": "ChatMananger"}, {"type": "ChatElementMananger"},
-        {"type": "AudioDataSource_EMS", "id": ctx.id("audio"),
-         "fields": citylayout.audio_fields(ctx)}]}
-    tasks = {"name": "ATBaseMananger", "id": ctx.id("atMgr#node"), "components": [
-        {"type": "ATBaseMananger", "id": ctx.id("atMgr"), "fields": {
-            "baseItems": [ctx.ref(f"task_{i}") for i in range(SLOTS)],
-            "sprite_Achieve": [art.souvenir(i) for i in range(SLOTS)],
-            "sprite_HeadIcon": [art.head(i) for i in range(SLOTS)]}}]}
-    return [level, tasks]
-
-
 def nodes(ctx):
-    return ([citylayout.camera(ctx, BOUNDARY_MIN, BOUNDARY_MAX)] + citylayout.chat_layers()
-            + _managers(ctx)
-            + [citylayout.background(art.CODE, art.BG, art.BG_SIZE, BOUNDARY_MIN, BOUNDARY_MAX),
-               citylayout.hidden_items(ctx, art.product, HIDING),
-               citylayout.panel_canvas(ctx)])
+    return citylayout.framework(ctx, art, "ATBaseMananger", "AudioDataSource_EMS", HIDING,
+                                BOUNDARY_MIN, BOUNDARY_MAX, SLOTS)
 
 
 def audio_source_fields():

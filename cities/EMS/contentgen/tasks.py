@@ -180,24 +180,9 @@ PASSERBY = [(1, _v(-17, 0)), (2, _v(-9, 3.5)), (3, _v(0, -1)), (4, _v(7, 7)), (5
             (6, _v(18, 7.5))]
 
 
-def plain_finds(ctx):
-    out = []
-    for slot, (name, places, giver) in sorted(PLAIN.items()):
-        out += LAYOUT.issue_task(ctx, slot, config.AT_CONFIG[slot]["atName"],
-                                 [(name, _v(*p)) for p in places], _v(*giver))
-    return out
-
-
-def passersby(ctx):
-    return [{"name": "layer1_Chat_15-25", "children": [
-        citylayout.element(ctx, f"passerby_{eid}", "ChatElement", pos,
-                           {"chatStr": "……", "elementID": eid}, art.PASSER, (0.9, 1.4))
-        for eid, pos in PASSERBY]}]
-
-
 def nodes(ctx):
-    return (plain_finds(ctx) + sedan_chair(ctx) + shaken_items(ctx) + buddha_light(ctx)
-            + cushions(ctx) + monkeys(ctx) + bell(ctx) + passersby(ctx))
+    return (LAYOUT.plain_finds(ctx, PLAIN, config.AT_CONFIG) + sedan_chair(ctx)
+            + shaken_items(ctx) + buddha_light(ctx) + cushions(ctx) + monkeys(ctx) + bell(ctx) + LAYOUT.passersby(ctx, PASSERBY))
 
 
 def panel_nodes(ctx):

@@ -18,8 +18,8 @@ BOUNDARY_MIN, BOUNDARY_MAX = (-22, -15), (22, 15)
 
 
 def nodes(ctx):
-    return citylayout.framework(ctx, art, "ATMananger_SY", HIDING, BOUNDARY_MIN, BOUNDARY_MAX,
-                                SLOTS)
+    return citylayout.framework(ctx, art, "ATMananger_SY", "AudioDataSource_SY", HIDING,
+                                BOUNDARY_MIN, BOUNDARY_MAX, SLOTS)
 
 
 def audio_source_fields():
