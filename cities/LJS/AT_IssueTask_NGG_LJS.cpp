@@ -30,8 +30,9 @@ void AT_IssueTask_NGG_LJS::ShowStanding(int i) {
 
 void AT_IssueTask_NGG_LJS::ClickAchieveItem(int clickItemIndex) {
     AT_IssueTask::ClickAchieveItem(clickItemIndex);
-    PXUtils::TimeTween(kStandDelay, {},
-                       engine::Guard(this, [this, clickItemIndex] { ShowStanding(clickItemIndex); }))
+    PXUtils::TimeTween(
+        kStandDelay, {},
+        engine::Guard(this, [this, clickItemIndex] { ShowStanding(clickItemIndex); }))
         .SetTarget(this);
 }
 

@@ -19,8 +19,8 @@ public:
     }
 
     static constexpr int kSlot = 14;
-    static constexpr int kMinDelay = 30;  // seconds, the draw's lower end
-    static constexpr int kMaxDelay = 59;  // seconds, included
+    static constexpr int kMinDelay = 30;   // seconds, the draw's lower end
+    static constexpr int kMaxDelay = 59;   // seconds, included
     static constexpr float kDriftTo = 10;  // local x
     static constexpr float kDriftSeconds = 35;
 

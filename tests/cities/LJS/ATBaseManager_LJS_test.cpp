@@ -26,7 +26,8 @@ protected:
     }
     // The giver's head icon still takes taps (its offer mark is not closed).
     static bool IconOpen(int slot) {
-        auto* icon = Get<::ElementContent>("giver_" + std::to_string(slot) + "/main/taskIconPos/icon");
+        auto* icon =
+            Get<::ElementContent>("giver_" + std::to_string(slot) + "/main/taskIconPos/icon");
         return icon && icon->Box2D() && icon->Box2D()->Enabled();
     }
 };

@@ -50,7 +50,9 @@ protected:
         return out;
     }
     static std::string ChainLine(int k) {
-        return CFGMananger::Instance()->GetDynamicText(AT_IssueTask_HH_LJS::kFirstLineText + k).text;
+        return CFGMananger::Instance()
+            ->GetDynamicText(AT_IssueTask_HH_LJS::kFirstLineText + k)
+            .text;
     }
 
     AT_IssueTask_HH_LJS* task_ = nullptr;

@@ -28,7 +28,8 @@ protected:
         CFGMananger* cfg = CFGMananger::Instance();
         ASSERT_TRUE(cfg);
         cfg->localLizationData.reset();
-        cfg->SetWLocalizationDataAsset(cfgtest::LoadConfig<WLocalLizationAsset>("LocalLizationData"));
+        cfg->SetWLocalizationDataAsset(
+            cfgtest::LoadConfig<WLocalLizationAsset>("LocalLizationData"));
         cfg->cfg.reset();
         cfg->SetWCFGDataAsset(cfgtest::LoadConfig<WCFGDataAsset>("DataConfig"));
     }
