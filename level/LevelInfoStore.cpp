@@ -60,17 +60,56 @@ bool GetBool(int cityId, std::string_view key) {
     return v == "1" || v == "true" || v == "True";
 }
 
-void Set(int cityId, std::string_view key, std::string_view value) {
+namespace {
+
+// Parses the record, keeps the other members as the store holds them and
+// stores `change`'s result.
+template <class Change>
+void Write(int cityId, Change change) {
     LevelDataPtr level = Record(cityId);
     if (!level) return;
     JsonValue record = ParseRecord(cityId, level->levelInfo);
-    // The record is an object of texts: members written otherwise are kept
-    // as their text.
     if (JsonValue::Object* members = record.ObjectIf())
         for (auto& [name, member] : *members)
-            if (!member.IsString()) member = JsonValue(member.ToText());
-    record.Set(key, JsonValue(value));
+            if (!member.IsString() && !member.IsArray() && !member.IsNull())
+                member = JsonValue(member.ToText());
+    change(record);
     level->levelInfo = record.Dump();
+}
+
+}  // namespace
+
+void Set(int cityId, std::string_view key, std::string_view value) {
+    Write(cityId, [&](JsonValue& record) { record.Set(key, JsonValue(value)); });
+}
+
+std::optional<std::vector<std::string>> GetList(int cityId, std::string_view key) {
+    LevelDataPtr level = Record(cityId);
+    if (!level) return std::nullopt;
+    JsonValue record = ParseRecord(cityId, level->levelInfo);
+    const JsonValue* value = record.Find(key);
+    const JsonValue::Array* entries = value ? value->ArrayIf() : nullptr;
+    if (!entries) return std::nullopt;
+    std::vector<std::string> items;
+    items.reserve(entries->size());
+    for (const JsonValue& entry : *entries) items.push_back(entry.ToText());
+    return items;
+}
+
+void SetList(int cityId, std::string_view key, const std::vector<std::string>& items) {
+    JsonValue list = JsonValue::MakeArray();
+    for (const std::string& item : items) list.ArrayIf()->push_back(JsonValue(item));
+    Write(cityId, [&](JsonValue& record) { record.Set(key, std::move(list)); });
+}
+
+void SetNull(int cityId, std::string_view key) {
+    Write(cityId, [&](JsonValue& record) { record.Set(key, JsonValue()); });
+}
+
+void Remove(int cityId, std::string_view key) {
+    LevelDataPtr level = Record(cityId);
+    if (!level || !ParseRecord(cityId, level->levelInfo).Contains(key)) return;
+    Write(cityId, [&](JsonValue& record) { record.Erase(key); });
 }
 
 }  // namespace LevelInfoStore

@@ -1,12 +1,15 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // A city's level record text (LevelData.levelInfo): one JSON object whose
-// members are texts owned by the place code. Every write carries the other
-// members over, so places that share a city's record never lose each other's
-// keys. The record lives in the save model; it is saved with it.
+// members are texts owned by the place code; a few places keep a list of
+// texts, or null, under their own key. Every write carries the other members
+// over, so places that share a city's record never lose each other's keys.
+// The record lives in the save model; it is saved with it.
 namespace LevelInfoStore {
 
 // The member's text; "" when absent, or when the record is empty or does not
@@ -15,9 +18,18 @@ namespace LevelInfoStore {
 std::string Get(int cityId, std::string_view key);
 // "1", "true" and "True" are true; anything else, absence included, false.
 bool GetBool(int cityId, std::string_view key);
-// Sets the member (overwriting it) and writes the whole object back. Members
-// that are not texts are kept as their text; a record that does not parse
-// counts as empty (logged).
+// Sets the member (overwriting it) and writes the whole object back. Other
+// members that are numbers, booleans or objects are kept as their text,
+// lists and nulls as they are; a record that does not parse counts as empty
+// (logged). The list and null writers below carry members over the same way.
 void Set(int cityId, std::string_view key, std::string_view value);
+
+// The member as a list of texts (entries that are not texts as their text);
+// nullopt when absent, null, not a list, or the record is empty or broken.
+std::optional<std::vector<std::string>> GetList(int cityId, std::string_view key);
+void SetList(int cityId, std::string_view key, const std::vector<std::string>& items);
+void SetNull(int cityId, std::string_view key);
+// Drops the member; the record is left as it is when it has no such member.
+void Remove(int cityId, std::string_view key);
 
 }  // namespace LevelInfoStore

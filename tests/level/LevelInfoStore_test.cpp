@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -61,6 +62,36 @@ TEST_F(LevelInfoStoreTest, SetOnABrokenRecordStartsAFreshObject) {
     LevelInfoStore::Set(0, "door", "true");
     EXPECT_EQ(Record(0), R"({"door":"true"})");
     EXPECT_TRUE(log_.Contains("关卡记录无法解析"));
+}
+
+TEST_F(LevelInfoStoreTest, ListsAndNullsStandBesideTexts) {
+    Record(6) = R"({"Grid":["34","05"],"Lotus":null,"n":5,"x":"t"})";
+    EXPECT_EQ(LevelInfoStore::GetList(6, "Grid"), (std::vector<std::string>{"34", "05"}));
+    for (const char* key : {"Lotus", "n", "x", "missing"})
+        EXPECT_EQ(LevelInfoStore::GetList(6, key), std::nullopt) << key;
+
+    // Each writer keeps the other members' lists and nulls; numbers still
+    // become texts.
+    LevelInfoStore::Set(6, "x", "u");
+    EXPECT_EQ(Record(6), R"({"Grid":["34","05"],"Lotus":null,"n":"5","x":"u"})");
+    LevelInfoStore::SetList(6, "Lotus", {"Right"});
+    EXPECT_EQ(Record(6), R"({"Grid":["34","05"],"Lotus":["Right"],"n":"5","x":"u"})");
+    LevelInfoStore::SetNull(6, "Grid");
+    EXPECT_EQ(Record(6), R"({"Grid":null,"Lotus":["Right"],"n":"5","x":"u"})");
+    LevelInfoStore::SetList(6, "Grid", {});
+    EXPECT_EQ(LevelInfoStore::GetList(6, "Grid"), std::vector<std::string>{});
+    EXPECT_EQ(Record(0), "") << "other cities keep their own record";
+}
+
+TEST_F(LevelInfoStoreTest, RemoveDropsOnlyThatMember) {
+    Record(5) = R"({"clickCount":"2","Grid":["11"]})";
+    LevelInfoStore::Remove(5, "clickCount");
+    EXPECT_EQ(Record(5), R"({"Grid":["11"]})");
+    for (const char* text : {"", "{oops"}) {
+        Record(5) = text;
+        LevelInfoStore::Remove(5, "clickCount");
+        EXPECT_EQ(Record(5), text) << "a record without the member is left as it is";
+    }
 }
 
 TEST_F(LevelInfoStoreTest, TheRecordIsSavedWithTheModel) {
