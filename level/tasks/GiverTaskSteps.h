@@ -48,7 +48,7 @@ void ShowTriggerBubble(AT_IssueTask& task, bool middle, engine::Vec3 at, const s
 bool StartDialogue(AT_IssueTask& task, const std::string& firstLine, engine::Vec3 at,
                    int lineLength, float lineSeconds, bool toFront);
 // The next line in the dialogue's bubble at `at`; once it has shown, taps
-// open again, or the task completes after line `last`.
+// open again, or, with `isLast`, the task completes.
 void ShowLine(AT_IssueTask& task, const std::string& line, engine::Vec3 at, bool isLast);
 
 }  // namespace givertask
