@@ -21,7 +21,7 @@ Taps (object names):
     main/ring/bead_<k> in the order 0, 1, 2, 0, 1, 3, 1 (each after the
     last has stopped, 0.4 s); after the success pop-up the compartment
     task_0/EMS_AnGe opens and task_0/EMS_AnGe/souvenir_0 is taken; then
-    task_0/EMS_AnGe/EMS_AnGe_KaiGuan opens and closes it. main/btn_Skip
+    task_0/EMS_AnGe/EMS_AnGe_KaiGuan closes and opens it. main/btn_Skip
     skips by ad.
   elephants: task_14/giver_14 gives the task; any statue
     task_14/item_14_<i> opens tc_3; its buttons main/row/elephant_<b> in the
@@ -147,7 +147,7 @@ def pillars_panel(ctx):
 
 # ---- bead ring and the hidden compartment (slot 0) -----------------------------------------
 
-SHRINE_POS = (-17.5, -2)
+SHRINE_POS = (-13, 1.2)
 CASKET_POS = (-12.5, 4.5)
 RING_R = 150
 # Holes 0..3 round the ring (top, right, bottom, left), 4 the centre.

@@ -28,17 +28,20 @@ _v = citylayout._v
 
 LIGHT_COLOUR = (1, 0.85, 0.3, 1)
 
+# The parts stand above the givers' row, within the reach tasks.py gives:
+# the view never rests low enough to show anything below it.
+
 LAMP_GIVER = (-11.5, -6)
-LAMPS = [(-14.5, -10), (-13, -10), (-11.5, -10), (-10, -10)]
+LAMPS = [(-7.5, 4.5), (-6, 4.5), (-4.5, 4.5), (-3, 4.5)]
 
 RIDDLE_GIVER = (-9, -6)
-ANIMALS = [("小熊猫", (-7, -10.5)), ("白鹇", (-5, -11)), ("兔子", (-3, -10.5)), ("猴子", (-1, -11))]
+ANIMALS = [("小熊猫", (-7, 1)), ("白鹇", (-5, 0.5)), ("兔子", (-3, 1)), ("猴子", (-1, 0.5))]
 IDLE_TEXT_FIRST = 211
 
 ORDER_GIVER = (-6.5, -6)
-GUESTS = [(2, -10), (4.5, -10), (7, -10), (9.5, -10)]
+GUESTS = [(1.5, 4.5), (4, 4.5), (6.5, 4.5), (9, 4.5)]
 CUP_OFFSET = (0.7, -0.4)
-WAITER = (5.75, -13)
+WAITER = (-0.5, 2.8)
 
 
 def _item(ctx, slot, i, pos, name, line="", type_="AT_TaskItem"):
