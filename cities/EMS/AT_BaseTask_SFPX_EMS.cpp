@@ -8,13 +8,12 @@
 #include "foundation/audio/AudioSourceManager.h"
 #include "level/LevelSceneMananger.h"
 
-namespace {
-
-void StopLoop() {
+void AT_BaseTask_SFPX_EMS::StopLoop() {
+    // The loop channel is shared: only the light's own sound is stopped.
+    if (!soundOn_) return;
+    soundOn_ = false;
     if (AudioSourceManager* audio = AudioSourceManager::Instance()) audio->StopLoopMusic();
 }
-
-}  // namespace
 
 void AT_BaseTask_SFPX_EMS::SetLight(bool on) {
     if (engine::Node* light = buddhaLight.Get()) light->SetActive(on);
@@ -55,6 +54,7 @@ void AT_BaseTask_SFPX_EMS::Switch() {
     }
     if (LevelSceneMananger* level = LevelSceneMananger::Instance())
         level->PlayLoopAudio(kSound, 1, true);
+    soundOn_ = true;
     SetLight(true);
     time = static_cast<float>(engine::Random::Int(kLitMin, kLitEnd));
 }

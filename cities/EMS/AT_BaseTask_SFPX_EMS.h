@@ -40,4 +40,7 @@ public:
 
 private:
     void SetLight(bool on);
+    // Stops the light's looping sound if it plays.
+    void StopLoop();
+    bool soundOn_ = false;  // the light's sound holds the loop channel
 };

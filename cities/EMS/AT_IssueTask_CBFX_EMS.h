@@ -9,8 +9,9 @@
 #include "level/tasks/AT_IssueTask.h"
 
 // The cushions: every found item lays the next prayer cushion, in placing
-// order whichever item it was. The hall rests in its finished look except
-// while the task runs.
+// order whichever item it was. The hall starts in its finished look; an
+// unfinished slot clears it, and only the taking of the souvenir finishes it
+// again: a failed or timed-out task leaves it half laid for the visit.
 class AT_IssueTask_CBFX_EMS : public AT_IssueTask {
 public:
     static void Describe(engine::Fields<AT_IssueTask_CBFX_EMS>& f) {

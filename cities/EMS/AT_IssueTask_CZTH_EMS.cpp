@@ -27,8 +27,32 @@ void AT_IssueTask_CZTH_EMS::RandomArrayOrder(std::vector<int>& a) {
     } while (adjacentTea());
 }
 
+void AT_IssueTask_CZTH_EMS::CheckAuthored() {
+    int tea = 0;
+    bool kinds = true;
+    for (int k : randomArray) {
+        tea += k == kTea ? 1 : 0;
+        kinds = kinds && (k == kTea || k == kDish);
+    }
+    // More tea than every other turn holds could never be shuffled apart.
+    if (randomArray.size() != static_cast<size_t>(kTurns) || !kinds || tea > (kTurns + 1) / 2) {
+        engine::Log::Error("AT_IssueTask_CZTH_EMS: randomArray 需要 " + std::to_string(kTurns) +
+                           " 个 0/1 且茶不多于一半，改用默认");
+        randomArray = DefaultRandomArray();
+    }
+    if (strs.size() < 2) {
+        engine::Log::Error("AT_IssueTask_CZTH_EMS: strs 少于 2 条，改用默认");
+        strs = DefaultStrs();
+    }
+    if (idx < 0 || idx >= kTurns) {
+        engine::Log::Error("AT_IssueTask_CZTH_EMS: idx 越界 " + std::to_string(idx) + "，改为 0");
+        idx = 0;
+    }
+}
+
 void AT_IssueTask_CZTH_EMS::InitATItem() {
     AT_IssueTask::InitATItem();
+    CheckAuthored();
     RandomArrayOrder(randomArray);
     if (isClick) return;
     isClick = true;
@@ -55,7 +79,6 @@ void AT_IssueTask_CZTH_EMS::OrderEnded() {
     model.Reset();
     if (randomIdx == kTea && !isClick2) {
         Fail();
-        ResetChat();
         return;
     }
     if (idx == kTurns - 1) {
@@ -85,6 +108,7 @@ void AT_IssueTask_CZTH_EMS::Fail() {
     // TaskManualFail closes the task itself: closing it first as well would
     // report the failure twice.
     TaskManualFail();
+    ResetChat();
 }
 
 void AT_IssueTask_CZTH_EMS::ShowLook(bool pouring) {

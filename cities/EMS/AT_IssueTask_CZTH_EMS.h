@@ -52,12 +52,19 @@ public:
 
     engine::Handle<engine::Node> aniObj;                // the waiter: child 0 walks, child 1 pours
     std::vector<engine::Handle<engine::Node>> glasses;  // a cup point per guest
-    std::vector<std::string> strs = {"<color=#56B522>倒茶</color>", "<color=#B52D22>上菜</color>"};
+    static std::vector<std::string> DefaultStrs() {
+        return {"<color=#56B522>倒茶</color>", "<color=#B52D22>上菜</color>"};
+    }
+    static std::vector<int> DefaultRandomArray() {
+        return {kTea, kTea, kDish, kDish, kDish, kDish};
+    }
 
-    std::vector<int> randomArray = {kTea, kTea, kDish, kDish, kDish, kDish};  // by turn
-    int idx = 0;                                                              // the turn, 0..5
-    int randomIdx = 0;      // the current turn's kind
-    bool isClick2 = false;  // the current tea order was answered
+    std::vector<std::string> strs = DefaultStrs();  // tea, dish
+
+    std::vector<int> randomArray = DefaultRandomArray();  // by turn
+    int idx = 0;                                          // the turn, 0..5
+    int randomIdx = 0;                                    // the current turn's kind
+    bool isClick2 = false;                                // the current tea order was answered
     bool isGameover = false;
     bool isClick = false;                   // the game has started
     engine::Handle<NormalChatModel> model;  // the current order's bubble
@@ -67,5 +74,9 @@ private:
     void OrderEnded();
     void Serve(int guest);
     void ShowLook(bool pouring);
+    // Fails the task and clears every guest's chat.
     void Fail();
+    // Authored orders, texts and turn that would crash or never shuffle are
+    // replaced by the built-in defaults.
+    void CheckAuthored();
 };

@@ -6,7 +6,6 @@
 #include "engine/tween/NodeTweens.h"
 #include "engine/tween/TweenManager.h"
 #include "level/LevelSceneMananger.h"
-#include "level/bar/PassCollectBox.h"
 
 using engine::Log;
 
@@ -70,19 +69,10 @@ void AT_IssueTask_FJQB_EMS::CompleteTask() {
 }
 
 void AT_IssueTask_FJQB_EMS::TaskGot() {
-    Log::Info("任务物品收集");
-    LevelSceneMananger* level = LevelSceneMananger::Instance();
-    PassCollectBox* bar = level ? level->CollectBox() : nullptr;
-    if (!bar || !bar->GotAchieveItem(this)) {
-        Log::Info("收集失败！");
-        return;
-    }
-    Log::Info("收集成功！");
-    if (AT_CollectElement* souvenir = finishElement.Get()) {
-        souvenir->Hide();
-        souvenir->KillTween();
-    }
-    isTaskGet = true;
+    // The base takes the souvenir once; the switch is bound only by that taking.
+    const bool takenBefore = isTaskGet;
+    AT_TaskBase::TaskGot();
+    if (takenBefore || !isTaskGet) return;
     isComplete = true;
     SetSwitchBox(true);
     if (::ElementContent* s = latticeSwitch.Get())

@@ -1,10 +1,7 @@
 #include "cities/EMS/AT_IssueTask_HGQ_EMS.h"
 
-#include <vector>
-
+#include "cities/EMS/SlotDone_EMS.h"
 #include "engine/content/ComponentTypes.h"
-#include "engine/core/Guard.h"
-#include "level/LevelSceneMananger.h"
 
 AT_IssueTask_HGQ_EMS::AT_IssueTask_HGQ_EMS()
     : AT_CountedRequestTask(
@@ -29,15 +26,7 @@ void AT_IssueTask_HGQ_EMS::ShowChair() {
 }
 
 void AT_IssueTask_HGQ_EMS::OnStart() {
-    LevelSceneMananger* level = LevelSceneMananger::Instance();
-    if (!level) return;
-    // The saved flags are the task manager's once the level has set up.
-    level->AddLevelCommomHandel(engine::Guard(this, [this] {
-        LevelSceneMananger* lv = LevelSceneMananger::Instance();
-        if (!lv) return;
-        const std::vector<bool>& done = lv->GetATAchieveIsCompleteInfo();
-        if (static_cast<size_t>(kSlot) < done.size() && done[kSlot]) ShowChair();
-    }));
+    emsslot::WhenFinishedAtLoad(this, kSlot, [this] { ShowChair(); });
 }
 
 void AT_IssueTask_HGQ_EMS::TaskGot() {

@@ -106,8 +106,9 @@ void AT_IssueTask_LHD_EMS::ChangeLightState(engine::Node* light) {
 
 void AT_IssueTask_LHD_EMS::CheckResult() {
     // After a switch-off started, a lamp may still be fading out; a lamp
-    // fading out is not lit even while it still shows.
-    if (isComplete || closeLight) return;
+    // fading out is not lit even while it still shows. A fade that ends
+    // after a time-out leaves the failed task alone.
+    if (isComplete || closeLight || IsTaskOver()) return;
     for (int i = 0; i < LampCount(); ++i)
         if (!IsLit(i)) return;
     isComplete = true;

@@ -13,6 +13,8 @@ void CompleteLocked(AT_IssueTask& task, engine::Vec3 position, BaseGamePanel* pa
 
 void GotUnlocked(AT_IssueTask& task, BaseGamePanel* panel) {
     task.AT_IssueTask::TaskGot();
+    // Unlocked even when a full bar refused the souvenir: it waits with the
+    // giver, and a locked panel would keep the player from freeing a slot.
     if (panel) panel->SetCloseLocked(false);
 }
 

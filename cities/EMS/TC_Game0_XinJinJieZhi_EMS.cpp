@@ -119,6 +119,11 @@ void TC_Game0_XinJinJieZhi_EMS::StopAllTextEffect() {
 }
 
 void TC_Game0_XinJinJieZhi_EMS::OnClickSkipButton() {
+    // A time-out leaves the skip shown until the panel reopens: no ad for nothing.
+    if (!IsPlaying()) {
+        HideIfShown(skip_Button.Get());
+        return;
+    }
     const AT_IssueTask_XJJZ_EMS* task = issueTask.Get();
     PlayPanelSkipAd(kSkipAdKind, panelsteps::SkipAdvID(task ? task->achievementID : -1),
                     engine::Guard(this, [this] { SeeAdCallBack(true); }));

@@ -25,9 +25,14 @@ int TC_Game2_PingAnFu_EMS::Slot() const {
     return t ? t->achievementID : -1;
 }
 
+bool TC_Game2_PingAnFu_EMS::IsRunning() const {
+    const AT_IssueTask_PAF_EMS* t = task.Get();
+    return isTriggerTask && t && !t->IsTaskOver();
+}
+
 void TC_Game2_PingAnFu_EMS::OpenGameWindow(std::function<void()> action) {
     BaseGamePanel::OpenGameWindow(std::move(action));
-    if (isTriggerTask && !isGameOver)
+    if (IsRunning() && !isGameOver)
         ShowSkipButtonLater(skip_Button.Get());
     else
         HideIfShown(skip_Button.Get());
@@ -60,7 +65,8 @@ void TC_Game2_PingAnFu_EMS::PlayerTap(int clickIdx) {
 }
 
 void TC_Game2_PingAnFu_EMS::ClickPillar(int clickIdx) {
-    if (isGameOver || !isTriggerTask) return;
+    // A timed-out task leaves the panel armed; its pillars must go dead too.
+    if (isGameOver || !IsRunning()) return;
     if (clickIdx != clickIdxs[static_cast<size_t>(idx)]) {
         // No more taps count while the pop-ups are up; the retry clears it.
         isGameOver = true;
@@ -86,7 +92,8 @@ void TC_Game2_PingAnFu_EMS::Retry() {
 
 void TC_Game2_PingAnFu_EMS::GiveUp() {
     isGameOver = true;
-    if (AT_IssueTask_PAF_EMS* t = task.Get()) t->TaskManualFail();
+    // The countdown runs on under the pop-ups: an ended task is not failed twice.
+    if (IsRunning()) task.Get()->TaskManualFail();
     isTriggerTask = false;
     HideIfShown(skip_Button.Get());
 }
@@ -104,13 +111,18 @@ void TC_Game2_PingAnFu_EMS::Pulse(int clickIdx) {
 }
 
 void TC_Game2_PingAnFu_EMS::OnClickSkipButton() {
+    // No ad for a task that has already ended.
+    if (!IsRunning()) {
+        HideIfShown(skip_Button.Get());
+        return;
+    }
     PlayPanelSkipAd(kSkipAdKind, panelsteps::SkipAdvID(Slot()),
                     engine::Guard(this, [this] { SeeAdCallBack(true); }));
 }
 
 void TC_Game2_PingAnFu_EMS::SeeAdCallBack(bool watched) {
     // The game may have ended while the ad played.
-    if (!watched || !isTriggerTask || isGameOver || autoPlaying_) return;
+    if (!watched || !IsRunning() || isGameOver || autoPlaying_) return;
     HideIfShown(skip_Button.Get());
     idx = 0;
     autoPlaying_ = true;

@@ -49,6 +49,8 @@ public:
 
 private:
     int Slot() const;
+    // Armed and its task still running (not timed out or closed).
+    bool IsRunning() const;
     // A tap of the player (the skip's own taps go straight to ClickPillar).
     void PlayerTap(int clickIdx);
     void Pulse(int clickIdx);

@@ -43,9 +43,14 @@ int TC_Game3_ZuoQuoYan_EMS::Slot() const {
     return t ? t->achievementID : -1;
 }
 
+bool TC_Game3_ZuoQuoYan_EMS::IsRunning() const {
+    const AT_IssueTask_ZQY_EMS* t = taskComp.Get();
+    return t && !t->IsTaskOver();
+}
+
 void TC_Game3_ZuoQuoYan_EMS::OpenGameWindow(std::function<void()> action) {
     BaseGamePanel::OpenGameWindow(std::move(action));
-    if (!isGameOver)
+    if (!isGameOver && IsRunning())
         ShowSkipButtonLater(skip_Button.Get());
     else
         HideIfShown(skip_Button.Get());
@@ -88,7 +93,8 @@ void TC_Game3_ZuoQuoYan_EMS::SetButtonsInteractable(bool on) {
 }
 
 void TC_Game3_ZuoQuoYan_EMS::ClickAchieveItem(int clickItemIndex) {
-    if (clickItemIndex < 0 || clickItemIndex >= kPlaces) return;
+    // A time-out while the panel is open ends the game with the task.
+    if (clickItemIndex < 0 || clickItemIndex >= kPlaces || !IsRunning()) return;
     const int p = places[static_cast<size_t>(clickItemIndex)];
     const int target = MoveTarget(types, p);
     if (target < 0) return;
@@ -100,7 +106,8 @@ void TC_Game3_ZuoQuoYan_EMS::ClickAchieveItem(int clickItemIndex) {
 }
 
 void TC_Game3_ZuoQuoYan_EMS::CheckResult() {
-    if (isGameOver || types != kGoalRow) return;
+    // A win after a time-out must not show the failed task's statues solved.
+    if (isGameOver || types != kGoalRow || !IsRunning()) return;
     if (AT_IssueTask_ZQY_EMS* t = taskComp.Get()) t->CompleteGame();
     HideIfShown(skip_Button.Get());
     isGameOver = true;
@@ -138,13 +145,18 @@ void TC_Game3_ZuoQuoYan_EMS::ReStartGame() {
 }
 
 void TC_Game3_ZuoQuoYan_EMS::OnClickSkipButton() {
+    // No ad for a task that has already ended.
+    if (!IsRunning()) {
+        HideIfShown(skip_Button.Get());
+        return;
+    }
     PlayPanelSkipAd(kSkipAdKind, panelsteps::SkipAdvID(Slot()),
                     engine::Guard(this, [this] { SeeAdCallBack(true); }));
 }
 
 void TC_Game3_ZuoQuoYan_EMS::SeeAdCallBack(bool watched) {
     // The game may have ended while the ad played.
-    if (!watched || isGameOver) return;
+    if (!watched || isGameOver || !IsRunning()) return;
     if (AT_IssueTask_ZQY_EMS* t = taskComp.Get()) t->CompleteGame();
     HideIfShown(skip_Button.Get());
     isGameOver = true;

@@ -60,6 +60,8 @@ public:
 
 private:
     int Slot() const;
+    // Its task still running (not timed out or closed).
+    bool IsRunning() const;
     void PutButton(int button, int place);
     // Each button on `place(button)`, the row as `row`.
     template <class PlaceOf>

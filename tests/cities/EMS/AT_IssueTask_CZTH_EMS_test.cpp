@@ -137,9 +137,9 @@ TEST_F(OrdersTest, AWrongTapOrAnUnansweredTeaOrderFails) {
             StepSeconds(2.5);
             EXPECT_FALSE(Game()->isTaskEnd) << "the order still shows";
             ASSERT_TRUE(StepUntil([&] { return Game()->isTaskEnd; }, 1.5));
-            for (int i = 0; i < Orders::kGuests; ++i)
-                EXPECT_TRUE(Get<AT_TaskItem>(Item(5, i))->chatStr.empty());
         }
+        for (int i = 0; i < Orders::kGuests; ++i)
+            EXPECT_TRUE(Get<AT_TaskItem>(Item(5, i))->chatStr.empty()) << "every failure clears";
         EXPECT_TRUE(Game()->isGameover);
         ExpectFailedOnce(5);
         StepSeconds(4);
@@ -160,6 +160,35 @@ TEST_F(OrdersTest, ADishOrderLeftAloneMovesToTheNextTurn) {
     ASSERT_TRUE(StepUntil([&] { return Game()->idx == turn + 1; }, 1.5));
     EXPECT_FALSE(Game()->isTaskEnd);
     EXPECT_TRUE(Game()->model.Get()) << "the next order shows";
+}
+
+TEST_F(OrdersTest, AuthoredDataThatWouldCrashOrNeverShuffleFallsBackToTheDefaults) {
+    struct Case {
+        const char* what;
+        std::vector<int> orders;
+        std::vector<std::string> strs;
+        int idx;
+    } cases[] = {
+        {"five orders", {0, 1, 0, 1, 1}, {"a", "b"}, 0},
+        {"four tea orders", {0, 0, 0, 0, 1, 1}, {"a", "b"}, 0},
+        {"an unknown kind", {0, 2, 0, 1, 1, 1}, {"a", "b"}, 0},
+        {"one text", {0, 0, 1, 1, 1, 1}, {"a"}, 0},
+        {"a turn past the last", {0, 0, 1, 1, 1, 1}, {"a", "b"}, 6},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SeedClock(3);
+        LoadRiddles();
+        Game()->randomArray = c.orders;
+        Game()->strs = c.strs;
+        Game()->idx = c.idx;
+        TapGiver(5);
+        ASSERT_TRUE(Game()->isClick);
+        EXPECT_TRUE(Valid(Game()->randomArray));
+        EXPECT_EQ(Game()->strs.size(), 2u);
+        EXPECT_EQ(Game()->idx, 0);
+        EXPECT_TRUE(Game()->model.Get()) << "the first order shows";
+    }
 }
 
 }  // namespace

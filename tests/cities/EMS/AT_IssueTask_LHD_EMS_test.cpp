@@ -71,6 +71,18 @@ TEST_F(LampsTest, LightingTheLastLampCompletesWhenItsFadeEnds) {
     EXPECT_EQ(Lit(), (std::set<int>{0, 1, 2, 3})) << "a solved row takes no taps";
 }
 
+TEST_F(LampsTest, AFadeEndingAfterATimeOutLeavesTheFailedTaskUnsolved) {
+    Start();
+    TapItem(3, 1);
+    TapItem(3, 2);
+    ASSERT_EQ(Lit(), (std::set<int>{0, 1, 2, 3}));
+    StepSeconds(0.5);
+    Lamps()->TaskTimeOut();
+    StepSeconds(1);
+    EXPECT_FALSE(Lamps()->isComplete) << "the fades have ended on a failed task";
+    EXPECT_FALSE(log_.Contains("任务已结束，忽略完成"));
+}
+
 TEST_F(LampsTest, ALampOnItsWayOutDoesNotCountAsLit) {
     Start();
     for (int i : {0, 1, 2, 3}) TapAndSettle(i);

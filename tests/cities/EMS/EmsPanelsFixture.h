@@ -38,6 +38,8 @@ protected:
         const std::string want = "jnp_sb_n " + std::to_string(slot + 15 * cityID_);
         return std::count(all.begin(), all.end(), want) > 0;
     }
+    // Rewarded ads the SDK was asked to show so far.
+    int AdsShown() { return Sdk().CountCalls("show"); }
     // The try-again pop-up answered: a watched ad retries, else give up.
     void AnswerAgain(bool retry) {
         if (retry) {

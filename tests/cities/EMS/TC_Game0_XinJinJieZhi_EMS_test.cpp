@@ -124,4 +124,20 @@ TEST_F(WindowsTest, AWatchedSkipCompletesLikeAPlayedOrderAndAFailedOneChangesNot
     EXPECT_TRUE(panel_->IsCloseLocked());
 }
 
+TEST_F(WindowsTest, ASkipLeftShownByATimeOutPlaysNoAd) {
+    Arm();
+    ASSERT_TRUE(Window(2));
+    StepSeconds(0.5);
+    ASSERT_TRUE(ShownAt(kMain + "btn_Skip"));
+    task_->TaskTimeOut();
+    const int ads = AdsShown();
+    NextAd(engine::AdResult::Completed);
+    PressAt(kMain + "btn_Skip");
+    StepSeconds(3);
+    EXPECT_EQ(AdsShown(), ads);
+    EXPECT_FALSE(ShownAt(kMain + "btn_Skip"));
+    EXPECT_FALSE(panel_->isCompleteTask);
+    EXPECT_FALSE(RevealGone()) << "a timed-out task leaves the reveal";
+}
+
 }  // namespace

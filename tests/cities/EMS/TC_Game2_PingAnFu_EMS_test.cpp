@@ -119,4 +119,33 @@ TEST_F(PillarsTest, ASkipAfterSomeRightTapsPlaysTheWholeOrderToAWin) {
     EXPECT_EQ(panel_->idx, 6);
 }
 
+TEST_F(PillarsTest, ATimeOutLeavesNoLiveSkipNorPillarsAndAReopeningOffersNoSkip) {
+    Arm();
+    Play({0, 3});
+    StepSeconds(0.5);
+    ASSERT_TRUE(ShownAt(kMain + "btn_Skip"));
+    task_->TaskTimeOut();
+    ASSERT_TRUE(FailReported(kSlot));
+    const int ads = AdsShown();
+    NextAd(engine::AdResult::Completed);
+    PressAt(kMain + "btn_Skip");
+    StepSeconds(3);
+    EXPECT_EQ(AdsShown(), ads) << "no ad for an ended task";
+    EXPECT_FALSE(ShownAt(kMain + "btn_Skip"));
+    EXPECT_EQ(panel_->idx, 2) << "the skip played nothing";
+    Play({1, 1, 2, 2});
+    EXPECT_EQ(panel_->idx, 2) << "the rest of the order counts no more";
+    EXPECT_FALSE(Success()->IsOpen());
+    Play({0});
+    StepSeconds(0.5);
+    EXPECT_FALSE(Failure()->IsOpen()) << "a wrong tap opens no lose pop-ups";
+    ASSERT_TRUE(PressAt(kMain + "btn_Close"));
+    StepSeconds(0.5);
+    ASSERT_FALSE(ShownAt(kMain));
+    Tap("Game_EMS/EMS_ShiZhu");
+    StepSeconds(1);
+    ASSERT_TRUE(ShownAt(kMain));
+    EXPECT_FALSE(ShownAt(kMain + "btn_Skip")) << "no skip offered on reopening";
+}
+
 }  // namespace

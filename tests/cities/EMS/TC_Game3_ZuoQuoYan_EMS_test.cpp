@@ -145,6 +145,29 @@ TEST_F(ElephantsTest, AWatchedSkipShowsTheGoalRowAndWins) {
     EXPECT_FALSE(FailReported(kSlot));
 }
 
+TEST_F(ElephantsTest, ATimeOutWhileThePanelIsOpenStopsTheGameAndTheSkip) {
+    Load({});
+    std::vector<float> before;
+    for (int i = 0; i < 6; ++i) before.push_back(StatueX(i));
+    Open();
+    Play({2});
+    StepSeconds(0.5);
+    ASSERT_TRUE(ShownAt(kMain + "btn_Skip"));
+    task_->TaskTimeOut();
+    const int ads = AdsShown();
+    NextAd(engine::AdResult::Completed);
+    PressAt(kMain + "btn_Skip");
+    StepSeconds(3);
+    EXPECT_EQ(AdsShown(), ads) << "no ad for an ended task";
+    EXPECT_FALSE(ShownAt(kMain + "btn_Skip"));
+    const Row row = panel_->types;
+    for (size_t k = 1; k < kSolution.size(); ++k) Elephant(kSolution[k]);
+    EXPECT_EQ(panel_->types, row) << "no elephant moves";
+    EXPECT_FALSE(Success()->IsOpen());
+    EXPECT_FALSE(task_->isComplete);
+    for (int i = 0; i < 6; ++i) EXPECT_FLOAT_EQ(StatueX(i), before[i]) << "statues as they were";
+}
+
 TEST_F(ElephantsTest, ALaterVisitShowsTheStatuesReversedAndTheyOpenNothing) {
     Load({kSlot});
     ASSERT_EQ(task_->poss.size(), 6u);
