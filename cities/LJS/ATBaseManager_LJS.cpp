@@ -9,8 +9,8 @@
 #include "level/tasks/AT_TaskBase.h"
 
 void ATBaseManager_LJS::InitTask() {
-    const int flags = static_cast<int>(isAcieveFinish.size());
-    for (int i = 0; i < flags; ++i) {
+    // Every slot, as in the base: a short flag list means unfinished slots.
+    for (int i = 0; i < kSlotCount; ++i) {
         if (i == kTen || i == kEleven) continue;
         AT_TaskBase* task = BaseItem(i);
         if (task && !isAcieveFinish.At(i, false)) task->InitTask();

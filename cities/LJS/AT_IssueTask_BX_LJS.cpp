@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <array>
+#include <string>
+#include <vector>
 
 #include "data/CFGMananger.h"
 #include "engine/content/ComponentTypes.h"
 #include "engine/core/Action.h"
 #include "engine/core/Guard.h"
+#include "engine/core/Log.h"
 #include "level/LevelSceneMananger.h"
 #include "level/chat/ATTriggerChatModel.h"
 #include "level/minigames/PanelLoseFlow.h"
@@ -47,6 +50,11 @@ bool AT_IssueTask_BX_LJS::AnswersRequest(int round, int a, int b) {
     return true;
 }
 
+std::vector<std::string> AT_IssueTask_BX_LJS::BuiltInLines() {
+    return {"啧啧啧，这绿色不好看，换成紫色试试呢？", "算了算了，这也不好看，还是用原来的黑色吧！",
+            "想来点创新，把这个太极涂成绿色的！"};
+}
+
 // ---- the scene ----------------------------------------------------------------
 
 void AT_IssueTask_BX_LJS::OnCreate() {
@@ -74,6 +82,15 @@ void AT_IssueTask_BX_LJS::OnStart() {
 }
 
 void AT_IssueTask_BX_LJS::OnTriggerGranted() {
+    // The texts only replace lines that exist, and every line is said.
+    if (chatStr.size() < kLines) {
+        engine::Log::Warning("AT_IssueTask_BX_LJS: 台词只配置了" + std::to_string(chatStr.size()) +
+                             "句，其余用默认台词");
+        const std::vector<std::string> builtIn = BuiltInLines();
+        chatStr.insert(chatStr.end(), builtIn.begin() + static_cast<long>(chatStr.size()),
+                       builtIn.end());
+    }
+    chatStr.resize(kLines);
     givertask::LoadTexts(chatStr, kFirstLineTextID);
     if (CFGMananger* cfg = CFGMananger::Instance()) {
         std::string reason = cfg->GetDynamicText(kFailTextID).text;

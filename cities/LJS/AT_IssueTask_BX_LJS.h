@@ -30,7 +30,8 @@ public:
     }
 
     static constexpr int kPaints = 3;
-    static constexpr int kFirstLineTextID = 300;  // chatStr, three lines
+    static constexpr int kLines = 3;              // chatStr
+    static constexpr int kFirstLineTextID = 300;  // chatStr, kLines lines
     static constexpr int kAgainTextID = 303;
     static constexpr int kFailTextID = 304;
 
@@ -66,10 +67,10 @@ public:
     std::vector<engine::Handle<engine::Node>> taijitu2;  // wrong three-paint mixes
     engine::Handle<::ElementContent> ele_Reset;
     std::string failString = "颜色调错了！";
-    // [0] after green, [1] after purple, [2] on a retry.
-    std::vector<std::string> chatStr{"啧啧啧，这绿色不好看，换成紫色试试呢？",
-                                     "算了算了，这也不好看，还是用原来的黑色吧！",
-                                     "想来点创新，把这个太极涂成绿色的！"};
+    // The giver's three lines before localization: [0] after green, [1] after
+    // purple, [2] on a retry.
+    static std::vector<std::string> BuiltInLines();
+    std::vector<std::string> chatStr = BuiltInLines();
     std::vector<int> clickIndex;  // this request's picks, in order
     int roundNum = 1;
 

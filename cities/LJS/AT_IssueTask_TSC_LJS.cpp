@@ -1,5 +1,6 @@
 #include "cities/LJS/AT_IssueTask_TSC_LJS.h"
 
+#include "cities/LJS/SwapSteps_LJS.h"
 #include "cities/LJS/TC_Game2_TSC_LJS.h"
 #include "engine/content/ComponentTypes.h"
 #include "engine/core/Action.h"
@@ -17,13 +18,10 @@ void AT_IssueTask_TSC_LJS::OnCreate() {
         scroll->AddL_ClickAction(engine::Action::Bind(this, &AT_IssueTask_TSC_LJS::ClickHengFu));
     else
         Log::Error("AT_IssueTask_TSC_LJS: 没有设置条幅点击区域");
-    if (::ElementContent* chest = elementContent_baoxiang.Get())
-        chest->AddL_ClickAction(engine::Action::From(engine::Guard(this, [] {
-            if (LevelSceneMananger* level = LevelSceneMananger::Instance())
-                level->Click_OpenGamePanel(kGameID);
-        })));
+    if (TC_Game2_TSC_LJS* lock = tC_Game2_TSC_LJS.Get())
+        ljsswap::OpenPanelOnTap(elementContent_baoxiang.Get(), *lock, "宝箱点击区域");
     else
-        Log::Error("AT_IssueTask_TSC_LJS: 没有设置宝箱点击区域");
+        Log::Error("AT_IssueTask_TSC_LJS: 没有设置密码锁面板");
 }
 
 void AT_IssueTask_TSC_LJS::OnStart() {
@@ -33,8 +31,8 @@ void AT_IssueTask_TSC_LJS::OnStart() {
     level->AddLevelCommomHandel(engine::Guard(this, [this] {
         LevelSceneMananger* l = LevelSceneMananger::Instance();
         if (!l || !l->BaseIDGetAchieveIsComplete(kSlot)) return;
-        SetShown(baoxiang, 0, false);
-        SetShown(baoxiang, 1, true);
+        ljsswap::SetShown(baoxiang, 0, false);
+        ljsswap::SetShown(baoxiang, 1, true);
     }));
 }
 
@@ -48,9 +46,9 @@ void AT_IssueTask_TSC_LJS::ClickTriggerEle() {
 
 void AT_IssueTask_TSC_LJS::ClickHengFu() {
     ShowTap(elementContent_mima, false);
-    SetShown(tiaofu, 0, false);
-    SetShown(tiaofu, 1, true);
-    SetShown(tiaofu, 2, true);
+    ljsswap::SetShown(tiaofu, 0, false);
+    ljsswap::SetShown(tiaofu, 1, true);
+    ljsswap::SetShown(tiaofu, 2, true);
 }
 
 void AT_IssueTask_TSC_LJS::OpenBaoXiang() {
@@ -61,16 +59,16 @@ void AT_IssueTask_TSC_LJS::OpenBaoXiang() {
         return;
     }
     ShowTap(elementContent_baoxiang, false);
-    SetShown(baoxiang, 0, false);
-    SetShown(baoxiang, 1, true);
-    SetShown(baoxiang, 2, true);
+    ljsswap::SetShown(baoxiang, 0, false);
+    ljsswap::SetShown(baoxiang, 1, true);
+    ljsswap::SetShown(baoxiang, 2, true);
     CompleteTask({0, 0, 0});
 }
 
 void AT_IssueTask_TSC_LJS::TaskGot() {
     AT_IssueTask::TaskGot();
     // A full bar keeps the souvenir waiting, and the item with it.
-    if (isTaskGet) SetShown(baoxiang, 2, false);
+    if (isTaskGet) ljsswap::SetShown(baoxiang, 2, false);
 }
 
 void AT_IssueTask_TSC_LJS::TaskTimeOut() {
@@ -79,16 +77,6 @@ void AT_IssueTask_TSC_LJS::TaskTimeOut() {
     if (panel && panel->isInOpen) panel->CloseWindow();
     ShowTap(elementContent_baoxiang, false);
     if (panel) panel->HideSkip();
-}
-
-void AT_IssueTask_TSC_LJS::SetShown(std::vector<engine::Handle<engine::Node>>& looks, size_t i,
-                                    bool shown) {
-    engine::Node* n = i < looks.size() ? looks[i].Get() : nullptr;
-    if (!n) {
-        Log::Error("AT_IssueTask_TSC_LJS: 没有设置第" + std::to_string(i) + "个物体");
-        return;
-    }
-    n->SetActive(shown);
 }
 
 void AT_IssueTask_TSC_LJS::ShowTap(const engine::Handle<::ElementContent>& tap, bool shown) {

@@ -33,7 +33,6 @@ public:
     }
 
     static constexpr int kSlot = 13;
-    static constexpr int kGameID = 2;
 
     void OnCreate() override;
     void OnStart() override;
@@ -57,6 +56,5 @@ protected:
     ChatOffset TriggerChatOffset() const override { return ChatOffset::mid; }
 
 private:
-    void SetShown(std::vector<engine::Handle<engine::Node>>& looks, size_t i, bool shown);
     static void ShowTap(const engine::Handle<::ElementContent>& tap, bool shown);
 };

@@ -1,11 +1,9 @@
 #include "cities/LJS/AT_IssueTask_TXS_LJS.h"
 
+#include "cities/LJS/SwapSteps_LJS.h"
 #include "cities/LJS/TC_Game1_TXS_LJS.h"
 #include "engine/content/ComponentTypes.h"
-#include "engine/core/Action.h"
-#include "engine/core/Guard.h"
 #include "engine/core/Log.h"
-#include "level/LevelSceneMananger.h"
 
 void AT_IssueTask_TXS_LJS::OnCreate() {
     AT_IssueTask::OnCreate();
@@ -15,10 +13,10 @@ void AT_IssueTask_TXS_LJS::OnCreate() {
         return;
     }
     ShowElementContent(false);
-    opener->AddL_ClickAction(engine::Action::From(engine::Guard(this, [] {
-        if (LevelSceneMananger* level = LevelSceneMananger::Instance())
-            level->Click_OpenGamePanel(kGameID);
-    })));
+    if (TC_Game1_TXS_LJS* panel = tC_Game1_TXS_LJS.Get())
+        ljsswap::OpenPanelOnTap(opener, *panel, "打开密码的元素");
+    else
+        engine::Log::Error("AT_IssueTask_TXS_LJS: 没有设置密码面板");
 }
 
 void AT_IssueTask_TXS_LJS::ClickTriggerEle() {

@@ -23,8 +23,6 @@ public:
         f.Field("tC_Game1_TXS_LJS", &T::tC_Game1_TXS_LJS);
     }
 
-    static constexpr int kGameID = 1;
-
     void OnCreate() override;
     void ClickTriggerEle() override;
     void TaskTimeOut() override;

@@ -10,9 +10,12 @@
 #include "engine/core/Guard.h"
 #include "engine/core/Log.h"
 #include "engine/random/RandomGenerator.h"
+#include "foundation/PXUtils.h"
 #include "level/ElementContent.h"
 #include "level/LevelSceneMananger.h"
 #include "level/minigames/BaseGamePanel.h"
+#include "level/minigames/PanelSkip.h"
+#include "level/minigames/PanelSteps.h"
 
 namespace ljsswap {
 
@@ -113,11 +116,39 @@ void OpenPanelOnTap(::ElementContent* opener, BaseGamePanel& panel, const char* 
     })));
 }
 
-void BindIndexed(const std::vector<engine::Handle<engine::Button>>& buttons,
-                 const engine::Object& owner, std::function<void(int)> onTap) {
-    for (int i = 0; i < static_cast<int>(buttons.size()); ++i)
-        if (engine::Button* b = buttons[i].Get())
-            b->Clicked().Add(engine::Guard(&owner, [onTap, i] { onTap(i); }));
+void SetShown(const Pieces& list, int i, bool shown) {
+    engine::Node* n = i >= 0 && i < static_cast<int>(list.size()) ? list[i].Get() : nullptr;
+    if (!n) {
+        engine::Log::Error("没有设置第" + std::to_string(i) + "个物体");
+        return;
+    }
+    n->SetActive(shown);
+}
+
+void SetInteractable(const std::vector<engine::Handle<engine::Button>>& buttons, bool on) {
+    for (const auto& h : buttons)
+        if (engine::Button* b = h.Get()) b->SetInteractable(on);
+}
+
+void HideSkip(const engine::Handle<engine::Button>& skip) {
+    if (engine::Button* b = skip.Get()) HideIfShown(b->GetNode());
+}
+
+void ShowWinAfter(const engine::Object& owner, float delay, int slot, std::function<bool()> over,
+                  std::function<void()> win, std::function<void()> ended) {
+    auto step = engine::Guard(&owner, [o = &owner, slot, over = std::move(over),
+                                       win = std::move(win), ended = std::move(ended)] {
+        if (over && over()) {
+            engine::Log::Info("任务已结束，不再显示挑战成功");
+            if (ended) ended();
+            return;
+        }
+        panelsteps::ShowWin(slot, engine::Guard(o, win));
+    });
+    if (delay > 0)
+        PXUtils::TimeTween(delay, {}, std::move(step)).SetTarget(&owner);
+    else
+        step();
 }
 
 }  // namespace ljsswap

@@ -49,10 +49,20 @@ bool TapPiece(const Pieces& pieces, const std::vector<engine::Vec3>& home, Selec
 void ClearSelection(const Pieces& pieces, Selection sel, float restScale);
 
 // The mountain's panels' wiring: a scene element whose tap opens `panel`
-// (a missing one logs `what`), and buttons whose taps call onTap(index),
-// the index being what a scene file cannot pass.
+// by its authored gameID (a missing element logs `what`).
 void OpenPanelOnTap(::ElementContent* opener, BaseGamePanel& panel, const char* what);
-void BindIndexed(const std::vector<engine::Handle<engine::Button>>& buttons,
-                 const engine::Object& owner, std::function<void(int)> onTap);
+
+// Steps the mountain's panels and tasks share.
+// Object i of `list` shown or hidden; a missing one logs.
+void SetShown(const Pieces& list, int i, bool shown);
+void SetInteractable(const std::vector<engine::Handle<engine::Button>>& buttons, bool on);
+// Hides a skip button and drops its pending delayed show.
+void HideSkip(const engine::Handle<engine::Button>& skip);
+// After `delay` seconds (at once for 0) the shared success pop-up for
+// `slot`, then `win`, both held by `owner`. A task that ended meanwhile
+// (`over`, e.g. a time-out inside the delay) gets no pop-up for a win that
+// no longer counts: `ended` runs instead.
+void ShowWinAfter(const engine::Object& owner, float delay, int slot, std::function<bool()> over,
+                  std::function<void()> win, std::function<void()> ended = {});
 
 }  // namespace ljsswap

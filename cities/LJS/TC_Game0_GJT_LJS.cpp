@@ -7,12 +7,13 @@
 #include "engine/content/ComponentTypes.h"
 #include "engine/core/Guard.h"
 #include "level/LevelSceneMananger.h"
+#include "level/minigames/DigitWheel.h"
 #include "level/minigames/PanelSkip.h"
 #include "level/minigames/PanelSteps.h"
 
 void TC_Game0_GJT_LJS::OnCreate() {
     BaseGamePanel::OnCreate();
-    ljsswap::BindIndexed(sixButtons, *this, [this](int i) { Z_ClickPanZi(i); });
+    DigitWheel::BindTurns(sixButtons, this, [this](int i) { Z_ClickPanZi(i); });
     if (engine::Node* skip = skipButton.Get()) skip->SetActive(false);
 }
 
@@ -36,8 +37,7 @@ int TC_Game0_GJT_LJS::Slot() const {
 }
 
 void TC_Game0_GJT_LJS::SetPlatesInteractable(bool on) {
-    for (const auto& h : sixButtons)
-        if (engine::Button* b = h.Get()) b->SetInteractable(on);
+    ljsswap::SetInteractable(sixButtons, on);
 }
 
 void TC_Game0_GJT_LJS::StartGame() {
@@ -47,6 +47,8 @@ void TC_Game0_GJT_LJS::StartGame() {
 
 void TC_Game0_GJT_LJS::StopGame() {
     SetPlatesInteractable(false);
+    // A plate picked before the time-out would stay raised and selected.
+    ljsswap::ClearSelection(sixTran, {alreadyOneOnChecked, alreadyOnCheckedIndex}, kRestScale);
     HideIfShown(skipButton.Get());
 }
 

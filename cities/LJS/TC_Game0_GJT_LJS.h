@@ -42,7 +42,8 @@ public:
 
     // The trigger: the plates answer taps and the skip shows.
     void StartGame();
-    // A time-out: the plates stop answering and the skip goes.
+    // A time-out: the plates stop answering, a raised one comes down and the
+    // skip goes.
     void StopGame();
     void Z_ClickPanZi(int index);
     void OnClickSkipButton();

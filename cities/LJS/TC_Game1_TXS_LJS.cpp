@@ -4,6 +4,7 @@
 #include <string>
 
 #include "cities/LJS/AT_IssueTask_TXS_LJS.h"
+#include "cities/LJS/SwapSteps_LJS.h"
 #include "data/CFGMananger.h"
 #include "engine/content/ComponentTypes.h"
 #include "engine/core/Guard.h"
@@ -96,12 +97,16 @@ void TC_Game1_TXS_LJS::SetColumnTaps(bool on) {
 }
 
 void TC_Game1_TXS_LJS::SetButtons(bool on) {
-    for (const auto& h : buttons)
-        if (engine::Button* b = h.Get()) b->SetInteractable(on);
+    ljsswap::SetInteractable(buttons, on);
 }
 
 void TC_Game1_TXS_LJS::HideSkip() {
-    if (engine::Button* skip = skipButton.Get()) HideIfShown(skip->GetNode());
+    ljsswap::HideSkip(skipButton);
+}
+
+bool TC_Game1_TXS_LJS::TaskOver() const {
+    const AT_IssueTask_TXS_LJS* task = aT_IssueTask_TXS_LJS.Get();
+    return !task || task->IsTaskOver();
 }
 
 void TC_Game1_TXS_LJS::ShowOpener(bool shown) {
@@ -169,6 +174,12 @@ void TC_Game1_TXS_LJS::Z_ClickConfirm() {
     PXUtils::TimeTween(kResultDelay, {},
                        engine::Guard(this,
                                      [this] {
+                                         // Timed out inside the delay: a retry paid for by an ad
+                                         // would open nothing, so no pop-ups, only a fresh panel.
+                                         if (TaskOver()) {
+                                             Reset();
+                                             return;
+                                         }
                                          ShowPanelLoseFlow(
                                              kFailTextID, kAgainTextID, Slot(),
                                              engine::Guard(this, [this] { Reset(); }),
@@ -197,11 +208,12 @@ void TC_Game1_TXS_LJS::OnClickSkipButton() {
 }
 
 void TC_Game1_TXS_LJS::WinAfter(float delay) {
-    PXUtils::TimeTween(
-        delay, {},
-        engine::Guard(
-            this, [this] { panelsteps::ShowWin(Slot(), engine::Guard(this, [this] { Win(); })); }))
-        .SetTarget(this);
+    ljsswap::ShowWinAfter(
+        *this, delay, Slot(), [this] { return TaskOver(); }, [this] { Win(); },
+        [this] {
+            isSolved_ = false;
+            Reset();
+        });
 }
 
 void TC_Game1_TXS_LJS::Win() {

@@ -29,7 +29,6 @@ class TC_Game1_TXS_LJS : public BaseGamePanel {
 public:
     static void Describe(engine::Fields<TC_Game1_TXS_LJS>& f);
 
-    static constexpr int kGameID = 1;
     static constexpr int kSlot = 1;
     static constexpr int kColumns = 4;
     static constexpr int kConfirms = 5;
@@ -81,6 +80,8 @@ public:
 
 private:
     int Slot() const;
+    // The task ended (or is missing): a late win or loss shows nothing.
+    bool TaskOver() const;
     std::array<int, kColumns> Code() const;
     void Paint(int k, int digit, engine::Color c);
     void UpdateLabel();

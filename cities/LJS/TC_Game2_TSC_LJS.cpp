@@ -3,10 +3,10 @@
 #include <string>
 
 #include "cities/LJS/AT_IssueTask_TSC_LJS.h"
+#include "cities/LJS/SwapSteps_LJS.h"
 #include "engine/content/ComponentTypes.h"
 #include "engine/core/Guard.h"
 #include "engine/core/Log.h"
-#include "foundation/PXUtils.h"
 #include "level/minigames/PanelSkip.h"
 #include "level/minigames/PanelSteps.h"
 
@@ -33,12 +33,11 @@ int TC_Game2_TSC_LJS::Slot() const {
 }
 
 void TC_Game2_TSC_LJS::SetButtons(bool on) {
-    for (const auto& h : buttons)
-        if (engine::Button* b = h.Get()) b->SetInteractable(on);
+    ljsswap::SetInteractable(buttons, on);
 }
 
 void TC_Game2_TSC_LJS::HideSkip() {
-    if (engine::Button* skip = skipButton.Get()) HideIfShown(skip->GetNode());
+    ljsswap::HideSkip(skipButton);
 }
 
 void TC_Game2_TSC_LJS::OpenGameWindow(std::function<void()> callback) {
@@ -82,12 +81,15 @@ void TC_Game2_TSC_LJS::Solve(float delay) {
     isSolved_ = true;
     SetButtons(false);
     HideSkip();
-    auto win = engine::Guard(
-        this, [this] { panelsteps::ShowWin(Slot(), engine::Guard(this, [this] { GameEnd(); })); });
-    if (delay > 0)
-        PXUtils::TimeTween(delay, {}, win).SetTarget(this);
-    else
-        win();
+    // A time-out inside the delay (or while the skip's ad played) leaves a
+    // chest that cannot open: no success for it.
+    ljsswap::ShowWinAfter(
+        *this, delay, Slot(),
+        [this] {
+            const AT_IssueTask_TSC_LJS* task = aT_IssueTask_TSC.Get();
+            return task && task->IsTaskOver();
+        },
+        [this] { GameEnd(); });
 }
 
 void TC_Game2_TSC_LJS::GameEnd() {

@@ -23,7 +23,6 @@ class TC_Game2_TSC_LJS : public BaseGamePanel {
 public:
     static void Describe(engine::Fields<TC_Game2_TSC_LJS>& f);
 
-    static constexpr int kGameID = 2;
     static constexpr int kWheels = 4;
     static constexpr std::array<int, kWheels> kCode{1, 5, 6, 9};
     static constexpr int kSkipAdKind = 10;

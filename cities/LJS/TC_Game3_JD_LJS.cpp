@@ -6,8 +6,8 @@
 #include "engine/content/ComponentTypes.h"
 #include "engine/core/Guard.h"
 #include "engine/core/Log.h"
-#include "foundation/PXUtils.h"
 #include "level/LevelSceneMananger.h"
+#include "level/minigames/DigitWheel.h"
 #include "level/minigames/PanelSkip.h"
 #include "level/minigames/PanelSteps.h"
 #include "level/tasks/AT_CollectElement.h"
@@ -15,11 +15,6 @@
 namespace {
 
 using Objects = std::vector<engine::Handle<engine::Node>>;
-
-void SetShown(const Objects& list, int i, bool shown) {
-    if (i >= 0 && i < static_cast<int>(list.size()))
-        if (engine::Node* n = list[i].Get()) n->SetActive(shown);
-}
 
 bool Shown(const Objects& list, int i) {
     engine::Node* n = i >= 0 && i < static_cast<int>(list.size()) ? list[i].Get() : nullptr;
@@ -31,7 +26,7 @@ bool Shown(const Objects& list, int i) {
 void TC_Game3_JD_LJS::OnCreate() {
     BaseGamePanel::OnCreate();
     guangxian = {guangxian1, guangxian2, guangxian3, guangxian4};
-    ljsswap::BindIndexed(fourImages, *this, [this](int k) { Z_ClickOne(k); });
+    DigitWheel::BindTurns(fourImages, this, [this](int k) { Z_ClickOne(k); });
     if (engine::Node* skip = skipButton.Get()) skip->SetActive(false);
 }
 
@@ -71,18 +66,20 @@ void TC_Game3_JD_LJS::CloseWindow() {
 void TC_Game3_JD_LJS::Z_ClickOne(int k) {
     if (k < 0 || k >= kBeams || k >= static_cast<int>(guangxian.size()) || solved_) return;
     const Objects& beam = guangxian[k];
-    SetShown(beam, clickTimes[k], false);
+    ljsswap::SetShown(beam, clickTimes[k], false);
     clickTimes[k] = NextDirection(k, clickTimes[k]);
-    SetShown(beam, clickTimes[k], true);
+    ljsswap::SetShown(beam, clickTimes[k], true);
     if (!SolutionShown()) return;
     solved_ = true;
     HideIfShown(skipButton.Get());
     SetBeamTaps(false);
-    PXUtils::TimeTween(
-        kWinDelay, {},
-        engine::Guard(
-            this, [this] { panelsteps::ShowWin(Slot(), engine::Guard(this, [this] { Win(); })); }))
-        .SetTarget(this);
+    ljsswap::ShowWinAfter(
+        *this, kWinDelay, Slot(),
+        [this] {
+            const AT_TaskBase* task = aT_TaskBase_jindan.Get();
+            return task && task->IsTaskOver();
+        },
+        [this] { Win(); });
 }
 
 bool TC_Game3_JD_LJS::SolutionShown() const {
@@ -93,21 +90,20 @@ bool TC_Game3_JD_LJS::SolutionShown() const {
 }
 
 void TC_Game3_JD_LJS::SetBeamTaps(bool on) {
-    for (const auto& h : fourImages)
-        if (engine::Button* b = h.Get()) b->SetInteractable(on);
+    ljsswap::SetInteractable(fourImages, on);
 }
 
 void TC_Game3_JD_LJS::ShowSolution() {
     for (int k = 0; k < kBeams && k < static_cast<int>(guangxian.size()); ++k) {
         for (int d = 0; d < static_cast<int>(guangxian[k].size()); ++d)
-            SetShown(guangxian[k], d, d == kSolution[k]);
+            ljsswap::SetShown(guangxian[k], d, d == kSolution[k]);
         clickTimes[k] = kSolution[k];
     }
 }
 
 void TC_Game3_JD_LJS::SetElixirOpen() {
-    SetShown(kai_bi, 1, false);
-    SetShown(kai_bi, 0, true);
+    ljsswap::SetShown(kai_bi, 1, false);
+    ljsswap::SetShown(kai_bi, 0, true);
 }
 
 void TC_Game3_JD_LJS::Win() {

@@ -113,4 +113,22 @@ TEST_F(ATBaseManager_LJSTest, TheViewsShowOneOfTwoByADrawOfTheirOwn) {
     EXPECT_EQ(shown.size(), 2u);
 }
 
+TEST_F(ATBaseManager_LJSTest, AShortFlagListStillStartsEverySlot) {
+    LoadLJS();
+    ATBaseMananger* tasks = Tasks();
+    ASSERT_TRUE(tasks);
+    std::vector<int> slots;
+    for (int slot = 0; slot < 15; ++slot) {
+        AT_TaskBase* task = tasks->BaseItem(slot);
+        AT_CollectElement* souvenir = task ? task->finishElement.Get() : nullptr;
+        if (!souvenir || slot == 10 || slot == 11) continue;
+        souvenir->isInit = false;
+        slots.push_back(slot);
+    }
+    ASSERT_GT(slots.back(), 3);
+    tasks->isAcieveFinish = ATSharedList<bool>(std::vector<bool>(3, false));
+    tasks->InitTask();
+    for (int slot : slots) EXPECT_TRUE(Started(slot)) << "slot " << slot;
+}
+
 }  // namespace

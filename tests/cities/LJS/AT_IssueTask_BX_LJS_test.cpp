@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "level/chat/ATTriggerChatModel.h"
 #include "tests/cities/LJS/LJSSwapFixture.h"
 
 namespace {
@@ -55,7 +56,11 @@ class TaijiTest : public LJSSwapTest {
 protected:
     void SetUp() override {
         LJSSwapTest::SetUp();
-        Load();
+        Visit();
+    }
+    // Slot 10 taken, so the painting is the one of the pair offered.
+    void Visit() {
+        Load({10});
         task_ = Get<T>(kTask);
         ASSERT_TRUE(task_);
     }
@@ -143,8 +148,7 @@ TEST_F(TaijiTest, AWrongMixFailsAndARetryStartsAgainFromGreen) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Load();
-        task_ = Get<T>(kTask);
+        Visit();
         Trigger();
         if (c.round == 2) {
             Pick({1, 2});
@@ -175,7 +179,13 @@ TEST_F(TaijiTest, GivingUpFailsTheTask) {
 }
 
 TEST_F(TaijiTest, AFinishedSlotShowsTheBlackTaijiAtLoad) {
-    Load({11});
+    // With both souvenirs taken either task may show; the one that does
+    // brings its finished look.
+    for (uint64_t seed = 1; seed <= 8; ++seed) {
+        Load({10, 11}, seed);
+        if (ShownAt(kTask)) break;
+    }
+    ASSERT_TRUE(ShownAt(kTask));
     task_ = Get<T>(kTask);
     EXPECT_EQ(Looks(), Looks_{"t3"});
     EXPECT_FALSE(BucketOpen(0));
@@ -189,6 +199,23 @@ TEST_F(TaijiTest, ATimeOutShutsTheBucketsAndTheReset) {
     EXPECT_TRUE(task_->isTaskEnd);
     EXPECT_FALSE(ResetShown());
     for (int p = 0; p < 3; ++p) EXPECT_FALSE(BucketOpen(p));
+}
+
+TEST_F(TaijiTest, AShortAuthoredLineListIsFilledSoEveryRequestCanBeAnswered) {
+    SetTexts({{300, ""}, {301, "乙"}, {302, ""}});
+    task_->chatStr = {"甲"};
+    Trigger();
+    EXPECT_TRUE(log_.Contains("台词只配置了1句"));
+    EXPECT_EQ(task_->chatStr, (std::vector<std::string>{"甲", "乙", T::BuiltInLines()[2]}))
+        << "the text of a missing line is loaded too";
+    Pick({0, 1});  // the retry line is the third
+    AnswerAgain(true);
+    EXPECT_EQ(task_->roundNum, 1);
+    Pick({1, 2});
+    ASSERT_TRUE(TapOpen(kTask + "/taiji_reset"));
+    Pick({0, 2});
+    EXPECT_TRUE(ResetShown()) << "purple answered";
+    EXPECT_NE(task_->chatModel->GetChatStr().find("乙"), std::string::npos);
 }
 
 }  // namespace

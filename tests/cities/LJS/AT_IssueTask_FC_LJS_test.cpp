@@ -18,8 +18,9 @@ std::string Piece(int i) {
 
 class NinePiecesTest : public LJSSwapTest {
 protected:
-    void Visit(std::initializer_list<int> finished = {}, uint64_t seed = 1) {
-        Load(finished, seed);
+    // Slot 11 taken, so the manager offers slot 10 (one of the two a visit).
+    void Visit(uint64_t seed = 1) {
+        Load({11}, seed);
         task_ = Get<AT_IssueTask_FC_LJS>("task_10");
         ASSERT_TRUE(task_);
         ASSERT_EQ(task_->ninePos.size(), 9u);
@@ -46,7 +47,7 @@ TEST_F(NinePiecesTest, EachVisitDealsThePiecesOverTheirHomesWhileTheSlotIsOpen) 
     std::vector<std::vector<int>> deals;
     for (uint64_t seed = 1; seed <= 6; ++seed) {
         SCOPED_TRACE(seed);
-        Visit({}, seed);
+        Visit(seed);
         std::vector<int> at = Arrangement();
         std::vector<int> sorted = at;
         std::sort(sorted.begin(), sorted.end());
@@ -55,12 +56,21 @@ TEST_F(NinePiecesTest, EachVisitDealsThePiecesOverTheirHomesWhileTheSlotIsOpen) 
         EXPECT_FALSE(AnyPieceOpen()) << "no taps before the task starts";
     }
     EXPECT_NE(std::count(deals.begin(), deals.end(), Identity(9)), 6) << "the seeded draws deal";
-    Visit({}, 1);
+    Visit(1);
     EXPECT_EQ(Arrangement(), deals[0]) << "the same draws deal alike";
 
-    Visit({10});
-    EXPECT_EQ(Arrangement(), Identity(9)) << "a finished slot keeps the pieces home";
-    EXPECT_FALSE(AnyPieceOpen());
+    // Both taken: a draw offers one; a visit that offers slot 10 keeps its
+    // pieces home.
+    bool offered = false;
+    for (uint64_t seed = 1; seed <= 8 && !offered; ++seed) {
+        Load({10, 11}, seed);
+        task_ = Get<AT_IssueTask_FC_LJS>("task_10");
+        if (!task_ || !At("task_10")->ActiveInHierarchy()) continue;
+        offered = true;
+        EXPECT_EQ(Arrangement(), Identity(9)) << "a finished slot keeps the pieces home";
+        EXPECT_FALSE(AnyPieceOpen());
+    }
+    EXPECT_TRUE(offered) << "no seed offered slot 10";
 }
 
 TEST_F(NinePiecesTest, TapsSwapTwoPiecesAndTheLastOneHomeCompletes) {

@@ -134,11 +134,16 @@ TEST_F(PlatesTest, ASkipPutsThePlatesHomeAndCompletesAfterThePopup) {
 
 TEST_F(PlatesTest, ATimeOutStopsThePlatesAndTheSkip) {
     Visit();
+    Lay(panel_->sixTran, panel_->sixPos, {5, 4, 3, 2, 1, 0});
     Open();
     Trigger();
+    ASSERT_TRUE(PressAt(Plate(3)));
+    ASSERT_FLOAT_EQ(ScaleOf(panel_->sixTran, 3), 1.3f);
     task_->TaskTimeOut();
     EXPECT_TRUE(task_->isTaskEnd);
     EXPECT_FALSE(task_->isTrrggerTask);
+    EXPECT_FLOAT_EQ(ScaleOf(panel_->sixTran, 3), 1.05f) << "the picked plate comes down";
+    EXPECT_FALSE(panel_->alreadyOneOnChecked);
     EXPECT_FALSE(AnyPlateAnswers());
     EXPECT_FALSE(ShownAt(kMain + "btn_Skip"));
     panel_->CloseWindow();

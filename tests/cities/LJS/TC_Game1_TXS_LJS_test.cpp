@@ -224,4 +224,36 @@ TEST_F(CodeBreakerTest, ATimeOutTakesPanelTabletAndSkipAwayAndALaterRetryBringsN
     EXPECT_TRUE(MarkShown(1, "WMark"));
 }
 
+TEST_F(CodeBreakerTest, ATimeOutInsideTheResultDelayShowsNoPopupAndLeavesTheWheelsFresh) {
+    struct Case {
+        const char* name;
+        std::array<int, 4> fifth;
+    };
+    for (const Case& c :
+         {Case{"a right fifth check", {1, 2, 3, 4}}, Case{"a wrong fifth check", {4, 2, 9, 1}}}) {
+        SCOPED_TRACE(c.name);
+        LoadShipped();
+        task_ = Get<AT_IssueTask_TXS_LJS>("task_1");
+        panel_ = Get<TC_Game1_TXS_LJS>("TC_Game1_TXS_LJS");
+        ASSERT_TRUE(task_ && panel_);
+        panel_->passWord = {1, 2, 3, 4};
+        Open();
+        MissFour();
+        SetWheels(c.fifth);
+        ASSERT_TRUE(Confirm());
+        StepSeconds(0.1);
+        task_->TaskTimeOut();
+        StepSeconds(0.5);
+        EXPECT_FALSE(Success()->IsOpen()) << "no success for an ended task";
+        EXPECT_FALSE(Failure()->IsOpen()) << "no retry to pay for";
+        StepSeconds(3);
+        EXPECT_FALSE(Again()->IsOpen());
+        EXPECT_TRUE(MarkShown(1, "WMark"));
+        EXPECT_EQ(ShownDigits(panel_->nums), (std::vector<int>{0, 0, 0, 0}));
+        EXPECT_EQ(Label(), "剩余：5");
+        EXPECT_FALSE(ShownAt("task_1/LJS_MiMaBei/main/content"));
+        EXPECT_FALSE(panel_->skipButton->GetNode()->ActiveSelf());
+    }
+}
+
 }  // namespace

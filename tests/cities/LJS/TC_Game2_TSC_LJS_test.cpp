@@ -187,4 +187,33 @@ TEST_F(ChestTest, ALaterVisitFindsTheChestOpenAndEmpty) {
     EXPECT_FALSE(TapShown("task_13/LJS_BaoXiang"));
 }
 
+TEST_F(ChestTest, ATimeOutBeforeTheSuccessShowsLeavesItOut) {
+    struct Case {
+        const char* name;
+        bool bySkip;  // the ad still plays at the time-out
+    };
+    for (const Case& c : {Case{"opened by the wheels", false}, Case{"skipped by an ad", true}}) {
+        SCOPED_TRACE(c.name);
+        Load();
+        Request();
+        OpenLock();
+        if (c.bySkip) {
+            StepSeconds(0.4);
+            NextAd(engine::AdResult::Completed);
+            ASSERT_TRUE(PressAt(kPanel + "btn_Skip"));
+        } else {
+            for (int k = 0; k < 4; ++k)
+                for (int n = 0; n < TC_Game2_TSC_LJS::kCode[k]; ++n) Turn(k);
+            ASSERT_TRUE(lock_->IsSolved());
+            StepSeconds(0.1);
+        }
+        task_->TaskTimeOut();
+        StepSeconds(0.5);
+        EXPECT_FALSE(Success()->IsOpen()) << "no success for an ended task";
+        StepSeconds(3.5);
+        EXPECT_TRUE(Look(task_->baoxiang, 0)) << "the chest stays shut";
+        EXPECT_TRUE(MarkShown(13, "WMark"));
+    }
+}
+
 }  // namespace
