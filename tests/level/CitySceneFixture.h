@@ -11,12 +11,19 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Node.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Screen.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/random/RandomGenerator.h"
+#include "engine/render/Camera.h"
 #include "engine/script/ScreenLocator.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/UiRect.h"
+#include "foundation/touch/MobileTouchCamera.h"
 #include "level/ElementContent.h"
 #include "level/LevelCommonEffectMgr.h"
 #include "level/popups/ChallangeFailTC.h"
@@ -111,6 +118,35 @@ protected:
         }
         return done();
     }
+    // Every tap target of the scene's tasks and passers-by (the collect
+    // manager's hidden products and the panels' UI left out) shows on screen
+    // half a unit clear of the edges and above the level's bar (the bottom
+    // fifth), with the view as near as it rests after a drag: it springs back
+    // from the boundary's margin, so a target near the boundary may never show.
+    void ExpectTapTargetsInReach(size_t atLeast) {
+        auto* cam = Get<MobileTouchCamera>("Main Camera");
+        engine::Camera* c = engine::Camera::Main();
+        ASSERT_TRUE(cam && c);
+        std::vector<engine::Node*> targets;
+        for (engine::Node* root : engine::Engine::Get().Scenes().ActiveScene()->Roots())
+            CollectTargets(root, targets);
+        ASSERT_GE(targets.size(), atLeast);
+        const float w = static_cast<float>(engine::Screen::Width());
+        const float h = static_cast<float>(engine::Screen::Height());
+        constexpr float kEdge = 40;
+        for (engine::Node* n : targets) {
+            const engine::Vec3 p = n->Position();
+            cam->MoveCamTo(cam->GetClampToBoundaries(p, true));
+            const engine::Vec3 s = c->WorldToScreenPoint(p);
+            std::string name = n->Name();
+            for (engine::Node* up = n->Parent(); up; up = up->Parent())
+                name = up->Name() + "/" + name;
+            EXPECT_TRUE(s.x >= kEdge && s.x <= w - kEdge && s.y >= 0.2f * h && s.y <= h - kEdge)
+                << name << " at (" << p.x << ", " << p.y << ") rests at screen (" << s.x << ", "
+                << s.y << ")";
+        }
+    }
+
     // The pop-ups of the level loaded last.
     static LevelCommonEffectMgr* Popups() { return LevelCommonEffectMgr::Instance(); }
     ChallangeSucTC* Success() { return Popups()->GetChallangeSucTC_YJTc(); }
@@ -120,6 +156,13 @@ protected:
     std::string code_;
     int cityID_;
     bool sounds_;
+
+private:
+    static void CollectTargets(engine::Node* n, std::vector<engine::Node*>& out) {
+        if (n->Name() == "CollectMgr" || n->GetComponent<engine::UiRect>()) return;
+        if (n->GetComponent<::ElementContent>()) out.push_back(n);
+        for (int i = 0; i < n->ChildCount(); ++i) CollectTargets(n->GetChild(i), out);
+    }
 };
 
 }  // namespace cityscene

@@ -27,18 +27,18 @@ from ._layout import LAYOUT
 
 _v = citylayout._v
 
-# slot: (item name, item places, giver place); all within x -16 to 16,
+# slot: (item name, item places, giver place); all within x -15.5 to 15.5,
 # where the camera still brings a thing into view.
 PLAIN = {
-    0: ("铜铃", [(-16, -2), (-12, 4)], (16, -6)),
+    0: ("铜铃", [(-15.5, -2), (-12, 4)], (15.5, -6)),
     4: ("拂尘", [(-4, -3), (6, 4.5)], (-9, -6)),
     5: ("松果", [(-1, 2), (9, 6)], (-6.5, -6)),
     7: ("绳梯", [(5, 1), (15, 6)], (-1.5, -6)),
-    12: ("马鞍", [(16, -4), (0, 9)], (11, -6)),
+    12: ("马鞍", [(15.5, -4), (0, 8.6)], (11, -6)),
 }
 
-PASSERBY = [(1, _v(-17, 0)), (2, _v(-9, 3.5)), (3, _v(0, -1)), (4, _v(7, 7)), (5, _v(13, 0.5)),
-            (6, _v(18, 7.5))]
+PASSERBY = [(1, _v(-15.3, 0)), (2, _v(-9, 3.5)), (3, _v(0, -1)), (4, _v(7, 7)), (5, _v(13, 0.5)),
+            (6, _v(15.3, 7.5))]
 
 PERSON = (0.9, 1.4)  # a person's tap box, in world units
 
@@ -62,7 +62,7 @@ STAND_PEOPLE = [("红衣游客", (2, -2.5), "我就在这儿等大家。"),
                 ("老大爷", (7, 3), "爬了一上午，歇会儿。")]
 
 # The lucky cloud drifts from here to local x 10, along the top of the view.
-CLOUD_START = (-12, 9.7)
+CLOUD_START = (-12, 9.45)
 CLOUD_BOX = (2, 0.6)  # thin, so the items just below its path stay tappable
 VIEWS_AT = (15, 11.5)
 

@@ -172,14 +172,14 @@ def balloons(ctx):
                 for i in range(6)]
     out = [{"name": "SY_JinWen", "children": patterns}]
     out += LAYOUT.issue_task(ctx, 13, "放气球", [(n, _v(10.5 + i, 1.8)) for i, n in enumerate(names)],
-                             _v(16.5, 0.5), type_="AT_Task_13YuJingPing_SY",
+                             _v(15.3, 0.3), type_="AT_Task_13YuJingPing_SY",
                              extra={"elemnt_jinwen": [ctx.ref(f"pattern_{i}/content")
                                                       for i in range(6)]})
     return out
 
 
-PASSERBY = [(1, _v(-17, -1)), (2, _v(-12.5, 6.2)), (3, _v(-0.5, -2)), (4, _v(4, 6.3)),
-            (5, _v(8.5, -0.8)), (6, _v(17, 3)), (7, _v(-10, -7)), (8, _v(6, -7))]
+PASSERBY = [(1, _v(-15.3, -1)), (2, _v(-12.5, 6.2)), (3, _v(-0.5, -2)), (4, _v(4, 6.3)),
+            (5, _v(8.5, -0.8)), (6, _v(15.3, 3)), (7, _v(-10, -6)), (8, _v(6, -6))]
 
 
 def nodes(ctx):

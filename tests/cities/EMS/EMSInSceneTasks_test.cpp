@@ -15,13 +15,7 @@
 #include "cities/EMS/JumpController_EMS.h"
 #include "cities/EMS/QuillanController_EMS.h"
 #include "engine/anim/ArmaturePlayer.h"
-#include "engine/core/Engine.h"
-#include "engine/core/SceneManager.h"
-#include "engine/core/Screen.h"
-#include "engine/render/Camera.h"
-#include "engine/ui/UiRect.h"
 #include "foundation/audio/AudioSourceManager.h"
-#include "foundation/touch/MobileTouchCamera.h"
 #include "level/ElementContent.h"
 #include "tests/cities/EMS/EMSSceneFixture.h"
 
@@ -291,41 +285,9 @@ TEST_F(EMSInSceneTest, TheBellPlaysOncePerTapAndIgnoresTapsWhileItPlays) {
     EXPECT_TRUE(anim->IsPlaying());
 }
 
-// ---- reach -----------------------------------------------------------------------------
-
-void CollectTargets(engine::Node* n, std::vector<engine::Node*>& out) {
-    // Tasks' and passers-by's targets: the collect manager's hidden products
-    // are not checked here, and panels' parts are UI.
-    if (n->Name() == "CollectMgr" || n->GetComponent<engine::UiRect>()) return;
-    if (n->GetComponent<::ElementContent>()) out.push_back(n);
-    for (int i = 0; i < n->ChildCount(); ++i) CollectTargets(n->GetChild(i), out);
-}
-
 TEST_F(EMSInSceneTest, EveryTapTargetRestsInViewClearOfTheEdgesAndTheBottomBar) {
     Load();
-    auto* cam = Get<MobileTouchCamera>("Main Camera");
-    engine::Camera* c = engine::Camera::Main();
-    ASSERT_TRUE(cam && c);
-    std::vector<engine::Node*> targets;
-    for (engine::Node* root : engine::Engine::Get().Scenes().ActiveScene()->Roots())
-        CollectTargets(root, targets);
-    ASSERT_GT(targets.size(), 60u);
-    const float w = static_cast<float>(engine::Screen::Width());
-    const float h = static_cast<float>(engine::Screen::Height());
-    // Half a unit clear of the edges; the bottom fifth holds the level's bar.
-    constexpr float kEdge = 40;
-    for (engine::Node* n : targets) {
-        const engine::Vec3 p = n->Position();
-        // As near as the view rests after a drag (it springs back from the
-        // boundary's margin).
-        cam->MoveCamTo(cam->GetClampToBoundaries(p, true));
-        const engine::Vec3 s = c->WorldToScreenPoint(p);
-        const std::string name =
-            n->Parent() && n->Parent()->Parent() ? n->Parent()->Parent()->Name() : n->Name();
-        EXPECT_TRUE(s.x >= kEdge && s.x <= w - kEdge && s.y >= 0.2f * h && s.y <= h - kEdge)
-            << name << " at (" << p.x << ", " << p.y << ") rests at screen (" << s.x << ", " << s.y
-            << ")";
-    }
+    ExpectTapTargetsInReach(60);
 }
 
 }  // namespace

@@ -14,7 +14,8 @@
 
 namespace {
 
-const std::set<int> kPlaceSlots = {14};
+// Slots without a giver: the light beams and the lucky cloud.
+const std::set<int> kPlaceSlots = {9, 14};
 
 TEST(LJSCityContent, TheRowTheTextsAndTheSceneAgree) {
     auto cfg = cfgtest::LoadConfig<WCFGDataAsset>("DataConfig");
@@ -34,9 +35,15 @@ TEST(LJSCityContent, TheRowTheTextsAndTheSceneAgree) {
 
     std::map<int, std::string> want;
     for (int slot = 0; slot < 15; ++slot) want[slot] = "AT_IssueTask";
+    want[1] = "AT_IssueTask_TXS_LJS";
     want[2] = "AT_IssueTask_HH_LJS";
     want[3] = "AT_IssueTask_MHY_LJS";
     want[6] = "AT_IssueTask_NGG_LJS";
+    want[8] = "AT_IssueTask_MDC_LJS";
+    want[9] = "AT_TaskBase";
+    want[10] = "AT_IssueTask_FC_LJS";
+    want[11] = "AT_IssueTask_BX_LJS";
+    want[13] = "AT_IssueTask_TSC_LJS";
     want[14] = "AT_TaskBase_QCXY_LJS";
     EXPECT_EQ(citycontent::SceneTaskTypes("LJS"), want);
 }

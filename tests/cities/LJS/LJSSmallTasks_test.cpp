@@ -1,5 +1,6 @@
 // The lucky cloud (slot 14), the standing figures (slot 6) and the paired
-// finds (slot 3) in the shipped scene.
+// finds (slot 3) in the shipped scene; and that the view can rest where each
+// tap target of the scene shows.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -105,6 +106,12 @@ TEST_F(LJSSmallTasksTest, EachPairedFindLiftsItsPairWhichIsNotCounted) {
     TapAndWait("item_3_1", 2);
     EXPECT_EQ(task->nowCount, 2);
     EXPECT_TRUE(task->isTaskEnd);
+}
+
+TEST_F(LJSSmallTasksTest, EveryTapTargetRestsInViewClearOfTheEdgesAndTheBottomBar) {
+    Finished({});
+    LoadLJS();
+    ExpectTapTargetsInReach(50);
 }
 
 }  // namespace

@@ -138,4 +138,9 @@ TEST_F(SYInSceneTest, AFinishedCreatureSlotCarriesOnlyDecoys) {
     EXPECT_GT(decoys, 0);
 }
 
+TEST_F(SYInSceneTest, EveryTapTargetRestsInViewClearOfTheEdgesAndTheBottomBar) {
+    LoadSY();
+    ExpectTapTargetsInReach(40);
+}
+
 }  // namespace
