@@ -18,7 +18,7 @@ void AT_TaskItem_Colored::OnClickChat() {
     engine::Vec3 pos = anchor ? anchor->Position() : GetNode()->Position();
     level->ShowNormalChat_AutoRecycle(
         chatStr, pos, isTopElement, engine::Guard(this, [this] { OnChatEnd(); }),
-        isChatFollowTarget ? anchor : nullptr, strLimit, chatColorType_, ChatOffset::mid);
+        isChatFollowTarget ? anchor : nullptr, strLimit, BubbleColorType(), BubbleOffset());
 }
 
 QV_COMPONENT(AT_TaskItem_Colored);

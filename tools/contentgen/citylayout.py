@@ -388,13 +388,13 @@ def background(code, sprite, picture_size, boundary_min, boundary_max):
 
 
 def framework(ctx, art, task_manager, audio_source, hiding, boundary_min, boundary_max,
-              slots=15):
-    """A place's framework objects: camera, chat layers, the base level manager
-    with the chat managers and the sound component `audio_source`, the task
+              slots=15, level_manager="LevelSceneMananger"):
+    """A place's framework objects: camera, chat layers, the level manager
+    `level_manager` with the chat managers and the sound component `audio_source`, the task
     manager `task_manager` over the slots' "task_<slot>", the background, the
     hidden items (`hiding`, as hidden_items takes it) and the panel canvas."""
     level = {"name": "LevelMgr", "id": ctx.id("mgr#node"), "components": [
-        {"type": "LevelSceneMananger", "id": ctx.id("mgr"), "fields": {}},
+        {"type": level_manager, "id": ctx.id("mgr"), "fields": {}},
         {"type": "ChatMananger"}, {"type": "ChatElementMananger"},
         {"type": audio_source, "id": ctx.id("audio"),
          "fields": audio_fields(ctx)}]}

@@ -1,0 +1,21 @@
+"""Harbin (HRB, city 5): its content generator, which
+tools/contentgen finds by its folder as it finds every city's (gen_city.py
+says what a city's package gives)."""
+from . import art, base, config, tasks, tasks_a, tasks_b
+
+CODE = art.CODE
+CITY_ID = art.CITY_ID
+
+# The framework's objects first, then the place's areas.
+SCENE_AREAS = [base, tasks, tasks_a, tasks_b]
+
+level_row = config.level_row
+language_row = config.language_row
+DYNAMIC_TEXTS = config.DYNAMIC_TEXTS
+
+pictures = art.pictures
+# key -> seconds of silence
+SOUNDS = {
+    "BGM_HRB": 2.0,            # the level's music (AudioDataSource_HRB.clip_bg)
+    "clip_Gezi": 1.0,
+}

@@ -1,0 +1,5 @@
+"""The placeholder pictures of Inner Mongolia's core area."""
+
+
+def pictures(localization):
+    return []

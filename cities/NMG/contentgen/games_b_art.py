@@ -1,0 +1,5 @@
+"""The placeholder pictures of Inner Mongolia's games b area."""
+
+
+def pictures(localization):
+    return []

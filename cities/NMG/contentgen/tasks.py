@@ -1,0 +1,48 @@
+"""Inner Mongolia's plain giver find tasks and its passers-by.
+
+A slot that no area has taken holds a plain giver find task: PLAIN below
+gives its item name, two item places and the giver's place. An area that
+takes a slot removes it from PLAIN.
+
+Taps (object names; all scene roots):
+  giver_<slot>/main/content            the givers
+  item_<slot>_<i>/main/content         task items
+  passerby_<id>/main/content           the passers-by
+"""
+import citylayout
+
+from . import config
+from ._layout import LAYOUT
+
+_v = citylayout._v
+
+# slot: (item name, item places, giver place). Items on a grid of x -15 to 15
+# by y -3 to 7.5 and givers along y -6, where the camera brings each into
+# view clear of the edges and the bar.
+PLAIN = {
+    0: ("恐龙化石", [(-15, -3), (7.5, 0.5)], (-15, -6)),
+    1: ("蒙古刀", [(-11.25, -3), (11.25, 0.5)], (-12.85, -6)),
+    2: ("药瓶", [(-7.5, -3), (15, 0.5)], (-10.7, -6)),
+    3: ("毡帽", [(-3.75, -3), (-15, 4)], (-8.55, -6)),
+    4: ("烤鱼", [(0, -3), (-11.25, 4)], (-6.4, -6)),
+    5: ("羊鞭", [(3.75, -3), (-7.5, 4)], (-4.25, -6)),
+    6: ("驼铃", [(7.5, -3), (-3.75, 4)], (-2.1, -6)),
+    7: ("红纸", [(11.25, -3), (0, 4)], (0.05, -6)),
+    8: ("滑沙板", [(15, -3), (3.75, 4)], (2.2, -6)),
+    9: ("马头琴", [(-15, 0.5), (7.5, 4)], (4.35, -6)),
+    10: ("画框", [(-11.25, 0.5), (11.25, 4)], (6.5, -6)),
+    11: ("马鞍", [(-7.5, 0.5), (15, 4)], (8.65, -6)),
+    12: ("鼓槌", [(-3.75, 0.5), (-15, 7.5)], (10.8, -6)),
+    13: ("车轮", [(0, 0.5), (-11.25, 7.5)], (12.95, -6)),
+    14: ("哈达", [(3.75, 0.5), (-7.5, 7.5)], (15.1, -6)),
+}
+
+PASSERBY = [(1, _v(-3.75, 7.5)), (2, _v(0, 7.5)), (3, _v(3.75, 7.5)), (4, _v(7.5, 7.5)), (5, _v(11.25, 7.5)), (6, _v(15, 7.5))]
+
+
+def nodes(ctx):
+    return LAYOUT.plain_finds(ctx, PLAIN, config.AT_CONFIG) + LAYOUT.passersby(ctx, PASSERBY)
+
+
+def panel_nodes(ctx):
+    return []

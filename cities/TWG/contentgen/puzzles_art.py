@@ -1,0 +1,5 @@
+"""The placeholder pictures of Tengwang pavilion's puzzles area."""
+
+
+def pictures(localization):
+    return []

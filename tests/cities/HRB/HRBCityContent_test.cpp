@@ -1,0 +1,43 @@
+// Harbin's authored level row, texts and scene, read from the real
+// content files: the task classes of the scene, the configuration row and
+// the texts their code asks for must agree; every tap target rests where the
+// camera brings it into view.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+#include "data/WCFGDataAsset.h"
+#include "data/WLocalLizationAsset.h"
+#include "tests/cities/HRB/HRBSceneFixture.h"
+#include "tests/data/CFGTestContent.h"
+#include "tests/support/data/CitySceneTasks.h"
+
+namespace {
+
+constexpr int kCity = 5;
+
+TEST(HRBCityContent, TheRowTheTextsAndTheSceneAgree) {
+    auto cfg = cfgtest::LoadConfig<WCFGDataAsset>("DataConfig");
+    auto texts = cfgtest::LoadConfig<WLocalLizationAsset>("LocalLizationData");
+    const LevelInfoCFG& row = cfg->levelInfo.levels.at(kCity);
+    ASSERT_EQ(row.atConfig.size(), 15u);
+    for (const LanguageDefine& lang : texts->languages) {
+        EXPECT_TRUE(lang.dynamicTextDic.Find(4000 + 100 * kCity)) << "item names";
+        EXPECT_EQ(lang.passLevelLanguage.at(kCity).atLanguageInfo.ATinfos.size(), 15u);
+    }
+
+    std::map<int, std::string> want;
+    for (int slot = 0; slot < 15; ++slot) want[slot] = "AT_IssueTask";
+    EXPECT_EQ(citycontent::SceneTaskTypes("HRB"), want);
+}
+
+class HRBSceneReach : public hrbscene::HRBSceneTest {};
+
+TEST_F(HRBSceneReach, EveryTapTargetRestsInViewClearOfTheEdgesAndTheBottomBar) {
+    Finished({});
+    LoadHRB();
+    ExpectTapTargetsInReach(40);
+}
+
+}  // namespace
