@@ -183,9 +183,11 @@ class Layout:
             "children": [mask, body]}
 
     def _panel_marks(self, w, h):
+        # The offer mark is only switched on when offered (and scaled to 0
+        # when the visit's offers close); the others scale in when shown.
         def mark(name, color):
             n = ui(name, [image(color)], rect=at(0, 0, 36, 36))
-            n["scale"] = [0, 0, 0]
+            n["scale"] = [1, 1, 1] if name == "TMark" else [0, 0, 0]
             return n
         icon = ui("icon", [{"type": "BoxCollider2D", "fields": {"size": [50, 50]}},
                            {"type": "ElementContent"}], rect=at(0, 0, 50, 50))
@@ -226,9 +228,11 @@ class Layout:
     # ---- scene elements -------------------------------------------------------------
 
     def marks(self):
-        """The head icon and the four marks of a giver (scaled in when shown)."""
+        """The head icon and the four marks of a giver: the offer mark is
+        switched on when offered, the others scale in when shown."""
         def mark(name, color):
-            return {"name": name, "scale": [0, 0, 0], "components": [
+            scale = [1, 1, 1] if name == "TMark" else [0, 0, 0]
+            return {"name": name, "scale": scale, "components": [
                 {"type": "SpriteRenderer", "fields": {"sprite": self.art.MARK, "color": color,
                                                       "sortingLayerName": GAME,
                                                       "sortingOrder": 12}}]}

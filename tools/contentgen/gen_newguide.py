@@ -124,8 +124,10 @@ def _nav_node(name, kind, size=None):
 
 
 def _marks():
+    # As a city giver's: the offer mark is switched on when offered.
     def mark(name, color):
-        return {"name": name, "scale": [0, 0, 0], "components": [_sprite(MARK, 12, color)]}
+        return {"name": name, "scale": [1, 1, 1] if name == "TMark" else [0, 0, 0],
+                "components": [_sprite(MARK, 12, color)]}
     return [{"name": "taskIconPos", "position": [0.55, 0.9, 0], "children": [
         {"name": "icon", "components": [{"type": "BoxCollider2D", "fields": {"size": [0.5, 0.5]}},
                                         {"type": "ElementContent"}]},
