@@ -62,3 +62,35 @@ void ShowPanelLoseFlow(const std::string& reason, int againTextId, int souID,
         },
         againTextId, souID, std::move(retry), std::move(giveUp));
 }
+
+namespace {
+
+template <class Open>
+void FailOnly(Open open, std::function<void()> then) {
+    LevelCommonEffectMgr* effects = LevelCommonEffectMgr::Instance();
+    ChallangeFailTC* fail = effects ? effects->GetChallangeFailTC_YJTc() : nullptr;
+    if (!fail) {
+        Log::Error("未找到挑战失败弹窗");
+        if (then) then();
+        return;
+    }
+    open(*fail, std::move(then));
+}
+
+}  // namespace
+
+void ShowPanelFail(int reasonTextId, int souID, std::function<void()> then) {
+    FailOnly(
+        [reasonTextId, souID](ChallangeFailTC& fail, std::function<void()> next) {
+            fail.OpenWindow(std::move(next), reasonTextId, souID);
+        },
+        std::move(then));
+}
+
+void ShowPanelFail(const std::string& reason, int souID, std::function<void()> then) {
+    FailOnly(
+        [&reason, souID](ChallangeFailTC& fail, std::function<void()> next) {
+            fail.OpenWindow(std::move(next), reason, souID);
+        },
+        std::move(then));
+}

@@ -14,3 +14,8 @@ void ShowPanelLoseFlow(int reasonTextId, int againTextId, int souID, std::functi
 // The same with a literal reason (the failure pop-up keeps its font).
 void ShowPanelLoseFlow(const std::string& reason, int againTextId, int souID,
                        std::function<void()> retry, std::function<void()> giveUp);
+
+// The failure pop-up alone (a loss with no retry), then `then`; without the
+// pop-up `then` runs at once, so the task still ends.
+void ShowPanelFail(int reasonTextId, int souID, std::function<void()> then);
+void ShowPanelFail(const std::string& reason, int souID, std::function<void()> then);

@@ -22,8 +22,8 @@ FIGURE = (100, 160)        # a giver stands in a 1 x 1.6 box
 PASSERBY = (90, 140)
 
 # Slots with a giver; a slot without one shows its place's name instead.
-GIVER_NAMES = {0: "考古学家", 1: "牧民大叔", 2: "巫医", 3: "蒙古族姑娘", 4: "烤鱼师傅", 5: "牧羊人", 6: "驼队向导", 7: "新娘", 8: "滑沙少年", 9: "琴师", 10: "画家", 11: "马具匠", 12: "乐队队长", 13: "车夫", 14: "游客"}
-PLACE_NAMES = {}
+GIVER_NAMES = {0: "考古学家", 2: "巫医", 3: "蒙古族姑娘", 4: "烤鱼师傅", 5: "牧羊人", 6: "驼队向导", 7: "新娘", 8: "滑沙少年", 9: "琴师", 10: "画家", 11: "马具匠", 12: "乐队队长", 13: "车夫", 14: "游客"}
+PLACE_NAMES = {1: "蒙古刀"}
 ITEM_COLOURS = {}
 
 BG = ph.background_key(CODE)

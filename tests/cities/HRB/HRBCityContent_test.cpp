@@ -29,6 +29,17 @@ TEST(HRBCityContent, TheRowTheTextsAndTheSceneAgree) {
 
     std::map<int, std::string> want;
     for (int slot = 0; slot < 15; ++slot) want[slot] = "AT_IssueTask";
+    want[1] = "AT_Task1_MNH_HRB";
+    want[5] = "AT_Task5_FZJZ_HRB";
+    want[10] = "AT_Task10_XDMT_HRB";
+    want[11] = "AT_Task11_QCLLZ_HRB";
+    want[2] = "AT_Task2_ZKMB_HRB";
+    want[3] = "AT_Task3_JYC_HRB";
+    want[4] = "AT_Task4_BMZCYT_HRB";
+    want[6] = "AT_Task6_YPY_HRB";
+    want[7] = "AT_Task7_XRM_HRB";
+    want[12] = "AT_Task12_MSHX_HRB";
+    want[14] = "AT_Task14_XGG_HRB";
     EXPECT_EQ(citycontent::SceneTaskTypes("HRB"), want);
 }
 

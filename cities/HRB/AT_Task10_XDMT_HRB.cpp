@@ -1,0 +1,10 @@
+#include "cities/HRB/AT_Task10_XDMT_HRB.h"
+
+#include "cities/HRB/TaskSteps_HRB.h"
+#include "engine/content/ComponentTypes.h"
+
+void AT_Task10_XDMT_HRB::InitATItem() {
+    hrbsteps::HideSouvenirTap(*this);
+}
+
+QV_COMPONENT(AT_Task10_XDMT_HRB);

@@ -1,0 +1,10 @@
+#include "cities/HRB/AT_Task5_FZJZ_HRB.h"
+
+#include "cities/HRB/TaskSteps_HRB.h"
+#include "engine/content/ComponentTypes.h"
+
+void AT_Task5_FZJZ_HRB::InitATItem() {
+    hrbsteps::HideSouvenirTap(*this);
+}
+
+QV_COMPONENT(AT_Task5_FZJZ_HRB);

@@ -1,0 +1,17 @@
+#include "cities/HRB/AT_Task7_XRM_HRB.h"
+
+#include "cities/HRB/TaskSteps_HRB.h"
+#include "engine/content/ComponentTypes.h"
+
+void AT_Task7_XRM_HRB::InitTask() {
+    AT_IssueTask::InitTask();
+    hrbsteps::HideAll(obj_body);
+}
+
+void AT_Task7_XRM_HRB::ClickAchieveItem(int clickItemIndex) {
+    const int before = nowCount;
+    AT_IssueTask::ClickAchieveItem(clickItemIndex);
+    if (nowCount > before) hrbsteps::SetShown(obj_body, clickItemIndex, true);
+}
+
+QV_COMPONENT(AT_Task7_XRM_HRB);

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/content/FieldKinds.h"
+#include "engine/core/Object.h"
+#include "level/ElementContent.h"
+#include "level/tasks/AT_TaskBase.h"
+
+class TC_Game1_MengGuDao_NMG;
+
+// The knife grid's task (no giver): a scene element opens the grid panel
+// (gameID 1) while the slot is unfinished; the solved grid shows the
+// souvenir in the scene, and taking it takes a bar slot.
+class AT_BaseTask_MGD_NMG : public AT_TaskBase {
+public:
+    static void Describe(engine::Fields<AT_BaseTask_MGD_NMG>& f) {
+        f.Base<AT_TaskBase>();
+        f.Field("panelComp", &AT_BaseTask_MGD_NMG::panelComp);
+        f.Field("button", &AT_BaseTask_MGD_NMG::button);
+    }
+
+    static constexpr int kGameID = 1;
+
+    void OnStart() override;
+    void InitTask() override;
+    void TaskSuccess();
+
+    engine::Handle<TC_Game1_MengGuDao_NMG> panelComp;
+    engine::Handle<::ElementContent> button;
+    // Solved, or finished in an earlier visit (InitTask never runs then).
+    bool isSucc = true;
+
+private:
+    void ClickButton();
+    void ShowButtonSprite(bool shown);
+};

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/content/FieldKinds.h"
+#include "engine/core/Object.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
+#include "level/tasks/AT_TaskItem.h"
+
+// A plaque of the sorting puzzle: `index` is the number of the picture it
+// shows, `ima` the renderer that shows it.
+class AT_TaskItem_YLP_TWG : public AT_TaskItem {
+public:
+    static void Describe(engine::Fields<AT_TaskItem_YLP_TWG>& f) {
+        f.Base<AT_TaskItem>();
+        f.Field("index", &AT_TaskItem_YLP_TWG::index);
+        f.Field("ima", &AT_TaskItem_YLP_TWG::ima);
+    }
+
+    // Shows picture `newIndex`, back at its normal size.
+    void SetImage(int newIndex, const engine::SpritePtr& picture);
+
+    int index = 0;
+    engine::Handle<engine::SpriteRenderer> ima;
+};
