@@ -38,6 +38,18 @@ def language_row(code, config, row):
                                              for k, v in sorted(config.CHAT_LINES.items())}}
 
 
+def bind(config, code):
+    """Completes a city's config module `config` (city code `code`): names
+    its found items in DYNAMIC_TEXTS and gives it item_fields(name, line),
+    level_row(row) and language_row(row) over the functions above. Call it
+    last, once ITEM_NAMES is complete."""
+    config.DYNAMIC_TEXTS.update({config.ITEM_NAME_FIRST_ID + i: n
+                                 for i, n in enumerate(config.ITEM_NAMES)})
+    config.item_fields = lambda name, line="": item_fields(config, name, line)
+    config.level_row = lambda row: level_row(code, config, row)
+    config.language_row = lambda row: language_row(code, config, row)
+
+
 class Keys:
     """The sprite keys of one city's products, souvenirs, task items (by the
     name shown when found), givers and their heads."""

@@ -155,23 +155,5 @@ ITEM_NAMES += ["磁钻盒", "兰花", "迎客松", "孔雀", "仙鹤", "紫衣�
 ITEM_NAME_FIRST_ID = 4000 + 100 * CITY_ID
 
 
-def item_fields(name, line=""):
-    """The authored fields of a task item named `name`, its chat line `line`."""
-    return cityconfig.item_fields(_this, name, line)
-
-
-def _texts():
-    DYNAMIC_TEXTS.update({ITEM_NAME_FIRST_ID + i: n for i, n in enumerate(ITEM_NAMES)})
-
-
-def level_row(row):
-    """Fills the city's level row (a dict of gen_config's level_infos)."""
-    cityconfig.level_row("TWG", _this, row)
-
-
-def language_row(row):
-    """Fills the city's passLevelLanguage entry (simplified Chinese)."""
-    cityconfig.language_row("TWG", _this, row)
-
-
-_texts()
+# item_fields, level_row and language_row; the item names as texts.
+cityconfig.bind(_this, "TWG")
