@@ -150,19 +150,7 @@ DYNAMIC_TEXTS = {
 ITEM_NAMES = ["铜印", "琵琶", "飘带", "红丝巾", "蓝丝巾", "绿丝巾", "艾草", "丁香", "彩线",
               "夜光杯", "佛首", "驼铃", "经卷", "水葫芦"]
 ITEM_NAME_FIRST_ID = 60
-DYNAMIC_TEXTS.update({ITEM_NAME_FIRST_ID + i: n for i, n in enumerate(ITEM_NAMES)})
 
 
-def item_fields(name, line=""):
-    """The authored fields of a task item named `name`, its chat line `line`."""
-    return cityconfig.item_fields(_this, name, line)
-
-
-def level_row(row):
-    """Fills the city's level row (a dict of gen_config's level_infos)."""
-    cityconfig.level_row("DH", _this, row)
-
-
-def language_row(row):
-    """Fills the city's passLevelLanguage entry (simplified Chinese)."""
-    cityconfig.language_row("DH", _this, row)
+# item_fields, level_row and language_row; the item names as texts.
+cityconfig.bind(_this, "DH")

@@ -126,19 +126,7 @@ ITEM_NAMES = ["宝珠", "竹竿", "平安符", "莲花灯", "茶杯", "碗筷", 
               # tasks.py: the sedan chair's materials, the shaken items
               "绳子", "靠枕", "布", "草帽", "围巾", "念珠"]
 ITEM_NAME_FIRST_ID = 4000 + 100 * CITY_ID
-DYNAMIC_TEXTS.update({ITEM_NAME_FIRST_ID + i: n for i, n in enumerate(ITEM_NAMES)})
 
 
-def item_fields(name, line=""):
-    """The authored fields of a task item named `name`, its chat line `line`."""
-    return cityconfig.item_fields(_this, name, line)
-
-
-def level_row(row):
-    """Fills the city's level row (a dict of gen_config's level_infos)."""
-    cityconfig.level_row("EMS", _this, row)
-
-
-def language_row(row):
-    """Fills the city's passLevelLanguage entry (simplified Chinese)."""
-    cityconfig.language_row("EMS", _this, row)
+# item_fields, level_row and language_row; the item names as texts.
+cityconfig.bind(_this, "EMS")

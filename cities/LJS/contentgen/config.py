@@ -117,19 +117,7 @@ ITEM_NAMES = ["铜铃", "密码纸", "绣花鞋", "草鞋", "拂尘", "松果", 
 ITEM_NAMES += ["小道童", "守门大哥", "挑山工", "采药姑娘", "红衣游客", "背包客", "摄影师", "老大爷",
                "另一只草鞋"]
 ITEM_NAME_FIRST_ID = 4000 + 100 * CITY_ID
-DYNAMIC_TEXTS.update({ITEM_NAME_FIRST_ID + i: n for i, n in enumerate(ITEM_NAMES)})
 
 
-def item_fields(name, line=""):
-    """The authored fields of a task item named `name`, its chat line `line`."""
-    return cityconfig.item_fields(_this, name, line)
-
-
-def level_row(row):
-    """Fills the city's level row (a dict of gen_config's level_infos)."""
-    cityconfig.level_row("LJS", _this, row)
-
-
-def language_row(row):
-    """Fills the city's passLevelLanguage entry (simplified Chinese)."""
-    cityconfig.language_row("LJS", _this, row)
+# item_fields, level_row and language_row; the item names as texts.
+cityconfig.bind(_this, "LJS")

@@ -123,19 +123,7 @@ DYNAMIC_TEXTS = {
 ITEM_NAMES = ["红龙舟", "蓝龙舟", "黄龙舟", "海螺", "虎妈妈", "小老虎", "小桶", "渔网", "太阳镜",
               "骨头", "风筝", "红气球", "橙气球", "黄气球", "绿气球", "蓝气球", "紫气球"]
 ITEM_NAME_FIRST_ID = 4000 + 100 * CITY_ID
-DYNAMIC_TEXTS.update({ITEM_NAME_FIRST_ID + i: n for i, n in enumerate(ITEM_NAMES)})
 
 
-def item_fields(name, line=""):
-    """The authored fields of a task item named `name`, its chat line `line`."""
-    return cityconfig.item_fields(_this, name, line)
-
-
-def level_row(row):
-    """Fills the city's level row (a dict of gen_config's level_infos)."""
-    cityconfig.level_row("SY", _this, row)
-
-
-def language_row(row):
-    """Fills the city's passLevelLanguage entry (simplified Chinese)."""
-    cityconfig.language_row("SY", _this, row)
+# item_fields, level_row and language_row; the item names as texts.
+cityconfig.bind(_this, "SY")
