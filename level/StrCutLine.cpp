@@ -14,9 +14,10 @@ size_t SequenceLength(unsigned char lead) {
 
 }  // namespace
 
-std::string StrCutLine(std::string_view text) {
+std::string StrCutLine(std::string_view text, int lineLength) {
+    if (lineLength < 1) return std::string(text);
     std::string out;
-    out.reserve(text.size() + text.size() / 8);
+    out.reserve(text.size() + text.size() / static_cast<size_t>(lineLength));
     int count = 0;
     size_t i = 0;
     while (i < text.size()) {
@@ -26,7 +27,7 @@ std::string StrCutLine(std::string_view text) {
         out.append(ch);
         i += n;
         if (n == 1 && kMarkup.find(ch[0]) != std::string_view::npos) continue;
-        if (++count == 8) {
+        if (++count == lineLength) {
             count = 0;
             if (i < text.size()) out.push_back('\n');
         }

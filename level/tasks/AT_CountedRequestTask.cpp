@@ -71,5 +71,5 @@ void AT_CountedRequestTask::SetStr() {
             std::to_string(Counter(static_cast<int>(k))) + "/" + std::to_string(needed_[k]),
             "8C1111");
     }
-    triggerChatStr = StrCutLine(text);
+    triggerChatStr = StrCutLine(text, LineLength());
 }

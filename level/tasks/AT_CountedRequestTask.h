@@ -12,7 +12,9 @@
 // 0, counter 0, fragment 1, ...), loaded from a range of dynamic texts when
 // the giver is first tapped, and carries its own line breaks (StrCutLine).
 // A city task names its texts, how many of each kind it needs and which
-// counter each item raises, and keeps its counters where it likes.
+// counter each item raises, and keeps its counters where it likes; it may
+// cut longer lines (LineLength) and show the bubble at its own chatOffset
+// (TriggerChatOffset).
 class AT_CountedRequestTask : public AT_IssueTask {
 public:
     static void Describe(engine::Fields<AT_CountedRequestTask>& f) {
@@ -40,8 +42,13 @@ protected:
     virtual int& Counter(int k) = 0;
     virtual int CounterOfItem(int itemIndex) const;
 
+    // Counted characters a line of the request holds (see StrCutLine).
+    virtual int LineLength() const { return 8; }
+
     void OnTriggerGranted() override;
     bool CutsTriggerChat() const override { return false; }
+    // The middle offset; a member that places its bubble itself returns
+    // its authored chatOffset here.
     ChatOffset TriggerChatOffset() const override { return ChatOffset::mid; }
     // The item's hint glow stays allowed; it counts for its kind.
     void OnItemCounted(AT_TaskItem& item, int clickItemIndex) override;

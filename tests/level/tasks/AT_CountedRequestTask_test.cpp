@@ -6,11 +6,42 @@
 #include <utility>
 #include <vector>
 
+#include "engine/content/ComponentTypes.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Node.h"
 #include "foundation/PXUtils.h"
 #include "level/StrCutLine.h"
+#include "level/chat/ATTriggerChatModel.h"
+#include "tests/level/tasks/OneGiverFixture.h"
 #include "tests/support/TestEngine.h"
+
+// Two chisels asked for; the members differ in their line and offset.
+class CountedRequest_Eight : public AT_CountedRequestTask {
+public:
+    static void Describe(engine::Fields<CountedRequest_Eight>& f) {
+        f.Base<AT_CountedRequestTask>();
+    }
+    CountedRequest_Eight()
+        : AT_CountedRequestTask(600, 601, {2}, {0, 0}, {"工具不见了能帮我找找吗？凿子", "。"}) {}
+    int zaozi = 0;
+
+protected:
+    int& Counter(int) override { return zaozi; }
+};
+
+class CountedRequest_TenOwnOffset : public CountedRequest_Eight {
+public:
+    static void Describe(engine::Fields<CountedRequest_TenOwnOffset>& f) {
+        f.Base<CountedRequest_Eight>();
+    }
+
+protected:
+    int LineLength() const override { return 10; }
+    ChatOffset TriggerChatOffset() const override { return chatOffset; }
+};
+
+QV_COMPONENT(CountedRequest_Eight);
+QV_COMPONENT(CountedRequest_TenOwnOffset);
 
 namespace {
 
@@ -88,6 +119,41 @@ TEST_F(CountedRequestTest, FragmentsAndCountersAlternateAndEachItemRaisesItsOwnC
         for (int i : c.found) task->SetTaskInfo(i);
         EXPECT_EQ(task->triggerChatStr, StrCutLine(c.text));
         engine::Destroy(node);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+class CountedRequestGiverTest : public onegiver::OneGiverTest {};
+
+TEST_F(CountedRequestGiverTest, AMemberChoosesItsLineLengthAndBubbleOffset) {
+    struct Case {
+        const char* type;
+        int length;
+        ChatOffset offset;
+    };
+    const std::vector<Case> cases = {
+        {"CountedRequest_Eight", 8, ChatOffset::mid},
+        {"CountedRequest_TenOwnOffset", 10, ChatOffset::left},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        Load(onegiver::GiverTask(c.type, "AT_TaskItem", {"", ""},
+                                 qvtest::scene::Members({{"chatOffset", 1}})));
+        Tap(giver_);
+        ATTriggerChatModel* bubble = task_->chatModel.Get();
+        ASSERT_TRUE(bubble);
+        EXPECT_EQ(bubble->chatOffset, c.offset);
+        const std::string text =
+            StrCutLine("工具不见了能帮我找找吗？凿子" + C(0, 2) + "。", c.length);
+        EXPECT_EQ(task_->triggerChatStr, text);
+        EXPECT_EQ(task_->GetNowChatStr(), text) << "the bubble does not cut it again";
+        StepSeconds(3);
+        Tap(Item(0));
+        EXPECT_EQ(task_->GetNowChatStr(),
+                  StrCutLine("工具不见了能帮我找找吗？凿子" + C(1, 2) + "。", c.length));
     }
 }
 
