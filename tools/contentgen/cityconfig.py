@@ -94,6 +94,46 @@ def place_task(slot, name):
     return task_row(slot, name, False, False, False, False, False)
 
 
+def bind_art(art, code, config, areas):
+    """Completes a city's art module `art` (city code `code`) whose scene
+    keeps the shared sizes and framework pictures: gives it CODE, CITY_ID,
+    the sizes, the framework's keys (BG, PASSER, PANEL, MARK, GLOW), the
+    key functions product/souvenir/item/giver/head and pictures(localization):
+    the task pictures named from the texts (its GIVER_NAMES, PLACE_NAMES and
+    ITEM_COLOURS), the framework's, then each of `areas`' (the <area>_art
+    modules) pictures(localization). Call it last."""
+    art.CODE, art.CITY_ID = code, config.CITY_ID
+    art.SIZE = (100, 100)          # 100 pixels make one world unit
+    art.BG_SIZE = (440, 300)       # stretched over the camera's 44 x 30 units
+    art.FIGURE = (100, 160)        # a giver stands in a 1 x 1.6 box
+    art.PASSERBY = (90, 140)
+    art.BG = ph.background_key(code)
+    art.PASSER = f"{code}_Passerby"
+    # The framework's panel back, bubble marks and found glow.
+    art.PANEL, art.MARK, art.GLOW = f"{code}_Panel", f"{code}_Mark", f"{code}_Glow"
+    keys = Keys(code, config)
+    art.product, art.souvenir, art.item, art.giver, art.head = (keys.product, keys.souvenir,
+                                                                keys.item, keys.giver, keys.head)
+
+    def pictures(localization):
+        """Every picture of the city, its names read from `localization`."""
+        P = ph.Picture
+        out = task_pictures(code, art.CITY_ID, config, localization, art.SIZE, art.FIGURE,
+                            art.GIVER_NAMES, art.PLACE_NAMES, art.ITEM_COLOURS)
+        out += [
+            P("background", art.BG, None, art.BG_SIZE, index=art.CITY_ID),
+            P("passerby", art.PASSER, None, art.PASSERBY),
+            P("panel", art.PANEL, None, art.SIZE, colour=(235, 225, 200)),
+            P("mark", art.MARK, None, (60, 60)),
+            P("glow", art.GLOW, None, art.SIZE),
+        ]
+        for area in areas:
+            out += area.pictures(localization)
+        return out
+
+    art.pictures = pictures
+
+
 def task_pictures(code, city_id, config, localization, size, figure, giver_names, place_names,
                   item_colours):
     """A city's products, souvenirs, task items, givers and heads (a task

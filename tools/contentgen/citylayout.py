@@ -391,6 +391,22 @@ def background(code, sprite, picture_size, boundary_min, boundary_max):
                                               "sortingOrder": 0}}]}
 
 
+# The places' common layout: one hiding place per special product, the last
+# with two, all in view and clear of the plain grid and the givers' row; and
+# the camera's boundaries.
+HIDING = [
+    ((-13.1, -4.5),),
+    ((-5.6, 2.2),),
+    ((1.9, -4.5),),
+    ((9.4, 2.2),),
+    ((-9.4, 5.8),),
+    ((13.1, -4.5),),
+    ((-1.9, 5.8),),
+    ((5.6, 5.8), (-13.1, 2.2)),
+]
+BOUNDARY_MIN, BOUNDARY_MAX = (-22, -15), (22, 15)
+
+
 def framework(ctx, art, task_manager, audio_source, hiding, boundary_min, boundary_max,
               slots=15, level_manager="LevelSceneMananger"):
     """A place's framework objects: camera, chat layers, the level manager

@@ -9,19 +9,9 @@ import citylayout
 from . import art
 
 SLOTS = 15
-# One hiding place per special product, the last with two; all in view and
-# clear of the tap targets of the tasks.
-HIDING = [
-    ((-13.1, -4.5),),
-    ((-5.6, 2.2),),
-    ((1.9, -4.5),),
-    ((9.4, 2.2),),
-    ((-9.4, 5.8),),
-    ((13.1, -4.5),),
-    ((-1.9, 5.8),),
-    ((5.6, 5.8), (-13.1, 2.2)),
-]
-BOUNDARY_MIN, BOUNDARY_MAX = (-22, -15), (22, 15)
+# The places' common hiding places and camera boundaries.
+HIDING = citylayout.HIDING
+BOUNDARY_MIN, BOUNDARY_MAX = citylayout.BOUNDARY_MIN, citylayout.BOUNDARY_MAX
 
 
 def nodes(ctx):

@@ -7,10 +7,7 @@
 #include <map>
 #include <string>
 
-#include "data/WCFGDataAsset.h"
-#include "data/WLocalLizationAsset.h"
 #include "tests/cities/NMG/NMGSceneFixture.h"
-#include "tests/data/CFGTestContent.h"
 #include "tests/support/data/CitySceneTasks.h"
 
 namespace {
@@ -18,14 +15,7 @@ namespace {
 constexpr int kCity = 4;
 
 TEST(NMGCityContent, TheRowTheTextsAndTheSceneAgree) {
-    auto cfg = cfgtest::LoadConfig<WCFGDataAsset>("DataConfig");
-    auto texts = cfgtest::LoadConfig<WLocalLizationAsset>("LocalLizationData");
-    const LevelInfoCFG& row = cfg->levelInfo.levels.at(kCity);
-    ASSERT_EQ(row.atConfig.size(), 15u);
-    for (const LanguageDefine& lang : texts->languages) {
-        EXPECT_TRUE(lang.dynamicTextDic.Find(4000 + 100 * kCity)) << "item names";
-        EXPECT_EQ(lang.passLevelLanguage.at(kCity).atLanguageInfo.ATinfos.size(), 15u);
-    }
+    citycontent::ExpectRowAndTexts(kCity);
 
     std::map<int, std::string> want;
     for (int slot = 0; slot < 15; ++slot) want[slot] = "AT_IssueTask";
@@ -52,6 +42,16 @@ TEST_F(NMGSceneReach, EveryTapTargetRestsInViewClearOfTheEdgesAndTheBottomBar) {
     Finished({});
     LoadNMG();
     ExpectTapTargetsInReach(40);
+}
+
+// A field the scene authors but its component does not read is skipped with
+// a warning and keeps the code's default.
+TEST_F(NMGSceneReach, EveryAuthoredFieldIsOneItsComponentReads) {
+    Finished({});
+    log_.Clear();
+    LoadNMG();
+    for (const auto& line : log_.Lines())
+        EXPECT_EQ(line.text.find("unknown field"), std::string::npos) << line.text;
 }
 
 }  // namespace

@@ -7,10 +7,7 @@
 #include <map>
 #include <string>
 
-#include "data/WCFGDataAsset.h"
-#include "data/WLocalLizationAsset.h"
 #include "tests/cities/TWG/TWGSceneFixture.h"
-#include "tests/data/CFGTestContent.h"
 #include "tests/support/data/CitySceneTasks.h"
 
 namespace {
@@ -18,14 +15,7 @@ namespace {
 constexpr int kCity = 6;
 
 TEST(TWGCityContent, TheRowTheTextsAndTheSceneAgree) {
-    auto cfg = cfgtest::LoadConfig<WCFGDataAsset>("DataConfig");
-    auto texts = cfgtest::LoadConfig<WLocalLizationAsset>("LocalLizationData");
-    const LevelInfoCFG& row = cfg->levelInfo.levels.at(kCity);
-    ASSERT_EQ(row.atConfig.size(), 15u);
-    for (const LanguageDefine& lang : texts->languages) {
-        EXPECT_TRUE(lang.dynamicTextDic.Find(4000 + 100 * kCity)) << "item names";
-        EXPECT_EQ(lang.passLevelLanguage.at(kCity).atLanguageInfo.ATinfos.size(), 15u);
-    }
+    citycontent::ExpectRowAndTexts(kCity);
 
     std::map<int, std::string> want;
     for (int slot = 0; slot < 15; ++slot) want[slot] = "AT_IssueTask";

@@ -1,13 +1,15 @@
 #pragma once
 
-// The task components of a city's shipped scene (content/scenes/CODE.json),
-// for the cities' content tests.
+// The task components of a city's shipped scene (content/scenes/CODE.json)
+// and its configuration row and texts, for the cities' content tests.
 
 #include <gtest/gtest.h>
 
 #include <map>
 #include <string>
 
+#include "data/WCFGDataAsset.h"
+#include "data/WLocalLizationAsset.h"
 #include "engine/json/JsonValue.h"
 #include "tests/data/CFGTestContent.h"
 
@@ -37,6 +39,18 @@ inline std::map<int, std::string> SceneTaskTypes(const std::string& code) {
     };
     for (const engine::JsonValue& root : *parsed.value.Find("objects")->ArrayIf()) walk(walk, root);
     return tasks;
+}
+
+// The city's shipped level row configures fifteen tasks, and every language
+// has their fifteen task texts and the item names from 4000 + 100 x city.
+inline void ExpectRowAndTexts(int city) {
+    auto cfg = cfgtest::LoadConfig<WCFGDataAsset>("DataConfig");
+    auto texts = cfgtest::LoadConfig<WLocalLizationAsset>("LocalLizationData");
+    ASSERT_EQ(cfg->levelInfo.levels.at(city).atConfig.size(), 15u);
+    for (const LanguageDefine& lang : texts->languages) {
+        EXPECT_TRUE(lang.dynamicTextDic.Find(4000 + 100 * city)) << "item names";
+        EXPECT_EQ(lang.passLevelLanguage.at(city).atLanguageInfo.ATinfos.size(), 15u);
+    }
 }
 
 }  // namespace citycontent
