@@ -16,6 +16,7 @@ public:
         f.Field("sprites", &MengGuDao_Item::sprites);
         f.Field("seleteSps", &MengGuDao_Item::seleteSps);
         f.Field("image", &MengGuDao_Item::image);
+        f.Field("knifeType", &MengGuDao_Item::knifeType);
     }
 
     int KnifeType() const { return knifeType; }

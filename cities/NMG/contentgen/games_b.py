@@ -125,7 +125,8 @@ def wolf_nodes(ctx):
         for k, dx in enumerate((-0.2, 0.2)):
             sheep.append(_item(ctx, f"sheep_5_{2 * i + k}", "羊", (x + dx, -0.4),
                                type_="AT_TaskItem", line="咩～", scale=0.45, box=(0.5, 0.5)))
-    wolf = _sprite(ctx, "wolf_5", ga.WOLF, WOLF_AT, scale=(1, 1))
+    # Hidden as authored: only an unfinished slot's load may bring it.
+    wolf = _sprite(ctx, "wolf_5", ga.WOLF, WOLF_AT, active=False, scale=(1, 1))
     giver = _giver_and_souvenir(ctx, 5, WOLF_GIVER)
     giver[0]["components"][0]["fields"]["chatStr"] = "最近草原很太平，羊儿吃得正香。"
     task = _task(ctx, 5, "AT_IssueTask_HD_NMG", [f"dog_5_{i}" for i in range(len(DOGS_AT))], {

@@ -9,7 +9,8 @@ Taps (object names; scene roots unless nested):
     raise ring i; steps 1, 3, 2, 4 on rings 0-3 match (RING_ORDER).
     main/btn_Skip skips by ad. Then giver_0 and souvenir_0.
   clock: giver_1, then TWG_Clock opens tc_5; main/face/hand_hour and
-    main/face/hand_minute turn the hands; eight o'clock sprays and shows
+    main/face/hand_minute (on top where both point the same way) turn the
+    hands a twelfth each; eight o'clock sprays and shows
     TWG_ClockProp (when the task runs), whose tap completes it.
   pairs: giver_2, then plaques item_2_<i> (index = i): 4+5, 2+3, 0+1.
   sorting: giver_3, then two plaques item_3_<i> at a time swap.
@@ -153,12 +154,16 @@ def clock_nodes(ctx):
 
 def clock_panel(ctx):
     key = "tc_5"
+    # Each hand turns about its foot at the face's centre, so it points at one
+    # hour only and its middle lies clear of the other hand unless both point
+    # the same way.
+    foot = {"pivot": [0.5, 0]}
     hour = ui("hand_hour", [image([1, 1, 1, 1], True, pa.HOUR), {"type": "Button",
                                                                  "id": ctx.id(f"{key}/hour")}],
-              rect=at(0, 0, 40, 130))
+              rect={**at(0, 0, 40, 130), **foot})
     minute = ui("hand_minute", [image([1, 1, 1, 1], True, pa.MINUTE),
                                 {"type": "Button", "id": ctx.id(f"{key}/minute")}],
-                rect=at(0, 0, 24, 190))
+                rect={**at(0, 0, 24, 190), **foot})
     face = ui("face", [image([1, 1, 1, 1], sprite=pa.FACE)], [hour, minute], at(0, 40, 320, 320))
     title = ui("title", [text("把时钟拨到八点", 34, DARK)], rect=at(0, 300, 560, 60))
     return LAYOUT.panel_shell(ctx, key, "TC_Game4_THYW_TWG", {
@@ -227,9 +232,11 @@ def butterfly_nodes(ctx):
 
 # ---- item lists (slots 5 to 8) -----------------------------------------------------------
 
+# An item counts under the name the request gives its counter: the list's
+# request names item 3 first (the orchid), then items 0, 1 and 2.
 LISTS = {
-    5: ("AT_IssueTask_NCCBH_TWG", "清单", [("兰花", (-15, 4)), ("迎客松", (-11.25, 4)),
-                                           ("孔雀", (-7.5, 4)), ("仙鹤", (-3.75, 4))]),
+    5: ("AT_IssueTask_NCCBH_TWG", "清单", [("迎客松", (-15, 4)), ("孔雀", (-11.25, 4)),
+                                           ("仙鹤", (-7.5, 4)), ("兰花", (-3.75, 4))]),
     6: ("AT_IssueTask_WZXB_TWG", "货郎", [("紫衣阿姨", (0, 4)), ("红衣阿姨", (3.75, 4)),
                                           ("橘衣阿姨", (7.5, 4))]),
     7: ("AT_IssueTask_YFMBZ_TWG", "造纸", [("竹帘", (11.25, 4)), ("竹帘", (15, 4)),

@@ -92,6 +92,15 @@ TEST_F(WolfTest, FromTheFourthCountEachLoadDrawsTheWolfAndStopsCounting) {
     EXPECT_TRUE(seen[0] && seen[1]) << "both outcomes of the draw";
 }
 
+TEST_F(WolfTest, ATakenSouvenirKeepsTheWolfAwayOnEveryLaterLoad) {
+    for (uint64_t seed = 1; seed <= 4; ++seed) {
+        Finished({kSlot});
+        CityZeroRecord() = R"({"entry_nmg_third":"4"})";
+        LoadNMG(seed);
+        EXPECT_FALSE(ShownAt("wolf_5")) << "seed " << seed;
+    }
+}
+
 TEST_F(WolfTest, TenDogsEachBringTwoSheepASecondAfterTheirBark) {
     Load(R"({"entry_nmg_third":"4"})");
     WithWolf();

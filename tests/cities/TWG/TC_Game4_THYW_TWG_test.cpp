@@ -58,6 +58,25 @@ TEST_F(ClockTest, TheClockStartsAwayFromEightAndATapTurnsAHandATwelfthClockwise)
     EXPECT_EQ(panel_->fzCount % 12, 0) << "the count still rises";
 }
 
+TEST_F(ClockTest, AFingerOnEachHandTurnsThatHand) {
+    OpenClock();
+    // The minute hand lies on top: while both point the same way it covers
+    // the hour hand's middle, so it is turned off that hour first.
+    const int minutes = panel_->fzCount;
+    ASSERT_TRUE(TapScreen(kPanel + "face/hand_minute"));
+    EXPECT_EQ(panel_->fzCount, minutes + 1);
+    StepSeconds(1.1);
+    if (panel_->szCount % 12 == panel_->fzCount % 12) {
+        ASSERT_TRUE(TapScreen(kPanel + "face/hand_minute"));
+        StepSeconds(1.1);
+    }
+    const int hours = panel_->szCount;
+    const int turned = panel_->fzCount;
+    ASSERT_TRUE(TapScreen(kPanel + "face/hand_hour"));
+    EXPECT_EQ(panel_->szCount, hours + 1);
+    EXPECT_EQ(panel_->fzCount, turned) << "the hour hand's tap went to the minute hand";
+}
+
 TEST_F(ClockTest, EightOClockWhileTheTaskRunsSpraysShowsThePropAndItsTapCompletesTheTask) {
     Ask(1);
     ASSERT_TRUE(task_->isTaskTrigger);

@@ -65,6 +65,58 @@ INSTANTIATE_TEST_SUITE_P(
         return "slot" + std::to_string(info.param.slot);
     });
 
+// The found/needed counters of a request, in sentence order.
+std::vector<int> FoundCounts(const std::string& text) {
+    const std::string request = WithoutBreaks(text);
+    std::vector<int> found;
+    for (size_t at = request.find('>'); at != std::string::npos; at = request.find('>', at + 1)) {
+        const size_t slash = request.find('/', at);
+        if (slash == at + 1 || slash == std::string::npos ||
+            request.find_first_not_of("0123456789", at + 1) != slash)
+            continue;
+        found.push_back(std::stoi(request.substr(at + 1, slash - at - 1)));
+    }
+    return found;
+}
+
+struct NamedList {
+    int slot;
+    std::vector<std::string> names;  // the counters' item names, in sentence order
+};
+
+class ItemNameTest : public SmallTasksTest, public ::testing::WithParamInterface<NamedList> {};
+
+// What rises when a player taps an item must be the counter of the thing the
+// item is called.
+TEST_P(ItemNameTest, EachItemRaisesTheCounterOfItsOwnName) {
+    const NamedList& c = GetParam();
+    auto* task = Get<AT_CountedRequestTask>(Task(c.slot));
+    ASSERT_TRUE(task);
+    Ask(c.slot);
+    std::vector<int> before = FoundCounts(task->triggerChatStr);
+    ASSERT_EQ(before.size(), c.names.size()) << task->triggerChatStr;
+    for (size_t i = 0; i < task->ATelements.size(); ++i) {
+        const std::string name = Get<AT_TaskItem>(Item(c.slot, static_cast<int>(i)))->taskItemName;
+        Tap(Item(c.slot, static_cast<int>(i)));
+        const std::vector<int> after = FoundCounts(task->triggerChatStr);
+        ASSERT_EQ(after.size(), before.size());
+        std::string raised = "<none>";
+        for (size_t k = 0; k < after.size(); ++k)
+            if (after[k] > before[k]) raised = c.names[k];
+        EXPECT_EQ(raised, name) << "item " << i;
+        before = after;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Lists, ItemNameTest,
+                         ::testing::Values(NamedList{5, {"兰花", "迎客松", "孔雀", "仙鹤"}},
+                                           NamedList{6, {"紫衣阿姨", "红衣阿姨", "橘衣阿姨"}},
+                                           NamedList{7, {"竹帘", "舂桶"}},
+                                           NamedList{8, {"当卢模型", "编钟模型", "鱼雁宫灯模型"}}),
+                         [](const ::testing::TestParamInfo<NamedList>& info) {
+                             return "slot" + std::to_string(info.param.slot);
+                         });
+
 TEST_F(SmallTasksTest, ThePaperScreenAppearsOnlyWhenTheToolsAreFound) {
     auto* task = Get<AT_IssueTask_YFMBZ_TWG>(Task(7));
     Ask(7);
