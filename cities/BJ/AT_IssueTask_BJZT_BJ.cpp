@@ -1,0 +1,42 @@
+#include "cities/BJ/AT_IssueTask_BJZT_BJ.h"
+
+#include "cities/BJ/TC_Game3_BJZT_BJ.h"
+#include "engine/content/ComponentTypes.h"
+#include "engine/core/Action.h"
+#include "engine/core/Guard.h"
+#include "engine/core/Log.h"
+#include "level/LevelSceneMananger.h"
+
+void AT_IssueTask_BJZT_BJ::OnStart() {
+    AT_IssueTask::OnStart();
+    ::ElementContent* content = elementContent.Get();
+    if (!content) {
+        engine::Log::Error("AT_IssueTask_BJZT_BJ: 没有一笔画的画板");
+        return;
+    }
+    content->AddL_ClickAction(engine::Action::From(engine::Guard(this, [] {
+        if (LevelSceneMananger* level = LevelSceneMananger::Instance())
+            level->Click_OpenGamePanel(kGameID);
+    })));
+}
+
+void AT_IssueTask_BJZT_BJ::ClickTriggerEle() {
+    const bool wasTriggered = isTaskTrigger;
+    AT_IssueTask::ClickTriggerEle();
+    if (!wasTriggered && isTaskTrigger) SetElementShown(true);
+}
+
+void AT_IssueTask_BJZT_BJ::TaskTimeOut() {
+    const bool wasEnded = isTaskEnd;
+    AT_IssueTask::TaskTimeOut();
+    if (wasEnded) return;
+    SetElementShown(false);
+    TC_Game3_BJZT_BJ* panel = tC_Game3_BJZT_BJ.Get();
+    if (panel && panel->IsShowing()) panel->CloseWindow();
+}
+
+void AT_IssueTask_BJZT_BJ::SetElementShown(bool shown) {
+    if (::ElementContent* content = elementContent.Get()) content->GetNode()->SetActive(shown);
+}
+
+QV_COMPONENT(AT_IssueTask_BJZT_BJ);

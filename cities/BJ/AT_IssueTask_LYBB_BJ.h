@@ -1,0 +1,32 @@
+#pragma once
+
+#include "cities/BJ/AT_PanelGameTask_BJ.h"
+#include "engine/content/FieldKinds.h"
+#include "engine/core/Object.h"
+#include "level/ElementContent.h"
+
+class TC_Game0_TST_BJ;
+
+// The diving task's giver (slot 9): its scene element opens the diving
+// panel (gameID 0) at any time; the request arms the panel's platforms.
+class AT_IssueTask_LYBB_BJ : public AT_PanelGameTask_BJ {
+public:
+    static void Describe(engine::Fields<AT_IssueTask_LYBB_BJ>& f) {
+        using T = AT_IssueTask_LYBB_BJ;
+        f.Base<AT_PanelGameTask_BJ>();
+        f.Field("elementContent_lybb", &T::elementContent_lybb);
+        f.Field("tC_Game0_TST_BJ", &T::tC_Game0_TST_BJ);
+    }
+
+    static constexpr int kGameID = 0;
+
+    void OnCreate() override;
+
+    engine::Handle<::ElementContent> elementContent_lybb;
+    engine::Handle<TC_Game0_TST_BJ> tC_Game0_TST_BJ;
+
+protected:
+    BaseGamePanel* GamePanel() const override;
+    void OnArmed() override;
+    void OnPanelTimeOut() override;
+};

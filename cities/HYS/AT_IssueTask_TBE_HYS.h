@@ -1,0 +1,79 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/content/FieldKinds.h"
+#include "engine/core/Math.h"
+#include "engine/core/Node.h"
+#include "engine/core/Object.h"
+#include "engine/render/Sprite.h"
+#include "level/tasks/AT_IssueTask.h"
+
+class TC_Game4_TBE_HYS;
+
+// The swap and curtain game, played in its host panel: swapping pieces 2 to 6
+// by pairs until their layering is the reverse of the start, then opening
+// the right one of the two curtains (items 0 and 1), drawn per visit.
+class AT_IssueTask_TBE_HYS : public AT_IssueTask {
+public:
+    static void Describe(engine::Fields<AT_IssueTask_TBE_HYS>& f) {
+        using T = AT_IssueTask_TBE_HYS;
+        f.Base<AT_IssueTask>();
+        f.Field("objs", &T::objs);
+        f.Field("menLianSpr", &T::menLianSpr);
+        f.Field("person", &T::person);
+        f.Field("tc_TBE", &T::tc_TBE);
+        f.Field("selectedSpr", &T::selectedSpr);
+        f.Field("startSpr", &T::startSpr);
+        f.Method("RandomPos", &T::RandomPos);
+    }
+
+    static constexpr int kPieces = 5;
+    static constexpr int kFirstPiece = 2;
+    static constexpr float kSwapSeconds = 0.5f;
+    static constexpr float kStageTwoDelay = 1.0f;
+    static constexpr int kStageTwoText = 1119;
+    static constexpr int kWrongCurtainText = 1118;
+    static constexpr int kAgainText = 1117;
+
+    void InitTask() override;
+    void InitATItem() override;
+    void ClickAchieveItem(int clickItemIndex) override;
+    void CompleteTask(engine::Vec3 position) override;
+    void TaskManualFail() override;
+    void TaskGot() override;
+    void CloseTask() override;
+
+    void RandomPos();
+    void IsPosRecover();
+    void ClickMenlian(int i);
+    void GameAgain(int i);
+    void CloseGame();
+    void Skip();
+
+    std::vector<engine::Handle<engine::Node>> objs;
+    engine::SpritePtr menLianSpr;
+    engine::Handle<engine::Node> person;
+    engine::Handle<TC_Game4_TBE_HYS> tc_TBE;
+    std::vector<engine::SpritePtr> selectedSpr;
+    std::vector<engine::SpritePtr> startSpr;
+
+    int menLianIndex = 0;
+    std::vector<int> correctLayers;
+    std::vector<engine::Vec3> Poss;
+    std::vector<int> randomIndex;
+    bool isTrigger = false;
+    engine::Handle<AT_TaskItem> lastTaskItem;
+    int lastLayer = 0;
+    int lastSprIndex = 0;
+    int clickMenlianIndex = 0;
+
+    // Piece i's (2 to 6) layer, 0 when it is missing.
+    int LayerOf(int i) const;
+
+private:
+    void StartStageTwo();
+    void OpenCurtain(int i);
+    void SetAllBoxes(bool on);
+    bool HasLayout() const;
+};

@@ -1,0 +1,83 @@
+#include "cities/HYS/AT_IssueTask_XJDT_HYS.h"
+
+#include <string>
+
+#include "cities/HYS/PickSteps_HYS.h"
+#include "data/CFGMananger.h"
+#include "engine/content/ComponentTypes.h"
+#include "engine/core/Guard.h"
+#include "engine/core/Log.h"
+#include "engine/tween/Ease.h"
+#include "engine/tween/NodeTweens.h"
+#include "foundation/audio/AudioSourceManager.h"
+#include "level/LevelSceneMananger.h"
+#include "level/minigames/PanelLoseFlow.h"
+
+namespace {
+
+void Show(engine::Handle<engine::Node>& h, bool on) {
+    if (engine::Node* n = h.Get()) n->SetActive(on);
+}
+
+// A missing text keeps the authored line.
+std::string TextOr(int id, const std::string& fallback) {
+    CFGMananger* cfg = CFGMananger::Instance();
+    std::string line = cfg ? cfg->GetDynamicText(id).text : std::string();
+    if (!line.empty()) return line;
+    engine::Log::Warning("缺少动态文本" + std::to_string(id));
+    return fallback;
+}
+
+}  // namespace
+
+bool AT_IssueTask_XJDT_HYS::UnlockSlotFinished() {
+    ATBaseMananger* mgr = aTBaseMananger.Get();
+    if (!mgr)
+        if (LevelSceneMananger* level = LevelSceneMananger::Instance()) mgr = level->AtMgr();
+    if (!mgr || mgr->isAcieveFinish.size() <= static_cast<size_t>(kUnlockSlot)) {
+        engine::Log::Error("AT_IssueTask_XJDT_HYS: 没有任务管理器，任务不开放");
+        return false;
+    }
+    return mgr->isAcieveFinish[kUnlockSlot];
+}
+
+void AT_IssueTask_XJDT_HYS::InitTask() {
+    if (UnlockSlotFinished()) {
+        AT_IssueTask::InitTask();
+        if (AT_TaskItem* item = ItemAt(kRight)) item->GetNode()->SetActive(true);
+        if (ChatElement* c = chatElement.Get()) c->Init_Chat(true, TextOr(kOpenLine, c->chatStr));
+    } else {
+        Show(closCloth, true);
+        Show(openCloth, false);
+        for (int i = 0; i < static_cast<int>(ATelements.size()); ++i)
+            if (AT_TaskItem* item = ItemAt(i)) item->GetNode()->SetActive(false);
+        // Init_Chat also opens the giver's tap, which an authored silent line keeps shut.
+        if (AT_TriggerElement* giver = triggerEle.Get())
+            giver->Init_Chat(true, TextOr(kShutLine, giver->chatStr));
+    }
+    Show(bu, false);
+}
+
+void AT_IssueTask_XJDT_HYS::ClickAchieveItem(int clickItemIndex) {
+    if (IsTaskOver()) return;
+    if (AudioSourceManager* audio = AudioSourceManager::Instance())
+        audio->PlayAudioFindAchievementItemClick();
+    hyspick::AllItemsOff(*this);
+    AT_TaskItem* item = ItemAt(clickItemIndex);
+    if (clickItemIndex == kRight) {
+        if (item) {
+            item->TaskMoveUp({0, 0, 0}, false, nullptr);
+            if (isEleShowEffect) item->ShowEffect();
+        }
+        Show(bu, true);
+        CompleteTask({0, 0, 0});
+        return;
+    }
+    if (item)
+        engine::tween::ScaleTo(item->GetNode(), 1, 0.5f)
+            .SetEase(engine::Ease::OutBack)
+            .SetTarget(this);
+    ShowPanelFail(std::string(), achievementID, engine::Guard(this, [this] { TaskManualFail(); }));
+}
+
+QV_COMPONENT(AT_IssueTask_XJDT_HYS);

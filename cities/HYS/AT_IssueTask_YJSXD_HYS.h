@@ -1,0 +1,61 @@
+#pragma once
+
+#include "engine/content/FieldKinds.h"
+#include "engine/core/Math.h"
+#include "engine/core/Node.h"
+#include "engine/core/Object.h"
+#include "engine/ui/Text.h"
+#include "level/tasks/AT_IssueTask.h"
+
+class AT_TaskItem_YSJXD_HYS;
+class TC_Game3_YJSXD_HYS;
+
+// The colour tap game, played in its host panel: the lights flash at random;
+// ten taps on lights in colour 1 win, one tap on colour 0 loses the attempt.
+class AT_IssueTask_YJSXD_HYS : public AT_IssueTask {
+public:
+    static void Describe(engine::Fields<AT_IssueTask_YJSXD_HYS>& f) {
+        using T = AT_IssueTask_YJSXD_HYS;
+        f.Base<AT_IssueTask>();
+        f.Field("scoreObj", &T::scoreObj);
+        f.Field("score", &T::score);
+        f.Field("tc_YJSXD", &T::tc_YJSXD);
+    }
+
+    static constexpr int kHits = 10;
+    static constexpr int kFailText = 1122;
+    static constexpr int kAgainText = 1123;
+
+    void InitTask() override;
+    void ClickTriggerEle() override;
+    void InitATItem() override;
+    void ClickAchieveItem(int clickItemIndex) override;
+    void CompleteTask(engine::Vec3 position) override;
+    void TaskGot() override;
+    // A give-up or a timed-out slot: the lights stop and the panel may close.
+    void CloseTask() override;
+
+    void GameAgain();
+    void CloseGame();
+    void Skip();
+
+    int count = 0;
+    engine::Handle<engine::Node> scoreObj;
+    engine::Handle<engine::Text> score;
+    engine::Handle<TC_Game3_YJSXD_HYS> tc_YJSXD;
+    bool isTrigger = false;
+
+    // The lights are playing: taps count. Lights still fading after a stop
+    // take no taps, so an ended attempt ends once.
+    bool IsPlaying() const { return isPlaying_; }
+
+private:
+    AT_TaskItem_YSJXD_HYS* Light(int i) const;
+    void PlayAll();
+    void StopAll();
+    void ShowScore();
+    void ShowSkip(bool on);
+    void ShowClose(bool on);
+
+    bool isPlaying_ = false;
+};

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/content/FieldKinds.h"
+#include "engine/core/Node.h"
+#include "engine/core/Object.h"
+#include "level/minigames/BaseGamePanel.h"
+
+class AT_IssueTask_YJSXD_HYS;
+
+// The colour tap game's host: only its paid skip; the game is the task's.
+class TC_Game3_YJSXD_HYS : public BaseGamePanel {
+public:
+    static void Describe(engine::Fields<TC_Game3_YJSXD_HYS>& f) {
+        using T = TC_Game3_YJSXD_HYS;
+        f.Base<BaseGamePanel>();
+        f.Field("skipButton", &T::skipButton);
+        f.Field("aT_IssueTask_YJSXD_HYS", &T::aT_IssueTask_YJSXD_HYS);
+        f.Method("OnClickSkipButton", &T::OnClickSkipButton);
+    }
+
+    static constexpr int kSkipAdKind = 10;
+
+    void OpenGameWindow(std::function<void()> action) override;
+    void CloseWindow() override;
+    void OnClickSkipButton();
+    void SeeAd();
+    void SkipGame();
+
+    engine::Handle<engine::Node> skipButton;
+    engine::Handle<AT_IssueTask_YJSXD_HYS> aT_IssueTask_YJSXD_HYS;
+};
