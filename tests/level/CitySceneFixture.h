@@ -13,6 +13,9 @@
 #include <utility>
 #include <vector>
 
+#include "data/CFGMananger.h"
+#include "data/WCFGDataAsset.h"
+#include "data/WLocalLizationAsset.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Node.h"
 #include "engine/core/SceneManager.h"
@@ -29,6 +32,8 @@
 #include "level/popups/ChallangeFailTC.h"
 #include "level/popups/ChallangeSucTC.h"
 #include "level/popups/GameAgainTC.h"
+#include "level/tasks/ATBaseMananger.h"
+#include "tests/data/CFGTestContent.h"
 #include "tests/engine/content/ContentTestFiles.h"
 #include "tests/level/popups/PopupRig.h"
 #include "tests/support/RepoRoot.h"
@@ -163,6 +168,32 @@ private:
         if (n->GetComponent<::ElementContent>()) out.push_back(n);
         for (int i = 0; i < n->ChildCount(); ++i) CollectTargets(n->GetChild(i), out);
     }
+};
+
+// The same over the shipped configuration and texts in place of the hub's
+// small ones: the city's level row and the texts its tasks read.
+// `taskManager` names the scene's task manager object.
+class ShippedCitySceneTest : public CitySceneTest {
+protected:
+    ShippedCitySceneTest(std::string code, int cityID, std::string taskManager)
+        : CitySceneTest(std::move(code), cityID), taskManager_(std::move(taskManager)) {}
+
+    void SetUp() override {
+        CitySceneTest::SetUp();
+        CFGMananger* cfg = CFGMananger::Instance();
+        ASSERT_TRUE(cfg);
+        cfg->localLizationData.reset();
+        cfg->SetWLocalizationDataAsset(
+            cfgtest::LoadConfig<WLocalLizationAsset>("LocalLizationData"));
+        cfg->cfg.reset();
+        cfg->SetWCFGDataAsset(cfgtest::LoadConfig<WCFGDataAsset>("DataConfig"));
+    }
+
+    bool Taken(int slot) { return data_->BaseIDGetLevelData(cityID_)->souvenirIsGet.at(slot); }
+    ATBaseMananger* Tasks() const { return Get<ATBaseMananger>(taskManager_); }
+
+private:
+    std::string taskManager_;
 };
 
 }  // namespace cityscene

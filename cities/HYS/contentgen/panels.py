@@ -35,8 +35,8 @@ LAMPS = {"giver": (-10.7, -6), "lamps": [(-9.1, -3), (-8.3, -3), (-7.5, -3), (-6
 # Month tens, month units, day tens, day units: the digits shown at the start.
 WHEELS = [("wheel_month_ten", "Z_ClickMonthTen", "imaTimeMonthTen", -250, 0),
           ("wheel_month", "Z_ClickMonth", "imaTimeMonth", -130, 1),
-          ("wheel_day_ten", "Z_ClickDayTen", "imaTimeDayTen", 130, 0),
-          ("wheel_day", "Z_ClickDay", "imaTimeDay", 250, 1)]
+          ("wheel_day_ten", "Z_ClickDayTen", "imaTimeDayTen", 60, 0),
+          ("wheel_day", "Z_ClickDay", "imaTimeDay", 180, 1)]
 
 
 def _task(ctx, slot, comp_type, name, giver, items, fields=None, children=()):
@@ -93,7 +93,8 @@ def date_panel(ctx):
               "skipBtn": ctx.ref(f"{key}/btn_Skip"), "yesBtn": ctx.ref(f"{key}/btn_Yes")}
     kids = [ui("title", [text("选出日期", 36, DARK)], rect=at(0, 300, 400, 60)),
             ui("month", [text("月", 40, DARK)], rect=at(-40, 60, 60, 60)),
-            ui("day", [text("日", 40, DARK)], rect=at(340, 60, 60, 60))]
+            # Kept within the panel's frame (half width 340), or the screen cuts it.
+            ui("day", [text("日", 40, DARK)], rect=at(270, 60, 60, 60))]
     for name, method, field, x, digit in WHEELS:
         kids.append(ui(name, [image([1, 1, 1, 1], True, pa.DIGITS[digit]),
                               {"type": "Button", "fields": {"onClick": [

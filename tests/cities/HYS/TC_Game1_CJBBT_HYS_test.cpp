@@ -7,6 +7,7 @@
 
 #include "cities/HYS/AT_IssueTask_CJBBT_HYS.h"
 #include "cities/HYS/TC_Game1_CJBBT_HYS.h"
+#include "engine/ui/UiRect.h"
 #include "tests/cities/HYS/HYSPanelsFixture.h"
 
 namespace {
@@ -155,6 +156,28 @@ TEST_F(DatePickerTest, AWatchedSkipSetsTheDateAndWinsARefusedOneChangesNothing) 
     StepSeconds(0.3);
     EXPECT_FALSE(ShownAt(kPanel + "wheel_day"));
     ExpectEndedOnce(task_, true);
+}
+
+// What a panel shows sits within its frame: past the date picker's right
+// edge its "日" label would be cut off by the screen.
+TEST_F(DatePickerTest, EveryPanelKeepsItsPartsWithinItsFrame) {
+    for (const char* panel :
+         {"TC_Game1_CJBBT_HYS", "TC_Game2_TSGHM_HYS", "TC_Game3_YJSXD_HYS", "TC_Game4_TBE_HYS"}) {
+        engine::Node* main = At(std::string(panel) + "/main");
+        auto* frame = main ? main->GetComponent<engine::UiRect>() : nullptr;
+        ASSERT_TRUE(frame) << panel;
+        const auto f = frame->WorldCorners();  // bottom left first, top right third
+        for (int i = 0; i < main->ChildCount(); ++i) {
+            engine::Node* part = main->GetChild(i);
+            auto* rect = part->GetComponent<engine::UiRect>();
+            if (!rect) continue;
+            const auto c = rect->WorldCorners();
+            constexpr float kSlack = 0.001f;
+            EXPECT_TRUE(c[0].x >= f[0].x - kSlack && c[0].y >= f[0].y - kSlack &&
+                        c[2].x <= f[2].x + kSlack && c[2].y <= f[2].y + kSlack)
+                << panel << "/main/" << part->Name();
+        }
+    }
 }
 
 }  // namespace

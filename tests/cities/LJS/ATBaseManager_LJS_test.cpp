@@ -19,7 +19,7 @@ using ljsscene::LJSSceneTest;
 class ATBaseManager_LJSTest : public LJSSceneTest {
 protected:
     // The task of `slot` was started this visit (its souvenir is armed).
-    static bool Started(int slot) {
+    bool Started(int slot) const {
         AT_TaskBase* task = Tasks() ? Tasks()->BaseItem(slot) : nullptr;
         AT_CollectElement* souvenir = task ? task->finishElement.Get() : nullptr;
         return souvenir && souvenir->isInit;

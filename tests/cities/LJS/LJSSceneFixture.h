@@ -6,37 +6,17 @@
 
 #include <gtest/gtest.h>
 
-#include "data/CFGMananger.h"
-#include "data/WCFGDataAsset.h"
-#include "data/WLocalLizationAsset.h"
-#include "level/tasks/ATBaseMananger.h"
-#include "tests/data/CFGTestContent.h"
 #include "tests/level/CitySceneFixture.h"
 
 namespace ljsscene {
 
 constexpr int kCityID = 3;
 
-class LJSSceneTest : public cityscene::CitySceneTest {
+class LJSSceneTest : public cityscene::ShippedCitySceneTest {
 protected:
-    LJSSceneTest() : CitySceneTest("LJS", kCityID) {}
-
-    // The shipped configuration and texts in place of the hub's small ones:
-    // the city's level row and the texts its tasks read.
-    void SetUp() override {
-        CitySceneTest::SetUp();
-        CFGMananger* cfg = CFGMananger::Instance();
-        ASSERT_TRUE(cfg);
-        cfg->localLizationData.reset();
-        cfg->SetWLocalizationDataAsset(
-            cfgtest::LoadConfig<WLocalLizationAsset>("LocalLizationData"));
-        cfg->cfg.reset();
-        cfg->SetWCFGDataAsset(cfgtest::LoadConfig<WCFGDataAsset>("DataConfig"));
-    }
+    LJSSceneTest() : ShippedCitySceneTest("LJS", kCityID, "ATBaseManager_LJS") {}
 
     void LoadLJS(uint64_t seed = 1) { LoadShipped(seed); }
-    bool Taken(int slot) { return data_->BaseIDGetLevelData(kCityID)->souvenirIsGet.at(slot); }
-    static ATBaseMananger* Tasks() { return Get<ATBaseMananger>("ATBaseManager_LJS"); }
 };
 
 }  // namespace ljsscene
