@@ -62,14 +62,15 @@ bool GetBool(int cityId, std::string_view key) {
 
 namespace {
 
-// Parses the record, keeps the other members as the store holds them and
-// stores `change`'s result.
+// Parses the record, keeps the other members as the store holds them (with
+// `asTexts` numbers, booleans and objects as their text) and stores
+// `change`'s result.
 template <class Change>
-void Write(int cityId, Change change) {
+void Write(int cityId, Change change, bool asTexts = true) {
     LevelDataPtr level = Record(cityId);
     if (!level) return;
     JsonValue record = ParseRecord(cityId, level->levelInfo);
-    if (JsonValue::Object* members = record.ObjectIf())
+    if (JsonValue::Object* members = record.ObjectIf(); members && asTexts)
         for (auto& [name, member] : *members)
             if (!member.IsString() && !member.IsArray() && !member.IsNull())
                 member = JsonValue(member.ToText());
@@ -110,6 +111,27 @@ void Remove(int cityId, std::string_view key) {
     LevelDataPtr level = Record(cityId);
     if (!level || !ParseRecord(cityId, level->levelInfo).Contains(key)) return;
     Write(cityId, [&](JsonValue& record) { record.Erase(key); });
+}
+
+std::optional<int> GetInt(int cityId, std::string_view key) {
+    LevelDataPtr level = Record(cityId);
+    if (!level) return std::nullopt;
+    JsonValue record = ParseRecord(cityId, level->levelInfo);
+    const JsonValue* value = record.Find(key);
+    if (!value) return std::nullopt;
+    engine::JsonResult<int32_t> number;
+    if (value->IsNumber() || value->IsString()) number = value->ToInt();
+    if (!number.ok) {
+        Log::Warning("关卡记录成员不是整数 城市ID:" + std::to_string(cityId) + " " +
+                     std::string(key) + ":" + value->ToText());
+        return std::nullopt;
+    }
+    return number.value;
+}
+
+void SetInt(int cityId, std::string_view key, int value) {
+    Write(
+        cityId, [&](JsonValue& record) { record.Set(key, JsonValue(value)); }, false);
 }
 
 }  // namespace LevelInfoStore

@@ -32,4 +32,12 @@ void SetNull(int cityId, std::string_view key);
 // Drops the member; the record is left as it is when it has no such member.
 void Remove(int cityId, std::string_view key);
 
+// An integer member: a number, or a text that parses as one ("2", " 1 ");
+// nullopt when absent, of another kind, out of the int range, or when the
+// record is empty or broken.
+std::optional<int> GetInt(int cityId, std::string_view key);
+// Stores the member as a number. Unlike the text writers, every other member
+// is kept exactly as it is (numbers stay numbers).
+void SetInt(int cityId, std::string_view key, int value);
+
 }  // namespace LevelInfoStore

@@ -94,6 +94,48 @@ TEST_F(LevelInfoStoreTest, RemoveDropsOnlyThatMember) {
     }
 }
 
+TEST_F(LevelInfoStoreTest, IntegerMembersReadAsNumbersOrTheirTexts) {
+    struct Case {
+        const char* record;
+        std::optional<int> value;
+    };
+    const std::vector<Case> cases = {
+        {R"({"a":"x","gametimes":2})", 2},
+        {R"({"gametimes":"1"})", 1},
+        {R"({"gametimes":" -3 "})", -3},
+        {R"({"gametimes":7})", 7},
+        {R"({"gametimes":"two"})", std::nullopt},
+        {R"({"gametimes":"9999999999"})", std::nullopt},
+        {R"({"gametimes":null})", std::nullopt},
+        {R"({"gametimes":true})", std::nullopt},
+        {R"({"gametimes":[1]})", std::nullopt},
+        {R"({"other":1})", std::nullopt},
+        {"", std::nullopt},
+        {"{oops", std::nullopt},
+        {"[2]", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        Record(0) = c.record;
+        EXPECT_EQ(LevelInfoStore::GetInt(0, "gametimes"), c.value) << c.record;
+    }
+}
+
+TEST_F(LevelInfoStoreTest, SetIntKeepsEveryOtherMemberAsItIs) {
+    Record(0) = R"({"Grid":["34"],"n":5,"b":true,"o":{"k":1},"x":"t","gametimes":"1"})";
+    LevelInfoStore::SetInt(0, "gametimes", 2);
+    EXPECT_EQ(Record(0), R"({"Grid":["34"],"n":5,"b":true,"o":{"k":1},"x":"t","gametimes":2})");
+    EXPECT_EQ(LevelInfoStore::GetInt(0, "gametimes"), 2);
+    // A text writer afterwards still reads back through the integer reader.
+    LevelInfoStore::Set(0, "x", "u");
+    EXPECT_EQ(LevelInfoStore::GetInt(0, "gametimes"), 2);
+
+    for (const char* text : {"", "{oops"}) {
+        Record(3) = text;
+        LevelInfoStore::SetInt(3, "gametimes", 0);
+        EXPECT_EQ(Record(3), R"({"gametimes":0})") << text;
+    }
+}
+
 TEST_F(LevelInfoStoreTest, TheRecordIsSavedWithTheModel) {
     LevelInfoStore::Set(0, "door", "true");
     const std::string json = data_->GetAllDataJson();

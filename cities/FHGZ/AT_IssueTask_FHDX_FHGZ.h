@@ -1,0 +1,71 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "engine/content/FieldKinds.h"
+#include "engine/core/Node.h"
+#include "engine/core/Object.h"
+#include "level/ElementContent.h"
+#include "level/tasks/AT_IssueTask.h"
+
+namespace engine {
+class Image;
+}
+class BaseGamePanel;
+class TC_Game1_FHDX_1_FHGZ;
+class TC_Game1_FHDX_3_FHGZ;
+class TC_Game1_FHDX_4_FHGZ;
+
+// The offerings of the three-floor house (slot 7). Its house element opens
+// the floor the player reached last (gameID currentIndex: 1, 3 or 4); each
+// offering found is set out in place on the top floor (gongpin, by item
+// index), where the giver stands. From the completion to the taking of the
+// souvenir the top floor cannot be closed.
+class AT_IssueTask_FHDX_FHGZ : public AT_IssueTask {
+public:
+    static void Describe(engine::Fields<AT_IssueTask_FHDX_FHGZ>& f);
+
+    static constexpr int kSlot = 7;
+
+    void OnStart() override;
+    void CompleteTask(engine::Vec3 position) override;
+    void TaskGot() override;
+
+    // The house element takes taps again (each floor's leave control).
+    void OpenChuFa();
+    // The slot's souvenir was taken before this visit.
+    bool IsSlotFinished() const;
+    // Shows every offering that is hidden.
+    void ShowAllGongpin();
+
+    engine::Handle<::ElementContent> elementContent;
+    int currentIndex = 1;  // the gameID the house opens
+    std::vector<engine::Handle<engine::Node>> gongpin;
+    engine::Handle<TC_Game1_FHDX_1_FHGZ> tC_Game1_FHDX_1_FHGZ;
+    engine::Handle<TC_Game1_FHDX_3_FHGZ> tC_Game1_FHDX_3_FHGZ;
+    engine::Handle<TC_Game1_FHDX_4_FHGZ> tC_Game1_FHDX_4_FHGZ;
+
+protected:
+    // Sets the offering of the found item out.
+    void OnItemCounted(AT_TaskItem& item, int clickItemIndex) override;
+
+private:
+    void OpenHouse();
+};
+
+// Steps the house's floors share.
+namespace fhdx {
+
+// Shows or hides the object of a node or component that may be absent.
+void SetShown(engine::Node* n, bool on);
+void SetShown(engine::Component* c, bool on);
+
+// A control that takes taps (its image is a raycast target and its button,
+// if any, can be pressed) or does not.
+void SetTakesTaps(engine::Image* control, bool on);
+// Closes `from`, opens panel `gameID` 0.35 s later and runs `arrived` 0.35 s
+// after that (both while `from` lives).
+void GoToFloor(BaseGamePanel& from, int gameID, std::function<void()> arrived);
+
+}  // namespace fhdx

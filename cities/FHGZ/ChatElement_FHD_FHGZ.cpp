@@ -1,0 +1,9 @@
+#include "cities/FHGZ/ChatElement_FHD_FHGZ.h"
+
+#include "engine/content/ComponentTypes.h"
+
+void ChatElement_FHD_FHGZ::ShowChat() {
+    OnClickChat();
+}
+
+QV_COMPONENT(ChatElement_FHD_FHGZ);

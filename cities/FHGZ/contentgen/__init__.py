@@ -1,0 +1,21 @@
+"""Fenghuang old town (FHGZ, city 10): its content generator, which
+tools/contentgen finds by its folder as it finds every city's (gen_city.py
+says what a city's package gives)."""
+from . import art, base, config, tasks, river, house, town
+
+CODE = art.CODE
+CITY_ID = art.CITY_ID
+
+# The framework's objects first, then the place's areas.
+SCENE_AREAS = [base, tasks, river, house, town]
+
+level_row = config.level_row
+language_row = config.language_row
+DYNAMIC_TEXTS = config.DYNAMIC_TEXTS
+
+pictures = art.pictures
+# key -> seconds of silence
+SOUNDS = {
+    "BGM_FHGZ": 2.0,            # the level's music (AudioDataSource_FHGZ.clip_bg)
+    "Audio_OpenDoor_FHGZ": 0.5,  # house: a door of the first floor opens
+}

@@ -1,0 +1,96 @@
+#pragma once
+
+#include <array>
+#include <functional>
+#include <vector>
+
+#include "cities/HGSPB/Game0_XiangShui_Item.h"
+#include "engine/content/FieldKinds.h"
+#include "engine/core/Node.h"
+#include "engine/core/Object.h"
+#include "level/minigames/BaseGamePanel.h"
+
+class AT_BaseTask_XS_HGSPB;
+
+// The merge board (gameID 0): sixteen pieces, all of type 0 at the start.
+// Select a piece, then tap a neighbour of the same type: the selected one
+// goes and the tapped one rises a type. Merging two of type 3 wins; a merge
+// that leaves no equal neighbours is a dead end (failure 911, try again
+// 910). A rewarded ad skips the game. The board keeps its state while the
+// panel is closed.
+//
+// Layout: the children of `content` are the pieces, in the order of
+// adjacentItems; each carries a Button and a Game0_XiangShui_Item.
+class TC_Game0_XiangShui_HGSPB : public BaseGamePanel {
+public:
+    static void Describe(engine::Fields<TC_Game0_XiangShui_HGSPB>& f) {
+        using T = TC_Game0_XiangShui_HGSPB;
+        f.Base<BaseGamePanel>();
+        f.Field("content", &T::content);
+        f.Field("skip_button", &T::skip_button);
+        f.Method("OnClickSkipButton", &T::OnClickSkipButton);
+    }
+
+    static constexpr int kGameID = 0;
+    static constexpr int kSlot = 2;
+    static constexpr int kPieces = 16;
+    static constexpr int kTopType = 3;
+    static constexpr float kRestScale = 0.6f, kSelectScale = 0.8f;
+    static constexpr int kSkipAdKind = 10;
+    static constexpr int kFailText = 911, kAgainText = 910;
+    // Each piece's neighbours in order; negative: none. Rows of three, five,
+    // five and three pieces.
+    static constexpr std::array<std::array<int, 4>, kPieces> adjacentItems{{
+        {1, 4, -1, -1},
+        {0, 2, 5, -1},
+        {1, 6, -1, -1},
+        {4, 8, -1, -1},
+        {3, 0, 5, 9},
+        {4, 1, 6, 10},
+        {5, 2, 7, 11},
+        {6, 12, -1, -1},
+        {3, 9, -1, -1},
+        {8, 4, 10, 13},
+        {9, 5, 11, 14},
+        {10, 6, 12, 15},
+        {11, 7, -1, -1},
+        {9, 14, -1, -1},
+        {10, 13, 15, -1},
+        {14, 11, -1, -1},
+    }};
+
+    // The level load hands the task in (an unfinished slot only).
+    void InitData(AT_BaseTask_XS_HGSPB* task);
+    // Every piece back to type 0, shown and at rest.
+    void InitData();
+
+    void OnStart() override;
+    void OpenGameWindow(std::function<void()> action) override;
+    void CloseWindow() override;
+
+    void ClickItem(int idx);
+    // After a merge: a dead end without a shown pair of equal neighbours.
+    void CheckCanSynthesis();
+    bool HasMove() const;
+    void OnClickSkipButton();
+    void SeeAdCallBack(bool isSuccess);
+    // Every piece hidden: the board as a win leaves it.
+    void AutoFindHole();
+
+    Game0_XiangShui_Item* Piece(int i) const;
+    bool PieceShown(int i) const;
+
+    engine::Handle<engine::Node> content;
+    engine::Handle<engine::Node> skip_button;
+    engine::Handle<AT_BaseTask_XS_HGSPB> taskComp;
+    std::vector<std::vector<int>> adjacentList;  // index = piece
+    int selectIdx = -1;
+    bool isComplete = false;  // won, skipped or given up: taps are ignored
+
+private:
+    int Slot() const;
+    bool AreNeighbours(int a, int b) const;
+    void SetScale(int i, float s) const;
+    void Select(int i);
+    void HideSkip();
+};
