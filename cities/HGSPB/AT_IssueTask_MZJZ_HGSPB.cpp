@@ -31,19 +31,10 @@ void SetMainScale(AT_TaskItem* item, float s) {
 }  // namespace
 
 void AT_IssueTask_MZJZ_HGSPB::InitTask() {
-    isTaskOver_ = false;
-    if (AT_CollectElement* souvenir = finishElement.Get()) souvenir->isInit = true;
-    ChangeATElementState(true);
+    // The base start, which also switches the giver's box back on after its
+    // silent chat set-up; only the count differs: eight fish and the fisherman.
+    AT_IssueTask::InitTask();
     setCount = kCounts;
-    AT_TriggerElement* giver = triggerEle.Get();
-    if (!giver) {
-        Log::Error(std::to_string(achievementID) + "没有发布人！");
-        return;
-    }
-    giver->InitTriggerState(finishElement.Get(), this, true);
-    if (::ElementContent* content = giver->ElementContent())
-        content->SetL_ClickAction(
-            engine::Action::Bind(static_cast<AT_IssueTask*>(this), &AT_IssueTask::ClickTriggerEle));
 }
 
 void AT_IssueTask_MZJZ_HGSPB::InitATItem() {

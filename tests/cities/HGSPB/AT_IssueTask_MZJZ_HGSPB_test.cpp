@@ -85,6 +85,14 @@ INSTANTIATE_TEST_SUITE_P(HGSPBFishermanAfter, HGSPBFishingCounts, ::testing::Val
 
 class HGSPBFishing : public HGSPBFishingRig {};
 
+// A finger on the giver, through the scene's picking: its box is on.
+TEST_F(HGSPBFishing, AFingerOnTheGiverGivesTheTask) {
+    Load();
+    ASSERT_TRUE(TapScreen("giver_10/main/content"));
+    StepSeconds(0.5);
+    EXPECT_TRUE(task_->isTaskTrigger);
+}
+
 TEST_F(HGSPBFishing, AFishIsCaughtOnceAndOneThatFellBackIsGone) {
     Load();
     StepSeconds(10);
