@@ -237,3 +237,9 @@ foreach(check IN LISTS png_checks)
     message(FATAL_ERROR "the screenshot ${png} fails its check:\n${out}${err}")
   endif()
 endforeach()
+# Passed: the copies of the content (tens of MB each, for a failure to be
+# looked at) go; the output, the logs and the save stay.
+if(overlays)
+  file(REMOVE_RECURSE "${content_dir}")
+endif()
+file(REMOVE_RECURSE "${DATA}/server/content")
