@@ -74,8 +74,10 @@ def _title(label, y=310):
 def fire_nodes(ctx):
     pit = _opener(ctx, "yh_firepit", art_dyeing.FIRE_PIT, FIRE["pit"], (1.2, 1))
     sou = LAYOUT.world_souvenir(ctx, FIRE_SLOT, FIRE["souvenir"], top=True)
+    # The dyer stands at the panel's left edge: his request opens to the right.
     return [_task(ctx, FIRE_SLOT, "AT_IssueTask_YH_HGSPB", "印花", {
-        "entry_button": ctx.ref("yh_firepit/content"), "tc_comp": ctx.ref("tc_1")}, [pit, sou])]
+        "entry_button": ctx.ref("yh_firepit/content"), "tc_comp": ctx.ref("tc_1"),
+        "chatOffset": 2}, [pit, sou])]
 
 
 def fire_panel(ctx):
