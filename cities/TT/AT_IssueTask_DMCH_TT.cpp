@@ -1,0 +1,43 @@
+#include "cities/TT/AT_IssueTask_DMCH_TT.h"
+
+#include "cities/TT/AT_Game1_DMCH_TT.h"
+#include "engine/content/ComponentTypes.h"
+#include "engine/core/Action.h"
+#include "engine/core/Log.h"
+#include "level/LevelSceneMananger.h"
+#include "level/minigames/SceneGamePanelMananger.h"
+
+void AT_IssueTask_DMCH_TT::InitATItem() {
+    AT_IssueTask::InitATItem();
+    if (::ElementContent* entry = entry_btn.Get())
+        entry->SetL_ClickAction(engine::Action::Bind(this, &AT_IssueTask_DMCH_TT::OpenPanel));
+    else
+        engine::Log::Error("AT_IssueTask_DMCH_TT: 没有设置一笔画入口");
+}
+
+void AT_IssueTask_DMCH_TT::OpenPanel() {
+    if (isOver) return;
+    if (LevelSceneMananger* level = LevelSceneMananger::Instance())
+        level->Click_OpenGamePanel(kGameID);
+}
+
+void AT_IssueTask_DMCH_TT::CompleteTask(engine::Vec3 position) {
+    AT_IssueTask::CompleteTask(position);
+    isOver = true;
+}
+
+void AT_IssueTask_DMCH_TT::TaskManualFail() {
+    AT_IssueTask::TaskManualFail();
+    isOver = true;
+}
+
+void AT_IssueTask_DMCH_TT::TaskTimeOut() {
+    AT_IssueTask::TaskTimeOut();
+    isOver = true;
+    LevelSceneMananger* level = LevelSceneMananger::Instance();
+    SceneGamePanelMananger* panels = level ? level->GamePanelMgr() : nullptr;
+    if (auto* panel = panels ? dynamic_cast<AT_Game1_DMCH_TT*>(panels->GetGame(kGameID)) : nullptr)
+        panel->EndWithTask();
+}
+
+QV_COMPONENT(AT_IssueTask_DMCH_TT);

@@ -1,0 +1,21 @@
+"""The rice terraces (TT, city 12): its content generator, which
+tools/contentgen finds by its folder as it finds every city's (gen_city.py
+says what a city's package gives)."""
+from . import art, base, config, tasks, fields, games, village, festival
+
+CODE = art.CODE
+CITY_ID = art.CITY_ID
+
+# The framework's objects first, then the place's areas.
+SCENE_AREAS = [base, tasks, fields, games, village, festival]
+
+level_row = config.level_row
+language_row = config.language_row
+DYNAMIC_TEXTS = config.DYNAMIC_TEXTS
+
+pictures = art.pictures
+# key -> seconds of silence
+SOUNDS = {
+    "BGM_TT": 2.0,            # the level's music (AudioDataSource_TT.clip_bg)
+    "Audio_NiuJiao_TT": 1.0,
+}
