@@ -18,9 +18,10 @@ the wheel panel under the panel canvas):
     reward bubble and souvenir_1.
   ten-slot wheel: giver_2, then the wheel item_2_0 opens
     Canvas_Panels/SceneGamePanelMananger/TC_Game3_FZZS_YCL; the wheel starts
-    on slot 0. In it main/btn_Left x4, btn_Left, btn_Right, btn_Left x3
-    (each turn takes 1 s and the buttons take no press meanwhile), all within
-    20 s: the tenth turn lights the last slot, the panel closes 0.3 s later
+    on slot 0. In it main/btn_Left x5, btn_Right, btn_Left x4 (a left turn
+    goes six slots back, a right one five; each turn takes 1 s and the
+    buttons take no press meanwhile), all within 20 s: the tenth turn
+    lights the last slot, the panel closes 0.3 s later
     and giver_2 holds the souvenir: tap it, then souvenir_2. main/btn_Skip
     skips by ad.
   windmills: giver_3, then item_3_0, item_3_1 and item_3_2 twice each (each
@@ -29,10 +30,9 @@ the wheel panel under the panel canvas):
   lanterns: giver_4, then swap the lanterns item_4_0 .. item_4_3 (tap one,
     then another, to swap them) until they hang 1号 2号 3号 4号 from left to
     right; the shuffle is drawn at level load (--seed). With --seed 1 the
-    scene as generated now hangs 1号 on 2号's place, 2号 on 4号's, 3号 on 1号's
-    and 4号 on 3号's: swap item_4_0 with item_4_2, then item_4_1 with
-    item_4_2, then item_4_2 with item_4_3 (the taps name the lanterns, which
-    move). Then giver_4 and souvenir_4.
+    scene as generated now, on a first visit, hangs 3号 and 4号 on each
+    other's places: swap item_4_2 with item_4_3 (the taps name the
+    lanterns, which move). Then giver_4 and souvenir_4.
 """
 import math
 
