@@ -9,6 +9,11 @@
 #include "foundation/LevelNameDic.h"
 #include "foundation/localization/LocalizationController.h"
 
+void CFGMananger::Describe(engine::Fields<CFGMananger>& f) {
+    f.Field("nowLanguage", &CFGMananger::nowLanguage);
+    f.Field("fonts", &CFGMananger::fonts);
+}
+
 namespace {
 
 // Ids of one GetDynamicTextFT call at most: ranges are code constants of a

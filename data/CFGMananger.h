@@ -23,10 +23,7 @@ class Text;
 class CFGMananger : public MonoSingleton<CFGMananger>, public LocalizedTextSource {
 public:
     // Authored in the scene: the start language and one font per language.
-    static void Describe(engine::Fields<CFGMananger>& f) {
-        f.Field("nowLanguage", &CFGMananger::nowLanguage);
-        f.Field("fonts", &CFGMananger::fonts);
-    }
+    static void Describe(engine::Fields<CFGMananger>& f);
 
     // Registers, and becomes the source of the localization components' texts.
     void OnCreate() override;

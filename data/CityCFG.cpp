@@ -5,6 +5,21 @@
 #include "data/DataManager.h"
 #include "engine/core/Log.h"
 
+void CityCFG::Describe(engine::Fields<CityCFG>& f) {
+    f.Field("_cityID", &CityCFG::_cityID);
+    f.Field("_unlockCost", &CityCFG::_unlockCost);
+    f.Field("_getPhysicalStrengthCount", &CityCFG::_getPhysicalStrengthCount);
+    f.Field("_getGoldCount", &CityCFG::_getGoldCount);
+    f.Field("_getRecuritmentCount", &CityCFG::_getRecuritmentCount);
+    f.Field("_getOrderCount", &CityCFG::_getOrderCount);
+    f.Field("_incentiveGameMultiple", &CityCFG::_incentiveGameMultiple);
+}
+
+void CityCFGDataAsset::Describe(engine::Fields<CityCFGDataAsset>& f) {
+    f.Field("lockCount", &CityCFGDataAsset::lockCount);
+    f.Field("_cityCfgs", &CityCFGDataAsset::_cityCfgs);
+}
+
 int CityCFGDataAsset::LockCount() const {
     int rows = static_cast<int>(_cityCfgs.size());
     return lockCount == 0 ? rows : std::min(lockCount, rows);

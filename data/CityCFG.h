@@ -8,15 +8,7 @@
 // Unlock cost and hall reward box of one city.
 class CityCFG {
 public:
-    static void Describe(engine::Fields<CityCFG>& f) {
-        f.Field("_cityID", &CityCFG::_cityID);
-        f.Field("_unlockCost", &CityCFG::_unlockCost);
-        f.Field("_getPhysicalStrengthCount", &CityCFG::_getPhysicalStrengthCount);
-        f.Field("_getGoldCount", &CityCFG::_getGoldCount);
-        f.Field("_getRecuritmentCount", &CityCFG::_getRecuritmentCount);
-        f.Field("_getOrderCount", &CityCFG::_getOrderCount);
-        f.Field("_incentiveGameMultiple", &CityCFG::_incentiveGameMultiple);
-    }
+    static void Describe(engine::Fields<CityCFG>& f);
 
     int _cityID = 0;
     int _unlockCost = 0;  // gold
@@ -30,10 +22,7 @@ public:
 
 class CityCFGDataAsset : public BaseCFG {
 public:
-    static void Describe(engine::Fields<CityCFGDataAsset>& f) {
-        f.Field("lockCount", &CityCFGDataAsset::lockCount);
-        f.Field("_cityCfgs", &CityCFGDataAsset::_cityCfgs);
-    }
+    static void Describe(engine::Fields<CityCFGDataAsset>& f);
 
     // The number of cities in play: all rows when lockCount is 0, else at
     // most lockCount.

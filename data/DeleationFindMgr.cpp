@@ -6,6 +6,14 @@
 #include "engine/content/ComponentTypes.h"
 #include "engine/core/Log.h"
 
+void DeleationFindMgr::Describe(engine::Fields<DeleationFindMgr>& f) {
+    f.Field("_isFindMode", &DeleationFindMgr::_isFindMode);
+    f.Field("nowUnitPrice", &DeleationFindMgr::nowUnitPrice);
+    f.Field("isDifficultyGrade", &DeleationFindMgr::isDifficultyGrade);
+    f.Field("simpleUnitPrice", &DeleationFindMgr::simpleUnitPrice);
+    f.Field("difficultyPrice", &DeleationFindMgr::difficultyPrice);
+}
+
 void DeleationFindMgr::InitPrice() {
     const DataManager* data = DataManager::Instance();
     const CFGMananger* cfgs = CFGMananger::Instance();

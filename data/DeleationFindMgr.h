@@ -10,13 +10,7 @@
 // run is under way.
 class DeleationFindMgr : public MonoSingleton<DeleationFindMgr> {
 public:
-    static void Describe(engine::Fields<DeleationFindMgr>& f) {
-        f.Field("_isFindMode", &DeleationFindMgr::_isFindMode);
-        f.Field("nowUnitPrice", &DeleationFindMgr::nowUnitPrice);
-        f.Field("isDifficultyGrade", &DeleationFindMgr::isDifficultyGrade);
-        f.Field("simpleUnitPrice", &DeleationFindMgr::simpleUnitPrice);
-        f.Field("difficultyPrice", &DeleationFindMgr::difficultyPrice);
-    }
+    static void Describe(engine::Fields<DeleationFindMgr>& f);
 
     // Both prices from the delegation table at the player's souvenir count.
     void InitPrice();

@@ -5,6 +5,22 @@
 
 #include "engine/core/Log.h"
 
+void DelegetCFGDataAsset::Describe(engine::Fields<DelegetCFGDataAsset>& f) {
+    using D = DelegetCFGDataAsset;
+    f.Field("criticalLevelID", &D::criticalLevelID);
+    f.Field("criticalDeletegetCount", &D::criticalDeletegetCount);
+    f.Field("unlockNeedSouvenirCount", &D::unlockNeedSouvenirCount);
+    f.Field("ezGamePreGolds", &D::ezGamePreGolds);
+    f.Field("ezGameMaxCount", &D::ezGameMaxCount);
+    f.Field("hardGamePreGolds", &D::hardGamePreGolds);
+    f.Field("hardGameMaxCount", &D::hardGameMaxCount);
+    f.Field("seeAdToUnlockVIPCount", &D::seeAdToUnlockVIPCount);
+    f.Field("delegetFlashTimeCount", &D::delegetFlashTimeCount);
+    f.Field("sendFreeAdCardNeedSeeAdCount", &D::sendFreeAdCardNeedSeeAdCount);
+    f.Field("onceGiveFreeAdCount", &D::onceGiveFreeAdCount);
+    f.Field("vipSouGoldPrecentage", &D::vipSouGoldPrecentage);
+}
+
 namespace {
 
 int EntryAt(const std::vector<int>& list, int step, const char* what) {

@@ -9,21 +9,7 @@
 // delegation step that the player's total souvenir count has reached.
 class DelegetCFGDataAsset : public BaseCFG {
 public:
-    static void Describe(engine::Fields<DelegetCFGDataAsset>& f) {
-        using D = DelegetCFGDataAsset;
-        f.Field("criticalLevelID", &D::criticalLevelID);
-        f.Field("criticalDeletegetCount", &D::criticalDeletegetCount);
-        f.Field("unlockNeedSouvenirCount", &D::unlockNeedSouvenirCount);
-        f.Field("ezGamePreGolds", &D::ezGamePreGolds);
-        f.Field("ezGameMaxCount", &D::ezGameMaxCount);
-        f.Field("hardGamePreGolds", &D::hardGamePreGolds);
-        f.Field("hardGameMaxCount", &D::hardGameMaxCount);
-        f.Field("seeAdToUnlockVIPCount", &D::seeAdToUnlockVIPCount);
-        f.Field("delegetFlashTimeCount", &D::delegetFlashTimeCount);
-        f.Field("sendFreeAdCardNeedSeeAdCount", &D::sendFreeAdCardNeedSeeAdCount);
-        f.Field("onceGiveFreeAdCount", &D::onceGiveFreeAdCount);
-        f.Field("vipSouGoldPrecentage", &D::vipSouGoldPrecentage);
-    }
+    static void Describe(engine::Fields<DelegetCFGDataAsset>& f);
 
     // The step reached: how many thresholds are at most the count, minus 1
     // (-1 when none is reached).

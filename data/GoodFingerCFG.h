@@ -10,10 +10,7 @@ enum class GoodFingerAddType : int { Accumulate = 0, Total = 1, Other = 2 };
 // One good-review level of the order board.
 class GoodFingerCountCFG {
 public:
-    static void Describe(engine::Fields<GoodFingerCountCFG>& f) {
-        f.Field("_goodFingerCount", &GoodFingerCountCFG::_goodFingerCount);
-        f.Field("_addOrderCount", &GoodFingerCountCFG::_addOrderCount);
-    }
+    static void Describe(engine::Fields<GoodFingerCountCFG>& f);
 
     int _goodFingerCount = 0;  // reviews needed
     int _addOrderCount = 0;    // order slots added
@@ -21,13 +18,7 @@ public:
 
 class GoodFingerCFGDataAsset : public BaseCFG {
 public:
-    static void Describe(engine::Fields<GoodFingerCFGDataAsset>& f) {
-        using G = GoodFingerCFGDataAsset;
-        f.Field("_curFingerCountLevle", &G::_curFingerCountLevle);
-        f.Field("_fingerCfgs", &G::_fingerCfgs);
-        f.Field("_goodFingerProbability", &G::_goodFingerProbability);
-        f.Field("_goodFingerAddType", &G::_goodFingerAddType);
-    }
+    static void Describe(engine::Fields<GoodFingerCFGDataAsset>& f);
 
     int _curFingerCountLevle = 0;
     std::vector<GoodFingerCountCFG> _fingerCfgs;  // row k: level k

@@ -12,22 +12,7 @@ enum class HallRoomCurPage : int { ChooseArea = 0, EconomicArea = 1, TheaterArea
 // "HallDataAsset").
 class HallDataAsset : public BaseLocalData {
 public:
-    static void Describe(engine::Fields<HallDataAsset>& f) {
-        using H = HallDataAsset;
-        f.Field("alreadyUnlockCitysCount", &H::alreadyUnlockCitysCount, engine::Count());
-        f.Field("alreadyUnlockCitysIDs", &H::alreadyUnlockCitysIDs,
-                engine::Each(engine::Within(0, kLastCityId)));
-        f.Field("hallRoomCurPage", &H::hallRoomCurPage,
-                engine::Within(HallRoomCurPage::ChooseArea, HallRoomCurPage::Other));
-        f.Field("curEnterCityID", &H::curEnterCityID);
-        f.Field("volumeSize", &H::volumeSize, engine::Within(0.0f, 1.0f));
-        f.Field("soundSize", &H::soundSize, engine::Within(0.0f, 1.0f));
-        f.Field("isFirstEnterGame", &H::isFirstEnterGame);
-        f.Field("isFirstShowPurchasingWindow", &H::isFirstShowPurchasingWindow);
-        f.Field("isChooseNoShowWareHourseTip", &H::isChooseNoShowWareHourseTip);
-        f.Field("noSHowWareStamp", &H::noSHowWareStamp);
-        f.Field("_isOpenTheaterPage", &H::_isOpenTheaterPage);
-    }
+    static void Describe(engine::Fields<HallDataAsset>& f);
 
     // The most recently unlocked city; 0 (the first city) when a damaged save
     // left the list empty.

@@ -7,6 +7,21 @@
 #include "data/MapCFG.h"
 #include "engine/core/Log.h"
 
+void LevelData::Describe(engine::Fields<LevelData>& f) {
+    using L = LevelData;
+    f.Field("levelID", &L::levelID);
+    f.Field("alreadyCollectedSpecialProductsIDs", &L::alreadyCollectedSpecialProductsIDs,
+            engine::Each(engine::Within(0, BaseLocalData::kLastProductId)));
+    f.Field("souvenirIsGet", &L::souvenirIsGet);
+    f.Field("exploration", &L::exploration);
+    f.Field("levelInfo", &L::levelInfo);
+    f.Field("isShowCanPurchasingPanel", &L::isShowCanPurchasingPanel);
+    f.Field("isShowCanGetRewardPanle", &L::isShowCanGetRewardPanle);
+    f.Field("isShowCanFLashAllOrdersPanle", &L::isShowCanFLashAllOrdersPanle);
+    f.Field("_boxState", &L::_boxState,
+            engine::Within(RewardBoxState::ConditionsNotMet, RewardBoxState::Other));
+}
+
 float LevelData::Exploration() const {
     if (souvenirIsGet.empty()) return 0;
     return static_cast<float>(GetAlreadyGetSouvenirCount()) /

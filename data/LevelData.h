@@ -31,20 +31,7 @@ public:
 
     explicit LevelData(int id = 0) : levelID(id) {}
 
-    static void Describe(engine::Fields<LevelData>& f) {
-        using L = LevelData;
-        f.Field("levelID", &L::levelID);
-        f.Field("alreadyCollectedSpecialProductsIDs", &L::alreadyCollectedSpecialProductsIDs,
-                engine::Each(engine::Within(0, BaseLocalData::kLastProductId)));
-        f.Field("souvenirIsGet", &L::souvenirIsGet);
-        f.Field("exploration", &L::exploration);
-        f.Field("levelInfo", &L::levelInfo);
-        f.Field("isShowCanPurchasingPanel", &L::isShowCanPurchasingPanel);
-        f.Field("isShowCanGetRewardPanle", &L::isShowCanGetRewardPanle);
-        f.Field("isShowCanFLashAllOrdersPanle", &L::isShowCanFLashAllOrdersPanle);
-        f.Field("_boxState", &L::_boxState,
-                engine::Within(RewardBoxState::ConditionsNotMet, RewardBoxState::Other));
-    }
+    static void Describe(engine::Fields<LevelData>& f);
     // The stored exploration is never used: Exploration() computes it.
     void OnAfterDeserialize() { exploration = 0; }
 

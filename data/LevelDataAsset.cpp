@@ -4,6 +4,13 @@
 
 #include "engine/core/Log.h"
 
+void LevelDataAsset::Describe(engine::Fields<LevelDataAsset>& f) {
+    f.Field("isShowRecommend", &LevelDataAsset::isShowRecommend);
+    f.Field("recommendTipsCount", &LevelDataAsset::recommendTipsCount, engine::Count());
+    f.Field("isShowCollectBox", &LevelDataAsset::isShowCollectBox);
+    f.Field("_AllLevelDatas", &LevelDataAsset::allLevelDatas_);
+}
+
 LevelDataPtr LevelDataAsset::GetLevelDataForID(int cityID) {
     if (cityID < 0) {
         engine::Log::Error("LevelDataAsset: no progress for city id " + std::to_string(cityID));

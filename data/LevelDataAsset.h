@@ -27,12 +27,7 @@ struct engine::FieldCodec<LevelDataPtr> {
 // "LevelDataAsset"). A copy of the asset shares its city records.
 class LevelDataAsset : public BaseLocalData {
 public:
-    static void Describe(engine::Fields<LevelDataAsset>& f) {
-        f.Field("isShowRecommend", &LevelDataAsset::isShowRecommend);
-        f.Field("recommendTipsCount", &LevelDataAsset::recommendTipsCount, engine::Count());
-        f.Field("isShowCollectBox", &LevelDataAsset::isShowCollectBox);
-        f.Field("_AllLevelDatas", &LevelDataAsset::allLevelDatas_);
-    }
+    static void Describe(engine::Fields<LevelDataAsset>& f);
 
     // The city's record, creating the records of every city up to it first.
     // Never empty: a negative id is logged and gets a detached record that is

@@ -9,20 +9,7 @@
 // One task of a level's configuration.
 class ATConfigs {
 public:
-    static void Describe(engine::Fields<ATConfigs>& f) {
-        using A = ATConfigs;
-        f.Field("atID", &A::atID);
-        f.Field("atName", &A::atName);
-        f.Field("isHaveTrigger", &A::isHaveTrigger);
-        f.Field("isHideEleWhenFinish", &A::isHideEleWhenFinish);
-        f.Field("isShowFinishCount", &A::isShowFinishCount);
-        f.Field("isShowTipsFindEffect", &A::isShowTipsFindEffect);
-        f.Field("isShowTriggerPos", &A::isShowTriggerPos);
-        f.Field("isShowCount", &A::isShowCount);
-        f.Field("isEleShowEffect", &A::isEleShowEffect);
-        f.Field("isAutoShowRewardPanel", &A::isAutoShowRewardPanel);
-        f.Field("isShowInHandBook", &A::isShowInHandBook);
-    }
+    static void Describe(engine::Fields<ATConfigs>& f);
 
     int atID = 0;  // task slot 0..14
     std::string atName;
@@ -40,21 +27,7 @@ public:
 // The configuration of one scene, found by its configuration name.
 class LevelInfoCFG {
 public:
-    static void Describe(engine::Fields<LevelInfoCFG>& f) {
-        using L = LevelInfoCFG;
-        f.Field("levelName", &L::levelName);
-        f.Field("minSpecialCount", &L::minSpecialCount);
-        f.Field("maxSpecialCount", &L::maxSpecialCount);
-        f.Field("specialTypeID", &L::specialTypeID);
-        f.Field("specialID", &L::specialID);
-        f.Field("specialCount", &L::specialCount);
-        f.Field("speicalWeight", &L::speicalWeight);
-        f.Field("maxAtTriggerCount", &L::maxAtTriggerCount);
-        f.Field("NoLimitTriggerID", &L::NoLimitTriggerID);
-        f.Field("AfterTriggerCloseID", &L::AfterTriggerCloseID);
-        f.Field("BeforeTriggerCloseID", &L::BeforeTriggerCloseID);
-        f.Field("atConfig", &L::atConfig);
-    }
+    static void Describe(engine::Fields<LevelInfoCFG>& f);
 
     // The task whose atID is id: the entry at position id when it matches,
     // else the first match; nullptr, after an error log, when none does.
@@ -77,7 +50,7 @@ public:
 
 class LevelInfos : public BaseCFG {
 public:
-    static void Describe(engine::Fields<LevelInfos>& f) { f.Field("levels", &LevelInfos::levels); }
+    static void Describe(engine::Fields<LevelInfos>& f);
 
     std::vector<LevelInfoCFG> levels;
 };

@@ -10,13 +10,7 @@
 // language whenever it is set.
 class MapCFG {
 public:
-    static void Describe(engine::Fields<MapCFG>& f) {
-        f.Field("_mapID", &MapCFG::_mapID);
-        f.Field("_mapName", &MapCFG::_mapName);
-        f.Field("_mapProvinceName", &MapCFG::_mapProvinceName);
-        f.Field("_unlockThreshold", &MapCFG::_unlockThreshold);
-        f.Field("_maxCount", &MapCFG::_maxCount);
-    }
+    static void Describe(engine::Fields<MapCFG>& f);
 
     int _mapID = 0;
     std::string _mapName;
@@ -29,9 +23,7 @@ public:
 
 class MapCFGDataAsset : public BaseCFG {
 public:
-    static void Describe(engine::Fields<MapCFGDataAsset>& f) {
-        f.Field("_mapCfgs", &MapCFGDataAsset::_mapCfgs);
-    }
+    static void Describe(engine::Fields<MapCFGDataAsset>& f);
 
     std::vector<MapCFG> _mapCfgs;  // position = city id
 };

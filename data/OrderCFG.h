@@ -9,11 +9,7 @@
 // One good an order asks for.
 class OrderCFGItem {
 public:
-    static void Describe(engine::Fields<OrderCFGItem>& f) {
-        f.Field("_orderItemID", &OrderCFGItem::_orderItemID);
-        f.Field("_orderItemName", &OrderCFGItem::_orderItemName);
-        f.Field("_orderItemCoutn", &OrderCFGItem::_orderItemCoutn);
-    }
+    static void Describe(engine::Fields<OrderCFGItem>& f);
 
     int _orderItemID = 0;        // absolute special-product id
     std::string _orderItemName;  // authoring label only
@@ -23,14 +19,7 @@ public:
 // One order kind.
 class OrderCFG {
 public:
-    static void Describe(engine::Fields<OrderCFG>& f) {
-        f.Field("_orderID", &OrderCFG::_orderID);
-        f.Field("_orderLevel", &OrderCFG::_orderLevel);
-        f.Field("_minRemuneration", &OrderCFG::_minRemuneration);
-        f.Field("_maxRemuneration", &OrderCFG::_maxRemuneration);
-        f.Field("_orderItems", &OrderCFG::_orderItems);
-        f.Field("_orderType", &OrderCFG::_orderType);
-    }
+    static void Describe(engine::Fields<OrderCFG>& f);
 
     int _orderID = 0;          // = its position in _allOrderCfgs
     int _orderLevel = 0;       // city id
@@ -43,11 +32,7 @@ public:
 // The order kinds of one order level.
 class OrderCFGListItem {
 public:
-    static void Describe(engine::Fields<OrderCFGListItem>& f) {
-        f.Field("_levelOrder", &OrderCFGListItem::_levelOrder);
-        f.Field("_singleOrders", &OrderCFGListItem::_singleOrders);
-        f.Field("_mixOrders", &OrderCFGListItem::_mixOrders);
-    }
+    static void Describe(engine::Fields<OrderCFGListItem>& f);
 
     std::vector<OrderCFG> _levelOrder;
     std::vector<OrderCFG> _singleOrders;
@@ -56,10 +41,7 @@ public:
 
 class OrderCFGDataAsset : public BaseCFG {
 public:
-    static void Describe(engine::Fields<OrderCFGDataAsset>& f) {
-        f.Field("_allLevelOrder", &OrderCFGDataAsset::_allLevelOrder);
-        f.Field("_allOrderCfgs", &OrderCFGDataAsset::_allOrderCfgs);
-    }
+    static void Describe(engine::Fields<OrderCFGDataAsset>& f);
 
     // The kind of that id; null and false past the rows.
     bool TryGetOrdercfg(int id, const OrderCFG*& cfg) const {

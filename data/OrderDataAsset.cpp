@@ -11,6 +11,25 @@
 #include "data/SpecialtyCFG.h"
 #include "engine/core/Log.h"
 
+void OrderDataAsset::Describe(engine::Fields<OrderDataAsset>& f) {
+    using O = OrderDataAsset;
+    f.Field("ordersIDs", &O::ordersIDs);
+    f.Field("ordersHeadIDs", &O::ordersHeadIDs);
+    f.Field("ordersStates", &O::ordersStates,
+            engine::Each(engine::Within(OrderItemState::Post, OrderItemState::Other)));
+    f.Field("ordersTimeStamps", &O::ordersTimeStamps);
+    f.Field("nextViewADTimeStamp", &O::nextViewADTimeStamp);
+    f.Field("incentiveGameTimeStamp", &O::incentiveGameTimeStamp);
+    f.Field("curGetGoodCount", &O::curGetGoodCount, engine::Count());
+    f.Field("gameIsStart", &O::gameIsStart);
+    f.Field("curAllOrderCount", &O::curAllOrderCount, engine::Count());
+    f.Field("curGetGoodFingerCount", &O::curGetGoodFingerCount, engine::Count());
+    f.Field("getCurFingerCountLevle", &O::getCurFingerCountLevle);
+    f.Field("firstDoubleGoldFree", &O::firstDoubleGoldFree);
+    f.Field("_sameOrderIDs", &O::_sameOrderIDs);
+    f.Parallel(&O::ordersIDs, &O::ordersHeadIDs);
+}
+
 std::pair<std::vector<int>, std::vector<int>> OrderDataAsset::OrderNeedCityWoods(
     int _cityid) const {
     std::pair<std::vector<int>, std::vector<int>> result;

@@ -13,24 +13,7 @@ enum class OrderItemState : int { Post = 0, UnComplete = 1, Complete = 2, Other 
 // parallel lists ordersIDs and ordersHeadIDs, top of the board first.
 class OrderDataAsset : public BaseLocalData {
 public:
-    static void Describe(engine::Fields<OrderDataAsset>& f) {
-        using O = OrderDataAsset;
-        f.Field("ordersIDs", &O::ordersIDs);
-        f.Field("ordersHeadIDs", &O::ordersHeadIDs);
-        f.Field("ordersStates", &O::ordersStates,
-                engine::Each(engine::Within(OrderItemState::Post, OrderItemState::Other)));
-        f.Field("ordersTimeStamps", &O::ordersTimeStamps);
-        f.Field("nextViewADTimeStamp", &O::nextViewADTimeStamp);
-        f.Field("incentiveGameTimeStamp", &O::incentiveGameTimeStamp);
-        f.Field("curGetGoodCount", &O::curGetGoodCount, engine::Count());
-        f.Field("gameIsStart", &O::gameIsStart);
-        f.Field("curAllOrderCount", &O::curAllOrderCount, engine::Count());
-        f.Field("curGetGoodFingerCount", &O::curGetGoodFingerCount, engine::Count());
-        f.Field("getCurFingerCountLevle", &O::getCurFingerCountLevle);
-        f.Field("firstDoubleGoldFree", &O::firstDoubleGoldFree);
-        f.Field("_sameOrderIDs", &O::_sameOrderIDs);
-        f.Parallel(&O::ordersIDs, &O::ordersHeadIDs);
-    }
+    static void Describe(engine::Fields<OrderDataAsset>& f);
 
     // The goods of that city which the orders on the board need and the saved
     // warehouse cannot cover yet: (absolute ids in order of first appearance,

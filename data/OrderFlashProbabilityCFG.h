@@ -8,12 +8,7 @@
 // Draw weights of the orders of one order level.
 class OrderFlashProbabilityCFG {
 public:
-    static void Describe(engine::Fields<OrderFlashProbabilityCFG>& f) {
-        using O = OrderFlashProbabilityCFG;
-        f.Field("_orderLevel", &O::_orderLevel);
-        f.Field("_cityProbability", &O::_cityProbability);
-        f.Field("_mixAndSingleProbability", &O::_mixAndSingleProbability);
-    }
+    static void Describe(engine::Fields<OrderFlashProbabilityCFG>& f);
 
     int _orderLevel = 0;
     // Next level, current level, previous level.
@@ -24,9 +19,7 @@ public:
 
 class OrderFlashProbabilityCFGDataAsset : public BaseCFG {
 public:
-    static void Describe(engine::Fields<OrderFlashProbabilityCFGDataAsset>& f) {
-        f.Field("_flashProbability", &OrderFlashProbabilityCFGDataAsset::_flashProbability);
-    }
+    static void Describe(engine::Fields<OrderFlashProbabilityCFGDataAsset>& f);
 
     std::vector<OrderFlashProbabilityCFG> _flashProbability;  // position = order level
 };

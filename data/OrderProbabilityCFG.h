@@ -8,11 +8,7 @@
 // One weighted fee multiple of an order level.
 class OrderProbilityItem {
 public:
-    static void Describe(engine::Fields<OrderProbilityItem>& f) {
-        f.Field("_OrderProbability", &OrderProbilityItem::_OrderProbability);
-        f.Field("_OrderMultiple", &OrderProbilityItem::_OrderMultiple);
-        f.Field("_OrderTime", &OrderProbilityItem::_OrderTime);
-    }
+    static void Describe(engine::Fields<OrderProbilityItem>& f);
 
     float _OrderProbability = 0;  // weight; a level's weights sum to 1
     int _OrderMultiple = 0;
@@ -21,10 +17,7 @@ public:
 
 class OrderProbabilityCFG {
 public:
-    static void Describe(engine::Fields<OrderProbabilityCFG>& f) {
-        f.Field("_orderLevle", &OrderProbabilityCFG::_orderLevle);
-        f.Field("_probilityItems", &OrderProbabilityCFG::_probilityItems);
-    }
+    static void Describe(engine::Fields<OrderProbabilityCFG>& f);
 
     int _orderLevle = 0;
     std::vector<OrderProbilityItem> _probilityItems;
@@ -32,9 +25,7 @@ public:
 
 class OrderProbabilityCFGDataAsset : public BaseCFG {
 public:
-    static void Describe(engine::Fields<OrderProbabilityCFGDataAsset>& f) {
-        f.Field("_probabilityCfgs", &OrderProbabilityCFGDataAsset::_probabilityCfgs);
-    }
+    static void Describe(engine::Fields<OrderProbabilityCFGDataAsset>& f);
 
     std::vector<OrderProbabilityCFG> _probabilityCfgs;  // position = order level
 };

@@ -4,6 +4,12 @@
 
 #include "engine/core/Log.h"
 
+void PersistenceDataAsset::Describe(engine::Fields<PersistenceDataAsset>& f) {
+    f.Field("souIsSeeTriggerAdv", &PersistenceDataAsset::souIsSeeTriggerAdv);
+    f.Field("souIsSeeAdv", &PersistenceDataAsset::souIsSeeAdv);
+    f.Field("todaySeeAdCount", &PersistenceDataAsset::todaySeeAdCount, engine::Count());
+}
+
 bool PersistenceDataAsset::Pad(std::vector<bool>& list, int id) {
     if (id < 0) {
         engine::Log::Error("PersistenceDataAsset: negative souvenir id " + std::to_string(id));

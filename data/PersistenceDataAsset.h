@@ -9,11 +9,7 @@
 // (save member "PersistenceDataAsset"). The flag lists grow on demand.
 class PersistenceDataAsset : public BaseLocalData {
 public:
-    static void Describe(engine::Fields<PersistenceDataAsset>& f) {
-        f.Field("souIsSeeTriggerAdv", &PersistenceDataAsset::souIsSeeTriggerAdv);
-        f.Field("souIsSeeAdv", &PersistenceDataAsset::souIsSeeAdv);
-        f.Field("todaySeeAdCount", &PersistenceDataAsset::todaySeeAdCount, engine::Count());
-    }
+    static void Describe(engine::Fields<PersistenceDataAsset>& f);
 
     // The getters pad the list with false up to `id` first, as the setters
     // do. A negative id is logged and reads false.

@@ -18,15 +18,7 @@ public:
     PlayerBasic(std::string telephone, std::string deviceId, std::string playerId,
                 std::string version, std::string uuid);
 
-    static void Describe(engine::Fields<PlayerBasic>& f) {
-        f.Field("telephone", &PlayerBasic::telephone);
-        f.Field("deviceId", &PlayerBasic::deviceId);
-        f.Field("playerId", &PlayerBasic::playerId);
-        f.Field("uuid", &PlayerBasic::uuid);
-        f.Field("time", &PlayerBasic::time, engine::AtLeast<int64_t>(0));
-        f.Field("version", &PlayerBasic::version);
-        f.Field("freeAdvertising", &PlayerBasic::freeAdvertising, engine::Count());
-    }
+    static void Describe(engine::Fields<PlayerBasic>& f);
 
     void SetTime(int64_t time);
 

@@ -9,12 +9,7 @@
 // Purchasing of one city's goods.
 class PurchasingCFG {
 public:
-    static void Describe(engine::Fields<PurchasingCFG>& f) {
-        f.Field("_purMapID", &PurchasingCFG::_purMapID);
-        f.Field("_purMapName", &PurchasingCFG::_purMapName);
-        f.Field("_prchasingAbilityGrowth", &PurchasingCFG::_prchasingAbilityGrowth);
-        f.Field("_purchasingTime", &PurchasingCFG::_purchasingTime);
-    }
+    static void Describe(engine::Fields<PurchasingCFG>& f);
 
     int _purMapID = 0;  // city id
     std::string _purMapName;
@@ -25,9 +20,7 @@ public:
 
 class PurchasingCFGDataAsset : public BaseCFG {
 public:
-    static void Describe(engine::Fields<PurchasingCFGDataAsset>& f) {
-        f.Field("_purchasingCitys", &PurchasingCFGDataAsset::_purchasingCitys);
-    }
+    static void Describe(engine::Fields<PurchasingCFGDataAsset>& f);
 
     std::vector<PurchasingCFG> _purchasingCitys;
 };

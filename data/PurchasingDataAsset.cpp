@@ -4,6 +4,29 @@
 #include "engine/core/Log.h"
 #include "foundation/HallTimeService.h"
 
+void CityPurchasingData::Describe(engine::Fields<CityPurchasingData>& f) {
+    using C = CityPurchasingData;
+    f.Field("_cityID", &C::_cityID, engine::Within(0, BaseLocalData::kLastCityId));
+    f.Field("_cityState", &C::_cityState,
+            engine::Within(PurchasingCityState::Lock, PurchasingCityState::Ohter));
+    f.Field("_cityTimeStamp", &C::_cityTimeStamp);
+    f.Field("_cityPurchasingWoodIds", &C::_cityPurchasingWoodIds,
+            engine::Each(engine::Within(0, BaseLocalData::kLastProductId)));
+    f.Field("_cityPurchasingWoodCounts", &C::_cityPurchasingWoodCounts,
+            engine::Each(engine::Count()));
+    f.Field("_cityPurchasingCount", &C::_cityPurchasingCount, engine::Count());
+    f.Field("_cityPurchasingPersonCount", &C::_cityPurchasingPersonCount, engine::Count());
+    f.Field("_cityPurchasingGetCount", &C::_cityPurchasingGetCount, engine::Count());
+    // The counts stay empty until the delivery is rolled.
+    f.Parallel(&C::_cityPurchasingWoodIds, &C::_cityPurchasingWoodCounts, true);
+}
+
+void PurchasingDataAsset::Describe(engine::Fields<PurchasingDataAsset>& f) {
+    f.Field("_isFirstUseAddSpeed", &PurchasingDataAsset::_isFirstUseAddSpeed);
+    f.Field("_isFirstStuffIn", &PurchasingDataAsset::_isFirstStuffIn);
+    f.Field("_cityPurchasingDatas", &PurchasingDataAsset::_cityPurchasingDatas);
+}
+
 namespace {
 
 std::vector<int> CollectedGoods(int cityID) {

@@ -17,22 +17,7 @@ enum class PurchasingCityState : int {
 // One city opened for purchasing.
 class CityPurchasingData {
 public:
-    static void Describe(engine::Fields<CityPurchasingData>& f) {
-        using C = CityPurchasingData;
-        f.Field("_cityID", &C::_cityID, engine::Within(0, BaseLocalData::kLastCityId));
-        f.Field("_cityState", &C::_cityState,
-                engine::Within(PurchasingCityState::Lock, PurchasingCityState::Ohter));
-        f.Field("_cityTimeStamp", &C::_cityTimeStamp);
-        f.Field("_cityPurchasingWoodIds", &C::_cityPurchasingWoodIds,
-                engine::Each(engine::Within(0, BaseLocalData::kLastProductId)));
-        f.Field("_cityPurchasingWoodCounts", &C::_cityPurchasingWoodCounts,
-                engine::Each(engine::Count()));
-        f.Field("_cityPurchasingCount", &C::_cityPurchasingCount, engine::Count());
-        f.Field("_cityPurchasingPersonCount", &C::_cityPurchasingPersonCount, engine::Count());
-        f.Field("_cityPurchasingGetCount", &C::_cityPurchasingGetCount, engine::Count());
-        // The counts stay empty until the delivery is rolled.
-        f.Parallel(&C::_cityPurchasingWoodIds, &C::_cityPurchasingWoodCounts, true);
-    }
+    static void Describe(engine::Fields<CityPurchasingData>& f);
 
     CityPurchasingData() = default;
     // A new record: its goods are the city's collected special products now.
@@ -65,11 +50,7 @@ public:
 // City purchasing (save member "PurchasingDataAsset").
 class PurchasingDataAsset : public BaseLocalData {
 public:
-    static void Describe(engine::Fields<PurchasingDataAsset>& f) {
-        f.Field("_isFirstUseAddSpeed", &PurchasingDataAsset::_isFirstUseAddSpeed);
-        f.Field("_isFirstStuffIn", &PurchasingDataAsset::_isFirstStuffIn);
-        f.Field("_cityPurchasingDatas", &PurchasingDataAsset::_cityPurchasingDatas);
-    }
+    static void Describe(engine::Fields<PurchasingDataAsset>& f);
 
     bool GetCityIsHaveData(int _cityID) const { return GetCityIDIndex(_cityID) >= 0; }
     // Appends the city's record unless it has one.

@@ -6,15 +6,7 @@
 // Interview and renewal settings of recruitment.
 class RecruitCFGDataAsset_New : public BaseCFG {
 public:
-    static void Describe(engine::Fields<RecruitCFGDataAsset_New>& f) {
-        using R = RecruitCFGDataAsset_New;
-        f.Field("_faceTestPerCount", &R::_faceTestPerCount);
-        f.Field("_faceTestMaxCount", &R::_faceTestMaxCount);
-        f.Field("_faceTestCoolingTime", &R::_faceTestCoolingTime);
-        f.Field("_faceTestSuccessRate", &R::_faceTestSuccessRate);
-        f.Field("_renewMaxNumberCount", &R::_renewMaxNumberCount);
-        f.Field("_renewCoolingTime", &R::_renewCoolingTime);
-    }
+    static void Describe(engine::Fields<RecruitCFGDataAsset_New>& f);
 
     int _faceTestPerCount = 0;       // candidates one successful interview costs
     int _faceTestMaxCount = 0;       // candidate maximum

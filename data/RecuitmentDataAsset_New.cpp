@@ -8,6 +8,19 @@
 #include "engine/random/RandomGenerator.h"
 #include "foundation/HallTimeService.h"
 
+void RecuitmentDataAsset_New::Describe(engine::Fields<RecuitmentDataAsset_New>& f) {
+    using R = RecuitmentDataAsset_New;
+    f.Field("alreadyRecruitedPersonIDs", &R::alreadyRecruitedPersonIDs);
+    f.Field("toBeInterviewedPersonCount", &R::toBeInterviewedPersonCount, engine::AtLeast(-1));
+    f.Field("remainingRenewCount", &R::remainingRenewCount, engine::Count());
+    f.Field("faceTestTimeStamp", &R::faceTestTimeStamp);
+    f.Field("renewTimeStamp", &R::renewTimeStamp);
+    f.Field("faceTestTimeStampIsCooling", &R::faceTestTimeStampIsCooling);
+    f.Field("renewTimeStampIsCooling", &R::renewTimeStampIsCooling);
+    f.Field("renewFirstTimeStamp", &R::renewFirstTimeStamp);
+    f.Field("firstRennewFree", &R::firstRennewFree);
+}
+
 int RecuitmentDataAsset_New::AddPersonIntoMainTable() {
     const int look = engine::Random::Int(0, kLookCount);
     alreadyRecruitedPersonIDs.push_back(look);

@@ -11,18 +11,7 @@
 // "RecuitmentDataAssetNew").
 class RecuitmentDataAsset_New : public BaseLocalData {
 public:
-    static void Describe(engine::Fields<RecuitmentDataAsset_New>& f) {
-        using R = RecuitmentDataAsset_New;
-        f.Field("alreadyRecruitedPersonIDs", &R::alreadyRecruitedPersonIDs);
-        f.Field("toBeInterviewedPersonCount", &R::toBeInterviewedPersonCount, engine::AtLeast(-1));
-        f.Field("remainingRenewCount", &R::remainingRenewCount, engine::Count());
-        f.Field("faceTestTimeStamp", &R::faceTestTimeStamp);
-        f.Field("renewTimeStamp", &R::renewTimeStamp);
-        f.Field("faceTestTimeStampIsCooling", &R::faceTestTimeStampIsCooling);
-        f.Field("renewTimeStampIsCooling", &R::renewTimeStampIsCooling);
-        f.Field("renewFirstTimeStamp", &R::renewFirstTimeStamp);
-        f.Field("firstRennewFree", &R::firstRennewFree);
-    }
+    static void Describe(engine::Fields<RecuitmentDataAsset_New>& f);
 
     // Staff come in 16 looks.
     static constexpr int kLookCount = 16;

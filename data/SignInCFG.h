@@ -8,9 +8,7 @@
 // One factor set of a sign-in day.
 class SignInDayInfo {
 public:
-    static void Describe(engine::Fields<SignInDayInfo>& f) {
-        f.Field("dayInfo", &SignInDayInfo::dayInfo);
-    }
+    static void Describe(engine::Fields<SignInDayInfo>& f);
 
     std::vector<int> dayInfo;
 };
@@ -18,10 +16,7 @@ public:
 // The seven milestone rewards of one 30-day turn.
 class SignInTurnData {
 public:
-    static void Describe(engine::Fields<SignInTurnData>& f) {
-        f.Field("rewardType", &SignInTurnData::rewardType);
-        f.Field("rewardCount", &SignInTurnData::rewardCount);
-    }
+    static void Describe(engine::Fields<SignInTurnData>& f);
 
     std::vector<int> rewardType;  // 0 gold, 1 stamina, 2 temporary staff, 3 orders
     std::vector<int> rewardCount;
@@ -29,11 +24,7 @@ public:
 
 class SignInCFGDataAsset : public BaseCFG {
 public:
-    static void Describe(engine::Fields<SignInCFGDataAsset>& f) {
-        f.Field("day6List", &SignInCFGDataAsset::day6List);
-        f.Field("day7List", &SignInCFGDataAsset::day7List);
-        f.Field("turnInfo", &SignInCFGDataAsset::turnInfo);
-    }
+    static void Describe(engine::Fields<SignInCFGDataAsset>& f);
 
     // The turn's row; the last row when there is none that far; nullptr,
     // after the error log, when the table has no rows.

@@ -10,15 +10,7 @@
 // the current language whenever it is set.
 class SouvenirCFG {
 public:
-    static void Describe(engine::Fields<SouvenirCFG>& f) {
-        f.Field("souvenirID", &SouvenirCFG::souvenirID);
-        f.Field("souvenirName", &SouvenirCFG::souvenirName);
-        f.Field("souvenirDescription", &SouvenirCFG::souvenirDescription);
-        f.Field("souvenirTips", &SouvenirCFG::souvenirTips);
-        f.Field("triggerInfo", &SouvenirCFG::triggerInfo);
-        f.Field("cityBelongSouvenir", &SouvenirCFG::cityBelongSouvenir);
-        f.Field("souvenirCost", &SouvenirCFG::souvenirCost);
-    }
+    static void Describe(engine::Fields<SouvenirCFG>& f);
 
     int souvenirID = 0;  // absolute id: relative 0..14 + city id × 15
     std::string souvenirName;
@@ -31,9 +23,7 @@ public:
 
 class SouvenirCFGDataAsset : public BaseCFG {
 public:
-    static void Describe(engine::Fields<SouvenirCFGDataAsset>& f) {
-        f.Field("_SouvenirCfgs", &SouvenirCFGDataAsset::_SouvenirCfgs);
-    }
+    static void Describe(engine::Fields<SouvenirCFGDataAsset>& f);
 
     std::vector<SouvenirCFG> _SouvenirCfgs;  // position = absolute id
 };

@@ -10,13 +10,7 @@
 // language whenever it is set.
 class SpecialtyCFG {
 public:
-    static void Describe(engine::Fields<SpecialtyCFG>& f) {
-        f.Field("specialtyID", &SpecialtyCFG::specialtyID);
-        f.Field("specialtyName", &SpecialtyCFG::specialtyName);
-        f.Field("specialtyDescription", &SpecialtyCFG::specialtyDescription);
-        f.Field("cityBelongSpecialty", &SpecialtyCFG::cityBelongSpecialty);
-        f.Field("specialtySellingPrice", &SpecialtyCFG::specialtySellingPrice);
-    }
+    static void Describe(engine::Fields<SpecialtyCFG>& f);
 
     int specialtyID = 0;  // absolute id: relative 0..7 + city id × 8
     std::string specialtyName;
@@ -27,9 +21,7 @@ public:
 
 class SpecialtyCFGDataAsset : public BaseCFG {
 public:
-    static void Describe(engine::Fields<SpecialtyCFGDataAsset>& f) {
-        f.Field("_SpecialtyCfgs", &SpecialtyCFGDataAsset::_SpecialtyCfgs);
-    }
+    static void Describe(engine::Fields<SpecialtyCFGDataAsset>& f);
 
     // The row at position id; row 0, after an error log, when there is none
     // (nullptr only for an empty table).

@@ -8,10 +8,7 @@
 // Level-scene entries per city, by city id (save member "StatisticsDataAsset").
 class StatisticsDataAsset : public BaseLocalData {
 public:
-    static void Describe(engine::Fields<StatisticsDataAsset>& f) {
-        f.Field("alReadyCityPlayCount", &StatisticsDataAsset::alReadyCityPlayCount,
-                engine::Each(engine::Count()));
-    }
+    static void Describe(engine::Fields<StatisticsDataAsset>& f);
 
     // Counts one entry of a city level; the list grows to reach the city.
     // A negative id is refused: it would name no city.

@@ -7,6 +7,25 @@
 #include "engine/core/Log.h"
 #include "engine/random/RandomGenerator.h"
 
+void TaskRewardColdData::Describe(engine::Fields<TaskRewardColdData>& f) {
+    f.Field("_taskRewardTypes", &TaskRewardColdData::_taskRewardTypes);
+    f.Field("_taskRewardCount", &TaskRewardColdData::_taskRewardCount);
+    f.Field("_taskRewardProbability", &TaskRewardColdData::_taskRewardProbability);
+}
+
+void TaskCFG::Describe(engine::Fields<TaskCFG>& f) {
+    f.Field("_taskID", &TaskCFG::_taskID);
+    f.Field("_taskTargetCount", &TaskCFG::_taskTargetCount);
+    f.Field("_taskType", &TaskCFG::_taskType);
+    f.Field("_taskDiscription", &TaskCFG::_taskDiscription);
+    f.Field("_taskGetTypes", &TaskCFG::_taskGetTypes);
+    f.Field("_taskRewardColdDatas", &TaskCFG::_taskRewardColdDatas);
+}
+
+void TaskCFGDataAssset::Describe(engine::Fields<TaskCFGDataAssset>& f) {
+    f.Field("_taskCfgs", &TaskCFGDataAssset::_taskCfgs);
+}
+
 TaskCFG* TaskCFGDataAssset::GetTaskCFG(int count) {
     if (count >= 0 && static_cast<size_t>(count) < _taskCfgs.size()) return &_taskCfgs[count];
     engine::Log::Error("TaskCFGDataAssset: no daily-task row at index " + std::to_string(count));

@@ -11,11 +11,7 @@
 // The reward of one column of a daily task: three parallel lists.
 class TaskRewardColdData {
 public:
-    static void Describe(engine::Fields<TaskRewardColdData>& f) {
-        f.Field("_taskRewardTypes", &TaskRewardColdData::_taskRewardTypes);
-        f.Field("_taskRewardCount", &TaskRewardColdData::_taskRewardCount);
-        f.Field("_taskRewardProbability", &TaskRewardColdData::_taskRewardProbability);
-    }
+    static void Describe(engine::Fields<TaskRewardColdData>& f);
 
     std::vector<TaskRewardType> _taskRewardTypes;
     std::vector<int> _taskRewardCount;
@@ -36,14 +32,7 @@ public:
 // whenever it is set.
 class TaskCFG {
 public:
-    static void Describe(engine::Fields<TaskCFG>& f) {
-        f.Field("_taskID", &TaskCFG::_taskID);
-        f.Field("_taskTargetCount", &TaskCFG::_taskTargetCount);
-        f.Field("_taskType", &TaskCFG::_taskType);
-        f.Field("_taskDiscription", &TaskCFG::_taskDiscription);
-        f.Field("_taskGetTypes", &TaskCFG::_taskGetTypes);
-        f.Field("_taskRewardColdDatas", &TaskCFG::_taskRewardColdDatas);
-    }
+    static void Describe(engine::Fields<TaskCFG>& f);
 
     // Ignored when the column already exists.
     void AddTaskGetType(TaskGetType getType, const TaskRewardColdData& rewardColdData);
@@ -63,9 +52,7 @@ public:
 
 class TaskCFGDataAssset : public BaseCFG {
 public:
-    static void Describe(engine::Fields<TaskCFGDataAssset>& f) {
-        f.Field("_taskCfgs", &TaskCFGDataAssset::_taskCfgs);
-    }
+    static void Describe(engine::Fields<TaskCFGDataAssset>& f);
 
     void Clear() { _taskCfgs.clear(); }
     int GetTaskCount() const { return static_cast<int>(_taskCfgs.size()); }

@@ -6,6 +6,26 @@
 
 #include "engine/core/Log.h"
 
+void TaskHotDataItem::Describe(engine::Fields<TaskHotDataItem>& f) {
+    using T = TaskHotDataItem;
+    f.Field("_taskID", &T::_taskID);
+    f.Field("taskHotStateNormalNormal", &T::taskHotStateNormalNormal,
+            engine::Within(TaskHotState::GetReward, TaskHotState::Other));
+    f.Field("taskHotStateNormalVip", &T::taskHotStateNormalVip,
+            engine::Within(TaskHotState::GetReward, TaskHotState::Other));
+    f.Field("_taskCurrentProcess", &T::_taskCurrentProcess, engine::Count());
+    f.Field("_taskTotalProcess", &T::_taskTotalProcess, engine::Count());
+    f.Field("_taskType", &T::_taskType, engine::Within(TaskType::OrderComplete, TaskType::Other));
+    f.Field("_isCompleted", &T::_isCompleted);
+    f.Field("_taskRewardType", &T::_taskRewardType,
+            engine::Within(TaskRewardType::Magnifier, TaskRewardType::Other));
+}
+
+void TaskHotDataAsset::Describe(engine::Fields<TaskHotDataAsset>& f) {
+    f.Field("_taskRuntimeDataItems", &TaskHotDataAsset::_taskRuntimeDataItems);
+    f.Field("_lastFlashTimeStamp", &TaskHotDataAsset::_lastFlashTimeStamp);
+}
+
 TaskHotDataItem TaskHotDataItem::Create(int id, TaskHotState normal, TaskHotState vip,
                                         TaskType type, int current, int total) {
     TaskHotDataItem item;

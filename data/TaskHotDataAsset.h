@@ -41,21 +41,7 @@ enum class TaskHotState : int { GetReward = 0, Uncomplete = 1, Completed = 2, Ot
 // columns become claimable together and each is then claimed on its own.
 class TaskHotDataItem {
 public:
-    static void Describe(engine::Fields<TaskHotDataItem>& f) {
-        using T = TaskHotDataItem;
-        f.Field("_taskID", &T::_taskID);
-        f.Field("taskHotStateNormalNormal", &T::taskHotStateNormalNormal,
-                engine::Within(TaskHotState::GetReward, TaskHotState::Other));
-        f.Field("taskHotStateNormalVip", &T::taskHotStateNormalVip,
-                engine::Within(TaskHotState::GetReward, TaskHotState::Other));
-        f.Field("_taskCurrentProcess", &T::_taskCurrentProcess, engine::Count());
-        f.Field("_taskTotalProcess", &T::_taskTotalProcess, engine::Count());
-        f.Field("_taskType", &T::_taskType,
-                engine::Within(TaskType::OrderComplete, TaskType::Other));
-        f.Field("_isCompleted", &T::_isCompleted);
-        f.Field("_taskRewardType", &T::_taskRewardType,
-                engine::Within(TaskRewardType::Magnifier, TaskRewardType::Other));
-    }
+    static void Describe(engine::Fields<TaskHotDataItem>& f);
 
     // A record with no reward drawn yet.
     static TaskHotDataItem Create(int id, TaskHotState normal, TaskHotState vip, TaskType type,
@@ -96,10 +82,7 @@ struct TaskRewardStub {
 // Today's daily tasks (save member "_taskHotDataAsset").
 class TaskHotDataAsset : public BaseLocalData {
 public:
-    static void Describe(engine::Fields<TaskHotDataAsset>& f) {
-        f.Field("_taskRuntimeDataItems", &TaskHotDataAsset::_taskRuntimeDataItems);
-        f.Field("_lastFlashTimeStamp", &TaskHotDataAsset::_lastFlashTimeStamp);
-    }
+    static void Describe(engine::Fields<TaskHotDataAsset>& f);
 
     // The new record, valid until the next addition, or nullptr (after a log)
     // when the id is already there.

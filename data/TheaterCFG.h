@@ -10,15 +10,7 @@
 // rewritten from the current language whenever it is set.
 class TheaterCFG {
 public:
-    static void Describe(engine::Fields<TheaterCFG>& f) {
-        f.Field("theaterID", &TheaterCFG::theaterID);
-        f.Field("theaterName", &TheaterCFG::theaterName);
-        f.Field("theaterUnLockSouvenirCount", &TheaterCFG::theaterUnLockSouvenirCount);
-        f.Field("theaterColdingTime", &TheaterCFG::theaterColdingTime);
-        f.Field("theaterPassRewardGold", &TheaterCFG::theaterPassRewardGold);
-        f.Field("theaterIsOpen", &TheaterCFG::theaterIsOpen);
-        f.Field("theaterIconName", &TheaterCFG::theaterIconName);
-    }
+    static void Describe(engine::Fields<TheaterCFG>& f);
 
     int theaterID = 0;
     std::string theaterName;
@@ -31,9 +23,7 @@ public:
 
 class TheaterCFGDataAsset : public BaseCFG {
 public:
-    static void Describe(engine::Fields<TheaterCFGDataAsset>& f) {
-        f.Field("theaterCFGs", &TheaterCFGDataAsset::theaterCFGs);
-    }
+    static void Describe(engine::Fields<TheaterCFGDataAsset>& f);
 
     // The pass reward of theater scene levelID (row levelID - 100); 0, after
     // an error line, when the table has no such row.

@@ -2,6 +2,20 @@
 
 #include "data/TheaterCFG.h"
 
+void TheaterState::Describe(engine::Fields<TheaterState>& f) {
+    f.Field("state", &TheaterState::state,
+            engine::Within(TheaterCityState::UnLock, TheaterCityState::CommingSoon));
+    f.Field("lastEnterTime", &TheaterState::lastEnterTime);
+}
+
+void TheaterDataAsset::Describe(engine::Fields<TheaterDataAsset>& f) {
+    f.Field("theaterStates", &TheaterDataAsset::theaterStates);
+    f.Field("theaterAddTimesCount", &TheaterDataAsset::theaterAddTimesCount, engine::Count());
+    f.Field("theaterOdrderFinishCount", &TheaterDataAsset::theaterOdrderFinishCount,
+            engine::Count());
+    f.Field("theaterLockCount", &TheaterDataAsset::theaterLockCount, engine::Count());
+}
+
 engine::Color TheaterState::GetTheaterColor() const {
     auto rgb = [](int r, int g, int b) {
         return engine::Color{r / 255.f, g / 255.f, b / 255.f, 1};

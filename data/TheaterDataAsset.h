@@ -17,11 +17,7 @@ public:
     TheaterState() = default;
     explicit TheaterState(TheaterCityState state) : state(state) {}
 
-    static void Describe(engine::Fields<TheaterState>& f) {
-        f.Field("state", &TheaterState::state,
-                engine::Within(TheaterCityState::UnLock, TheaterCityState::CommingSoon));
-        f.Field("lastEnterTime", &TheaterState::lastEnterTime);
-    }
+    static void Describe(engine::Fields<TheaterState>& f);
 
     TheaterCityState GetState() const { return state; }
     void SetState(TheaterCityState s) { state = s; }
@@ -38,13 +34,7 @@ public:
 // Theater progress (save member "theaterDataAsset").
 class TheaterDataAsset : public BaseLocalData {
 public:
-    static void Describe(engine::Fields<TheaterDataAsset>& f) {
-        f.Field("theaterStates", &TheaterDataAsset::theaterStates);
-        f.Field("theaterAddTimesCount", &TheaterDataAsset::theaterAddTimesCount, engine::Count());
-        f.Field("theaterOdrderFinishCount", &TheaterDataAsset::theaterOdrderFinishCount,
-                engine::Count());
-        f.Field("theaterLockCount", &TheaterDataAsset::theaterLockCount, engine::Count());
-    }
+    static void Describe(engine::Fields<TheaterDataAsset>& f);
 
     // Brings the saved list in line with the table and returns it: each
     // state with a row goes back to UnLock or CommingSoon by the row's open

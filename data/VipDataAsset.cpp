@@ -4,6 +4,15 @@
 
 #include "engine/core/Log.h"
 
+void VipDataAsset::Describe(engine::Fields<VipDataAsset>& f) {
+    using V = VipDataAsset;
+    f.Field("alreadySeeAdsCount", &V::alreadySeeAdsCount, engine::Count());
+    f.Field("becameVIP", &V::becameVIP);
+    f.Field("becameVIPAndClickOnceIntrouce", &V::becameVIPAndClickOnceIntrouce);
+    f.Field("isGetUnclaimedTili", &V::isGetUnclaimedTili);
+    f.Field("seeAdToSendFreeCount", &V::seeAdToSendFreeCount, engine::Count());
+}
+
 bool VipDataAsset::IsSendFreeAdCard(int needSeeCount) {
     if (!becameVIP) return false;
     if (needSeeCount < 1) {

@@ -7,14 +7,7 @@
 // Once VIP, every run of a configured number of ads earns free-ad cards.
 class VipDataAsset : public BaseLocalData {
 public:
-    static void Describe(engine::Fields<VipDataAsset>& f) {
-        using V = VipDataAsset;
-        f.Field("alreadySeeAdsCount", &V::alreadySeeAdsCount, engine::Count());
-        f.Field("becameVIP", &V::becameVIP);
-        f.Field("becameVIPAndClickOnceIntrouce", &V::becameVIPAndClickOnceIntrouce);
-        f.Field("isGetUnclaimedTili", &V::isGetUnclaimedTili);
-        f.Field("seeAdToSendFreeCount", &V::seeAdToSendFreeCount, engine::Count());
-    }
+    static void Describe(engine::Fields<VipDataAsset>& f);
 
     int AlreadySeeAdsCount() const { return alreadySeeAdsCount; }
     void SetAlreadySeeAdsCount(int value) { alreadySeeAdsCount = value; }

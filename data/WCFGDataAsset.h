@@ -27,25 +27,7 @@ class WLocalLizationAsset;
 // The configuration asset (content "DataConfig"): the sixteen tables.
 class WCFGDataAsset : public engine::Asset {
 public:
-    static void Describe(engine::Fields<WCFGDataAsset>& f) {
-        using W = WCFGDataAsset;
-        f.Field("levelInfo", &W::levelInfo);
-        f.Field("cityCfgDataAsset", &W::cityCfgDataAsset);
-        f.Field("mapCfgDataAsset", &W::mapCfgDataAsset);
-        f.Field("recruitCfgDataAssetNew", &W::recruitCfgDataAssetNew);
-        f.Field("orderCfgDataAsset", &W::orderCfgDataAsset);
-        f.Field("purchasingCfgDataAsset", &W::purchasingCfgDataAsset);
-        f.Field("hourseCfgDataAsset", &W::hourseCfgDataAsset);
-        f.Field("specialtyCfgDataAsset", &W::specialtyCfgDataAsset);
-        f.Field("souvenirCfgDataAsset", &W::souvenirCfgDataAsset);
-        f.Field("_orderProbabilityCfgDataAsset", &W::_orderProbabilityCfgDataAsset);
-        f.Field("_orderFlashProbabilityCfgDataAsset", &W::_orderFlashProbabilityCfgDataAsset);
-        f.Field("signInCfgDataAsset", &W::signInCfgDataAsset);
-        f.Field("goodFingerCfgDataAsset", &W::goodFingerCfgDataAsset);
-        f.Field("_taskCfgDataAssset", &W::_taskCfgDataAssset);
-        f.Field("theaterDataAssset", &W::theaterDataAssset);
-        f.Field("delegetDataAssset", &W::delegetDataAssset);
-    }
+    static void Describe(engine::Fields<WCFGDataAsset>& f);
 
     // The table of type T; nullptr for any type that is not one of the
     // sixteen. Decided at compile time, so a lookup costs nothing.

@@ -4,6 +4,65 @@
 #include "engine/core/Node.h"
 #include "foundation/PXUtils.h"
 
+void ATInfo::Describe(engine::Fields<ATInfo>& f) {
+    f.Field("taskId", &ATInfo::taskId);
+    f.Field("taskName", &ATInfo::taskName);
+    f.Field("triggerStr", &ATInfo::triggerStr);
+    f.Field("triggerRewardWords", &ATInfo::triggerRewardWords);
+    f.Field("triggerFailWords", &ATInfo::triggerFailWords);
+}
+
+void ATLanguageInfo::Describe(engine::Fields<ATLanguageInfo>& f) {
+    f.Field("ATinfos", &ATLanguageInfo::ATinfos);
+}
+
+void ChatLanguageInfo::Describe(engine::Fields<ChatLanguageInfo>& f) {
+    f.Field("idChatDic", &ChatLanguageInfo::idChatDic);
+}
+
+void PassLevelLanguage::Describe(engine::Fields<PassLevelLanguage>& f) {
+    f.Field("levelID", &PassLevelLanguage::levelID);
+    f.Field("levelName", &PassLevelLanguage::levelName);
+    f.Field("atLanguageInfo", &PassLevelLanguage::atLanguageInfo);
+    f.Field("chatLanguageInfo", &PassLevelLanguage::chatLanguageInfo);
+}
+
+void CFGLocalizationInfo::Describe(engine::Fields<CFGLocalizationInfo>& f) {
+    using C = CFGLocalizationInfo;
+    f.Field("mapNameInfo", &C::mapNameInfo);
+    f.Field("provinceNameInfo", &C::provinceNameInfo);
+    f.Field("specialNameInfo", &C::specialNameInfo);
+    f.Field("specialDesInfo", &C::specialDesInfo);
+    f.Field("souNameInfo", &C::souNameInfo);
+    f.Field("souDesInfo", &C::souDesInfo);
+    f.Field("souFinishTipsInfo", &C::souFinishTipsInfo);
+    f.Field("souTriggerTipsInfo", &C::souTriggerTipsInfo);
+    f.Field("taskInfo", &C::taskInfo);
+    f.Field("theaterNameInfo", &C::theaterNameInfo);
+}
+
+void NewGuideNdoeInfo::Describe(engine::Fields<NewGuideNdoeInfo>& f) {
+    f.Field("id", &NewGuideNdoeInfo::id);
+    f.Field("nodeName", &NewGuideNdoeInfo::nodeName);
+    f.Field("nodesContentInfo", &NewGuideNdoeInfo::nodesContentInfo);
+}
+
+void LanguageDefine::Describe(engine::Fields<LanguageDefine>& f) {
+    f.Field("languageName", &LanguageDefine::languageName);
+    f.Field("passLevelLanguage", &LanguageDefine::passLevelLanguage);
+    f.Field("cfgInfo", &LanguageDefine::cfgInfo);
+    f.Field("strDic", &LanguageDefine::strDic);
+    f.Field("dynamicTextDic", &LanguageDefine::dynamicTextDic);
+    f.Field("newGuideInfo", &LanguageDefine::newGuideInfo);
+}
+
+void WLocalLizationAsset::Describe(engine::Fields<WLocalLizationAsset>& f) {
+    f.Field("nowLanguage", &WLocalLizationAsset::nowLanguage);
+    f.Field("nowFont", &WLocalLizationAsset::nowFont);
+    f.Field("languages", &WLocalLizationAsset::languages);
+    f.Field("tempStr", &WLocalLizationAsset::tempStr);
+}
+
 std::string PassLevelLanguage::GetChatStr(std::string chatStr, int elementID) const {
     if (const std::string* line = chatLanguageInfo.idChatDic.Find(elementID)) return *line;
     engine::Log::Error("未找到本地化配置 ID:" + std::to_string(elementID));

@@ -24,13 +24,7 @@ struct LocalizedTexts {
 // Texts of one task slot of a level.
 class ATInfo {
 public:
-    static void Describe(engine::Fields<ATInfo>& f) {
-        f.Field("taskId", &ATInfo::taskId);
-        f.Field("taskName", &ATInfo::taskName);
-        f.Field("triggerStr", &ATInfo::triggerStr);
-        f.Field("triggerRewardWords", &ATInfo::triggerRewardWords);
-        f.Field("triggerFailWords", &ATInfo::triggerFailWords);
-    }
+    static void Describe(engine::Fields<ATInfo>& f);
 
     int taskId = 0;
     std::string taskName;
@@ -41,18 +35,14 @@ public:
 
 class ATLanguageInfo {
 public:
-    static void Describe(engine::Fields<ATLanguageInfo>& f) {
-        f.Field("ATinfos", &ATLanguageInfo::ATinfos);
-    }
+    static void Describe(engine::Fields<ATLanguageInfo>& f);
 
     std::vector<ATInfo> ATinfos;  // position = task slot
 };
 
 class ChatLanguageInfo {
 public:
-    static void Describe(engine::Fields<ChatLanguageInfo>& f) {
-        f.Field("idChatDic", &ChatLanguageInfo::idChatDic);
-    }
+    static void Describe(engine::Fields<ChatLanguageInfo>& f);
 
     IntStringDictionary idChatDic;  // element id → chat line
 };
@@ -60,12 +50,7 @@ public:
 // Texts of one level in one language.
 class PassLevelLanguage {
 public:
-    static void Describe(engine::Fields<PassLevelLanguage>& f) {
-        f.Field("levelID", &PassLevelLanguage::levelID);
-        f.Field("levelName", &PassLevelLanguage::levelName);
-        f.Field("atLanguageInfo", &PassLevelLanguage::atLanguageInfo);
-        f.Field("chatLanguageInfo", &PassLevelLanguage::chatLanguageInfo);
-    }
+    static void Describe(engine::Fields<PassLevelLanguage>& f);
 
     // The chat line of the element; chatStr unchanged, after an error log,
     // when there is none.
@@ -80,19 +65,7 @@ public:
 // Display texts of configuration rows; entry i belongs to row i.
 class CFGLocalizationInfo {
 public:
-    static void Describe(engine::Fields<CFGLocalizationInfo>& f) {
-        using C = CFGLocalizationInfo;
-        f.Field("mapNameInfo", &C::mapNameInfo);
-        f.Field("provinceNameInfo", &C::provinceNameInfo);
-        f.Field("specialNameInfo", &C::specialNameInfo);
-        f.Field("specialDesInfo", &C::specialDesInfo);
-        f.Field("souNameInfo", &C::souNameInfo);
-        f.Field("souDesInfo", &C::souDesInfo);
-        f.Field("souFinishTipsInfo", &C::souFinishTipsInfo);
-        f.Field("souTriggerTipsInfo", &C::souTriggerTipsInfo);
-        f.Field("taskInfo", &C::taskInfo);
-        f.Field("theaterNameInfo", &C::theaterNameInfo);
-    }
+    static void Describe(engine::Fields<CFGLocalizationInfo>& f);
 
     std::vector<std::string> mapNameInfo;
     std::vector<std::string> provinceNameInfo;
@@ -109,11 +82,7 @@ public:
 // One step of the new-player guide's texts.
 class NewGuideNdoeInfo {
 public:
-    static void Describe(engine::Fields<NewGuideNdoeInfo>& f) {
-        f.Field("id", &NewGuideNdoeInfo::id);
-        f.Field("nodeName", &NewGuideNdoeInfo::nodeName);
-        f.Field("nodesContentInfo", &NewGuideNdoeInfo::nodesContentInfo);
-    }
+    static void Describe(engine::Fields<NewGuideNdoeInfo>& f);
 
     int id = 0;
     std::string nodeName;
@@ -125,14 +94,7 @@ using NewGuideDictionary = IntKeyDictionary<NewGuideNdoeInfo>;
 // Every text of one language.
 class LanguageDefine {
 public:
-    static void Describe(engine::Fields<LanguageDefine>& f) {
-        f.Field("languageName", &LanguageDefine::languageName);
-        f.Field("passLevelLanguage", &LanguageDefine::passLevelLanguage);
-        f.Field("cfgInfo", &LanguageDefine::cfgInfo);
-        f.Field("strDic", &LanguageDefine::strDic);
-        f.Field("dynamicTextDic", &LanguageDefine::dynamicTextDic);
-        f.Field("newGuideInfo", &LanguageDefine::newGuideInfo);
-    }
+    static void Describe(engine::Fields<LanguageDefine>& f);
 
     // The first level record of that city; nullptr, after an error log, when
     // there is none.
@@ -150,12 +112,7 @@ public:
 // position = language id (0 simplified Chinese, 1 traditional Chinese).
 class WLocalLizationAsset : public engine::Asset {
 public:
-    static void Describe(engine::Fields<WLocalLizationAsset>& f) {
-        f.Field("nowLanguage", &WLocalLizationAsset::nowLanguage);
-        f.Field("nowFont", &WLocalLizationAsset::nowFont);
-        f.Field("languages", &WLocalLizationAsset::languages);
-        f.Field("tempStr", &WLocalLizationAsset::tempStr);
-    }
+    static void Describe(engine::Fields<WLocalLizationAsset>& f);
 
     // The language of nowLanguage; an id beyond the languages falls back to
     // 0 after an error log. nullptr only when there are no languages.

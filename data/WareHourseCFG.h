@@ -8,12 +8,7 @@
 // One warehouse level; row i is level i.
 class WareHourseCFG {
 public:
-    static void Describe(engine::Fields<WareHourseCFG>& f) {
-        f.Field("_wareHourseLevel", &WareHourseCFG::_wareHourseLevel);
-        f.Field("_warehouseCapacity", &WareHourseCFG::_warehouseCapacity);
-        f.Field("_UpgradeCost", &WareHourseCFG::_UpgradeCost);
-        f.Field("_numberOfStuffed", &WareHourseCFG::_numberOfStuffed);
-    }
+    static void Describe(engine::Fields<WareHourseCFG>& f);
 
     int _wareHourseLevel = 0;  // as authored; rows are read by position
     int _warehouseCapacity = 0;
@@ -23,9 +18,7 @@ public:
 
 class WareHourseCFGDataAsset : public BaseCFG {
 public:
-    static void Describe(engine::Fields<WareHourseCFGDataAsset>& f) {
-        f.Field("_wareHourseCfgs", &WareHourseCFGDataAsset::_wareHourseCfgs);
-    }
+    static void Describe(engine::Fields<WareHourseCFGDataAsset>& f);
 
     std::vector<WareHourseCFG> _wareHourseCfgs;
 };

@@ -11,6 +11,16 @@
 #include "data/WareHourseCFG.h"
 #include "engine/core/Log.h"
 
+void WareHourseDataAsset::Describe(engine::Fields<WareHourseDataAsset>& f) {
+    f.Field("warehourseLevel", &WareHourseDataAsset::warehourseLevel, engine::AtLeast(0));
+    f.Field("warehourseCount", &WareHourseDataAsset::warehourseCount, engine::AtLeast(-1));
+    f.Field("curObtainWoodsID", &WareHourseDataAsset::curObtainWoodsID,
+            engine::Each(engine::Within(0, kLastProductId)));
+    f.Field("curObtainWoodsCount", &WareHourseDataAsset::curObtainWoodsCount,
+            engine::Each(engine::Count()));
+    f.Parallel(&WareHourseDataAsset::curObtainWoodsID, &WareHourseDataAsset::curObtainWoodsCount);
+}
+
 namespace {
 
 constexpr const char* kAbsentItem = "你想移除的物品ID不存在";

@@ -15,16 +15,7 @@
 // stuff-in ignores it); the free space is then negative.
 class WareHourseDataAsset : public BaseLocalData {
 public:
-    static void Describe(engine::Fields<WareHourseDataAsset>& f) {
-        f.Field("warehourseLevel", &WareHourseDataAsset::warehourseLevel, engine::AtLeast(0));
-        f.Field("warehourseCount", &WareHourseDataAsset::warehourseCount, engine::AtLeast(-1));
-        f.Field("curObtainWoodsID", &WareHourseDataAsset::curObtainWoodsID,
-                engine::Each(engine::Within(0, kLastProductId)));
-        f.Field("curObtainWoodsCount", &WareHourseDataAsset::curObtainWoodsCount,
-                engine::Each(engine::Count()));
-        f.Parallel(&WareHourseDataAsset::curObtainWoodsID,
-                   &WareHourseDataAsset::curObtainWoodsCount);
-    }
+    static void Describe(engine::Fields<WareHourseDataAsset>& f);
 
     WareHourseDataAsset() = default;
     // Orders try deductions out on a copy without touching the real store.

@@ -7,6 +7,11 @@
 #include "engine/core/Log.h"
 #include "engine/random/RandomGenerator.h"
 
+void CityWoodsItem::Describe(engine::Fields<CityWoodsItem>& f) {
+    f.Field("_cityName", &CityWoodsItem::_cityName);
+    f.Field("_Items", &CityWoodsItem::_Items);
+}
+
 void CityWoodsItem::InitCompletedCityInfo(int cityID, PurchasingWindow* window,
                                           PurchasingDataAsset* data) {
     _cityID = cityID;

@@ -14,10 +14,7 @@ class PurchasingWindow;
 // One city in the receipt window: its name and the goods its staff bring.
 class CityWoodsItem : public engine::Behaviour {
 public:
-    static void Describe(engine::Fields<CityWoodsItem>& f) {
-        f.Field("_cityName", &CityWoodsItem::_cityName);
-        f.Field("_Items", &CityWoodsItem::_Items);
-    }
+    static void Describe(engine::Fields<CityWoodsItem>& f);
 
     // Rolls the delivery once (stored in the city's record), then shows
     // every good with a count above 0.

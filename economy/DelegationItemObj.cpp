@@ -16,6 +16,22 @@
 #include "level/windows/NewSystemTipsWindow.h"
 #include "platform/StatisticsMgr.h"
 
+void DelegationItemObj::Describe(engine::Fields<DelegationItemObj>& f) {
+    using D = DelegationItemObj;
+    f.Field("_unLock", &D::_unLock);
+    f.Field("_lock", &D::_lock);
+    f.Field("itemBgs", &D::itemBgs);
+    f.Field("gradeImgs", &D::gradeImgs);
+    f.Field("cityBg", &D::cityBg);
+    f.Field("headImg", &D::headImg);
+    f.Field("cityNameTxet", &D::cityNameTxet);
+    f.Field("coinsText", &D::coinsText);
+    f.Field("gotoButton", &D::gotoButton);
+    f.Field("unlockConditionText", &D::unlockConditionText);
+    f.Field("itemIndex", &D::itemIndex);
+    f.Method("ClickButton", &D::ClickButton);
+}
+
 namespace {
 
 constexpr int kNoCityTileTip = 20018;

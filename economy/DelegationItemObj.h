@@ -18,21 +18,7 @@ class DelegationWindow;
 // locked face. Its button starts the delegation.
 class DelegationItemObj : public engine::Behaviour {
 public:
-    static void Describe(engine::Fields<DelegationItemObj>& f) {
-        using D = DelegationItemObj;
-        f.Field("_unLock", &D::_unLock);
-        f.Field("_lock", &D::_lock);
-        f.Field("itemBgs", &D::itemBgs);
-        f.Field("gradeImgs", &D::gradeImgs);
-        f.Field("cityBg", &D::cityBg);
-        f.Field("headImg", &D::headImg);
-        f.Field("cityNameTxet", &D::cityNameTxet);
-        f.Field("coinsText", &D::coinsText);
-        f.Field("gotoButton", &D::gotoButton);
-        f.Field("unlockConditionText", &D::unlockConditionText);
-        f.Field("itemIndex", &D::itemIndex);
-        f.Method("ClickButton", &D::ClickButton);
-    }
+    static void Describe(engine::Fields<DelegationItemObj>& f);
 
     // The reward shown is the unit price times this, whatever number of
     // targets the level sets.

@@ -6,9 +6,7 @@
 // The delegation desk's red dot: the board never asks for attention.
 class DelegationRedPointService : public RedPointServiceBase {
 public:
-    static void Describe(engine::Fields<DelegationRedPointService>& f) {
-        f.Base<RedPointServiceBase>();
-    }
+    static void Describe(engine::Fields<DelegationRedPointService>& f);
 
     bool CheckPoint() override { return false; }
 };

@@ -28,6 +28,24 @@
 #include "platform/SDKMananger.h"
 #include "platform/StatisticsMgr.h"
 
+void DelegationWindow::Describe(engine::Fields<DelegationWindow>& f) {
+    using W = DelegationWindow;
+    f.Base<HallWindowBase>();
+    f.Field("_allDelegationItems", &W::_allDelegationItems);
+    f.Field("_goldValueText", &W::_goldValueText);
+    f.Field("_physicalStrengText", &W::_physicalStrengText);
+    f.Field("delegationTimesText", &W::delegationTimesText);
+    f.Field("leftPoint", &W::leftPoint);
+    f.Field("rightPoint", &W::rightPoint);
+    f.Field("flashAllBtn", &W::flashAllBtn);
+    f.Field("cdTimerText", &W::cdTimerText);
+    f.Field("obj_Cheat", &W::obj_Cheat);
+    f.Field("flashBtnTextStr", &W::flashBtnTextStr);
+    f.Method("FalshAllItems", &W::FalshAllItems);
+    f.Method("Z_CheatAddDelegeteCount", &W::Z_CheatAddDelegeteCount);
+    f.Method("Z_CheatFlash", &W::Z_CheatFlash);
+}
+
 namespace {
 
 constexpr const char* kNoTimesLeft = "剩余委托次数不足";

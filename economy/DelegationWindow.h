@@ -27,23 +27,7 @@ class PlayerDataAsset;
 // when the board reopens after the run. The board itself is saved.
 class DelegationWindow : public HallWindowBase {
 public:
-    static void Describe(engine::Fields<DelegationWindow>& f) {
-        using W = DelegationWindow;
-        f.Base<HallWindowBase>();
-        f.Field("_allDelegationItems", &W::_allDelegationItems);
-        f.Field("_goldValueText", &W::_goldValueText);
-        f.Field("_physicalStrengText", &W::_physicalStrengText);
-        f.Field("delegationTimesText", &W::delegationTimesText);
-        f.Field("leftPoint", &W::leftPoint);
-        f.Field("rightPoint", &W::rightPoint);
-        f.Field("flashAllBtn", &W::flashAllBtn);
-        f.Field("cdTimerText", &W::cdTimerText);
-        f.Field("obj_Cheat", &W::obj_Cheat);
-        f.Field("flashBtnTextStr", &W::flashBtnTextStr);
-        f.Method("FalshAllItems", &W::FalshAllItems);
-        f.Method("Z_CheatAddDelegeteCount", &W::Z_CheatAddDelegeteCount);
-        f.Method("Z_CheatFlash", &W::Z_CheatFlash);
-    }
+    static void Describe(engine::Fields<DelegationWindow>& f);
 
     static constexpr int kItemCount = 6;
     static constexpr float kSlideTime = 0.3f;

@@ -14,6 +14,20 @@
 #include "foundation/PXUtils.h"
 #include "platform/StatisticsMgr.h"
 
+void GetRewardWindow::Describe(engine::Fields<GetRewardWindow>& f) {
+    using W = GetRewardWindow;
+    f.Base<HallWindowBase>();
+    f.Field("_getRewardButton", &W::_getRewardButton);
+    f.Field("_goldVlaueText", &W::_goldVlaueText);
+    f.Field("_spValueText", &W::_spValueText);
+    f.Field("_recuritmentText", &W::_recuritmentText);
+    f.Field("_goldObj", &W::_goldObj);
+    f.Field("_spObj", &W::_spObj);
+    f.Field("_recutitementObj", &W::_recutitementObj);
+    f.Field("_goldEffect", &W::_goldEffect);
+    f.Method("Btn_ClickGetReward", &W::Btn_ClickGetReward);
+}
+
 namespace {
 
 void WriteAmount(engine::Text* text, int amount) {

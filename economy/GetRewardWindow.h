@@ -18,19 +18,7 @@ class PlayerDataAsset;
 // reaches through EconomyHall) opens it and is told when it is received.
 class GetRewardWindow : public HallWindowBase {
 public:
-    static void Describe(engine::Fields<GetRewardWindow>& f) {
-        using W = GetRewardWindow;
-        f.Base<HallWindowBase>();
-        f.Field("_getRewardButton", &W::_getRewardButton);
-        f.Field("_goldVlaueText", &W::_goldVlaueText);
-        f.Field("_spValueText", &W::_spValueText);
-        f.Field("_recuritmentText", &W::_recuritmentText);
-        f.Field("_goldObj", &W::_goldObj);
-        f.Field("_spObj", &W::_spObj);
-        f.Field("_recutitementObj", &W::_recutitementObj);
-        f.Field("_goldEffect", &W::_goldEffect);
-        f.Method("Btn_ClickGetReward", &W::Btn_ClickGetReward);
-    }
+    static void Describe(engine::Fields<GetRewardWindow>& f);
 
     void InitWindow() override;
     void CaptureWindow() override;

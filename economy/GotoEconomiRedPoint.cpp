@@ -2,4 +2,8 @@
 
 #include "engine/content/ComponentTypes.h"
 
+void GotoEconomiRedPoint::Describe(engine::Fields<GotoEconomiRedPoint>& f) {
+    f.Base<RedPointServiceBase>();
+}
+
 QV_COMPONENT(GotoEconomiRedPoint);

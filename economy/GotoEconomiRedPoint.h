@@ -8,5 +8,5 @@
 // after it.
 class GotoEconomiRedPoint : public RedPointServiceBase {
 public:
-    static void Describe(engine::Fields<GotoEconomiRedPoint>& f) { f.Base<RedPointServiceBase>(); }
+    static void Describe(engine::Fields<GotoEconomiRedPoint>& f);
 };

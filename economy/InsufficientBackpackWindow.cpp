@@ -15,6 +15,16 @@
 #include "platform/ADMgr.h"
 #include "platform/StatisticsMgr.h"
 
+void InsufficientBackpackWindow::Describe(engine::Fields<InsufficientBackpackWindow>& f) {
+    using W = InsufficientBackpackWindow;
+    f.Base<HallWindowBase>();
+    f.Field("_confirmButton", &W::_confirmButton);
+    f.Field("_remainingObj", &W::_remainingObj);
+    f.Field("_parentItem", &W::_parentItem);
+    f.Field("_adTvImage", &W::_adTvImage);
+    f.Method("Btn_ForciblyStuffIn", &W::Btn_ForciblyStuffIn);
+}
+
 void InsufficientBackpackWindow::InitData(const std::vector<int>& _iids,
                                           const std::vector<int>& _ccounts,
                                           PurchasingWindow* _window, WareHourseDataAsset* _data) {

@@ -22,15 +22,7 @@ class InsufficientBackpackWindow : public HallWindowBase {
 public:
     static constexpr int kStoredTip = 20016;
 
-    static void Describe(engine::Fields<InsufficientBackpackWindow>& f) {
-        using W = InsufficientBackpackWindow;
-        f.Base<HallWindowBase>();
-        f.Field("_confirmButton", &W::_confirmButton);
-        f.Field("_remainingObj", &W::_remainingObj);
-        f.Field("_parentItem", &W::_parentItem);
-        f.Field("_adTvImage", &W::_adTvImage);
-        f.Method("Btn_ForciblyStuffIn", &W::Btn_ForciblyStuffIn);
-    }
+    static void Describe(engine::Fields<InsufficientBackpackWindow>& f);
 
     void InitData(const std::vector<int>& _iids, const std::vector<int>& _ccounts,
                   PurchasingWindow* _window, WareHourseDataAsset* _data);

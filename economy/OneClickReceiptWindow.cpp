@@ -11,6 +11,15 @@
 #include "platform/StatisticsMgr.h"
 #include "platform/TaskProxy.h"
 
+void OneClickReceiptWindow::Describe(engine::Fields<OneClickReceiptWindow>& f) {
+    using W = OneClickReceiptWindow;
+    f.Base<HallWindowBase>();
+    f.Field("_confirmButton", &W::_confirmButton);
+    f.Field("_completedCityObj", &W::_completedCityObj);
+    f.Field("_objParentTransform", &W::_objParentTransform);
+    f.Method("Btn_ReceiptInspection", &W::Btn_ReceiptInspection);
+}
+
 void OneClickReceiptWindow::InitData(const std::vector<int>& _completedcity,
                                      PurchasingDataAsset* _data, PurchasingWindow* _window) {
     _tempList = _completedcity;

@@ -20,14 +20,7 @@ class OneClickReceiptWindow : public HallWindowBase {
 public:
     static constexpr int kStoredTip = 20016;
 
-    static void Describe(engine::Fields<OneClickReceiptWindow>& f) {
-        using W = OneClickReceiptWindow;
-        f.Base<HallWindowBase>();
-        f.Field("_confirmButton", &W::_confirmButton);
-        f.Field("_completedCityObj", &W::_completedCityObj);
-        f.Field("_objParentTransform", &W::_objParentTransform);
-        f.Method("Btn_ReceiptInspection", &W::Btn_ReceiptInspection);
-    }
+    static void Describe(engine::Fields<OneClickReceiptWindow>& f);
 
     void InitData(const std::vector<int>& _completedcity, PurchasingDataAsset* _data,
                   PurchasingWindow* _window);

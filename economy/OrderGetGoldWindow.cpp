@@ -12,6 +12,18 @@
 #include "platform/ADMgr.h"
 #include "platform/TaskProxy.h"
 
+void OrderGetGoldWindow::Describe(engine::Fields<OrderGetGoldWindow>& f) {
+    using F = OrderGetGoldWindow;
+    f.Base<HallWindowBase>();
+    f.Field("_normalGoldValue", &F::_normalGoldValue);
+    f.Field("_doubleGoldVlaue", &F::_doubleGoldVlaue);
+    f.Field("_normalButton", &F::_normalButton);
+    f.Field("_doubleButton", &F::_doubleButton);
+    f.Field("_adTvImage", &F::_adTvImage);
+    f.Field("_ordercountText", &F::_ordercountText);
+    f.Field("_orderCount", &F::_orderCount);
+}
+
 namespace {
 
 constexpr int kCountHead = 30014;

@@ -35,17 +35,7 @@ struct OrderGetGoldWindowItem {
 // Closing it without a claim pays and delivers nothing.
 class OrderGetGoldWindow : public HallWindowBase {
 public:
-    static void Describe(engine::Fields<OrderGetGoldWindow>& f) {
-        using F = OrderGetGoldWindow;
-        f.Base<HallWindowBase>();
-        f.Field("_normalGoldValue", &F::_normalGoldValue);
-        f.Field("_doubleGoldVlaue", &F::_doubleGoldVlaue);
-        f.Field("_normalButton", &F::_normalButton);
-        f.Field("_doubleButton", &F::_doubleButton);
-        f.Field("_adTvImage", &F::_adTvImage);
-        f.Field("_ordercountText", &F::_ordercountText);
-        f.Field("_orderCount", &F::_orderCount);
-    }
+    static void Describe(engine::Fields<OrderGetGoldWindow>& f);
 
     static constexpr int kDoubleAdType = 0;
     static constexpr int kDoubleAdID = 0;

@@ -4,6 +4,11 @@
 #include "engine/core/Guard.h"
 #include "engine/core/Log.h"
 
+void OrderGoToGameWindow::Describe(engine::Fields<OrderGoToGameWindow>& f) {
+    f.Base<HallWindowBase>();
+    f.Field("_gotoGameButton", &OrderGoToGameWindow::_gotoGameButton);
+}
+
 void OrderGoToGameWindow::CaptureWindow() {
     HallWindowBase::CaptureWindow();
     if (engine::Button* b = _gotoGameButton.Get())

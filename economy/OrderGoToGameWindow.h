@@ -8,10 +8,7 @@
 // The invitation into the incentive card game.
 class OrderGoToGameWindow : public HallWindowBase {
 public:
-    static void Describe(engine::Fields<OrderGoToGameWindow>& f) {
-        f.Base<HallWindowBase>();
-        f.Field("_gotoGameButton", &OrderGoToGameWindow::_gotoGameButton);
-    }
+    static void Describe(engine::Fields<OrderGoToGameWindow>& f);
 
     void CaptureWindow() override;
     void ReleaseWindow() override;

@@ -4,6 +4,10 @@
 #include "engine/content/ComponentTypes.h"
 #include "engine/tween/NodeTweens.h"
 
+void OrderGoldEffectItem::Describe(engine::Fields<OrderGoldEffectItem>& f) {
+    f.Field("_mainObj", &OrderGoldEffectItem::_mainObj);
+}
+
 void OrderGoldEffectItem::Init(OrderGoldEffectPool* pool) {
     _pool = pool;
     Hide();

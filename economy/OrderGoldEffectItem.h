@@ -12,9 +12,7 @@ class OrderGoldEffectPool;
 // One coin of the pool: flies between two world points, then goes back.
 class OrderGoldEffectItem : public engine::Behaviour {
 public:
-    static void Describe(engine::Fields<OrderGoldEffectItem>& f) {
-        f.Field("_mainObj", &OrderGoldEffectItem::_mainObj);
-    }
+    static void Describe(engine::Fields<OrderGoldEffectItem>& f);
 
     static constexpr float kFlySeconds = 0.8f;
 

@@ -7,6 +7,13 @@
 #include "engine/content/SceneFile.h"
 #include "engine/core/Log.h"
 
+void OrderGoldEffectPool::Describe(engine::Fields<OrderGoldEffectPool>& f) {
+    using F = OrderGoldEffectPool;
+    f.Field("_goldEffectObj", &F::_goldEffectObj);
+    f.Field("_usingTrna", &F::_usingTrna);
+    f.Field("_unUsingTran", &F::_unUsingTran);
+}
+
 namespace {
 
 void Under(OrderGoldEffectItem* item, engine::Node* parent) {

@@ -12,12 +12,7 @@
 // on demand from the template and kept for the window's life.
 class OrderGoldEffectPool : public engine::Behaviour {
 public:
-    static void Describe(engine::Fields<OrderGoldEffectPool>& f) {
-        using F = OrderGoldEffectPool;
-        f.Field("_goldEffectObj", &F::_goldEffectObj);
-        f.Field("_usingTrna", &F::_usingTrna);
-        f.Field("_unUsingTran", &F::_unUsingTran);
-    }
+    static void Describe(engine::Fields<OrderGoldEffectPool>& f);
 
     OrderGoldEffectItem* GetOneEffect();
     void Recycle(OrderGoldEffectItem* item);

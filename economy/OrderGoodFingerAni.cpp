@@ -6,6 +6,13 @@
 #include "engine/tween/NodeTweens.h"
 #include "engine/tween/TweenManager.h"
 
+void OrderGoodFingerAni::Describe(engine::Fields<OrderGoodFingerAni>& f) {
+    using F = OrderGoodFingerAni;
+    f.Field("_fingerInfoTran", &F::_fingerInfoTran);
+    f.Field("_smallFingerTran", &F::_smallFingerTran);
+    f.Field("_AddFingerParticleSystem", &F::_AddFingerParticleSystem);
+}
+
 void OrderGoodFingerAni::Bron() {
     if (engine::Node* panel = _fingerInfoTran.Get()) panel->SetLocalScale({0, 1, 0});
     if (engine::ParticleSystem* p = _AddFingerParticleSystem.Get()) p->Stop();

@@ -10,12 +10,7 @@
 // scale, the thumb bounces, and particles mark an earned thumb.
 class OrderGoodFingerAni : public ItemAni {
 public:
-    static void Describe(engine::Fields<OrderGoodFingerAni>& f) {
-        using F = OrderGoodFingerAni;
-        f.Field("_fingerInfoTran", &F::_fingerInfoTran);
-        f.Field("_smallFingerTran", &F::_smallFingerTran);
-        f.Field("_AddFingerParticleSystem", &F::_AddFingerParticleSystem);
-    }
+    static void Describe(engine::Fields<OrderGoodFingerAni>& f);
 
     static constexpr float kPanelSeconds = 0.3f;
     static constexpr float kBounceSeconds = 0.15f;

@@ -15,6 +15,16 @@
 #include "engine/ui/UiTweens.h"
 #include "foundation/ExpandCommon.h"
 
+void OrderGoodFingerService::Describe(engine::Fields<OrderGoodFingerService>& f) {
+    using F = OrderGoodFingerService;
+    f.Field("_slider", &F::_slider);
+    f.Field("_ratio", &F::_ratio);
+    f.Field("_clickFingerButton", &F::_clickFingerButton);
+    f.Field("_goodFingerAni", &F::_goodFingerAni);
+    f.Field("_isClickFinger", &F::_isClickFinger);
+    f.Field("_isShowFingerInfo", &F::_isShowFingerInfo);
+}
+
 void OrderGoodFingerService::Init(OrderWindow* order) {
     if (engine::Button* b = _clickFingerButton.Get())
         b->Clicked().Replace(engine::Guard(this, [this] { Btn_CLickFinger(); }));

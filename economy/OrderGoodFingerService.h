@@ -20,15 +20,7 @@ class OrderWindow;
 // Level and count live in the saved board.
 class OrderGoodFingerService : public engine::Behaviour {
 public:
-    static void Describe(engine::Fields<OrderGoodFingerService>& f) {
-        using F = OrderGoodFingerService;
-        f.Field("_slider", &F::_slider);
-        f.Field("_ratio", &F::_ratio);
-        f.Field("_clickFingerButton", &F::_clickFingerButton);
-        f.Field("_goodFingerAni", &F::_goodFingerAni);
-        f.Field("_isClickFinger", &F::_isClickFinger);
-        f.Field("_isShowFingerInfo", &F::_isShowFingerInfo);
-    }
+    static void Describe(engine::Fields<OrderGoodFingerService>& f);
 
     // Slots a board has before any good-finger level.
     static constexpr int kBaseOrderCount = 10;

@@ -9,6 +9,14 @@
 #include "engine/tween/TweenManager.h"
 #include "engine/tween/ValueTween.h"
 
+void OrderGotoGameFlagAni::Describe(engine::Fields<OrderGotoGameFlagAni>& f) {
+    using A = OrderGotoGameFlagAni;
+    f.Field("_mainTran", &A::_mainTran);
+    f.Field("_sliderTrna", &A::_sliderTrna);
+    f.Field("_smallArrow", &A::_smallArrow);
+    f.Field("_finger", &A::_finger);
+}
+
 namespace {
 
 constexpr engine::Color kOpaque{1, 1, 1, 1};

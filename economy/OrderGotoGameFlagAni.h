@@ -10,13 +10,7 @@
 // bar, then folds back by itself; a finger bounces on every change.
 class OrderGotoGameFlagAni : public ItemAni {
 public:
-    static void Describe(engine::Fields<OrderGotoGameFlagAni>& f) {
-        using A = OrderGotoGameFlagAni;
-        f.Field("_mainTran", &A::_mainTran);
-        f.Field("_sliderTrna", &A::_sliderTrna);
-        f.Field("_smallArrow", &A::_smallArrow);
-        f.Field("_finger", &A::_finger);
-    }
+    static void Describe(engine::Fields<OrderGotoGameFlagAni>& f);
 
     static constexpr float kFoldedScale = 0.7f;
     static constexpr float kTurnTime = 0.3f;

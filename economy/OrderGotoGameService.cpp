@@ -10,6 +10,19 @@
 #include "engine/ui/UiTweens.h"
 #include "foundation/HallTimeService.h"
 
+void OrderGotoGameService::Describe(engine::Fields<OrderGotoGameService>& f) {
+    using S = OrderGotoGameService;
+    f.Field("_gotoGameAni", &S::_gotoGameAni);
+    f.Field("_clickButton", &S::_clickButton);
+    f.Field("_timeVlaue", &S::_timeVlaue);
+    f.Field("_sliderRotio", &S::_sliderRotio);
+    f.Field("_sliderVlaue", &S::_sliderVlaue);
+    f.Field("_flashGameTime", &S::_flashGameTime, engine::Count());
+    f.Field("_allPraiseCount", &S::_allPraiseCount, engine::Count());
+    f.Field("_orderGoToGameWindow", &S::_orderGoToGameWindow);
+    f.Method("Btn_Click", &S::Btn_Click);
+}
+
 void OrderGotoGameService::Init() {
     DataManager* data = DataManager::Instance();
     _orderDataAsset = data ? &data->localSaveStruct.OrderDataAsset : nullptr;

@@ -19,18 +19,7 @@ class OrderDataAsset;
 // was closed is over at the next Init.
 class OrderGotoGameService : public engine::Behaviour {
 public:
-    static void Describe(engine::Fields<OrderGotoGameService>& f) {
-        using S = OrderGotoGameService;
-        f.Field("_gotoGameAni", &S::_gotoGameAni);
-        f.Field("_clickButton", &S::_clickButton);
-        f.Field("_timeVlaue", &S::_timeVlaue);
-        f.Field("_sliderRotio", &S::_sliderRotio);
-        f.Field("_sliderVlaue", &S::_sliderVlaue);
-        f.Field("_flashGameTime", &S::_flashGameTime, engine::Count());
-        f.Field("_allPraiseCount", &S::_allPraiseCount, engine::Count());
-        f.Field("_orderGoToGameWindow", &S::_orderGoToGameWindow);
-        f.Method("Btn_Click", &S::Btn_Click);
-    }
+    static void Describe(engine::Fields<OrderGotoGameService>& f);
 
     static constexpr float kFillTime = 0.3f;
     static constexpr const char* kNoTime = "00:00";

@@ -9,6 +9,10 @@
 #include "data/WareHourseDataAsset.h"
 #include "engine/content/ComponentTypes.h"
 
+void OrderRedPointService::Describe(engine::Fields<OrderRedPointService>& f) {
+    f.Base<RedPointServiceBase>();
+}
+
 bool OrderRedPointService::CheckPoint() {
     if (!_orderData || !_wareHourseDataAsset)
         if (DataManager* data = DataManager::Instance()) {

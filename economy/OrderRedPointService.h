@@ -14,7 +14,7 @@ class WareHourseDataAsset;
 // warehouse covers now (before the board was ever opened in this run).
 class OrderRedPointService : public RedPointServiceBase {
 public:
-    static void Describe(engine::Fields<OrderRedPointService>& f) { f.Base<RedPointServiceBase>(); }
+    static void Describe(engine::Fields<OrderRedPointService>& f);
 
     bool CheckPoint() override;
 

@@ -9,6 +9,10 @@
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/UiRect.h"
 
+void OrderTipsInfoAni::Describe(engine::Fields<OrderTipsInfoAni>& f) {
+    (void)f;
+}
+
 void OrderTipsInfoAni::Bron() {
     GetNode()->SetLocalScale({0, 0, 0});
 }

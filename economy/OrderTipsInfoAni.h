@@ -7,7 +7,7 @@
 // A tip pop-up a scene may place: it scales in at a given point and out.
 class OrderTipsInfoAni : public ItemAni {
 public:
-    static void Describe(engine::Fields<OrderTipsInfoAni>& f) { (void)f; }
+    static void Describe(engine::Fields<OrderTipsInfoAni>& f);
 
     static constexpr float kScaleSeconds = 0.25f;
 

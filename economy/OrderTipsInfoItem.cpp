@@ -4,6 +4,10 @@
 #include "economy/EconomyUi.h"
 #include "engine/content/ComponentTypes.h"
 
+void OrderTipsInfoItem::Describe(engine::Fields<OrderTipsInfoItem>& f) {
+    f.Field("_infoTex", &OrderTipsInfoItem::_infoTex);
+}
+
 void OrderTipsInfoItem::InitItem(const std::vector<std::string>& infostrs) {
     const LocalizedTexts t = DynamicTexts({30017, 30018});
     const auto at = [&infostrs](size_t i) { return i < infostrs.size() ? infostrs[i] : ""; };

@@ -11,9 +11,7 @@
 // The text of a placed tip pop-up: a good's name and its city.
 class OrderTipsInfoItem : public engine::Behaviour {
 public:
-    static void Describe(engine::Fields<OrderTipsInfoItem>& f) {
-        f.Field("_infoTex", &OrderTipsInfoItem::_infoTex);
-    }
+    static void Describe(engine::Fields<OrderTipsInfoItem>& f);
 
     virtual void InitItem(const std::vector<std::string>& infostrs);
 

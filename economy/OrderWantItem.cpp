@@ -11,6 +11,20 @@
 #include "engine/tween/TweenManager.h"
 #include "foundation/SrpiteLoadAsyncExtension.h"
 
+void OrderWantItem::Describe(engine::Fields<OrderWantItem>& f) {
+    using F = OrderWantItem;
+    f.Field("_sourceImg", &F::_sourceImg);
+    f.Field("_selectImg", &F::_selectImg);
+    f.Field("_schedule", &F::_schedule);
+    f.Field("_NicerOutline", &F::_NicerOutline);
+    f.Field("_clickButton", &F::_clickButton);
+    f.Field("_introductionInfo", &F::_introductionInfo);
+    f.Field("_introductionTrna", &F::_introductionTrna);
+    f.Field("_Horizontal", &F::_Horizontal);
+    f.Field("_woodID", &F::_woodID);
+    f.Field("_isCompleted", &F::_isCompleted);
+}
+
 namespace {
 
 constexpr int kNameText = 30017;

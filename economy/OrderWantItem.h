@@ -19,19 +19,7 @@ class OrderWindowItem;
 // a bubble with the good's name and city that closes by itself.
 class OrderWantItem : public engine::Behaviour {
 public:
-    static void Describe(engine::Fields<OrderWantItem>& f) {
-        using F = OrderWantItem;
-        f.Field("_sourceImg", &F::_sourceImg);
-        f.Field("_selectImg", &F::_selectImg);
-        f.Field("_schedule", &F::_schedule);
-        f.Field("_NicerOutline", &F::_NicerOutline);
-        f.Field("_clickButton", &F::_clickButton);
-        f.Field("_introductionInfo", &F::_introductionInfo);
-        f.Field("_introductionTrna", &F::_introductionTrna);
-        f.Field("_Horizontal", &F::_Horizontal);
-        f.Field("_woodID", &F::_woodID);
-        f.Field("_isCompleted", &F::_isCompleted);
-    }
+    static void Describe(engine::Fields<OrderWantItem>& f);
 
     static constexpr float kBubbleSeconds = 0.25f;
     static constexpr float kBubbleHold = 3;

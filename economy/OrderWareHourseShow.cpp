@@ -8,6 +8,13 @@
 #include "engine/ui/UiTweens.h"
 #include "foundation/PXUtils.h"
 
+void OrderWareHourseShow::Describe(engine::Fields<OrderWareHourseShow>& f) {
+    using F = OrderWareHourseShow;
+    f.Field("_slider", &F::_slider);
+    f.Field("_sliderinfo", &F::_sliderinfo);
+    f.Field("_fullSlider", &F::_fullSlider);
+}
+
 namespace {
 
 constexpr int kCapacityText = 30016;

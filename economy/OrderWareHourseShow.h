@@ -13,12 +13,7 @@ class WareHourseDataAsset;
 // The order board's warehouse gauge: units stored of the capacity.
 class OrderWareHourseShow : public engine::Behaviour {
 public:
-    static void Describe(engine::Fields<OrderWareHourseShow>& f) {
-        using F = OrderWareHourseShow;
-        f.Field("_slider", &F::_slider);
-        f.Field("_sliderinfo", &F::_sliderinfo);
-        f.Field("_fullSlider", &F::_fullSlider);
-    }
+    static void Describe(engine::Fields<OrderWareHourseShow>& f);
 
     static constexpr float kFillSeconds = 0.3f;
 

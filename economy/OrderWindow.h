@@ -37,30 +37,7 @@ public:
     using Action = std::function<void()>;
     using OrderPtr = std::shared_ptr<OrderWindowItemData>;
 
-    static void Describe(engine::Fields<OrderWindow>& f) {
-        using F = OrderWindow;
-        f.Base<HallWindowBase>();
-        f.Field("_scrollViewResue", &F::_scrollViewResue);
-        f.Field("_orderItemObj", &F::_orderItemObj);
-        f.Field("_btnGetAllOrders", &F::_btnGetAllOrders);
-        f.Field("_btnAddOrders", &F::_btnAddOrders);
-        f.Field("_CanvasGroup", &F::_CanvasGroup);
-        f.Field("_sliderInfo", &F::_sliderInfo);
-        f.Field("_fakeSlider", &F::_fakeSlider);
-        f.Field("_goldValue", &F::_goldValue);
-        f.Field("_GoldEffectPool", &F::_GoldEffectPool);
-        f.Field("_GetGoldWindow", &F::_GetGoldWindow);
-        f.Field("_redpoint", &F::_redpoint);
-        f.Field("_GoodFingerService", &F::_GoodFingerService);
-        f.Field("_WareHourseShow", &F::_WareHourseShow);
-        f.Field("_singleMaxCount", &F::_singleMaxCount);
-        f.Field("_pariseProbability", &F::_pariseProbability);
-        f.Field("_maxOrderCount", &F::_maxOrderCount);
-        f.Field("_balanceCount", &F::_balanceCount);
-        f.Field("_newAddItemIDs", &F::_newAddItemIDs);
-        f.Field("_isCanAddOrder", &F::_isCanAddOrder);
-        f.Field("_addCount", &F::_addCount);
-    }
+    static void Describe(engine::Fields<OrderWindow>& f);
 
     static constexpr float kWait1 = 0.0214f;
     static constexpr float kWait2 = 0.35f;

@@ -19,6 +19,28 @@
 #include "foundation/PXUtils.h"
 #include "level/windows/HallRoomWindowFactory.h"
 
+void OrderWindowItem::Describe(engine::Fields<OrderWindowItem>& f) {
+    using F = OrderWindowItem;
+    f.Field("_WantItems", &F::_WantItems);
+    f.Field("_rewardValue", &F::_rewardValue);
+    f.Field("_redPoint", &F::_redPoint);
+    f.Field("_isNew", &F::_isNew);
+    f.Field("_uncompletedBg", &F::_uncompletedBg);
+    f.Field("_completedBg", &F::_completedBg);
+    f.Field("_nuCompleteObj", &F::_nuCompleteObj);
+    f.Field("_completeObj", &F::_completeObj);
+    f.Field("_completeButton", &F::_completeButton);
+    f.Field("_unCompleteButton", &F::_unCompleteButton);
+    f.Field("_headImage", &F::_headImage);
+    f.Field("_orderInfoSingle", &F::_orderInfoSingle);
+    f.Field("_orderInfoMix", &F::_orderInfoMix);
+    f.Field("_orderTypeCityBg", &F::_orderTypeCityBg);
+    f.Field("_curItemID", &F::_curItemID);
+    f.Field("_curItemIndex", &F::_curItemIndex);
+    f.Field("_orderItemState", &F::_orderItemState,
+            engine::Within(OrderItemState::Post, OrderItemState::Other));
+}
+
 namespace {
 
 constexpr int kGoldUnitText = 30019;

@@ -23,27 +23,7 @@ class OrderWindowItemData;
 // saved board at the cell's position.
 class OrderWindowItem : public ScrollViewItemBase {
 public:
-    static void Describe(engine::Fields<OrderWindowItem>& f) {
-        using F = OrderWindowItem;
-        f.Field("_WantItems", &F::_WantItems);
-        f.Field("_rewardValue", &F::_rewardValue);
-        f.Field("_redPoint", &F::_redPoint);
-        f.Field("_isNew", &F::_isNew);
-        f.Field("_uncompletedBg", &F::_uncompletedBg);
-        f.Field("_completedBg", &F::_completedBg);
-        f.Field("_nuCompleteObj", &F::_nuCompleteObj);
-        f.Field("_completeObj", &F::_completeObj);
-        f.Field("_completeButton", &F::_completeButton);
-        f.Field("_unCompleteButton", &F::_unCompleteButton);
-        f.Field("_headImage", &F::_headImage);
-        f.Field("_orderInfoSingle", &F::_orderInfoSingle);
-        f.Field("_orderInfoMix", &F::_orderInfoMix);
-        f.Field("_orderTypeCityBg", &F::_orderTypeCityBg);
-        f.Field("_curItemID", &F::_curItemID);
-        f.Field("_curItemIndex", &F::_curItemIndex);
-        f.Field("_orderItemState", &F::_orderItemState,
-                engine::Within(OrderItemState::Post, OrderItemState::Other));
-    }
+    static void Describe(engine::Fields<OrderWindowItem>& f);
 
     void OnCreate() override;
     void Init() override;

@@ -5,6 +5,11 @@
 #include "engine/content/ComponentTypes.h"
 #include "foundation/SrpiteLoadAsyncExtension.h"
 
+void PrchasingSettlementItem::Describe(engine::Fields<PrchasingSettlementItem>& f) {
+    f.Field("_sourcesImg", &PrchasingSettlementItem::_sourcesImg);
+    f.Field("_itemcount", &PrchasingSettlementItem::_itemcount);
+}
+
 void PrchasingSettlementItem::SetItem(int itemID, int count) {
     GetNode()->SetActive(true);
     if (engine::Image* img = _sourcesImg.Get())

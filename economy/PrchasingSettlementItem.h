@@ -9,10 +9,7 @@
 // One good of a city in the receipt window: its picture and count.
 class PrchasingSettlementItem : public engine::Behaviour {
 public:
-    static void Describe(engine::Fields<PrchasingSettlementItem>& f) {
-        f.Field("_sourcesImg", &PrchasingSettlementItem::_sourcesImg);
-        f.Field("_itemcount", &PrchasingSettlementItem::_itemcount);
-    }
+    static void Describe(engine::Fields<PrchasingSettlementItem>& f);
 
     void SetItem(int itemID, int count);
     void HideItem();

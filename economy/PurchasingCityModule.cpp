@@ -19,6 +19,25 @@
 #include "platform/ADMgr.h"
 #include "platform/StatisticsMgr.h"
 
+void PurchasingCityModule::Describe(engine::Fields<PurchasingCityModule>& f) {
+    using M = PurchasingCityModule;
+    f.Field("_titleName", &M::_titleName);
+    f.Field("_purchasingCityBg", &M::_purchasingCityBg);
+    f.Field("_infomationText", &M::_infomationText);
+    f.Field("_timeTex", &M::_timeTex);
+    f.Field("_clickButtons", &M::_clickButtons);
+    f.Field("_redPoint", &M::_redPoint);
+    f.Field("_adTvImage", &M::_adTvImage);
+    f.Field("_unCompletedBg", &M::_unCompletedBg);
+    f.Field("_completedBg", &M::_completedBg);
+    f.Field("_NicerOutline", &M::_NicerOutline);
+    f.Field("_colors", &M::_colors);
+    f.Field("_showItems", &M::_showItems);
+    f.Field("_cityBg", &M::_cityBg);
+    f.Field("_lockObj", &M::_lockObj);
+    f.Field("_unLockObj", &M::_unLockObj);
+}
+
 using popup::SetShown;
 
 void PurchasingCityModule::InitCity(int cityID, PurchasingWindow* window) {

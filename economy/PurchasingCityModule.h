@@ -28,24 +28,7 @@ public:
     static constexpr int kStateTextFirst = 30024;  // 30024..30028
     static constexpr int kStart = 0, kSpeedUp = 1, kReceive = 2;
 
-    static void Describe(engine::Fields<PurchasingCityModule>& f) {
-        using M = PurchasingCityModule;
-        f.Field("_titleName", &M::_titleName);
-        f.Field("_purchasingCityBg", &M::_purchasingCityBg);
-        f.Field("_infomationText", &M::_infomationText);
-        f.Field("_timeTex", &M::_timeTex);
-        f.Field("_clickButtons", &M::_clickButtons);
-        f.Field("_redPoint", &M::_redPoint);
-        f.Field("_adTvImage", &M::_adTvImage);
-        f.Field("_unCompletedBg", &M::_unCompletedBg);
-        f.Field("_completedBg", &M::_completedBg);
-        f.Field("_NicerOutline", &M::_NicerOutline);
-        f.Field("_colors", &M::_colors);
-        f.Field("_showItems", &M::_showItems);
-        f.Field("_cityBg", &M::_cityBg);
-        f.Field("_lockObj", &M::_lockObj);
-        f.Field("_unLockObj", &M::_unLockObj);
-    }
+    static void Describe(engine::Fields<PurchasingCityModule>& f);
 
     void InitCity(int cityID, PurchasingWindow* window);
     void ChangeState(PurchasingCityState _changestate);

@@ -3,6 +3,13 @@
 #include "engine/content/ComponentTypes.h"
 #include "engine/ui/UiTweens.h"
 
+void PurchasingCityScrollViewHelper::Describe(engine::Fields<PurchasingCityScrollViewHelper>& f) {
+    using H = PurchasingCityScrollViewHelper;
+    f.Field("_scrollbar", &H::_scrollbar);
+    f.Field("_tips", &H::_tips);
+    f.Field("_screenWidth", &H::_screenWidth);
+}
+
 void PurchasingCityScrollViewHelper::OnCreate() {
     if (engine::ScrollView* scroll = _scrollbar.Get()) _scrollRec = scroll->Content();
 }

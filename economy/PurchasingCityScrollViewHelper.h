@@ -13,12 +13,7 @@
 // Switches the purchasing window's pages and lights the current page mark.
 class PurchasingCityScrollViewHelper : public engine::Behaviour {
 public:
-    static void Describe(engine::Fields<PurchasingCityScrollViewHelper>& f) {
-        using H = PurchasingCityScrollViewHelper;
-        f.Field("_scrollbar", &H::_scrollbar);
-        f.Field("_tips", &H::_tips);
-        f.Field("_screenWidth", &H::_screenWidth);
-    }
+    static void Describe(engine::Fields<PurchasingCityScrollViewHelper>& f);
 
     void OnCreate() override;
     void FlashCurIndex(int _indexTo);

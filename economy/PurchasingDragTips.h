@@ -10,10 +10,7 @@
 // scroll handler is empty.
 class PurchasingDragTips : public engine::Behaviour {
 public:
-    static void Describe(engine::Fields<PurchasingDragTips>& f) {
-        f.Field("_ScrollRect", &PurchasingDragTips::_ScrollRect);
-        f.Field("_tipsObj", &PurchasingDragTips::_tipsObj);
-    }
+    static void Describe(engine::Fields<PurchasingDragTips>& f);
 
     engine::Handle<engine::ScrollView> _ScrollRect;
     engine::Handle<engine::Node> _tipsObj;

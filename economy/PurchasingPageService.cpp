@@ -7,6 +7,10 @@
 #include "engine/content/ComponentTypes.h"
 #include "foundation/TemplateSpawn.h"
 
+void PurchasingPageService::Describe(engine::Fields<PurchasingPageService>& f) {
+    f.Field("_PurchasingCityModule", &PurchasingPageService::_PurchasingCityModule);
+}
+
 void PurchasingPageService::InitPage(PurchasingWindow* window) {
     _purchasingWindow = window;
     _purchasingData = window ? window->_purchasingData : nullptr;

@@ -15,9 +15,7 @@ class PurchasingWindow;
 // city c, as cities unlock in id order.
 class PurchasingPageService : public engine::Behaviour {
 public:
-    static void Describe(engine::Fields<PurchasingPageService>& f) {
-        f.Field("_PurchasingCityModule", &PurchasingPageService::_PurchasingCityModule);
-    }
+    static void Describe(engine::Fields<PurchasingPageService>& f);
 
     // Makes the rows of newly unlocked cities, then initialises every row.
     void InitPage(PurchasingWindow* window);

@@ -3,6 +3,10 @@
 #include "data/DataManager.h"
 #include "engine/content/ComponentTypes.h"
 
+void PurchasingRedPointService::Describe(engine::Fields<PurchasingRedPointService>& f) {
+    f.Base<RedPointServiceBase>();
+}
+
 bool PurchasingRedPointService::CheckPoint() {
     DataManager* data = DataManager::Instance();
     if (!data) return false;

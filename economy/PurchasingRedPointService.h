@@ -6,9 +6,7 @@
 // The purchasing desk's dot: a purchase to receive, or a city idle.
 class PurchasingRedPointService : public RedPointServiceBase {
 public:
-    static void Describe(engine::Fields<PurchasingRedPointService>& f) {
-        f.Base<RedPointServiceBase>();
-    }
+    static void Describe(engine::Fields<PurchasingRedPointService>& f);
 
     bool CheckPoint() override;
 };

@@ -29,23 +29,7 @@ class PurchasingWindow : public HallWindowBase {
 public:
     static constexpr int kNothingToReceiveTip = 20004;
 
-    static void Describe(engine::Fields<PurchasingWindow>& f) {
-        using W = PurchasingWindow;
-        f.Base<HallWindowBase>();
-        f.Field("_helper", &W::_helper);
-        f.Field("_pages", &W::_pages);
-        f.Field("_oneClickButton", &W::_oneClickButton);
-        f.Field("_oneClickReceiptWindow", &W::_oneClickReceiptWindow);
-        f.Field("_insufficientBackpackWindow", &W::_insufficientBackpackWindow);
-        f.Field("_puschasingStaffService", &W::_puschasingStaffService);
-        f.Field("_slider", &W::_slider);
-        f.Field("_sliderinfo", &W::_sliderinfo);
-        f.Field("_levleInfo", &W::_levleInfo);
-        f.Field("_fullSlider", &W::_fullSlider);
-        f.Field("_openObj", &W::_openObj);
-        f.Field("_closeObj", &W::_closeObj);
-        f.Method("OneClickGetAllWoods", &W::OneClickGetAllWoods);
-    }
+    static void Describe(engine::Fields<PurchasingWindow>& f);
 
     void InitWindow() override;
     void ReleaseWindow() override;

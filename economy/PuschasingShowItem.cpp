@@ -3,6 +3,10 @@
 #include "engine/content/ComponentTypes.h"
 #include "foundation/SrpiteLoadAsyncExtension.h"
 
+void PuschasingShowItem::Describe(engine::Fields<PuschasingShowItem>& f) {
+    f.Field("_sourcesImg", &PuschasingShowItem::_sourcesImg);
+}
+
 void PuschasingShowItem::ShowItem(int itemID) {
     engine::Image* img = _sourcesImg.Get();
     if (!img) return;

@@ -8,9 +8,7 @@
 // One good's picture on a purchasing row.
 class PuschasingShowItem : public engine::Behaviour {
 public:
-    static void Describe(engine::Fields<PuschasingShowItem>& f) {
-        f.Field("_sourcesImg", &PuschasingShowItem::_sourcesImg);
-    }
+    static void Describe(engine::Fields<PuschasingShowItem>& f);
 
     // Shows the picture of the good with that absolute id.
     void ShowItem(int itemID);

@@ -34,26 +34,7 @@ public:
     static constexpr int kPromiseBeforeText = 30020;
     static constexpr int kPromiseAfterText = 30021;
 
-    static void Describe(engine::Fields<PuschasingStaffService>& f) {
-        using S = PuschasingStaffService;
-        f.Base<HallWindowBase>();
-        f.Field("_titleName", &S::_titleName);
-        f.Field("_purchasingInfo", &S::_purchasingInfo);
-        f.Field("_showStaffs", &S::_showStaffs);
-        f.Field("_staffObj", &S::_staffObj);
-        f.Field("_staffTransform", &S::_staffTransform);
-        f.Field("_sps_Staff", &S::_sps_Staff);
-        f.Field("_Dragins", &S::_Dragins);
-        f.Field("_iedlTran", &S::_iedlTran);
-        f.Field("_comfirmButton", &S::_comfirmButton);
-        f.Field("_oneClickAdd", &S::_oneClickAdd);
-        f.Field("_gotoRecuritment", &S::_gotoRecuritment);
-        f.Field("_gotoRecuritButton", &S::_gotoRecuritButton);
-        f.Field("_maxStaffCount", &S::_maxStaffCount);
-        f.Method("Btn_OneClickAdd", &S::Btn_OneClickAdd);
-        f.Method("PurchasingCity", &S::PurchasingCity);
-        f.Method("Btn_GotoRecutitment", &S::Btn_GotoRecutitment);
-    }
+    static void Describe(engine::Fields<PuschasingStaffService>& f);
 
     void SetCityModule(PurchasingCityModule* _cityModule);
     void Init(int _id, PurchasingWindow* _window);

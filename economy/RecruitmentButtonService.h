@@ -12,14 +12,7 @@
 // time and staff texts. Scene part; the window does not drive it.
 class RecruitmentButtonService : public engine::Behaviour {
 public:
-    static void Describe(engine::Fields<RecruitmentButtonService>& f) {
-        using B = RecruitmentButtonService;
-        f.Field("_btnCoolingObj", &B::_btnCoolingObj);
-        f.Field("_btnUnCoolingObj", &B::_btnUnCoolingObj);
-        f.Field("_costTex", &B::_costTex);
-        f.Field("_timeTex", &B::_timeTex);
-        f.Field("_personCountInfo", &B::_personCountInfo);
-    }
+    static void Describe(engine::Fields<RecruitmentButtonService>& f);
 
     void Cooling() { Show(true); }
     void UnCooling() { Show(false); }

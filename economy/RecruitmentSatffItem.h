@@ -8,10 +8,7 @@
 // A staff figure: its look id and its skeletal figure. Scene part.
 class RecruitmentSatffItem : public engine::Behaviour {
 public:
-    static void Describe(engine::Fields<RecruitmentSatffItem>& f) {
-        f.Field("_staffID", &RecruitmentSatffItem::_staffID);
-        f.Field("_armature", &RecruitmentSatffItem::_armature).OrFindBelow();
-    }
+    static void Describe(engine::Fields<RecruitmentSatffItem>& f);
 
     int _staffID = 0;  // look id, 0-15
     engine::Handle<engine::ArmaturePlayer> _armature;

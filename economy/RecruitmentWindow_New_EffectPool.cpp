@@ -11,6 +11,15 @@
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/UiTweens.h"
 
+void RecruitmentWindow_New_EffectPool::Describe(
+    engine::Fields<RecruitmentWindow_New_EffectPool>& f) {
+    using P = RecruitmentWindow_New_EffectPool;
+    f.Field("_effect", &P::_effect);
+    f.Field("_useTransform", &P::_useTransform);
+    f.Field("_unUseTrnasform", &P::_unUseTrnasform);
+    f.Field("_maxPoolCount", &P::_maxPoolCount, engine::Count());
+}
+
 namespace {
 
 void Park(engine::Node* node, engine::Node* parent) {

@@ -16,13 +16,7 @@
 // flight, the oldest one is taken over and its landing is skipped.
 class RecruitmentWindow_New_EffectPool : public engine::Behaviour {
 public:
-    static void Describe(engine::Fields<RecruitmentWindow_New_EffectPool>& f) {
-        using P = RecruitmentWindow_New_EffectPool;
-        f.Field("_effect", &P::_effect);
-        f.Field("_useTransform", &P::_useTransform);
-        f.Field("_unUseTrnasform", &P::_unUseTrnasform);
-        f.Field("_maxPoolCount", &P::_maxPoolCount, engine::Count());
-    }
+    static void Describe(engine::Fields<RecruitmentWindow_New_EffectPool>& f);
 
     static constexpr float kPopTime = 0.3f;
     static constexpr float kSpreadTime = 0.35f;

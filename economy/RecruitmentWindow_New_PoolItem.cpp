@@ -3,6 +3,12 @@
 #include "engine/content/ComponentTypes.h"
 #include "engine/core/Node.h"
 
+void RecruitmentWindow_New_PoolItem::Describe(engine::Fields<RecruitmentWindow_New_PoolItem>& f) {
+    using P = RecruitmentWindow_New_PoolItem;
+    f.Field("_CanvasGroup", &P::_CanvasGroup).OrFindBelow();
+    f.Field("_text", &P::_text).OrFindBelow();
+}
+
 void RecruitmentWindow_New_PoolItem::StopAni() {
     if (_startSeq.IsActive()) _startSeq.Kill();
     _startSeq = engine::Sequence();

@@ -10,11 +10,7 @@
 // One figure that flies from a button to the staff bar, with its label.
 class RecruitmentWindow_New_PoolItem : public engine::Behaviour {
 public:
-    static void Describe(engine::Fields<RecruitmentWindow_New_PoolItem>& f) {
-        using P = RecruitmentWindow_New_PoolItem;
-        f.Field("_CanvasGroup", &P::_CanvasGroup).OrFindBelow();
-        f.Field("_text", &P::_text).OrFindBelow();
-    }
+    static void Describe(engine::Fields<RecruitmentWindow_New_PoolItem>& f);
 
     // Stops the flight (its end never runs) and puts the figure back to its
     // start state: opaque, figure and label at scale 0, label at its origin.

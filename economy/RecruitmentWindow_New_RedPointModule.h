@@ -8,9 +8,7 @@
 // The dot beside the interview button: lit while the candidate pool is full.
 class RecruitmentWindow_New_RedPointModule : public engine::Behaviour {
 public:
-    static void Describe(engine::Fields<RecruitmentWindow_New_RedPointModule>& f) {
-        f.Field("_redPointObj", &RecruitmentWindow_New_RedPointModule::_redPointObj);
-    }
+    static void Describe(engine::Fields<RecruitmentWindow_New_RedPointModule>& f);
 
     void InitRedPoint(bool isShow);
 

@@ -4,6 +4,11 @@
 #include "engine/tween/NodeTweens.h"
 #include "engine/tween/TweenManager.h"
 
+void RecruitmentWindow_New_ThinkInfoAni::Describe(
+    engine::Fields<RecruitmentWindow_New_ThinkInfoAni>& f) {
+    f.Field("_content", &RecruitmentWindow_New_ThinkInfoAni::_content);
+}
+
 void RecruitmentWindow_New_ThinkInfoAni::Bron() {
     if (_seq.IsActive()) _seq.Kill();
     GetNode()->SetLocalScale({0, 0, 0});

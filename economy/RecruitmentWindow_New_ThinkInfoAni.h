@@ -11,9 +11,7 @@
 // and comes back, without end.
 class RecruitmentWindow_New_ThinkInfoAni : public ItemAni {
 public:
-    static void Describe(engine::Fields<RecruitmentWindow_New_ThinkInfoAni>& f) {
-        f.Field("_content", &RecruitmentWindow_New_ThinkInfoAni::_content);
-    }
+    static void Describe(engine::Fields<RecruitmentWindow_New_ThinkInfoAni>& f);
 
     static constexpr float kFirstWait = 1;
     static constexpr float kScaleTime = 0.6f;

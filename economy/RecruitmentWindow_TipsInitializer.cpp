@@ -4,6 +4,16 @@
 #include "engine/core/Guard.h"
 #include "engine/core/Log.h"
 
+void RecruitmentWindow_TipsInitializer::Describe(
+    engine::Fields<RecruitmentWindow_TipsInitializer>& f) {
+    using T = RecruitmentWindow_TipsInitializer;
+    f.Field("_faceTips", &T::_faceTips);
+    f.Field("_renewTips", &T::_renewTips);
+    f.Field("_tex_FaceTestTip", &T::_tex_FaceTestTip);
+    f.Field("_tex_ReNewTip", &T::_tex_ReNewTip);
+    f.Field("_windowNew", &T::_windowNew);
+}
+
 void RecruitmentWindow_TipsInitializer::OnCreate() {
     RecruitmentWindow_new* window = _windowNew.Get();
     if (!window) {

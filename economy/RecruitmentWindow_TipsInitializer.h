@@ -13,14 +13,7 @@
 // renewal bring, rewritten whenever the window takes the table's values.
 class RecruitmentWindow_TipsInitializer : public engine::Behaviour {
 public:
-    static void Describe(engine::Fields<RecruitmentWindow_TipsInitializer>& f) {
-        using T = RecruitmentWindow_TipsInitializer;
-        f.Field("_faceTips", &T::_faceTips);
-        f.Field("_renewTips", &T::_renewTips);
-        f.Field("_tex_FaceTestTip", &T::_tex_FaceTestTip);
-        f.Field("_tex_ReNewTip", &T::_tex_ReNewTip);
-        f.Field("_windowNew", &T::_windowNew);
-    }
+    static void Describe(engine::Fields<RecruitmentWindow_TipsInitializer>& f);
 
     void OnCreate() override;
     void OnDestroy() override;

@@ -28,41 +28,7 @@ class RecuitmentDataAsset_New;
 // due meanwhile. Staff are capped by the recruit-capable cities.
 class RecruitmentWindow_new : public HallWindowBase {
 public:
-    static void Describe(engine::Fields<RecruitmentWindow_new>& f) {
-        using W = RecruitmentWindow_new;
-        f.Base<HallWindowBase>();
-        f.Field("_btn_FaceTets", &W::_btn_FaceTets);
-        f.Field("_btn_Renew", &W::_btn_Renew);
-        f.Field("_btn_GotoWork", &W::_btn_GotoWork);
-        f.Field("_showObj", &W::_showObj);
-        f.Field("_hideObj", &W::_hideObj);
-        f.Field("_dataSlider", &W::_dataSlider);
-        f.Field("_dataSliderText", &W::_dataSliderText);
-        f.Field("_faceTestTime", &W::_faceTestTime);
-        f.Field("_faceTestCount", &W::_faceTestCount);
-        f.Field("t_renewTime", &W::t_renewTime);
-        f.Field("t_renewCount", &W::t_renewCount);
-        f.Field("_faceCountTextColor", &W::_faceCountTextColor);
-        f.Field("_growthFactor", &W::_growthFactor);
-        f.Field("_addFactor", &W::_addFactor);
-        f.Field("_isOnlineTime", &W::_isOnlineTime);
-        f.Field("_renewMaxCount", &W::_renewMaxCount);
-        f.Field("_faceTestCoolingTime", &W::_faceTestCoolingTime);
-        f.Field("_faceTestMaxCount", &W::_faceTestMaxCount);
-        f.Field("_faceTestPerCount", &W::_faceTestPerCount);
-        f.Field("_faceTesSuccessRate", &W::_faceTesSuccessRate);
-        f.Field("_renewMaxNumberCount", &W::_renewMaxNumberCount);
-        f.Field("_renewCoolingTime", &W::_renewCoolingTime);
-        f.Field("_ThinkInfoAni", &W::_ThinkInfoAni);
-        f.Field("_Pool", &W::_Pool);
-        f.Field("_facetestRedPoint", &W::_facetestRedPoint);
-        f.Field("_faceTestTempTrna", &W::_faceTestTempTrna);
-        f.Field("_renewTempTrna", &W::_renewTempTrna);
-        f.Field("_goldTempTran", &W::_goldTempTran);
-        f.Method("Btn_FaceTest", &W::Btn_FaceTest);
-        f.Method("Btn_GoonWork", &W::Btn_GoonWork);
-        f.Method("Btn_GotoWork", &W::Btn_GotoWork);
-    }
+    static void Describe(engine::Fields<RecruitmentWindow_new>& f);
 
     static constexpr float kSliderTime = 0.6f;
     static constexpr float kRedrawTime = 0.3f;

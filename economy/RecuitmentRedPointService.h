@@ -7,9 +7,7 @@
 // is full, counted on the saved stamp with the window closed.
 class RecuitmentRedPointService : public RedPointServiceBase {
 public:
-    static void Describe(engine::Fields<RecuitmentRedPointService>& f) {
-        f.Base<RedPointServiceBase>();
-    }
+    static void Describe(engine::Fields<RecuitmentRedPointService>& f);
 
     // False without a save.
     bool CheckPoint() override;

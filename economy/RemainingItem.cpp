@@ -5,6 +5,12 @@
 #include "engine/content/ComponentTypes.h"
 #include "foundation/SrpiteLoadAsyncExtension.h"
 
+void RemainingItem::Describe(engine::Fields<RemainingItem>& f) {
+    f.Field("_bgImg", &RemainingItem::_bgImg);
+    f.Field("_sourceImg", &RemainingItem::_sourceImg);
+    f.Field("_itemcoung", &RemainingItem::_itemcoung);
+}
+
 void RemainingItem::SetData(int _count_, int _idd) {
     _count = _count_;
     _id = _idd;

@@ -9,11 +9,7 @@
 // One good that did not fit into the warehouse, in the overflow window.
 class RemainingItem : public engine::Behaviour {
 public:
-    static void Describe(engine::Fields<RemainingItem>& f) {
-        f.Field("_bgImg", &RemainingItem::_bgImg);
-        f.Field("_sourceImg", &RemainingItem::_sourceImg);
-        f.Field("_itemcoung", &RemainingItem::_itemcoung);
-    }
+    static void Describe(engine::Fields<RemainingItem>& f);
 
     void SetData(int _count, int _idd);
     void ShowItem();

@@ -5,6 +5,11 @@
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 
+void RewardGameBtns::Describe(engine::Fields<RewardGameBtns>& f) {
+    f.Field("btn_GetLiang", &RewardGameBtns::btn_GetLiang);
+    f.Field("btn_GetAn", &RewardGameBtns::btn_GetAn);
+}
+
 void RewardGameBtns::InitBtns(bool isShow) {
     ChangeBtnState(isShow);
     if (engine::Button* lit = btn_GetLiang.Get())

@@ -8,10 +8,7 @@
 // The card game's claim button, lit or dark.
 class RewardGameBtns : public engine::Behaviour {
 public:
-    static void Describe(engine::Fields<RewardGameBtns>& f) {
-        f.Field("btn_GetLiang", &RewardGameBtns::btn_GetLiang);
-        f.Field("btn_GetAn", &RewardGameBtns::btn_GetAn);
-    }
+    static void Describe(engine::Fields<RewardGameBtns>& f);
 
     void InitBtns(bool isShow);
     // The lit button when isShow, else the dark one.

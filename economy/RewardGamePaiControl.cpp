@@ -5,6 +5,11 @@
 #include "engine/content/ComponentTypes.h"
 #include "engine/core/Log.h"
 
+void RewardGamePaiControl::Describe(engine::Fields<RewardGamePaiControl>& f) {
+    f.Field("pockers", &RewardGamePaiControl::pockers);
+    f.Field("sprite_Icons", &RewardGamePaiControl::sprite_Icons);
+}
+
 void RewardGamePaiControl::InitGamePocker(const std::vector<int>& typeList) {
     (void)typeList;
     for (const auto& card : pockers)

@@ -11,10 +11,7 @@
 // The card game's cards.
 class RewardGamePaiControl : public engine::Behaviour {
 public:
-    static void Describe(engine::Fields<RewardGamePaiControl>& f) {
-        f.Field("pockers", &RewardGamePaiControl::pockers);
-        f.Field("sprite_Icons", &RewardGamePaiControl::sprite_Icons);
-    }
+    static void Describe(engine::Fields<RewardGamePaiControl>& f);
 
     // Every card shows its back and takes no tap; the kinds are not dealt yet.
     void InitGamePocker(const std::vector<int>& typeList);

@@ -8,6 +8,22 @@
 #include "engine/tween/NodeTweens.h"
 #include "engine/tween/TweenManager.h"
 
+void RewardGamePocker::Describe(engine::Fields<RewardGamePocker>& f) {
+    using P = RewardGamePocker;
+    f.Field("img_Icon", &P::img_Icon);
+    f.Field("txt_Count", &P::txt_Count);
+    f.Field("pockerIndex", &P::pockerIndex);
+    f.Field("rewardType", &P::rewardType);
+    f.Field("isCanClick", &P::isCanClick);
+    f.Field("img_Lock", &P::img_Lock);
+    f.Field("img_Unlock", &P::img_Unlock);
+    f.Field("disPlayState", &P::disPlayState,
+            engine::Within(DisPlayState::Font, DisPlayState::Back));
+    f.Field("rotateTime", &P::rotateTime);
+    f.Field("obj_Guang", &P::obj_Guang);
+    f.Method("Z_BtnClick_CLickPai", &P::Z_BtnClick_CLickPai);
+}
+
 namespace {
 
 void Turn(engine::Node* side, float degrees) {

@@ -19,21 +19,7 @@ enum class DisPlayState : int { Font = 0, Back = 1 };
 // A flip turns the back edge-on, then the face to the front.
 class RewardGamePocker : public engine::Behaviour {
 public:
-    static void Describe(engine::Fields<RewardGamePocker>& f) {
-        using P = RewardGamePocker;
-        f.Field("img_Icon", &P::img_Icon);
-        f.Field("txt_Count", &P::txt_Count);
-        f.Field("pockerIndex", &P::pockerIndex);
-        f.Field("rewardType", &P::rewardType);
-        f.Field("isCanClick", &P::isCanClick);
-        f.Field("img_Lock", &P::img_Lock);
-        f.Field("img_Unlock", &P::img_Unlock);
-        f.Field("disPlayState", &P::disPlayState,
-                engine::Within(DisPlayState::Font, DisPlayState::Back));
-        f.Field("rotateTime", &P::rotateTime);
-        f.Field("obj_Guang", &P::obj_Guang);
-        f.Method("Z_BtnClick_CLickPai", &P::Z_BtnClick_CLickPai);
-    }
+    static void Describe(engine::Fields<RewardGamePocker>& f);
 
     // A side turned this far about the vertical axis is edge-on, unseen.
     static constexpr float kEdgeOn = 90;

@@ -3,6 +3,13 @@
 #include "engine/content/ComponentTypes.h"
 #include "engine/core/Log.h"
 
+void RewardGameRewardInfoControl::Describe(engine::Fields<RewardGameRewardInfoControl>& f) {
+    using R = RewardGameRewardInfoControl;
+    f.Field("rewardItems", &R::rewardItems);
+    f.Field("sprite_Icons", &R::sprite_Icons);
+    f.Field("nowAddItem", &R::nowAddItem);
+}
+
 void RewardGameRewardInfoControl::InitRewardItem() {
     for (const auto& slot : rewardItems)
         if (RewardGameRewardItem* item = slot.Get()) item->InitRewardItem();

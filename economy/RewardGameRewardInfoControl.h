@@ -13,12 +13,7 @@
 // a new kind takes the first free one.
 class RewardGameRewardInfoControl : public engine::Behaviour {
 public:
-    static void Describe(engine::Fields<RewardGameRewardInfoControl>& f) {
-        using R = RewardGameRewardInfoControl;
-        f.Field("rewardItems", &R::rewardItems);
-        f.Field("sprite_Icons", &R::sprite_Icons);
-        f.Field("nowAddItem", &R::nowAddItem);
-    }
+    static void Describe(engine::Fields<RewardGameRewardInfoControl>& f);
 
     void InitRewardItem();
     // Refused, after an error log, when the kind has no slot and none is free.

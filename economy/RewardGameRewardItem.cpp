@@ -8,6 +8,14 @@
 #include "engine/tween/Ease.h"
 #include "engine/tween/ValueTween.h"
 
+void RewardGameRewardItem::Describe(engine::Fields<RewardGameRewardItem>& f) {
+    using R = RewardGameRewardItem;
+    f.Field("img_Icon", &R::img_Icon);
+    f.Field("txt_Count", &R::txt_Count);
+    f.Field("rewardID", &R::rewardID);
+    f.Field("totalCount", &R::totalCount);
+}
+
 void RewardGameRewardItem::InitRewardItem() {
     if (countTween_.IsActive()) countTween_.Kill();
     GetNode()->SetActive(false);

@@ -11,13 +11,7 @@
 // One reward slot of the card game: a reward kind and its summed total.
 class RewardGameRewardItem : public engine::Behaviour {
 public:
-    static void Describe(engine::Fields<RewardGameRewardItem>& f) {
-        using R = RewardGameRewardItem;
-        f.Field("img_Icon", &R::img_Icon);
-        f.Field("txt_Count", &R::txt_Count);
-        f.Field("rewardID", &R::rewardID);
-        f.Field("totalCount", &R::totalCount);
-    }
+    static void Describe(engine::Fields<RewardGameRewardItem>& f);
 
     static constexpr float kCountTime = 1.0f;
 

@@ -5,6 +5,12 @@
 #include "engine/content/ComponentTypes.h"
 #include "engine/core/Log.h"
 
+void RewardGameTC::Describe(engine::Fields<RewardGameTC>& f) {
+    f.Field("paiControl", &RewardGameTC::paiControl);
+    f.Field("rewardControl", &RewardGameTC::rewardControl);
+    f.Field("btnControl", &RewardGameTC::btnControl);
+}
+
 void RewardGameTC::OnCreate() {
     const CFGMananger* cfg = CFGMananger::Instance();
     const CityCFGDataAsset* cities = cfg ? cfg->GetGameCFG<CityCFGDataAsset>() : nullptr;

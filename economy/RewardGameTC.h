@@ -11,11 +11,7 @@
 // buttons, under the bet multiplier of the latest unlocked city.
 class RewardGameTC : public engine::Behaviour {
 public:
-    static void Describe(engine::Fields<RewardGameTC>& f) {
-        f.Field("paiControl", &RewardGameTC::paiControl);
-        f.Field("rewardControl", &RewardGameTC::rewardControl);
-        f.Field("btnControl", &RewardGameTC::btnControl);
-    }
+    static void Describe(engine::Fields<RewardGameTC>& f);
 
     void OnCreate() override;
     void InitGame() { nowTurn = 0; }

@@ -6,6 +6,11 @@
 #include "engine/content/ComponentTypes.h"
 #include "foundation/audio/AudioSourceManager.h"
 
+void StaffItem::Describe(engine::Fields<StaffItem>& f) {
+    f.Field("_image", &StaffItem::_image);
+    f.Field("_clickButton", &StaffItem::_clickButton);
+}
+
 namespace {
 
 const engine::Color kWhite{1, 1, 1, 1};

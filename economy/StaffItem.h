@@ -12,10 +12,7 @@ class PuschasingStaffService;
 // One recruited staff member in the staff window's list.
 class StaffItem : public engine::Behaviour {
 public:
-    static void Describe(engine::Fields<StaffItem>& f) {
-        f.Field("_image", &StaffItem::_image);
-        f.Field("_clickButton", &StaffItem::_clickButton);
-    }
+    static void Describe(engine::Fields<StaffItem>& f);
 
     void InitStaff(engine::SpritePtr _sp, PuschasingStaffService* _service, int _index,
                    int _staffid);

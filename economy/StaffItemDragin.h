@@ -8,10 +8,7 @@
 // An animated staff figure of one look, shown in a purchasing slot.
 class StaffItemDragin : public engine::Behaviour {
 public:
-    static void Describe(engine::Fields<StaffItemDragin>& f) {
-        f.Field("_id", &StaffItemDragin::_id);
-        f.Field("_ArmatureComponent", &StaffItemDragin::_ArmatureComponent);
-    }
+    static void Describe(engine::Fields<StaffItemDragin>& f);
 
     int _id = 0;  // look id
     engine::Handle<engine::ArmaturePlayer> _ArmatureComponent;

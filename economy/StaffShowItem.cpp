@@ -6,6 +6,11 @@
 #include "engine/content/ComponentTypes.h"
 #include "foundation/audio/AudioSourceManager.h"
 
+void StaffShowItem::Describe(engine::Fields<StaffShowItem>& f) {
+    f.Field("_staffshowSp", &StaffShowItem::_staffshowSp);
+    f.Field("_clickButton", &StaffShowItem::_clickButton);
+}
+
 void StaffShowItem::OnCreate() {
     if (engine::Button* button = _clickButton.Get())
         button->Clicked().Add([h = engine::Handle<StaffShowItem>(this)] {

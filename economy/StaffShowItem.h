@@ -13,10 +13,7 @@ class StaffItemDragin;
 // One slot of the staff window: the member sent and its figure.
 class StaffShowItem : public engine::Behaviour {
 public:
-    static void Describe(engine::Fields<StaffShowItem>& f) {
-        f.Field("_staffshowSp", &StaffShowItem::_staffshowSp);
-        f.Field("_clickButton", &StaffShowItem::_clickButton);
-    }
+    static void Describe(engine::Fields<StaffShowItem>& f);
 
     void OnCreate() override;
     // Takes the member; a slot without a figure also takes `_staff`.

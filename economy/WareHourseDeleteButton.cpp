@@ -3,6 +3,12 @@
 #include "engine/content/ComponentTypes.h"
 #include "engine/core/Time.h"
 
+void WareHourseDeleteButton::Describe(engine::Fields<WareHourseDeleteButton>& f) {
+    f.Field("durationThreshold", &WareHourseDeleteButton::durationThreshold);
+    f.Field("onLongPress", &WareHourseDeleteButton::onLongPress);
+    f.Field("onClick", &WareHourseDeleteButton::onClick);
+}
+
 void WareHourseDeleteButton::OnPress(engine::PointerData&) {
     timePressStarted = static_cast<float>(engine::Time::Now());
     isPointerDown = true;

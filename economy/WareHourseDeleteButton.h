@@ -14,11 +14,7 @@ class WareHourseDeleteButton : public engine::Behaviour,
                                public engine::PointerExitHandler,
                                public engine::ClickHandler {
 public:
-    static void Describe(engine::Fields<WareHourseDeleteButton>& f) {
-        f.Field("durationThreshold", &WareHourseDeleteButton::durationThreshold);
-        f.Field("onLongPress", &WareHourseDeleteButton::onLongPress);
-        f.Field("onClick", &WareHourseDeleteButton::onClick);
-    }
+    static void Describe(engine::Fields<WareHourseDeleteButton>& f);
 
     void OnPress(engine::PointerData& data) override;
     void OnRelease(engine::PointerData& data) override;

@@ -21,25 +21,7 @@ class WareWoodModule;
 // the units stored.
 class WareHourseDeleteWindow : public HallWindowBase {
 public:
-    static void Describe(engine::Fields<WareHourseDeleteWindow>& f) {
-        using F = WareHourseDeleteWindow;
-        f.Base<HallWindowBase>();
-        f.Field("_sourcesImg", &F::_sourcesImg);
-        f.Field("_itemCount", &F::_itemCount);
-        f.Field("_InputField", &F::_InputField);
-        f.Field("_addButton", &F::_addButton);
-        f.Field("_slowButton", &F::_slowButton);
-        f.Field("_addUnclick", &F::_addUnclick);
-        f.Field("_slowUnclick", &F::_slowUnclick);
-        f.Field("_deleteButton", &F::_deleteButton);
-        f.Field("_rewardCount", &F::_rewardCount);
-        f.Field("_goldText", &F::_goldText);
-        f.Field("_goldEffect", &F::_goldEffect);
-        f.Field("_goldTrna", &F::_goldTrna);
-        f.Method("Btn_Add", &F::Btn_Add);
-        f.Method("Btn_Slow", &F::Btn_Slow);
-        f.Method("Btn_Delete", &F::Btn_Delete);
-    }
+    static void Describe(engine::Fields<WareHourseDeleteWindow>& f);
 
     void InitWindow() override;
     void ReleaseWindow() override;

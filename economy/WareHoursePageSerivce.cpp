@@ -5,6 +5,10 @@
 #include "economy/WareWoodModule.h"
 #include "engine/content/ComponentTypes.h"
 
+void WareHoursePageSerivce::Describe(engine::Fields<WareHoursePageSerivce>& f) {
+    f.Field("_WareWoodModules", &WareHoursePageSerivce::_WareWoodModules);
+}
+
 void WareHoursePageSerivce::InitPage(int pageID, WareHourseWindow* window,
                                      WareHourseDataAsset* data, int pageCount) {
     _pageID = pageID;

@@ -14,9 +14,7 @@ class WareHourseWindow;
 // positions _pageID × _pageCount onwards of the store's sorted lists.
 class WareHoursePageSerivce : public engine::Behaviour {
 public:
-    static void Describe(engine::Fields<WareHoursePageSerivce>& f) {
-        f.Field("_WareWoodModules", &WareHoursePageSerivce::_WareWoodModules);
-    }
+    static void Describe(engine::Fields<WareHoursePageSerivce>& f);
 
     void InitPage(int pageID, WareHourseWindow* window, WareHourseDataAsset* data, int pageCount);
     // Resets every cell, then fills this page's share of the store.

@@ -11,6 +11,14 @@
 #include "engine/content/SceneFile.h"
 #include "engine/core/Log.h"
 
+void WareHoursePagesHelper::Describe(engine::Fields<WareHoursePagesHelper>& f) {
+    using F = WareHoursePagesHelper;
+    f.Field("_pageObj", &F::_pageObj);
+    f.Field("pageMaxCount", &F::pageMaxCount);
+    f.Field("_scrollbar", &F::_scrollbar).OrFindBelow();
+    f.Field("_contentRec", &F::_contentRec);
+}
+
 namespace {
 
 constexpr float kPageHeight = 730;

@@ -18,13 +18,7 @@ class WareHourseWindow;
 // frame, from the page template; pages once built are kept and refilled.
 class WareHoursePagesHelper : public engine::Behaviour {
 public:
-    static void Describe(engine::Fields<WareHoursePagesHelper>& f) {
-        using F = WareHoursePagesHelper;
-        f.Field("_pageObj", &F::_pageObj);
-        f.Field("pageMaxCount", &F::pageMaxCount);
-        f.Field("_scrollbar", &F::_scrollbar).OrFindBelow();
-        f.Field("_contentRec", &F::_contentRec);
-    }
+    static void Describe(engine::Fields<WareHoursePagesHelper>& f);
 
     // Builds the missing pages (across frames), then shows and fills the
     // needed ones and selects the first good.

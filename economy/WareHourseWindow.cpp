@@ -32,6 +32,23 @@
 #include "platform/StatisticsMgr.h"
 #include "platform/TaskProxy.h"
 
+void WareHourseWindow::Describe(engine::Fields<WareHourseWindow>& f) {
+    using F = WareHourseWindow;
+    f.Base<HallWindowBase>();
+    f.Field("_helper", &F::_helper);
+    f.Field("_titleLevel", &F::_titleLevel);
+    f.Field("_nextLevelInfo", &F::_nextLevelInfo);
+    f.Field("_nextLevelCost", &F::_nextLevelCost);
+    f.Field("_countRatio", &F::_countRatio);
+    f.Field("_countRatioVisualization", &F::_countRatioVisualization);
+    f.Field("_fullSlider", &F::_fullSlider);
+    f.Field("_WoodInfo", &F::_WoodInfo);
+    f.Field("_levelButton", &F::_levelButton);
+    f.Field("_oneKeySellButton", &F::_oneKeySellButton);
+    f.Field("_HourseDeleteWindow", &F::_HourseDeleteWindow);
+    f.Field("_goldValue", &F::_goldValue);
+}
+
 namespace {
 
 constexpr float kFillSeconds = 0.3f;

@@ -23,22 +23,7 @@ class WareWoodModule;
 // a rewarded ad) and the level upgrade for gold.
 class WareHourseWindow : public HallWindowBase {
 public:
-    static void Describe(engine::Fields<WareHourseWindow>& f) {
-        using F = WareHourseWindow;
-        f.Base<HallWindowBase>();
-        f.Field("_helper", &F::_helper);
-        f.Field("_titleLevel", &F::_titleLevel);
-        f.Field("_nextLevelInfo", &F::_nextLevelInfo);
-        f.Field("_nextLevelCost", &F::_nextLevelCost);
-        f.Field("_countRatio", &F::_countRatio);
-        f.Field("_countRatioVisualization", &F::_countRatioVisualization);
-        f.Field("_fullSlider", &F::_fullSlider);
-        f.Field("_WoodInfo", &F::_WoodInfo);
-        f.Field("_levelButton", &F::_levelButton);
-        f.Field("_oneKeySellButton", &F::_oneKeySellButton);
-        f.Field("_HourseDeleteWindow", &F::_HourseDeleteWindow);
-        f.Field("_goldValue", &F::_goldValue);
-    }
+    static void Describe(engine::Fields<WareHourseWindow>& f);
 
     void InitWindow() override;
     void ReleaseWindow() override;

@@ -5,6 +5,13 @@
 #include "engine/content/ComponentTypes.h"
 #include "foundation/SrpiteLoadAsyncExtension.h"
 
+void WareHourseWoodInfoService::Describe(engine::Fields<WareHourseWoodInfoService>& f) {
+    using F = WareHourseWoodInfoService;
+    f.Field("_woodImg", &F::_woodImg);
+    f.Field("_woodInfo", &F::_woodInfo);
+    f.Field("_deleteButton", &F::_deleteButton);
+}
+
 void WareHourseWoodInfoService::ShowInfo(WareWoodModule* module, WareHourseWindow* window,
                                          const std::string& text, const std::string& font) {
     _temmodule = module;

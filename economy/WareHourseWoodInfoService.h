@@ -16,12 +16,7 @@ class WareWoodModule;
 // button that opens the sell window for it (the window binds it).
 class WareHourseWoodInfoService : public engine::Behaviour {
 public:
-    static void Describe(engine::Fields<WareHourseWoodInfoService>& f) {
-        using F = WareHourseWoodInfoService;
-        f.Field("_woodImg", &F::_woodImg);
-        f.Field("_woodInfo", &F::_woodInfo);
-        f.Field("_deleteButton", &F::_deleteButton);
-    }
+    static void Describe(engine::Fields<WareHourseWoodInfoService>& f);
 
     void ShowInfo(WareWoodModule* module, WareHourseWindow* window, const std::string& text,
                   const std::string& font);

@@ -9,6 +9,14 @@
 #include "foundation/SrpiteLoadAsyncExtension.h"
 #include "foundation/audio/AudioSourceManager.h"
 
+void WareWoodModule::Describe(engine::Fields<WareWoodModule>& f) {
+    using F = WareWoodModule;
+    f.Field("_woodSp", &F::_woodSp);
+    f.Field("_woodCountTex", &F::_woodCountTex);
+    f.Field("_selectImg", &F::_selectImg);
+    f.Field("_selectButton", &F::_selectButton);
+}
+
 namespace {
 
 void ShowByScale(engine::Component* c, bool shown) {

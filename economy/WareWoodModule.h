@@ -13,13 +13,7 @@ class WareHourseWindow;
 // (`_woodID` -1). The picture is shown by scale 1 and hidden by scale 0.
 class WareWoodModule : public engine::Behaviour {
 public:
-    static void Describe(engine::Fields<WareWoodModule>& f) {
-        using F = WareWoodModule;
-        f.Field("_woodSp", &F::_woodSp);
-        f.Field("_woodCountTex", &F::_woodCountTex);
-        f.Field("_selectImg", &F::_selectImg);
-        f.Field("_selectButton", &F::_selectButton);
-    }
+    static void Describe(engine::Fields<WareWoodModule>& f);
 
     // Empty, unselected, its button rebound to select with sound.
     void ResetModule(WareHourseWindow* window);

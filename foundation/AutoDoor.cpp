@@ -3,6 +3,13 @@
 #include "engine/content/ComponentTypes.h"
 #include "engine/core/Log.h"
 
+void AutoDoor::Describe(engine::Fields<AutoDoor>& f) {
+    f.Field("objs", &AutoDoor::objs);
+    f.Field("OpenDoor", &AutoDoor::OpenDoor);
+    f.Field("CloseDoor", &AutoDoor::CloseDoor);
+    f.Method("ChangeDoor", &AutoDoor::ChangeDoor);
+}
+
 namespace {
 
 void Toggle(engine::Node* n) {

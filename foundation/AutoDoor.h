@@ -13,12 +13,7 @@ class AutoDoor : public engine::Behaviour {
 public:
     static constexpr float kPeriod = 5;
 
-    static void Describe(engine::Fields<AutoDoor>& f) {
-        f.Field("objs", &AutoDoor::objs);
-        f.Field("OpenDoor", &AutoDoor::OpenDoor);
-        f.Field("CloseDoor", &AutoDoor::CloseDoor);
-        f.Method("ChangeDoor", &AutoDoor::ChangeDoor);
-    }
+    static void Describe(engine::Fields<AutoDoor>& f);
 
     void OnStart() override;
     void ChangeDoor();

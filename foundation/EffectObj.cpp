@@ -2,4 +2,9 @@
 
 #include "engine/content/ComponentTypes.h"
 
+void EffectObj::Describe(engine::Fields<EffectObj>& f) {
+    f.Field("isShowEffect", &EffectObj::isShowEffect);
+    f.Field("isTopEffect", &EffectObj::isTopEffect);
+}
+
 QV_COMPONENT(EffectObj);

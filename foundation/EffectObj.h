@@ -7,10 +7,7 @@
 // reads the two flags.
 class EffectObj : public engine::Behaviour {
 public:
-    static void Describe(engine::Fields<EffectObj>& f) {
-        f.Field("isShowEffect", &EffectObj::isShowEffect);
-        f.Field("isTopEffect", &EffectObj::isTopEffect);
-    }
+    static void Describe(engine::Fields<EffectObj>& f);
 
     bool isShowEffect = false;  // false: a glow placed here goes at its next check
     bool isTopEffect = false;   // the glow goes to the top layer, not the middle one

@@ -5,6 +5,10 @@
 #include "engine/content/ComponentTypes.h"
 #include "engine/core/Time.h"
 
+void FrameRecordService::Describe(engine::Fields<FrameRecordService>& f) {
+    f.Field("updateInterval", &FrameRecordService::updateInterval);
+}
+
 void FrameRecordService::OnStart() {
     timeLeft = updateInterval;
 }

@@ -9,9 +9,7 @@
 // time scale / frame time over the frames since the last reading.
 class FrameRecordService : public engine::Behaviour {
 public:
-    static void Describe(engine::Fields<FrameRecordService>& f) {
-        f.Field("updateInterval", &FrameRecordService::updateInterval);
-    }
+    static void Describe(engine::Fields<FrameRecordService>& f);
 
     void OnStart() override;
     void OnUpdate() override;

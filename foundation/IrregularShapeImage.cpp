@@ -5,6 +5,10 @@
 #include "engine/ui/UiGeometry.h"
 #include "engine/ui/UiRect.h"
 
+void IrregularShapeImage::Describe(engine::Fields<IrregularShapeImage>& f) {
+    f.Base<engine::Image>();
+}
+
 engine::PolygonCollider2D* IrregularShapeImage::Polygon() const {
     if (!polygon) polygon = GetComponent<engine::PolygonCollider2D>();
     return polygon.Get();

@@ -9,7 +9,7 @@
 // so taps on the transparent corners of an irregular picture fall through.
 class IrregularShapeImage : public engine::Image {
 public:
-    static void Describe(engine::Fields<IrregularShapeImage>& f) { f.Base<engine::Image>(); }
+    static void Describe(engine::Fields<IrregularShapeImage>& f);
 
     // Found on first use, searched again only while missing.
     engine::PolygonCollider2D* Polygon() const;

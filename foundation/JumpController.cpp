@@ -6,6 +6,20 @@
 #include "engine/tween/TweenManager.h"
 #include "engine/tween/ValueTween.h"
 
+void JumpController::Describe(engine::Fields<JumpController>& f) {
+    f.Field("mainObj", &JumpController::mainObj);
+    f.Field("shadow", &JumpController::shadow);
+    f.Field("dialog", &JumpController::dialog);
+    f.Field("sprite_shadow", &JumpController::sprite_shadow);
+    f.Field("startAtLeft", &JumpController::startAtLeft);
+    f.Field("loopTime", &JumpController::loopTime);
+    f.Field("backTime", &JumpController::backTime);
+    f.Field("delayTime", &JumpController::delayTime);
+    f.Field("jumpHight", &JumpController::jumpHight);
+    f.Field("jumpHalfWight", &JumpController::jumpHalfWight);
+    f.Field("halfJumpTime", &JumpController::halfJumpTime);
+}
+
 namespace {
 
 constexpr float kShadowSmall = 0.6f;

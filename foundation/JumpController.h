@@ -13,19 +13,7 @@
 // arc. The three timelines have the same length and stay in step.
 class JumpController : public engine::Behaviour {
 public:
-    static void Describe(engine::Fields<JumpController>& f) {
-        f.Field("mainObj", &JumpController::mainObj);
-        f.Field("shadow", &JumpController::shadow);
-        f.Field("dialog", &JumpController::dialog);
-        f.Field("sprite_shadow", &JumpController::sprite_shadow);
-        f.Field("startAtLeft", &JumpController::startAtLeft);
-        f.Field("loopTime", &JumpController::loopTime);
-        f.Field("backTime", &JumpController::backTime);
-        f.Field("delayTime", &JumpController::delayTime);
-        f.Field("jumpHight", &JumpController::jumpHight);
-        f.Field("jumpHalfWight", &JumpController::jumpHalfWight);
-        f.Field("halfJumpTime", &JumpController::halfJumpTime);
-    }
+    static void Describe(engine::Fields<JumpController>& f);
 
     static constexpr float kLeadTime = 1;  // wait before the first hop of every loop
     static constexpr float kMinRandomDelay = 0.2f;

@@ -9,6 +9,13 @@
 #include "engine/tween/ValueTween.h"
 #include "foundation/PXUtils.h"
 
+void MoveAds::Describe(engine::Fields<MoveAds>& f) {
+    f.Field("ads", &MoveAds::ads);
+    f.Field("timer_CD", &MoveAds::timer_CD);
+    f.Field("dofadeTimer", &MoveAds::dofadeTimer);
+    f.Field("twoBamboo", &MoveAds::twoBamboo);
+}
+
 namespace {
 
 engine::Tween FadeOut(engine::SpriteRenderer* sr, float duration) {

@@ -20,12 +20,7 @@ public:
     static constexpr int kFrontFrameOrder = 16;
     static constexpr float kFrontZ = -5;
 
-    static void Describe(engine::Fields<MoveAds>& f) {
-        f.Field("ads", &MoveAds::ads);
-        f.Field("timer_CD", &MoveAds::timer_CD);
-        f.Field("dofadeTimer", &MoveAds::dofadeTimer);
-        f.Field("twoBamboo", &MoveAds::twoBamboo);
-    }
+    static void Describe(engine::Fields<MoveAds>& f);
 
     void OnStart() override;
     void OnUpdate() override;

@@ -9,12 +9,7 @@
 // closeWin, Z_Close the reverse. Repeating a call changes nothing.
 class OpenWin : public engine::Behaviour {
 public:
-    static void Describe(engine::Fields<OpenWin>& f) {
-        f.Field("openWin", &OpenWin::openWin);
-        f.Field("closeWin", &OpenWin::closeWin);
-        f.Method("Z_Open", &OpenWin::Z_Open);
-        f.Method("Z_Close", &OpenWin::Z_Close);
-    }
+    static void Describe(engine::Fields<OpenWin>& f);
 
     void Z_Open();
     void Z_Close();

@@ -8,9 +8,7 @@ class P_FloatAni : public engine::Behaviour {
 public:
     static constexpr float kHalfPeriod = 0.8f;
 
-    static void Describe(engine::Fields<P_FloatAni>& f) {
-        f.Field("_yOffset", &P_FloatAni::_yOffset);
-    }
+    static void Describe(engine::Fields<P_FloatAni>& f);
 
     void OnStart() override;
 

@@ -8,6 +8,11 @@
 #include "engine/input/Input.h"
 #include "foundation/ExpandCommon.h"
 
+void PaperCreater::Describe(engine::Fields<PaperCreater>& f) {
+    f.Field("_postions", &PaperCreater::_postions);
+    f.Field("_objPapers", &PaperCreater::_objPapers);
+}
+
 void PaperCreater::OnUpdate() {
     if (engine::Input::MousePressed(kSecondaryButton)) Random();
 }

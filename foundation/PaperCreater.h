@@ -13,10 +13,7 @@ class PaperCreater : public engine::Behaviour {
 public:
     static constexpr int kSecondaryButton = 1;
 
-    static void Describe(engine::Fields<PaperCreater>& f) {
-        f.Field("_postions", &PaperCreater::_postions);
-        f.Field("_objPapers", &PaperCreater::_objPapers);
-    }
+    static void Describe(engine::Fields<PaperCreater>& f);
 
     void OnUpdate() override;
     void Random();

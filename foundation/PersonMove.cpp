@@ -5,6 +5,11 @@
 #include "engine/random/RandomGenerator.h"
 #include "engine/tween/NodeTweens.h"
 
+void PersonMove::Describe(engine::Fields<PersonMove>& f) {
+    f.Field("paths", &PersonMove::paths);
+    f.Field("dirction", &PersonMove::dirction);
+}
+
 void PersonMove::OnStart() {
     std::vector<engine::Vec3> points;
     points.reserve(paths.size());

@@ -15,10 +15,7 @@ public:
     static constexpr float kPathTime = 25;
     static constexpr int kPathResolution = 10;
 
-    static void Describe(engine::Fields<PersonMove>& f) {
-        f.Field("paths", &PersonMove::paths);
-        f.Field("dirction", &PersonMove::dirction);
-    }
+    static void Describe(engine::Fields<PersonMove>& f);
 
     void OnStart() override;
 

@@ -10,7 +10,7 @@ public:
     // Loaded by name from the engine's built-in resources.
     static constexpr const char* kMaterialName = "Materials/ReduceColor";
 
-    static void Describe(engine::Fields<ReduceColorImage>& f) { f.Base<engine::Image>(); }
+    static void Describe(engine::Fields<ReduceColorImage>& f);
 
     void OnCreate() override;
 };

@@ -5,6 +5,12 @@
 #include "engine/system/ProcessMemory.h"
 #include "foundation/RamFloatString.h"
 
+void RomRecordService::Describe(engine::Fields<RomRecordService>& f) {
+    f.Field("_Skin", &RomRecordService::_Skin);
+    f.Field("_FrameRecordService", &RomRecordService::_FrameRecordService);
+    f.Field("m_updateRate", &RomRecordService::m_updateRate);
+}
+
 void RomRecordService::OnCreate() {
     if (!RamFloatString::Inited() || RamFloatString::MinValue() > -1000 ||
         RamFloatString::MaxValue() < 16384)

@@ -14,11 +14,7 @@ class RomRecordService : public engine::Behaviour {
 public:
     static constexpr float kBytesToMiB = 1.0f / (1024 * 1024);
 
-    static void Describe(engine::Fields<RomRecordService>& f) {
-        f.Field("_Skin", &RomRecordService::_Skin);
-        f.Field("_FrameRecordService", &RomRecordService::_FrameRecordService);
-        f.Field("m_updateRate", &RomRecordService::m_updateRate);
-    }
+    static void Describe(engine::Fields<RomRecordService>& f);
 
     void OnCreate() override;
     void OnUpdate() override;

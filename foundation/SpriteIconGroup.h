@@ -7,8 +7,6 @@
 
 // An authored group of icon sprites (the hidden items of a level).
 struct SpriteIconGroup {
-    static void Describe(engine::Fields<SpriteIconGroup>& f) {
-        f.Field("sprites", &SpriteIconGroup::sprites);
-    }
+    static void Describe(engine::Fields<SpriteIconGroup>& f);
     std::vector<engine::SpritePtr> sprites;
 };

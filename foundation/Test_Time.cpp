@@ -3,6 +3,10 @@
 #include "engine/content/ComponentTypes.h"
 #include "engine/core/Time.h"
 
+void Test_Time::Describe(engine::Fields<Test_Time>& f) {
+    f.Field("timer_CD", &Test_Time::timer_CD);
+}
+
 void Test_Time::OnStart() {
     timer_CD_Value = timer_CD;
 }

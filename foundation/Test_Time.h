@@ -8,9 +8,7 @@
 // A countdown test aid for authors.
 class Test_Time : public engine::Behaviour {
 public:
-    static void Describe(engine::Fields<Test_Time>& f) {
-        f.Field("timer_CD", &Test_Time::timer_CD);
-    }
+    static void Describe(engine::Fields<Test_Time>& f);
 
     void OnStart() override;
     // One countdown step: counts `timer` down by the frame time while it is

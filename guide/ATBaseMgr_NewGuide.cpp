@@ -4,6 +4,10 @@
 #include "guide/NewGuideShared.h"
 #include "level/tasks/AT_TaskBase.h"
 
+void ATBaseMgr_NewGuide::Describe(engine::Fields<ATBaseMgr_NewGuide>& f) {
+    f.Base<ATBaseMananger>();
+}
+
 void ATBaseMgr_NewGuide::InitTask() {
     NewGuideDataAsset* flags = newguide::Flags();
     const bool taken[] = {flags && flags->isCompleteNewGuideBase1,

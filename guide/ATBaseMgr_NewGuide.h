@@ -9,7 +9,7 @@
 // set-up (refusal lines, marks, trigger limit) is not used.
 class ATBaseMgr_NewGuide : public ATBaseMananger {
 public:
-    static void Describe(engine::Fields<ATBaseMgr_NewGuide>& f) { f.Base<ATBaseMananger>(); }
+    static void Describe(engine::Fields<ATBaseMgr_NewGuide>& f);
 
     void InitTask() override;
 };

@@ -8,7 +8,7 @@ class Game0_JiNian1_TC;
 // The first tutorial task: put the pieces of game 0 back in order.
 class AT_IssueTask_JNP0 : public AT_IssueTask_NewGuide {
 public:
-    static void Describe(engine::Fields<AT_IssueTask_JNP0>& f) { f.Base<AT_IssueTask_NewGuide>(); }
+    static void Describe(engine::Fields<AT_IssueTask_JNP0>& f);
 
     AT_IssueTask_JNP0() : AT_IssueTask_NewGuide(0) {}
 

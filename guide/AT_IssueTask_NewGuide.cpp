@@ -7,6 +7,11 @@
 #include "guide/NewGuideShared.h"
 #include "level/chat/ATTriggerChatModel.h"
 
+void AT_IssueTask_NewGuide::Describe(engine::Fields<AT_IssueTask_NewGuide>& f) {
+    f.Base<AT_IssueTask>();
+    f.Field("getMoney", &AT_IssueTask_NewGuide::getMoney);
+}
+
 namespace {
 
 constexpr const char* kSuccessLine = "下次再来帮我把！";

@@ -12,10 +12,7 @@
 // `baseIdx` is 0 for the first task (game 0) and 1 for the second.
 class AT_IssueTask_NewGuide : public AT_IssueTask {
 public:
-    static void Describe(engine::Fields<AT_IssueTask_NewGuide>& f) {
-        f.Base<AT_IssueTask>();
-        f.Field("getMoney", &AT_IssueTask_NewGuide::getMoney);
-    }
+    static void Describe(engine::Fields<AT_IssueTask_NewGuide>& f);
 
     static constexpr float kTriggerChatSeconds = 6;
     static constexpr float kFirstTaskReplaySeconds = 2;

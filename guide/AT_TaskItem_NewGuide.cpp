@@ -6,6 +6,10 @@
 #include "foundation/pools/PoolManager.h"
 #include "level/LevelSceneMananger.h"
 
+void AT_TaskItem_NewGuide::Describe(engine::Fields<AT_TaskItem_NewGuide>& f) {
+    f.Base<AT_TaskItem>();
+}
+
 void AT_TaskItem_NewGuide::ShowChat(const std::string& str) {
     HideChat();
     PoolManager* pools = PoolManager::Instance();

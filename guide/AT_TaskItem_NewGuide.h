@@ -11,7 +11,7 @@
 // chat layer; it holds at most one bubble.
 class AT_TaskItem_NewGuide : public AT_TaskItem {
 public:
-    static void Describe(engine::Fields<AT_TaskItem_NewGuide>& f) { f.Base<AT_TaskItem>(); }
+    static void Describe(engine::Fields<AT_TaskItem_NewGuide>& f);
 
     static constexpr float kChatSeconds = 2;
 

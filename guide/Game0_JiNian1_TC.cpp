@@ -13,6 +13,17 @@
 #include "guide/LevelMananger_NewGuide.h"
 #include "guide/NewGuideShared.h"
 
+void Game0_JiNian1_TC::Describe(engine::Fields<Game0_JiNian1_TC>& f) {
+    using G = Game0_JiNian1_TC;
+    f.Base<BaseGamePanel>();
+    f.Field("programmers", &G::programmers);
+    f.Field("trigger_btn", &G::trigger_btn);
+    f.Field("compTask", &G::compTask);
+    f.Field("screen_imgs", &G::screen_imgs);
+    f.Field("screens", &G::screens);
+    f.Field("pro_btns", &G::pro_btns);
+}
+
 namespace {
 
 // The start order: these two pieces exchanged.

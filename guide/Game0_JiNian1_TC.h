@@ -19,16 +19,7 @@
 // A piece: child 0 its picture, child 2 its selection marker.
 class Game0_JiNian1_TC : public BaseGamePanel {
 public:
-    static void Describe(engine::Fields<Game0_JiNian1_TC>& f) {
-        using G = Game0_JiNian1_TC;
-        f.Base<BaseGamePanel>();
-        f.Field("programmers", &G::programmers);
-        f.Field("trigger_btn", &G::trigger_btn);
-        f.Field("compTask", &G::compTask);
-        f.Field("screen_imgs", &G::screen_imgs);
-        f.Field("screens", &G::screens);
-        f.Field("pro_btns", &G::pro_btns);
-    }
+    static void Describe(engine::Fields<Game0_JiNian1_TC>& f);
 
     static constexpr int kSelectedMarker = 2;
 

@@ -12,6 +12,18 @@
 #include "guide/LevelMananger_NewGuide.h"
 #include "guide/NewGuideShared.h"
 
+void Game1_JiNian2_TC::Describe(engine::Fields<Game1_JiNian2_TC>& f) {
+    using G = Game1_JiNian2_TC;
+    f.Base<BaseGamePanel>();
+    f.Field("npc", &G::npc);
+    f.Field("a_fei", &G::a_fei);
+    f.Field("door_image", &G::door_image);
+    f.Field("turn_btns", &G::turn_btns);
+    f.Field("at_comp", &G::at_comp);
+    f.Field("trigger_btn", &G::trigger_btn);
+    f.Field("jiantous", &G::jiantous);
+}
+
 namespace {
 
 constexpr engine::Vec3 kWalkerStart{242, -330, 0};

@@ -27,17 +27,7 @@
 // mirrored so that it still reads the right way.
 class Game1_JiNian2_TC : public BaseGamePanel {
 public:
-    static void Describe(engine::Fields<Game1_JiNian2_TC>& f) {
-        using G = Game1_JiNian2_TC;
-        f.Base<BaseGamePanel>();
-        f.Field("npc", &G::npc);
-        f.Field("a_fei", &G::a_fei);
-        f.Field("door_image", &G::door_image);
-        f.Field("turn_btns", &G::turn_btns);
-        f.Field("at_comp", &G::at_comp);
-        f.Field("trigger_btn", &G::trigger_btn);
-        f.Field("jiantous", &G::jiantous);
-    }
+    static void Describe(engine::Fields<Game1_JiNian2_TC>& f);
 
     static constexpr int kLegs = 4;
     static constexpr int kJunctions = 3;

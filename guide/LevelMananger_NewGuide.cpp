@@ -25,6 +25,19 @@
 #include "level/tasks/AT_TaskBase.h"
 #include "platform/StatisticsMgr.h"
 
+void LevelMananger_NewGuide::Describe(engine::Fields<LevelMananger_NewGuide>& f) {
+    using M = LevelMananger_NewGuide;
+    f.Base<LevelSceneMananger>();
+    f.Field("leftFinger", &M::leftFinger);
+    f.Field("rightFinger", &M::rightFinger);
+    f.Field("left_entry", &M::left_entry);
+    f.Field("right_entry", &M::right_entry);
+    f.Field("think_obj1", &M::think_obj1);
+    f.Field("think_obj2", &M::think_obj2);
+    f.Field("go_DH_btn", &M::go_DH_btn);
+    f.Method("GoToFirstCity", &M::GoToFirstCity);
+}
+
 using engine::Log;
 
 namespace {

@@ -12,18 +12,7 @@
 // and the back button are moved off-screen.
 class LevelMananger_NewGuide : public LevelSceneMananger {
 public:
-    static void Describe(engine::Fields<LevelMananger_NewGuide>& f) {
-        using M = LevelMananger_NewGuide;
-        f.Base<LevelSceneMananger>();
-        f.Field("leftFinger", &M::leftFinger);
-        f.Field("rightFinger", &M::rightFinger);
-        f.Field("left_entry", &M::left_entry);
-        f.Field("right_entry", &M::right_entry);
-        f.Field("think_obj1", &M::think_obj1);
-        f.Field("think_obj2", &M::think_obj2);
-        f.Field("go_DH_btn", &M::go_DH_btn);
-        f.Method("GoToFirstCity", &M::GoToFirstCity);
-    }
+    static void Describe(engine::Fields<LevelMananger_NewGuide>& f);
 
     static constexpr float kOffScreenX = -2000;
     static constexpr float kThinkScale = 0.8f;

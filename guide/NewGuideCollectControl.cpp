@@ -7,6 +7,11 @@
 #include "level/bar/CollectItemGroup.h"
 #include "level/bar/CollectManangerNew.h"
 
+void NewGuideCollectControl::Describe(engine::Fields<NewGuideCollectControl>& f) {
+    f.Field("obj_Hide", &NewGuideCollectControl::obj_Hide);
+    f.Field("obj_Hide2", &NewGuideCollectControl::obj_Hide2);
+}
+
 namespace {
 
 void HideAll(const std::vector<engine::Handle<engine::Node>>& objects) {

@@ -9,10 +9,7 @@
 // by how far the first city's guide has come.
 class NewGuideCollectControl : public engine::Behaviour {
 public:
-    static void Describe(engine::Fields<NewGuideCollectControl>& f) {
-        f.Field("obj_Hide", &NewGuideCollectControl::obj_Hide);
-        f.Field("obj_Hide2", &NewGuideCollectControl::obj_Hide2);
-    }
+    static void Describe(engine::Fields<NewGuideCollectControl>& f);
 
     std::vector<engine::Handle<engine::Node>> obj_Hide;   // hidden after the second visit
     std::vector<engine::Handle<engine::Node>> obj_Hide2;  // hidden after the third visit

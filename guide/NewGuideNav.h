@@ -10,15 +10,7 @@
 // One guide sequence: its authored steps and the step it is at.
 class NewGuideNav : public engine::Behaviour {
 public:
-    static void Describe(engine::Fields<NewGuideNav>& f) {
-        using N = NewGuideNav;
-        f.Field("navName", &N::navName);
-        f.Field("navId", &N::navId);
-        f.Field("isApplay", &N::isApplay);
-        f.Field("inSertNavID", &N::inSertNavID);
-        f.Field("deleteNavID", &N::deleteNavID);
-        f.Field("navDataList", &N::navDataList);
-    }
+    static void Describe(engine::Fields<NewGuideNav>& f);
 
     // Authoring data the runtime does not read: navName, isApplay,
     // inSertNavID, deleteNavID.

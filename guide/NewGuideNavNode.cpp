@@ -5,6 +5,17 @@
 #include "engine/content/ComponentTypes.h"
 #include "engine/core/Node.h"
 
+void NewGuideNavNode::Describe(engine::Fields<NewGuideNavNode>& f) {
+    using N = NewGuideNavNode;
+    f.Field("guideName", &N::guideName);
+    f.Field("guideType", &N::guideType);
+    f.Field("targetRTran", &N::targetRTran);
+    f.Field("guideAreaSize", &N::guideAreaSize);
+    f.Field("guideAreaOffset", &N::guideAreaOffset);
+    f.Field("guideAreaGizmosColor", &N::guideAreaGizmosColor);
+    f.Field("targetTran", &N::targetTran);
+}
+
 namespace {
 
 constexpr int kFirstRegisteredName = 1000;

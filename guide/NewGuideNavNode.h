@@ -11,16 +11,7 @@
 // their scene.
 class NewGuideNavNode : public engine::Behaviour {
 public:
-    static void Describe(engine::Fields<NewGuideNavNode>& f) {
-        using N = NewGuideNavNode;
-        f.Field("guideName", &N::guideName);
-        f.Field("guideType", &N::guideType);
-        f.Field("targetRTran", &N::targetRTran);
-        f.Field("guideAreaSize", &N::guideAreaSize);
-        f.Field("guideAreaOffset", &N::guideAreaOffset);
-        f.Field("guideAreaGizmosColor", &N::guideAreaGizmosColor);
-        f.Field("targetTran", &N::targetTran);
-    }
+    static void Describe(engine::Fields<NewGuideNavNode>& f);
 
     GuideNavNodeName guideName = GuideNavNodeName::None;
     NewGuideType guideType = NewGuideType::UiGuide;

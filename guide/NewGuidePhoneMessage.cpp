@@ -6,6 +6,10 @@
 #include "foundation/PXUtils.h"
 #include "foundation/audio/AudioSourceManager.h"
 
+void NewGuidePhoneMessage::Describe(engine::Fields<NewGuidePhoneMessage>& f) {
+    f.Field("content", &NewGuidePhoneMessage::content);
+}
+
 namespace {
 
 constexpr float kBubbleSeconds = 0.5f;

@@ -7,9 +7,7 @@
 // appear one after another, each with the message sound.
 class NewGuidePhoneMessage : public engine::Behaviour {
 public:
-    static void Describe(engine::Fields<NewGuidePhoneMessage>& f) {
-        f.Field("content", &NewGuidePhoneMessage::content);
-    }
+    static void Describe(engine::Fields<NewGuidePhoneMessage>& f);
 
     engine::Handle<engine::Node> content;
 

@@ -5,6 +5,11 @@
 #include "engine/core/Guard.h"
 #include "guide/LevelMananger_NewGuide.h"
 
+void NewGuideSceneHall::Describe(engine::Fields<NewGuideSceneHall>& f) {
+    f.Field("entry_game0", &NewGuideSceneHall::entry_game0);
+    f.Field("entry_game1", &NewGuideSceneHall::entry_game1);
+}
+
 void NewGuideSceneHall::OnStart() {
     if (::ElementContent* e = entry_game0.Get())
         e->SetL_ClickAction(

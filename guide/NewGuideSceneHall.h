@@ -9,10 +9,7 @@
 // guide's explanation of that game.
 class NewGuideSceneHall : public engine::Behaviour {
 public:
-    static void Describe(engine::Fields<NewGuideSceneHall>& f) {
-        f.Field("entry_game0", &NewGuideSceneHall::entry_game0);
-        f.Field("entry_game1", &NewGuideSceneHall::entry_game1);
-    }
+    static void Describe(engine::Fields<NewGuideSceneHall>& f);
 
     static constexpr int kGame0 = 0;
     static constexpr int kGame1 = 1;

@@ -8,6 +8,14 @@
 #include "guide/NewGuideMgr.h"
 #include "platform/StatisticsMgr.h"
 
+void NewGuideSkipTC::Describe(engine::Fields<NewGuideSkipTC>& f) {
+    using S = NewGuideSkipTC;
+    f.Field("bg", &S::bg).OrFind("bg");
+    f.Field("mask", &S::mask).OrFind("mask");
+    f.Field("confirmBtn", &S::confirmBtn).OrFind("bg/confirmBtn");
+    f.Field("cancleBtn", &S::cancleBtn).OrFind("bg/cancleBtn");
+}
+
 void NewGuideSkipTC::OpenWindow(engine::Action action) {
     if (engine::Node* n = bg.Get()) n->SetActive(true);
     if (engine::Node* n = mask.Get()) n->SetActive(true);

@@ -9,13 +9,7 @@
 // the first city's first visit.
 class NewGuideSkipTC : public engine::Behaviour {
 public:
-    static void Describe(engine::Fields<NewGuideSkipTC>& f) {
-        using S = NewGuideSkipTC;
-        f.Field("bg", &S::bg).OrFind("bg");
-        f.Field("mask", &S::mask).OrFind("mask");
-        f.Field("confirmBtn", &S::confirmBtn).OrFind("bg/confirmBtn");
-        f.Field("cancleBtn", &S::cancleBtn).OrFind("bg/cancleBtn");
-    }
+    static void Describe(engine::Fields<NewGuideSkipTC>& f);
 
     engine::Handle<engine::Node> bg;
     engine::Handle<engine::Node> mask;

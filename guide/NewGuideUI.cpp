@@ -22,6 +22,31 @@
 #include "level/end/SettlementResultTC.h"
 #include "platform/StatisticsMgr.h"
 
+void NewGuideUI::Describe(engine::Fields<NewGuideUI>& f) {
+    using U = NewGuideUI;
+    f.Field("shade", &U::shade).OrFind("shade");
+    f.Field("mask", &U::mask).OrFind("Mask");
+    f.Field("upMask", &U::upMask).OrFind("Mask/upMask");
+    f.Field("bottomMask", &U::bottomMask).OrFind("Mask/bottomMask");
+    f.Field("leftMask", &U::leftMask).OrFind("Mask/leftMask");
+    f.Field("rightMask", &U::rightMask).OrFind("Mask/rightMask");
+    f.Field("centerMask", &U::centerMask).OrFind("Mask/centerMask");
+    f.Field("fame", &U::fame).OrFind("Mask/centerMask/fame");
+    f.Field("phoneMessage", &U::phoneMessage).OrFind("Mask/phoneMessage");
+    f.Field("fingerimg", &U::fingerimg).OrFind("Mask/fingerimg");
+    f.Field("fingerOpen", &U::fingerOpen).OrFind("Mask/fingerOpen");
+    f.Field("fingerNarrow", &U::fingerNarrow).OrFind("Mask/fingerNarrow");
+    f.Field("blackScreen", &U::blackScreen).OrFind("Mask/blackScreen");
+    f.Field("tipImg", &U::tipImg).OrFind("tip/img");
+    f.Field("contentCG", &U::contentCG).OrFind("tip/img");
+    f.Field("txt", &U::txt).OrFind("tip/img/txt");
+    f.Field("obj_GuideNext", &U::obj_GuideNext).OrFind("tip/img/obj_GuideNext");
+    f.Field("img", &U::img).OrFind("tip/img/img");
+    f.Field("headIcons", &U::headIcons);
+    f.Field("fingerOffset_TB", &U::fingerOffset_TB);
+    f.Field("fingerOffset_LR", &U::fingerOffset_LR);
+}
+
 using engine::Vec2;
 using engine::Vec3;
 

@@ -10,6 +10,15 @@
 #include "foundation/touch/TouchInputController.h"
 #include "guide/NewGuideUI.h"
 
+void NewGuideUIModel::Describe(engine::Fields<NewGuideUIModel>& f) {
+    using M = NewGuideUIModel;
+    f.Field("isLockArea", &M::isLockArea);
+    f.Field("isLockClick", &M::isLockClick);
+    f.Field("isLockPinch", &M::isLockPinch);
+    f.Field("isLockDrag", &M::isLockDrag);
+    f.Field("isOpenUiClickPass", &M::isOpenUiClickPass);
+}
+
 namespace {
 
 bool IsOuterMask(const engine::Node* n) {

@@ -15,14 +15,7 @@ class NewGuideUI;
 // first passed on to the UI under the mask when asked.
 class NewGuideUIModel : public engine::Behaviour, public engine::ClickHandler {
 public:
-    static void Describe(engine::Fields<NewGuideUIModel>& f) {
-        using M = NewGuideUIModel;
-        f.Field("isLockArea", &M::isLockArea);
-        f.Field("isLockClick", &M::isLockClick);
-        f.Field("isLockPinch", &M::isLockPinch);
-        f.Field("isLockDrag", &M::isLockDrag);
-        f.Field("isOpenUiClickPass", &M::isOpenUiClickPass);
-    }
+    static void Describe(engine::Fields<NewGuideUIModel>& f);
 
     engine::Handle<NewGuideUI> guideUI;
     bool isLockArea = false;  // the scene ignores a touch that starts here

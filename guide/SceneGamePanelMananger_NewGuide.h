@@ -6,9 +6,7 @@
 // The tutorial's panel registry: a panel opens without the camera zoom.
 class SceneGamePanelMananger_NewGuide : public SceneGamePanelMananger {
 public:
-    static void Describe(engine::Fields<SceneGamePanelMananger_NewGuide>& f) {
-        f.Base<SceneGamePanelMananger>();
-    }
+    static void Describe(engine::Fields<SceneGamePanelMananger_NewGuide>& f);
 
     void OpenGame(int gameID) override;
 };

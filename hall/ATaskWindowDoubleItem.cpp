@@ -9,6 +9,15 @@
 #include "level/windows/HallRoomWindowFactory.h"
 #include "level/windows/TipsPopUpsWindow.h"
 
+void ATaskWindowDoubleItem::Describe(engine::Fields<ATaskWindowDoubleItem>& f) {
+    using A = ATaskWindowDoubleItem;
+    f.Field("_img_GetReward", &A::_img_GetReward);
+    f.Field("_img_Reward", &A::_img_Reward);
+    f.Field("_tex_RewardShow", &A::_tex_RewardShow);
+    f.Field("_buttonView", &A::_buttonView);
+    f.Field("_fadeHelper", &A::_fadeHelper);
+}
+
 void ATaskWindowDoubleItem::OnCreate() {
     if (TaskWindowDoubleItemButtonView* view = _buttonView.Get())
         clickId_ = view->OnClick.Add(engine::Guard(this, [this] { Btn_Click(); }));

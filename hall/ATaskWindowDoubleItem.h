@@ -20,14 +20,7 @@ class TaskWindowItemController;
 // differ in what they show and how a tap claims.
 class ATaskWindowDoubleItem : public engine::Behaviour {
 public:
-    static void Describe(engine::Fields<ATaskWindowDoubleItem>& f) {
-        using A = ATaskWindowDoubleItem;
-        f.Field("_img_GetReward", &A::_img_GetReward);
-        f.Field("_img_Reward", &A::_img_Reward);
-        f.Field("_tex_RewardShow", &A::_tex_RewardShow);
-        f.Field("_buttonView", &A::_buttonView);
-        f.Field("_fadeHelper", &A::_fadeHelper);
-    }
+    static void Describe(engine::Fields<ATaskWindowDoubleItem>& f);
 
     static constexpr const char* kUncomplete = "未完成";
 

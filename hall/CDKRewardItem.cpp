@@ -4,6 +4,14 @@
 #include "engine/content/ComponentTypes.h"
 #include "engine/core/Node.h"
 
+void CDKRewardItem::Describe(engine::Fields<CDKRewardItem>& f) {
+    using I = CDKRewardItem;
+    f.Field("img_Icon", &I::img_Icon);
+    f.Field("txt_IconName", &I::txt_IconName);
+    f.Field("txt_IconCount", &I::txt_IconCount);
+    f.Method("Hide", &I::Hide);
+}
+
 void CDKRewardItem::Show(engine::SpritePtr sp2, const std::string& name, const std::string& count) {
     if (engine::Image* icon = img_Icon.Get()) icon->SetSprite(std::move(sp2));
     CFGMananger* cfg = CFGMananger::Instance();

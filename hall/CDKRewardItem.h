@@ -12,13 +12,7 @@
 // One reward of a gift code in the reward window: icon, name and count.
 class CDKRewardItem : public engine::Behaviour {
 public:
-    static void Describe(engine::Fields<CDKRewardItem>& f) {
-        using I = CDKRewardItem;
-        f.Field("img_Icon", &I::img_Icon);
-        f.Field("txt_IconName", &I::txt_IconName);
-        f.Field("txt_IconCount", &I::txt_IconCount);
-        f.Method("Hide", &I::Hide);
-    }
+    static void Describe(engine::Fields<CDKRewardItem>& f);
 
     // Both texts take the current language's font; then the cell shows.
     void Show(engine::SpritePtr sp2, const std::string& name, const std::string& count);

@@ -4,6 +4,15 @@
 #include "engine/core/Log.h"
 #include "foundation/PXUtils.h"
 
+void CDKRewardWindow::Describe(engine::Fields<CDKRewardWindow>& f) {
+    using W = CDKRewardWindow;
+    f.Field("main", &W::main);
+    f.Field("zhezhao", &W::zhezhao);
+    f.Field("items", &W::items);
+    f.Field("sp_Icons", &W::sp_Icons);
+    f.Method("Z_OnClickClose", &W::Z_OnClickClose);
+}
+
 void CDKRewardWindow::Show(const std::vector<std::string>& type,
                            const std::vector<std::string>& count) {
     for (auto& item : items)

@@ -14,14 +14,7 @@
 // order. It only displays: the grants are made before it shows.
 class CDKRewardWindow : public engine::Behaviour {
 public:
-    static void Describe(engine::Fields<CDKRewardWindow>& f) {
-        using W = CDKRewardWindow;
-        f.Field("main", &W::main);
-        f.Field("zhezhao", &W::zhezhao);
-        f.Field("items", &W::items);
-        f.Field("sp_Icons", &W::sp_Icons);
-        f.Method("Z_OnClickClose", &W::Z_OnClickClose);
-    }
+    static void Describe(engine::Fields<CDKRewardWindow>& f);
 
     // type[i] and count[i] pair by position into cell i; an entry whose type
     // has no icon or name, or that has no count, leaves its cell hidden.

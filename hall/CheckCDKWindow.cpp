@@ -4,6 +4,15 @@
 #include "engine/content/ComponentTypes.h"
 #include "engine/core/Time.h"
 
+void CheckCDKWindow::Describe(engine::Fields<CheckCDKWindow>& f) {
+    using W = CheckCDKWindow;
+    f.Field("main", &W::main);
+    f.Field("zhezhao", &W::zhezhao);
+    f.Field("txt_Info", &W::txt_Info);
+    f.Method("Show", &W::Show);
+    f.Method("Hide", &W::Hide);
+}
+
 void CheckCDKWindow::Show() {
     if (engine::Text* t = txt_Info.Get()) {
         if (CFGMananger* cfg = CFGMananger::Instance())

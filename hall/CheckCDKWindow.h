@@ -13,14 +13,7 @@
 // grow from none to three and start again, one step per changeTime.
 class CheckCDKWindow : public engine::Behaviour {
 public:
-    static void Describe(engine::Fields<CheckCDKWindow>& f) {
-        using W = CheckCDKWindow;
-        f.Field("main", &W::main);
-        f.Field("zhezhao", &W::zhezhao);
-        f.Field("txt_Info", &W::txt_Info);
-        f.Method("Show", &W::Show);
-        f.Method("Hide", &W::Hide);
-    }
+    static void Describe(engine::Fields<CheckCDKWindow>& f);
 
     void Show();
     void Hide();

@@ -6,6 +6,16 @@
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/UiTweens.h"
 
+void ChooseLevelCloudAni::Describe(engine::Fields<ChooseLevelCloudAni>& f) {
+    using F = ChooseLevelCloudAni;
+    f.Field("_cloud1StartPos", &F::_cloud1StartPos);
+    f.Field("_cloud2StartPos", &F::_cloud2StartPos);
+    f.Field("_cloud3StartPos", &F::_cloud3StartPos);
+    f.Field("_cloud1Tran", &F::_cloud1Tran);
+    f.Field("_cloud2Tran", &F::_cloud2Tran);
+    f.Field("_cloud3Tran", &F::_cloud3Tran);
+}
+
 namespace {
 
 constexpr float kCloudSeconds = 0.35f;

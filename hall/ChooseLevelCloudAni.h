@@ -11,15 +11,7 @@
 // again elsewhere. A request while the other motion runs is ignored.
 class ChooseLevelCloudAni : public ItemAni {
 public:
-    static void Describe(engine::Fields<ChooseLevelCloudAni>& f) {
-        using F = ChooseLevelCloudAni;
-        f.Field("_cloud1StartPos", &F::_cloud1StartPos);
-        f.Field("_cloud2StartPos", &F::_cloud2StartPos);
-        f.Field("_cloud3StartPos", &F::_cloud3StartPos);
-        f.Field("_cloud1Tran", &F::_cloud1Tran);
-        f.Field("_cloud2Tran", &F::_cloud2Tran);
-        f.Field("_cloud3Tran", &F::_cloud3Tran);
-    }
+    static void Describe(engine::Fields<ChooseLevelCloudAni>& f);
 
     using ItemAni::PlayBack;
     using ItemAni::PlayShow;

@@ -12,6 +12,16 @@
 #include "hall/ChooseLevelsService.h"
 #include "hall/HallCanvasSize.h"
 
+void ChooseLevelSvrollViewHelper::Describe(engine::Fields<ChooseLevelSvrollViewHelper>& f) {
+    using F = ChooseLevelSvrollViewHelper;
+    f.Field("_ScrollRect", &F::_ScrollRect);
+    f.Field("_spadding", &F::_spadding);
+    f.Field("_levelModuleheight", &F::_levelModuleheight);
+    f.Field("_startSpadding", &F::_startSpadding);
+    f.Field("_cloudAni", &F::_cloudAni);
+    f.Field("_Choose", &F::_Choose);
+}
+
 namespace {
 
 constexpr float kScrollSeconds = 0.6f;

@@ -16,15 +16,7 @@ class HallDataAsset;
 // at its top.
 class ChooseLevelSvrollViewHelper : public engine::Behaviour {
 public:
-    static void Describe(engine::Fields<ChooseLevelSvrollViewHelper>& f) {
-        using F = ChooseLevelSvrollViewHelper;
-        f.Field("_ScrollRect", &F::_ScrollRect);
-        f.Field("_spadding", &F::_spadding);
-        f.Field("_levelModuleheight", &F::_levelModuleheight);
-        f.Field("_startSpadding", &F::_startSpadding);
-        f.Field("_cloudAni", &F::_cloudAni);
-        f.Field("_Choose", &F::_Choose);
-    }
+    static void Describe(engine::Fields<ChooseLevelSvrollViewHelper>& f);
 
     // Lays the tiles out, resets the clouds and scrolls to the city entered
     // last. The count is not used: the tiles are the content's children.

@@ -21,6 +21,15 @@
 #include "platform/SDKMananger.h"
 #include "platform/StatisticsMgr.h"
 
+void ChooseLevelsService::Describe(engine::Fields<ChooseLevelsService>& f) {
+    using F = ChooseLevelsService;
+    f.Field("isBuildBuildingFlag", &F::isBuildBuildingFlag);
+    f.Field("_firstModule", &F::_firstModule);
+    f.Field("_cityModuleObj", &F::_cityModuleObj);
+    f.Field("_moudleParentTrna", &F::_moudleParentTrna);
+    f.Field("_LevelSvrollViewHelper", &F::_LevelSvrollViewHelper);
+}
+
 namespace {
 
 int ShownCityCount() {

@@ -20,14 +20,7 @@ public:
     static constexpr int kPurchasingNoticeText = 30000;
     static constexpr int kExploredNoticeText = 30001;
 
-    static void Describe(engine::Fields<ChooseLevelsService>& f) {
-        using F = ChooseLevelsService;
-        f.Field("isBuildBuildingFlag", &F::isBuildBuildingFlag);
-        f.Field("_firstModule", &F::_firstModule);
-        f.Field("_cityModuleObj", &F::_cityModuleObj);
-        f.Field("_moudleParentTrna", &F::_moudleParentTrna);
-        f.Field("_LevelSvrollViewHelper", &F::_LevelSvrollViewHelper);
-    }
+    static void Describe(engine::Fields<ChooseLevelsService>& f);
 
     // (Re)builds and refreshes the map: the hall calls it at its start and
     // whenever the map becomes the current page; settings after a language

@@ -6,6 +6,12 @@
 #include "foundation/SrpiteLoadAsyncExtension.h"
 #include "platform/StatisticsMgr.h"
 
+void CollectInfoTC_Hall::Describe(engine::Fields<CollectInfoTC_Hall>& f) {
+    DescribeProduct(f);
+    f.Field("img_Collect_Normal", &CollectInfoTC_Hall::img_Collect_Normal)
+        .OrFind("main/img/img_Sou");
+}
+
 void CollectInfoTC_Hall::OpenWindow(int specialID, bool isLock, const SpecialtyCFG* cfg) {
     if (StatisticsMgr* stats = StatisticsMgr::Instance())
         stats->SetEvent("tc_xq_n_hall", std::to_string(specialID));

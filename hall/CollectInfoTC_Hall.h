@@ -8,11 +8,7 @@
 // product's picture is dimmed. Layout: the product card's (ProductInfoCard).
 class CollectInfoTC_Hall : public ProductInfoCard {
 public:
-    static void Describe(engine::Fields<CollectInfoTC_Hall>& f) {
-        DescribeProduct(f);
-        f.Field("img_Collect_Normal", &CollectInfoTC_Hall::img_Collect_Normal)
-            .OrFind("main/img/img_Sou");
-    }
+    static void Describe(engine::Fields<CollectInfoTC_Hall>& f);
 
     // `specialID` is the absolute product id, `cfg` its row (may be null:
     // empty texts).

@@ -4,6 +4,18 @@
 #include "engine/core/Guard.h"
 #include "foundation/audio/AudioSourceManager.h"
 
+void DailyGetShowTC::Describe(engine::Fields<DailyGetShowTC>& f) {
+    using D = DailyGetShowTC;
+    f.Field("panel", &D::panel);
+    f.Field("mask", &D::mask);
+    f.Field("img_Icon", &D::img_Icon);
+    f.Field("txt_Title", &D::txt_Title);
+    f.Field("txt_Count", &D::txt_Count);
+    f.Field("obj_Effect", &D::obj_Effect);
+    f.Field("btn_Close", &D::btn_Close);
+    f.Method("Z_CLose", &D::Z_CLose);
+}
+
 void DailyGetShowTC::OnCreate() {
     if (btn_Close) btn_Close->ReplaceClickListeners(engine::Guard(this, [this] { Z_CLose(); }));
 }

@@ -13,17 +13,7 @@
 // The pop-up that shows a collected milestone reward.
 class DailyGetShowTC : public engine::Behaviour {
 public:
-    static void Describe(engine::Fields<DailyGetShowTC>& f) {
-        using D = DailyGetShowTC;
-        f.Field("panel", &D::panel);
-        f.Field("mask", &D::mask);
-        f.Field("img_Icon", &D::img_Icon);
-        f.Field("txt_Title", &D::txt_Title);
-        f.Field("txt_Count", &D::txt_Count);
-        f.Field("obj_Effect", &D::obj_Effect);
-        f.Field("btn_Close", &D::btn_Close);
-        f.Method("Z_CLose", &D::Z_CLose);
-    }
+    static void Describe(engine::Fields<DailyGetShowTC>& f);
 
     void OnCreate() override;
     void OpenWindow(engine::SpritePtr icon, const std::string& title, const std::string& count);

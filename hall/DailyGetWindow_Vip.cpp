@@ -21,6 +21,30 @@
 #include "hall/HallRoomService.h"
 #include "platform/StatisticsMgr.h"
 
+void DailyGetWindow_Vip::Describe(engine::Fields<DailyGetWindow_Vip>& f) {
+    using W = DailyGetWindow_Vip;
+    f.Base<HallWindowBase>();
+    f.Field("signInBtn", &W::signInBtn);
+    f.Field("signRollItems", &W::signRollItems);
+    f.Field("chengHaoItems", &W::chengHaoItems);
+    f.Field("flyItems", &W::flyItems);
+    f.Field("obj_GoldTarget", &W::obj_GoldTarget);
+    f.Field("obj_PowerTarget", &W::obj_PowerTarget);
+    f.Field("txt_Reward", &W::txt_Reward);
+    f.Field("txt_PowerReward", &W::txt_PowerReward);
+    f.Field("txt_AccumSignDays", &W::txt_AccumSignDays);
+    f.Field("dayAwardItems", &W::dayAwardItems);
+    f.Field("dayIconItems", &W::dayIconItems);
+    f.Field("img_Progress", &W::img_Progress);
+    f.Field("progress", &W::progress);
+    f.Field("sprite_Icon", &W::sprite_Icon);
+    f.Field("dailyGetShowTC", &W::dailyGetShowTC);
+    f.Field("sprite_Today", &W::sprite_Today);
+    f.Field("rect_Vip", &W::rect_Vip);
+    f.Field("powerGroup", &W::powerGroup);
+    f.Method("BtnCLick_OpenWindow_MuteAudio", &W::BtnCLick_OpenWindow_MuteAudio);
+}
+
 using engine::Log;
 
 namespace {

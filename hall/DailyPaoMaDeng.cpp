@@ -3,6 +3,12 @@
 #include "engine/content/ComponentTypes.h"
 #include "engine/core/Time.h"
 
+void DailyPaoMaDeng::Describe(engine::Fields<DailyPaoMaDeng>& f) {
+    f.Field("obj1", &DailyPaoMaDeng::obj1);
+    f.Field("obj2", &DailyPaoMaDeng::obj2);
+    f.Field("changeTime", &DailyPaoMaDeng::changeTime);
+}
+
 void DailyPaoMaDeng::OnCreate() {
     if (obj1) {
         obj1->SetActive(false);

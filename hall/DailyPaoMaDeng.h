@@ -7,11 +7,7 @@
 // The sign-in window's marquee: two light sets that take turns.
 class DailyPaoMaDeng : public engine::Behaviour {
 public:
-    static void Describe(engine::Fields<DailyPaoMaDeng>& f) {
-        f.Field("obj1", &DailyPaoMaDeng::obj1);
-        f.Field("obj2", &DailyPaoMaDeng::obj2);
-        f.Field("changeTime", &DailyPaoMaDeng::changeTime);
-    }
+    static void Describe(engine::Fields<DailyPaoMaDeng>& f);
 
     void OnCreate() override;
     void OnUpdate() override;

@@ -5,6 +5,17 @@
 #include "engine/tween/NodeTweens.h"
 #include "engine/ui/UiTweens.h"
 
+void DailyRuleInfoTC::Describe(engine::Fields<DailyRuleInfoTC>& f) {
+    using D = DailyRuleInfoTC;
+    f.Field("panel", &D::panel);
+    f.Field("mask", &D::mask);
+    f.Field("group", &D::group);
+    f.Field("btn_Close", &D::btn_Close);
+    f.Method("OpenWindow", &D::OpenWindow);
+    f.Method("Z_CLose", &D::Z_CLose);
+    f.Method("Z_CLoseWinowWhite", &D::Z_CLoseWinowWhite);
+}
+
 void DailyRuleInfoTC::OnCreate() {
     if (btn_Close) btn_Close->ReplaceClickListeners(engine::Guard(this, [this] { Z_CLose(); }));
 }

@@ -10,16 +10,7 @@
 // fade has ended.
 class DailyRuleInfoTC : public engine::Behaviour {
 public:
-    static void Describe(engine::Fields<DailyRuleInfoTC>& f) {
-        using D = DailyRuleInfoTC;
-        f.Field("panel", &D::panel);
-        f.Field("mask", &D::mask);
-        f.Field("group", &D::group);
-        f.Field("btn_Close", &D::btn_Close);
-        f.Method("OpenWindow", &D::OpenWindow);
-        f.Method("Z_CLose", &D::Z_CLose);
-        f.Method("Z_CLoseWinowWhite", &D::Z_CLoseWinowWhite);
-    }
+    static void Describe(engine::Fields<DailyRuleInfoTC>& f);
 
     void OnCreate() override;
     void OpenWindow();

@@ -7,6 +7,14 @@
 #include "engine/core/Log.h"
 #include "engine/tween/NodeTweens.h"
 
+void DailySignInFlyItem::Describe(engine::Fields<DailySignInFlyItem>& f) {
+    using D = DailySignInFlyItem;
+    f.Field("obj", &D::obj);
+    f.Field("obj_Cheng", &D::obj_Cheng);
+    f.Field("txt_Yellow", &D::txt_Yellow);
+    f.Field("txt_Blue", &D::txt_Blue);
+}
+
 void DailySignInFlyItem::Init(engine::Node* _goldTarget, engine::Node* _powerTarget) {
     goldTarget = _goldTarget;
     powerTarget = _powerTarget;

@@ -12,13 +12,7 @@
 // with the multiplication mark) or to the stamina figure (blue).
 class DailySignInFlyItem : public engine::Behaviour {
 public:
-    static void Describe(engine::Fields<DailySignInFlyItem>& f) {
-        using D = DailySignInFlyItem;
-        f.Field("obj", &D::obj);
-        f.Field("obj_Cheng", &D::obj_Cheng);
-        f.Field("txt_Yellow", &D::txt_Yellow);
-        f.Field("txt_Blue", &D::txt_Blue);
-    }
+    static void Describe(engine::Fields<DailySignInFlyItem>& f);
 
     static constexpr float kScaleTime = 0.67f;
     static constexpr float kFlyTime = 0.68f;

@@ -13,6 +13,15 @@
 #include "hall/HallRoomService.h"
 #include "level/windows/HallRoomWindowFactory.h"
 
+void DailySignInIcon::Describe(engine::Fields<DailySignInIcon>& f) {
+    using D = DailySignInIcon;
+    f.Field("btn", &D::btn).OrFindBelow();
+    f.Field("img_Fill", &D::img_Fill);
+    f.Field("txt_Info", &D::txt_Info);
+    f.Field("obj_RedPoint", &D::obj_RedPoint);
+    f.Method("FlashFontData", &D::FlashFontData);
+}
+
 void DailySignInIcon::Init() {
     if (HallRoomService* hall = HallRoomService::Instance())
         needCount = hall->showSignInPanelPlayCount;

@@ -12,14 +12,7 @@
 // taken at hall start.
 class DailySignInIcon : public engine::Behaviour {
 public:
-    static void Describe(engine::Fields<DailySignInIcon>& f) {
-        using D = DailySignInIcon;
-        f.Field("btn", &D::btn).OrFindBelow();
-        f.Field("img_Fill", &D::img_Fill);
-        f.Field("txt_Info", &D::txt_Info);
-        f.Field("obj_RedPoint", &D::obj_RedPoint);
-        f.Method("FlashFontData", &D::FlashFontData);
-    }
+    static void Describe(engine::Fields<DailySignInIcon>& f);
 
     static constexpr int kTxtBefore = 30009;
     static constexpr int kTxtAfter = 30010;

@@ -19,19 +19,7 @@ enum class AwardState : int { None = 0, UnFinish = 1, Got = 2, UnGet = 3 };
 // after its milestone is reached.
 class DayAwardItem : public engine::Behaviour {
 public:
-    static void Describe(engine::Fields<DayAwardItem>& f) {
-        using D = DayAwardItem;
-        f.Field("btn", &D::btn).OrFindBelow();
-        f.Field("group", &D::group);
-        f.Field("img_Icon", &D::img_Icon);
-        f.Field("txt_Type", &D::txt_Type);
-        f.Field("txt_Count", &D::txt_Count);
-        f.Field("txt_Days", &D::txt_Days);
-        f.Field("obj_RedPoint", &D::obj_RedPoint);
-        f.Field("obj_Glow", &D::obj_Glow);
-        f.Field("obj_Tick", &D::obj_Tick);
-        f.Method("BtnClick", &D::BtnClick);
-    }
+    static void Describe(engine::Fields<DayAwardItem>& f);
 
     void InitState(int state, int _index, const std::string& days, engine::SpritePtr icon,
                    const std::string& typeName, const std::string& count,

@@ -3,6 +3,12 @@
 #include "engine/content/ComponentTypes.h"
 #include "engine/tween/NodeTweens.h"
 
+void DayIconItem::Describe(engine::Fields<DayIconItem>& f) {
+    f.Field("txt_Days", &DayIconItem::txt_Days);
+    f.Field("obj_Lit", &DayIconItem::obj_Lit);
+    f.Field("obj_Effect", &DayIconItem::obj_Effect);
+}
+
 void DayIconItem::InitDayIcon(const std::string& text, bool isLock) {
     for (const auto& t : txt_Days)
         if (t) t->SetText(text);

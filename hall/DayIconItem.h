@@ -12,11 +12,7 @@
 // milestone is reached.
 class DayIconItem : public engine::Behaviour {
 public:
-    static void Describe(engine::Fields<DayIconItem>& f) {
-        f.Field("txt_Days", &DayIconItem::txt_Days);
-        f.Field("obj_Lit", &DayIconItem::obj_Lit);
-        f.Field("obj_Effect", &DayIconItem::obj_Effect);
-    }
+    static void Describe(engine::Fields<DayIconItem>& f);
 
     static constexpr float kLightTime = 0.25f;
 

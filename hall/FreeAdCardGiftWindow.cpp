@@ -6,6 +6,15 @@
 #include "data/DataManager.h"
 #include "engine/content/ComponentTypes.h"
 
+void FreeAdCardGiftWindow::Describe(engine::Fields<FreeAdCardGiftWindow>& f) {
+    using W = FreeAdCardGiftWindow;
+    f.Base<HallWindowBase>();
+    f.Field("img_Progress", &W::img_Progress);
+    f.Field("txt_RemainAds", &W::txt_RemainAds);
+    f.Field("txt_CardCount", &W::txt_CardCount);
+    f.Field("txt_Tips", &W::txt_Tips);
+}
+
 namespace {
 
 // "{0}"/"{1}" of a fixed text filled in.

@@ -9,14 +9,7 @@
 // the cards owned and how many ads earn how many cards.
 class FreeAdCardGiftWindow : public HallWindowBase {
 public:
-    static void Describe(engine::Fields<FreeAdCardGiftWindow>& f) {
-        using W = FreeAdCardGiftWindow;
-        f.Base<HallWindowBase>();
-        f.Field("img_Progress", &W::img_Progress);
-        f.Field("txt_RemainAds", &W::txt_RemainAds);
-        f.Field("txt_CardCount", &W::txt_CardCount);
-        f.Field("txt_Tips", &W::txt_Tips);
-    }
+    static void Describe(engine::Fields<FreeAdCardGiftWindow>& f);
 
     // Runs on every opening.
     void InitWindow() override;

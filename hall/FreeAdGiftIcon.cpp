@@ -11,6 +11,13 @@
 #include "hall/FreeAdCardGiftWindow.h"
 #include "level/windows/HallRoomWindowFactory.h"
 
+void FreeAdGiftIcon::Describe(engine::Fields<FreeAdGiftIcon>& f) {
+    f.Field("txt_Count", &FreeAdGiftIcon::txt_Count);
+    f.Field("img_Progress", &FreeAdGiftIcon::img_Progress);
+    f.Field("obj_Icon", &FreeAdGiftIcon::obj_Icon);
+    f.Field("btn_Gift", &FreeAdGiftIcon::btn_Gift);
+}
+
 namespace {
 
 bool IsVip() {

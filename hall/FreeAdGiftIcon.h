@@ -11,12 +11,7 @@
 // cards. Hidden for a player who is not VIP.
 class FreeAdGiftIcon : public engine::Behaviour {
 public:
-    static void Describe(engine::Fields<FreeAdGiftIcon>& f) {
-        f.Field("txt_Count", &FreeAdGiftIcon::txt_Count);
-        f.Field("img_Progress", &FreeAdGiftIcon::img_Progress);
-        f.Field("obj_Icon", &FreeAdGiftIcon::obj_Icon);
-        f.Field("btn_Gift", &FreeAdGiftIcon::btn_Gift);
-    }
+    static void Describe(engine::Fields<FreeAdGiftIcon>& f);
 
     static constexpr float kFlashDelay = 0.15f;
 

@@ -7,6 +7,13 @@
 #include "engine/tween/TweenManager.h"
 #include "engine/tween/ValueTween.h"
 
+void HallRoomAni::Describe(engine::Fields<HallRoomAni>& f) {
+    f.Field("_HallcavasRectTransform", &HallRoomAni::_HallcavasRectTransform);
+    f.Field("_chooseLevlesArea", &HallRoomAni::_chooseLevlesArea);
+    f.Field("_economicArea", &HallRoomAni::_economicArea);
+    f.Field("_time", &HallRoomAni::_time);
+}
+
 namespace {
 
 engine::Tween OffsetTo(engine::UiRect* rect, bool min, engine::Vec2 to, float duration) {

@@ -9,12 +9,7 @@
 // with the economic area one width to the right.
 class HallRoomAni : public ItemAni {
 public:
-    static void Describe(engine::Fields<HallRoomAni>& f) {
-        f.Field("_HallcavasRectTransform", &HallRoomAni::_HallcavasRectTransform);
-        f.Field("_chooseLevlesArea", &HallRoomAni::_chooseLevlesArea);
-        f.Field("_economicArea", &HallRoomAni::_economicArea);
-        f.Field("_time", &HallRoomAni::_time);
-    }
+    static void Describe(engine::Fields<HallRoomAni>& f);
 
     using ItemAni::PlayBack;
     using ItemAni::PlayCentre;

@@ -4,6 +4,10 @@
 #include "engine/tween/TweenManager.h"
 #include "engine/tween/ValueTween.h"
 
+void HallRoomAniNew::Describe(engine::Fields<HallRoomAniNew>& f) {
+    f.Field("_hallScroll", &HallRoomAniNew::_hallScroll);
+}
+
 void HallRoomAniNew::Place(float normalized) {
     if (_hallScroll) _hallScroll->SetNormalizedPosition({normalized, normalized});
 }

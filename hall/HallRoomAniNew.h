@@ -8,9 +8,7 @@
 // show is the left end, centre the middle and back the right end.
 class HallRoomAniNew : public ItemAni {
 public:
-    static void Describe(engine::Fields<HallRoomAniNew>& f) {
-        f.Field("_hallScroll", &HallRoomAniNew::_hallScroll);
-    }
+    static void Describe(engine::Fields<HallRoomAniNew>& f);
 
     static constexpr float kSlideSeconds = 0.3f;
 

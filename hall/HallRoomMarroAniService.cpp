@@ -5,6 +5,11 @@
 #include "engine/content/ComponentTypes.h"
 #include "engine/core/Engine.h"
 
+void HallRoomMarroAniService::Describe(engine::Fields<HallRoomMarroAniService>& f) {
+    f.Field("skeletonGraphics", &HallRoomMarroAniService::skeletonGraphics);
+    f.Field("personAniTime", &HallRoomMarroAniService::personAniTime);
+}
+
 void HallRoomMarroAniService::OnStart() {
     const size_t n = std::min<size_t>(personAniTime.size(), kCharacters);
     for (size_t i = 0; i < n; ++i) _personAniTime[i] = personAniTime[i];

@@ -13,10 +13,7 @@ class HallRoomMarroAniService : public engine::Behaviour {
 public:
     static constexpr int kCharacters = 10;
 
-    static void Describe(engine::Fields<HallRoomMarroAniService>& f) {
-        f.Field("skeletonGraphics", &HallRoomMarroAniService::skeletonGraphics);
-        f.Field("personAniTime", &HallRoomMarroAniService::personAniTime);
-    }
+    static void Describe(engine::Fields<HallRoomMarroAniService>& f);
 
     void OnStart() override;
     void OnUpdate() override;

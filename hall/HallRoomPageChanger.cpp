@@ -2,6 +2,14 @@
 
 #include "engine/content/ComponentTypes.h"
 
+void HallRoomPageChanger::Describe(engine::Fields<HallRoomPageChanger>& f) {
+    using C = HallRoomPageChanger;
+    f.Field("_btn_EnterChooseArea", &C::_btn_EnterChooseArea);
+    f.Field("_btn_EnterChooseArea2", &C::_btn_EnterChooseArea2);
+    f.Field("_btn_EnterEconomicArea", &C::_btn_EnterEconomicArea);
+    f.Field("_btn_EnterTheaterArea", &C::_btn_EnterTheaterArea);
+}
+
 void HallRoomPageChanger::OnStart() {
     auto bind = [this](engine::Handle<engine::Button>& button, int page) {
         if (!button) return;

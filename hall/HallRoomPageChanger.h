@@ -8,13 +8,7 @@
 // The hall's page buttons: each asks for its page through OnChangePage.
 class HallRoomPageChanger : public engine::Behaviour {
 public:
-    static void Describe(engine::Fields<HallRoomPageChanger>& f) {
-        using C = HallRoomPageChanger;
-        f.Field("_btn_EnterChooseArea", &C::_btn_EnterChooseArea);
-        f.Field("_btn_EnterChooseArea2", &C::_btn_EnterChooseArea2);
-        f.Field("_btn_EnterEconomicArea", &C::_btn_EnterEconomicArea);
-        f.Field("_btn_EnterTheaterArea", &C::_btn_EnterTheaterArea);
-    }
+    static void Describe(engine::Fields<HallRoomPageChanger>& f);
 
     void OnStart() override;
     void OnDestroy() override;

@@ -8,6 +8,12 @@
 #include "engine/core/Node.h"
 #include "engine/ui/UiGeometry.h"
 
+void HallRoomPageDrag::Describe(engine::Fields<HallRoomPageDrag>& f) {
+    f.Field("_percentThreshold", &HallRoomPageDrag::_percentThreshold);
+    f.Field("_totalPages", &HallRoomPageDrag::_totalPages);
+    f.Field("_currentPage", &HallRoomPageDrag::_currentPage);
+}
+
 void HallRoomPageDrag::OnCreate() {
     _rect = GetNode()->GetComponent<engine::UiRect>();
     _parentRect = _rect ? _rect->ParentRect() : nullptr;

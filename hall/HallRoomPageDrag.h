@@ -25,11 +25,7 @@ class HallRoomPageDrag : public engine::Behaviour,
                          public HallRoomPageDragEndInput,
                          public engine::DragBeginHandler {
 public:
-    static void Describe(engine::Fields<HallRoomPageDrag>& f) {
-        f.Field("_percentThreshold", &HallRoomPageDrag::_percentThreshold);
-        f.Field("_totalPages", &HallRoomPageDrag::_totalPages);
-        f.Field("_currentPage", &HallRoomPageDrag::_currentPage);
-    }
+    static void Describe(engine::Fields<HallRoomPageDrag>& f);
 
     void OnCreate() override;
     void OnStart() override;

@@ -7,6 +7,14 @@
 #include "engine/core/Log.h"
 #include "hall/HallRoomPageHost.h"
 
+void HallRoomPageEventDispather::Describe(engine::Fields<HallRoomPageEventDispather>& f) {
+    using D = HallRoomPageEventDispather;
+    f.Field("_pageDrag", &D::_pageDrag);
+    f.Field("_pageLocation", &D::_pageLocation);
+    f.Field("_pageChanger", &D::_pageChanger);
+    f.Field("_roomService", &D::_roomService);
+}
+
 HallRoomPageHost* HallRoomPageEventDispather::Host() const {
     return dynamic_cast<HallRoomPageHost*>(_roomService.Get());
 }

@@ -16,13 +16,7 @@ class HallRoomPageHost;
 // page is current; a direct placement moves the strip at once.
 class HallRoomPageEventDispather : public engine::Behaviour {
 public:
-    static void Describe(engine::Fields<HallRoomPageEventDispather>& f) {
-        using D = HallRoomPageEventDispather;
-        f.Field("_pageDrag", &D::_pageDrag);
-        f.Field("_pageLocation", &D::_pageLocation);
-        f.Field("_pageChanger", &D::_pageChanger);
-        f.Field("_roomService", &D::_roomService);
-    }
+    static void Describe(engine::Fields<HallRoomPageEventDispather>& f);
 
     void OnCreate() override;
     void OnDestroy() override;

@@ -3,6 +3,10 @@
 #include "engine/content/ComponentTypes.h"
 #include "hall/HallCanvasSize.h"
 
+void HallRoomPageSizerRegulator::Describe(engine::Fields<HallRoomPageSizerRegulator>& f) {
+    f.Field("_RectTransforms", &HallRoomPageSizerRegulator::_RectTransforms);
+}
+
 void HallRoomPageSizerRegulator::OnStart() {
     const float width = HallCanvasSize::GetCavasSize().x;
     for (auto& rect : _RectTransforms)

@@ -9,9 +9,7 @@
 // Makes every hall page as wide as the hall canvas, keeping its height.
 class HallRoomPageSizerRegulator : public engine::Behaviour {
 public:
-    static void Describe(engine::Fields<HallRoomPageSizerRegulator>& f) {
-        f.Field("_RectTransforms", &HallRoomPageSizerRegulator::_RectTransforms);
-    }
+    static void Describe(engine::Fields<HallRoomPageSizerRegulator>& f);
 
     void OnStart() override;
 

@@ -23,6 +23,19 @@
 #include "level/windows/RedPointControl.h"
 #include "platform/ADMgr.h"
 
+void HallRoomService::Describe(engine::Fields<HallRoomService>& f) {
+    using F = HallRoomService;
+    f.Field("_PlayerInfoService", &F::_PlayerInfoService);
+    f.Field("_ChooseLevelsService", &F::_ChooseLevelsService);
+    f.Field("_EconomicAreaService", &F::_EconomicAreaService);
+    f.Field("_theaterTurn", &F::_theaterTurn);
+    f.Field("signIn_Icon", &F::signIn_Icon);
+    f.Field("showSignInPanelPlayCount", &F::showSignInPanelPlayCount);
+    f.Field("vip_IconService", &F::vip_IconService);
+    f.Field("freeAdCardService", &F::freeAdCardService);
+    f.Field("iconPosService", &F::iconPosService);
+}
+
 using engine::Log;
 
 HallRoomLinks HallRoomService::links;

@@ -32,18 +32,7 @@ class RecuitmentDataAsset_New;
 // One per hall visit: nothing of it outlives the scene but the save.
 class HallRoomService : public MonoSingleton<HallRoomService>, public HallRoomPageHost {
 public:
-    static void Describe(engine::Fields<HallRoomService>& f) {
-        using F = HallRoomService;
-        f.Field("_PlayerInfoService", &F::_PlayerInfoService);
-        f.Field("_ChooseLevelsService", &F::_ChooseLevelsService);
-        f.Field("_EconomicAreaService", &F::_EconomicAreaService);
-        f.Field("_theaterTurn", &F::_theaterTurn);
-        f.Field("signIn_Icon", &F::signIn_Icon);
-        f.Field("showSignInPanelPlayCount", &F::showSignInPanelPlayCount);
-        f.Field("vip_IconService", &F::vip_IconService);
-        f.Field("freeAdCardService", &F::freeAdCardService);
-        f.Field("iconPosService", &F::iconPosService);
-    }
+    static void Describe(engine::Fields<HallRoomService>& f);
 
     // The parts beside the hall's floor (see HallRoomLinks).
     static HallRoomLinks links;

@@ -4,6 +4,14 @@
 #include "engine/core/Log.h"
 #include "engine/render/AtlasRegistry.h"
 
+void HallRoomSpriteFactory::Describe(engine::Fields<HallRoomSpriteFactory>& f) {
+    using F = HallRoomSpriteFactory;
+    f.Field("_orderHeadAltas", &F::_orderHeadAltas);
+    f.Field("_TheaterAtlas", &F::_TheaterAtlas);
+    f.Field("_cityBigSprites", &F::_cityBigSprites);
+    f.Field("_orderHeadExtension", &F::_orderHeadExtension);
+}
+
 const engine::SpriteAtlas* HallRoomSpriteFactory::Atlas(engine::SpriteAtlasPtr& atlas,
                                                         const std::string& key) {
     if (!atlas && !key.empty() && engine::AtlasRegistry::Get().Has(key))

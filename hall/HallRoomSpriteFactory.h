@@ -15,13 +15,7 @@
 class HallRoomSpriteFactory : public MonoSingleton<HallRoomSpriteFactory> {
 public:
     // The atlases are named by their content keys.
-    static void Describe(engine::Fields<HallRoomSpriteFactory>& f) {
-        using F = HallRoomSpriteFactory;
-        f.Field("_orderHeadAltas", &F::_orderHeadAltas);
-        f.Field("_TheaterAtlas", &F::_TheaterAtlas);
-        f.Field("_cityBigSprites", &F::_cityBigSprites);
-        f.Field("_orderHeadExtension", &F::_orderHeadExtension);
-    }
+    static void Describe(engine::Fields<HallRoomSpriteFactory>& f);
 
     // None when the theater atlas lacks the name.
     engine::SpritePtr GetTheaterSprite(std::string_view name);

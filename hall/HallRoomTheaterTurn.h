@@ -9,10 +9,7 @@
 // (mirrored), or two pages and the button hidden.
 class HallRoomTheaterTurn : public engine::Behaviour {
 public:
-    static void Describe(engine::Fields<HallRoomTheaterTurn>& f) {
-        f.Field("_pageDrag", &HallRoomTheaterTurn::_pageDrag);
-        f.Field("_obj_ButtonGoToTheater", &HallRoomTheaterTurn::_obj_ButtonGoToTheater);
-    }
+    static void Describe(engine::Fields<HallRoomTheaterTurn>& f);
 
     virtual void TurnOn();
     virtual void TurnOff();

@@ -7,6 +7,13 @@
 #include "engine/core/Guard.h"
 #include "foundation/PXTimes.h"
 
+void IconPosInfoService::Describe(engine::Fields<IconPosInfoService>& f) {
+    using S = IconPosInfoService;
+    f.Field("rect_Objects", &S::rect_Objects);
+    f.Field("rect_AnChorPostion_VIP", &S::rect_AnChorPostion_VIP);
+    f.Field("rect_AnChorPostion_Normal", &S::rect_AnChorPostion_Normal);
+}
+
 void IconPosInfoService::Init() {
     DataManager* data = DataManager::Instance();
     const bool vip = data && data->localSaveStruct.vipDataAsset.BecameVIP();

@@ -11,12 +11,7 @@
 // players (who have more icons) and one for the others.
 class IconPosInfoService : public engine::Behaviour {
 public:
-    static void Describe(engine::Fields<IconPosInfoService>& f) {
-        using S = IconPosInfoService;
-        f.Field("rect_Objects", &S::rect_Objects);
-        f.Field("rect_AnChorPostion_VIP", &S::rect_AnChorPostion_VIP);
-        f.Field("rect_AnChorPostion_Normal", &S::rect_AnChorPostion_Normal);
-    }
+    static void Describe(engine::Fields<IconPosInfoService>& f);
 
     static constexpr float kFlashDelay = 0.15f;
 

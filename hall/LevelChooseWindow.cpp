@@ -14,6 +14,20 @@
 #include "foundation/startup/SceneTranslation.h"
 #include "hall/HallRoomService.h"
 
+void LevelChooseWindow::Describe(engine::Fields<LevelChooseWindow>& f) {
+    using W = LevelChooseWindow;
+    f.Base<HallWindowBase>();
+    f.Field("specialItem", &W::specialItem);
+    f.Field("souvenirItem", &W::souvenirItem);
+    f.Field("infoWindow", &W::infoWindow);
+    f.Field("souWindow", &W::souWindow);
+    f.Field("_footInfo", &W::_footInfo);
+    f.Field("_titleName", &W::_titleName);
+    f.Field("_levelChooseWarehourseNoSpace", &W::_levelChooseWarehourseNoSpace);
+    f.Field("_wareHourseThreshold", &W::_wareHourseThreshold);
+    f.Method("BtnClick_EnterGame", &W::BtnClick_EnterGame);
+}
+
 namespace {
 
 const MapCFG* MapRow(const MapCFGDataAsset* maps, int city) {

@@ -28,19 +28,7 @@ public:
     static constexpr int kFootAfterText = 30048;
     static constexpr int kFootTipText = 30049;
 
-    static void Describe(engine::Fields<LevelChooseWindow>& f) {
-        using W = LevelChooseWindow;
-        f.Base<HallWindowBase>();
-        f.Field("specialItem", &W::specialItem);
-        f.Field("souvenirItem", &W::souvenirItem);
-        f.Field("infoWindow", &W::infoWindow);
-        f.Field("souWindow", &W::souWindow);
-        f.Field("_footInfo", &W::_footInfo);
-        f.Field("_titleName", &W::_titleName);
-        f.Field("_levelChooseWarehourseNoSpace", &W::_levelChooseWarehourseNoSpace);
-        f.Field("_wareHourseThreshold", &W::_wareHourseThreshold);
-        f.Method("BtnClick_EnterGame", &W::BtnClick_EnterGame);
-    }
+    static void Describe(engine::Fields<LevelChooseWindow>& f);
 
     // Shows the window for a city (the city tile, the order board).
     void OpenWinow(int levelID);

@@ -9,6 +9,10 @@
 #include "foundation/SrpiteLoadAsyncExtension.h"
 #include "hall/SouInfoTC_Hall.h"
 
+void LevelChoose_SouvenirItem::Describe(engine::Fields<LevelChoose_SouvenirItem>& f) {
+    f.Base<LevelChoose_BaseItem>();
+}
+
 void LevelChoose_SouvenirItem::Init(engine::SpritePtr, bool isLock, int id) {
     SrpiteLoadAsyncExtension::SetSouvenirSpriteAsync(Img_Target(), id);
     souID = id;

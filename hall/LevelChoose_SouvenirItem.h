@@ -11,9 +11,7 @@ class SouvenirCFG;
 // souvenir's card.
 class LevelChoose_SouvenirItem : public LevelChoose_BaseItem {
 public:
-    static void Describe(engine::Fields<LevelChoose_SouvenirItem>& f) {
-        f.Base<LevelChoose_BaseItem>();
-    }
+    static void Describe(engine::Fields<LevelChoose_SouvenirItem>& f);
 
     // `id` is the absolute souvenir id; the sprite is not used. A locked
     // (not yet got) cell moves behind the others, darkened, without the

@@ -9,6 +9,10 @@
 #include "foundation/SrpiteLoadAsyncExtension.h"
 #include "hall/CollectInfoTC_Hall.h"
 
+void LevelChoose_SpecialCollectItem::Describe(engine::Fields<LevelChoose_SpecialCollectItem>& f) {
+    f.Base<LevelChoose_BaseItem>();
+}
+
 void LevelChoose_SpecialCollectItem::Init(engine::SpritePtr, bool isLock, int id) {
     SrpiteLoadAsyncExtension::SetSpecialtySpriteAsync(Img_Target(), id);
     collectID = id;

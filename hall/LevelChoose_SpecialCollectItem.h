@@ -10,9 +10,7 @@ class SpecialtyCFG;
 // absolute id; the button opens the product's card.
 class LevelChoose_SpecialCollectItem : public LevelChoose_BaseItem {
 public:
-    static void Describe(engine::Fields<LevelChoose_SpecialCollectItem>& f) {
-        f.Base<LevelChoose_BaseItem>();
-    }
+    static void Describe(engine::Fields<LevelChoose_SpecialCollectItem>& f);
 
     // `id` is the absolute product id; the sprite is not used. A locked (not
     // yet collected) cell moves behind the collected ones, darkened.

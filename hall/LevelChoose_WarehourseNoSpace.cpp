@@ -9,6 +9,16 @@
 #include "foundation/HallTimeService.h"
 #include "level/windows/HallRoomWindowFactory.h"
 
+void LevelChoose_WarehourseNoSpace::Describe(engine::Fields<LevelChoose_WarehourseNoSpace>& f) {
+    using W = LevelChoose_WarehourseNoSpace;
+    f.Base<HallWindowBase>();
+    f.Field("_selectToggle", &W::_selectToggle);
+    f.Field("_buttonComfirm", &W::_buttonComfirm);
+    f.Field("_buttonGotoLevel", &W::_buttonGotoLevel);
+    f.Method("Btn_EnterRoom", &W::Btn_EnterRoom);
+    f.Method("Btn_GotoLevle", &W::Btn_GotoLevle);
+}
+
 namespace {
 
 constexpr int64_t kNoStamp = -1;

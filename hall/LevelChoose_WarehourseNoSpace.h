@@ -16,15 +16,7 @@ class WareHourseDataAsset;
 // the next date of the game clock).
 class LevelChoose_WarehourseNoSpace : public HallWindowBase {
 public:
-    static void Describe(engine::Fields<LevelChoose_WarehourseNoSpace>& f) {
-        using W = LevelChoose_WarehourseNoSpace;
-        f.Base<HallWindowBase>();
-        f.Field("_selectToggle", &W::_selectToggle);
-        f.Field("_buttonComfirm", &W::_buttonComfirm);
-        f.Field("_buttonGotoLevel", &W::_buttonGotoLevel);
-        f.Method("Btn_EnterRoom", &W::Btn_EnterRoom);
-        f.Method("Btn_GotoLevle", &W::Btn_GotoLevle);
-    }
+    static void Describe(engine::Fields<LevelChoose_WarehourseNoSpace>& f);
 
     // Shows the warning, or runs `action` at once when the player chose not
     // to see it again today.

@@ -25,6 +25,43 @@
 #include "platform/GameSelfDataCFG.h"
 #include "platform/SDKMananger.h"
 
+void LevleModuelService::Describe(engine::Fields<LevleModuelService>& f) {
+    using F = LevleModuelService;
+    f.Field("_cityID", &F::_cityID);
+    f.Field("_lockObj", &F::_lockObj);
+    f.Field("_unLockObj", &F::_unLockObj);
+    f.Field("_noOpenObj", &F::_noOpenObj);
+    f.Field("_clickButton", &F::_clickButton);
+    f.Field("_unlockButton", &F::_unlockButton);
+    f.Field("_unlockButton1", &F::_unlockButton1);
+    f.Field("_unlockConst", &F::_unlockConst);
+    f.Field("_unlockImg", &F::_unlockImg);
+    f.Field("_unlockImageValue", &F::_unlockImageValue);
+    f.Field("_zhehzao", &F::_zhehzao);
+    f.Field("_explorVlaue", &F::_explorVlaue);
+    f.Field("_explorratio", &F::_explorratio);
+    f.Field("_openTrna", &F::_openTrna);
+    f.Field("_minValueOpenPurchasing", &F::_minValueOpenPurchasing);
+    f.Field("_maxValueOpenPurchasing", &F::_maxValueOpenPurchasing);
+    f.Field("_purchsingTioajian", &F::_purchsingTioajian);
+    f.Field("_openPurchasingState", &F::_openPurchasingState);
+    f.Field("_boxSatate", &F::_boxSatate);
+    f.Field("_boxInfoState", &F::_boxInfoState);
+    f.Field("_getRewardButton", &F::_getRewardButton);
+    f.Field("_getRewardButtonclose", &F::_getRewardButtonclose);
+    f.Field("_titleName", &F::_titleName);
+    f.Field("_titleCityName", &F::_titleCityName);
+    f.Field("_unlockTitleName", &F::_unlockTitleName);
+    f.Field("_unlocktitleCityName", &F::_unlocktitleCityName);
+    f.Field("_mainBg", &F::_mainBg);
+    f.Field("_mainBgLock", &F::_mainBgLock);
+    f.Field("_downloadBg", &F::_downloadBg);
+    f.Field("_DownLoader", &F::_DownLoader);
+    f.Method("Btn_Click", &F::Btn_Click);
+    f.Method("Btn_UnlodkCity", &F::Btn_UnlodkCity);
+    f.Method("GetReward", &F::GetReward);
+}
+
 using engine::Log;
 
 namespace {

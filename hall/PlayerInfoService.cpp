@@ -24,6 +24,23 @@
 #include "platform/StatisticsMgr.h"
 #include "platform/TaskProxy.h"
 
+void PlayerInfoService::Describe(engine::Fields<PlayerInfoService>& f) {
+    using P = PlayerInfoService;
+    f.Field("_maxPSCount", &P::_maxPSCount);
+    f.Field("_redundantTime", &P::_redundantTime);
+    f.Field("_psRareThreshold", &P::_psRareThreshold);
+    f.Field("_isOnlineTime", &P::_isOnlineTime);
+    f.Field("_btnEnterSettingWindow", &P::_btnEnterSettingWindow);
+    f.Field("_goldCount", &P::_goldCount);
+    f.Field("_physicalStrengthCount", &P::_physicalStrengthCount);
+    f.Field("_physicalStrengthTrna", &P::_physicalStrengthTrna);
+    f.Field("_physicalStrengthTime", &P::_physicalStrengthTime);
+    f.Field("_addPhysicalStrength", &P::_addPhysicalStrength);
+    f.Field("_spEffect", &P::_spEffect);
+    f.Field("_spEffectFly", &P::_spEffectFly);
+    f.Field("_goldEffect", &P::_goldEffect);
+}
+
 namespace {
 
 constexpr int64_t kIntMax = std::numeric_limits<int>::max();

@@ -5,6 +5,11 @@
 #include "engine/ui/UiTweens.h"
 #include "foundation/audio/AudioSourceManager.h"
 
+void RollingItem::Describe(engine::Fields<RollingItem>& f) {
+    f.Field("txt_Infos", &RollingItem::txt_Infos).OrFindBelow();
+    f.Field("rect_this", &RollingItem::rect_this).OrFindBelow();
+}
+
 void RollingItem::RandNum() {
     SetNum(std::to_string(engine::Random::Int(1, 10)));
 }

@@ -14,10 +14,7 @@
 // One number cell of a sign-in column.
 class RollingItem : public engine::Behaviour {
 public:
-    static void Describe(engine::Fields<RollingItem>& f) {
-        f.Field("txt_Infos", &RollingItem::txt_Infos).OrFindBelow();
-        f.Field("rect_this", &RollingItem::rect_this).OrFindBelow();
-    }
+    static void Describe(engine::Fields<RollingItem>& f);
 
     // A digit 1 to 9.
     void RandNum();

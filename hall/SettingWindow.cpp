@@ -25,6 +25,31 @@
 #include "platform/SDKTools.h"
 #include "platform/StatisticsMgr.h"
 
+void SettingWindow::Describe(engine::Fields<SettingWindow>& f) {
+    using W = SettingWindow;
+    f.Base<HallWindowBase>();
+    f.Field("_volumeSlider", &W::_volumeSlider);
+    f.Field("_soundSlider", &W::_soundSlider);
+    f.Field("_gameVersion", &W::_gameVersion);
+    f.Field("_playerID", &W::_playerID);
+    f.Field("_cotyPlayerIDButton", &W::_cotyPlayerIDButton);
+    f.Field("privacyBtn", &W::privacyBtn);
+    f.Field("_quitGameButton", &W::_quitGameButton);
+    f.Field("toggles", &W::toggles);
+    f.Field("btn_OppMore", &W::btn_OppMore);
+    f.Field("btn_Conversion", &W::btn_Conversion);
+    f.Field("btn_ChangeLanguage", &W::btn_ChangeLanguage);
+    f.Field("_RedemptionCodeButton", &W::_RedemptionCodeButton);
+    f.Field("_InputField", &W::_InputField);
+    f.Field("checkWindow", &W::checkWindow);
+    f.Field("rewardWindow", &W::rewardWindow);
+    f.Method("OnClickSure", &W::OnClickSure);
+    f.Method("Z_ClickOppMoreGame", &W::Z_ClickOppMoreGame);
+    f.Method("Btn_CopyPlayerID", &W::Btn_CopyPlayerID);
+    f.Method("Btn_QuitGame", &W::Btn_QuitGame);
+    f.Method("Btn_JumpPrivacyUrl", &W::Btn_JumpPrivacyUrl);
+}
+
 namespace {
 
 // Save counters never wrap, however many codes add to them.

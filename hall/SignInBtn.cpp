@@ -2,6 +2,13 @@
 
 #include "engine/content/ComponentTypes.h"
 
+void SignInBtn::Describe(engine::Fields<SignInBtn>& f) {
+    f.Field("btn", &SignInBtn::btn).OrFindBelow();
+    f.Field("txt_Info", &SignInBtn::txt_Info);
+    f.Field("obj_Get", &SignInBtn::obj_Get);
+    f.Field("obj_Finish", &SignInBtn::obj_Finish);
+}
+
 void SignInBtn::OnCreate() {
     if (obj_Get) obj_Get->SetActive(true);
     if (obj_Finish) obj_Finish->SetActive(false);

@@ -13,12 +13,7 @@
 // turns into the "finished" look once today is signed.
 class SignInBtn : public engine::Behaviour {
 public:
-    static void Describe(engine::Fields<SignInBtn>& f) {
-        f.Field("btn", &SignInBtn::btn).OrFindBelow();
-        f.Field("txt_Info", &SignInBtn::txt_Info);
-        f.Field("obj_Get", &SignInBtn::obj_Get);
-        f.Field("obj_Finish", &SignInBtn::obj_Finish);
-    }
+    static void Describe(engine::Fields<SignInBtn>& f);
 
     void OnCreate() override;
     // Every listener is replaced by `action`; an empty `info` keeps the label.

@@ -2,6 +2,11 @@
 
 #include "engine/content/ComponentTypes.h"
 
+void SignRollChengHaoItem::Describe(engine::Fields<SignRollChengHaoItem>& f) {
+    f.Field("obj_Lock", &SignRollChengHaoItem::obj_Lock);
+    f.Field("obj_UnLock", &SignRollChengHaoItem::obj_UnLock);
+}
+
 void SignRollChengHaoItem::SetLock(bool isLock) {
     if (obj_Lock) obj_Lock->SetActive(isLock);
     if (obj_UnLock) obj_UnLock->SetActive(!isLock);

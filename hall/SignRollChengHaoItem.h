@@ -8,10 +8,7 @@
 // column after it is reached.
 class SignRollChengHaoItem : public engine::Behaviour {
 public:
-    static void Describe(engine::Fields<SignRollChengHaoItem>& f) {
-        f.Field("obj_Lock", &SignRollChengHaoItem::obj_Lock);
-        f.Field("obj_UnLock", &SignRollChengHaoItem::obj_UnLock);
-    }
+    static void Describe(engine::Fields<SignRollChengHaoItem>& f);
 
     void SetLock(bool isLock);
     bool IsLocked() const { return !obj_UnLock || !obj_UnLock->ActiveSelf(); }

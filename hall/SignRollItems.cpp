@@ -5,6 +5,18 @@
 #include "engine/tween/ValueTween.h"
 #include "engine/ui/Image.h"
 
+void SignRollItems::Describe(engine::Fields<SignRollItems>& f) {
+    using S = SignRollItems;
+    f.Field("txt_Days", &S::txt_Days);
+    f.Field("daysGroup", &S::daysGroup);
+    f.Field("obj_suo", &S::obj_suo);
+    f.Field("items", &S::items);
+    f.Field("startSpeed", &S::startSpeed);
+    f.Field("speed_Add", &S::speed_Add);
+    f.Field("maxspeed", &S::maxspeed);
+    f.Field("stopTime", &S::stopTime);
+}
+
 void SignRollItems::Init(int _index, std::function<void(int)> _callBack) {
     index = _index;
     callBack = std::move(_callBack);

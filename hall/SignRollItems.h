@@ -18,17 +18,7 @@
 // visible cell. Speeds are in units per frame, as the motion is per frame.
 class SignRollItems : public engine::Behaviour {
 public:
-    static void Describe(engine::Fields<SignRollItems>& f) {
-        using S = SignRollItems;
-        f.Field("txt_Days", &S::txt_Days);
-        f.Field("daysGroup", &S::daysGroup);
-        f.Field("obj_suo", &S::obj_suo);
-        f.Field("items", &S::items);
-        f.Field("startSpeed", &S::startSpeed);
-        f.Field("speed_Add", &S::speed_Add);
-        f.Field("maxspeed", &S::maxspeed);
-        f.Field("stopTime", &S::stopTime);
-    }
+    static void Describe(engine::Fields<SignRollItems>& f);
 
     static constexpr float kPitch = 62;  // cell pitch
 

@@ -10,6 +10,10 @@
 #include "foundation/SrpiteLoadAsyncExtension.h"
 #include "level/cards/InfoCardAnim.h"
 
+void SouInfoTC_Hall::Describe(engine::Fields<SouInfoTC_Hall>& f) {
+    DescribeSouvenir(f);
+}
+
 void SouInfoTC_Hall::OpenWindow(int souID, bool isSouLock, const SouvenirCFG* row) {
     engine::tween::KillTweens(this);
     isCanClose = false;

@@ -7,7 +7,7 @@
 // the souvenir is locked. Layout: the souvenir card's (SouInfoCard).
 class SouInfoTC_Hall : public SouInfoCard {
 public:
-    static void Describe(engine::Fields<SouInfoTC_Hall>& f) { DescribeSouvenir(f); }
+    static void Describe(engine::Fields<SouInfoTC_Hall>& f);
 
     static constexpr int kTriggerAdType = 4;
     static constexpr int kFinishAdType = 5;

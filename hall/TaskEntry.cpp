@@ -5,6 +5,10 @@
 #include "engine/core/Log.h"
 #include "level/windows/HallRoomWindowFactory.h"
 
+void TaskEntry::Describe(engine::Fields<TaskEntry>& f) {
+    f.Field("button", &TaskEntry::button);
+}
+
 void TaskEntry::OnCreate() {
     if (!button) return;
     button->ReplaceClickListeners(engine::Guard(this, [this] { OpenTaskWindow(); }));

@@ -8,7 +8,7 @@
 // The hall's daily-task button: its one listener opens the daily-task window.
 class TaskEntry : public engine::Behaviour {
 public:
-    static void Describe(engine::Fields<TaskEntry>& f) { f.Field("button", &TaskEntry::button); }
+    static void Describe(engine::Fields<TaskEntry>& f);
 
     void OnCreate() override;
     void OpenTaskWindow();

@@ -4,6 +4,10 @@
 #include "engine/content/ComponentTypes.h"
 #include "engine/tween/ValueTween.h"
 
+void TaskIngAni::Describe(engine::Fields<TaskIngAni>& f) {
+    f.Field("_text", &TaskIngAni::_text).OrFindBelow();
+}
+
 void TaskIngAni::Show(int frame) {
     if (frame < 0 || frame >= static_cast<int>(frames.size())) return;
     currentFrame = frame;

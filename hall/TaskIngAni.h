@@ -12,9 +12,7 @@
 // "In progress" with dots that come and go, over and over.
 class TaskIngAni : public engine::Behaviour {
 public:
-    static void Describe(engine::Fields<TaskIngAni>& f) {
-        f.Field("_text", &TaskIngAni::_text).OrFindBelow();
-    }
+    static void Describe(engine::Fields<TaskIngAni>& f);
 
     static constexpr int kFirstText = 20053;  // four ids, one per frame
     static constexpr float kCycle = 2;

@@ -7,7 +7,7 @@
 // while any normal column can be claimed; the VIP column does not light it.
 class TaskRedPointService : public RedPointServiceBase {
 public:
-    static void Describe(engine::Fields<TaskRedPointService>& f) { f.Base<RedPointServiceBase>(); }
+    static void Describe(engine::Fields<TaskRedPointService>& f);
 
     // False without a save.
     bool CheckPoint() override;

@@ -9,11 +9,7 @@
 // when none are saved, and lays out today's rows.
 class TaskWindowController : public HallWindowBase {
 public:
-    static void Describe(engine::Fields<TaskWindowController>& f) {
-        f.Base<HallWindowBase>();
-        f.Field("_itemsController", &TaskWindowController::_itemsController);
-        f.Field("_maxItemCount", &TaskWindowController::_maxItemCount, engine::Count());
-    }
+    static void Describe(engine::Fields<TaskWindowController>& f);
 
     void InitWindow() override;
 

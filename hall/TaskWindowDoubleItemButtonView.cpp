@@ -3,6 +3,13 @@
 #include "engine/content/ComponentTypes.h"
 #include "engine/core/Guard.h"
 
+void TaskWindowDoubleItemButtonView::Describe(engine::Fields<TaskWindowDoubleItemButtonView>& f) {
+    using B = TaskWindowDoubleItemButtonView;
+    f.Field("_img_Bg", &B::_img_Bg);
+    f.Field("_tex_Label", &B::_tex_Label);
+    f.Field("_button", &B::_button).OrFindBelow();
+}
+
 void TaskWindowDoubleItemButtonView::OnCreate() {
     if (_button) _button->ReplaceClickListeners(engine::Guard(this, [this] { OnClick.Invoke(); }));
 }

@@ -14,12 +14,7 @@
 // A claim column's button: background, label, and the tap it raises.
 class TaskWindowDoubleItemButtonView : public engine::Behaviour {
 public:
-    static void Describe(engine::Fields<TaskWindowDoubleItemButtonView>& f) {
-        using B = TaskWindowDoubleItemButtonView;
-        f.Field("_img_Bg", &B::_img_Bg);
-        f.Field("_tex_Label", &B::_tex_Label);
-        f.Field("_button", &B::_button).OrFindBelow();
-    }
+    static void Describe(engine::Fields<TaskWindowDoubleItemButtonView>& f);
 
     void OnCreate() override;
     // Each part only when present.

@@ -9,10 +9,7 @@
 // Dims a claim column, its text outline with it.
 class TaskWindowDoubleItemFadeHelper : public engine::Behaviour {
 public:
-    static void Describe(engine::Fields<TaskWindowDoubleItemFadeHelper>& f) {
-        f.Field("_canvasGroup", &TaskWindowDoubleItemFadeHelper::_canvasGroup).OrFindBelow();
-        f.Field("_outlineText", &TaskWindowDoubleItemFadeHelper::_outlineText);
-    }
+    static void Describe(engine::Fields<TaskWindowDoubleItemFadeHelper>& f);
 
     void Fade(float a);
 

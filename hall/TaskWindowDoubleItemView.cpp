@@ -6,6 +6,15 @@
 #include "data/TaskCFG.h"
 #include "engine/content/ComponentTypes.h"
 
+void TaskWindowDoubleItemView::Describe(engine::Fields<TaskWindowDoubleItemView>& f) {
+    using V = TaskWindowDoubleItemView;
+    f.Field("_tex_Title", &V::_tex_Title);
+    f.Field("_tex_Process", &V::_tex_Process);
+    f.Field("_item_Normal", &V::_item_Normal);
+    f.Field("_item_Vip", &V::_item_Vip);
+    f.Field("_obj_TaskIng", &V::_obj_TaskIng);
+}
+
 void TaskWindowDoubleItemView::Initialize(TaskWindowItemController* controller,
                                           const TaskCFG* taskCfg) {
     _taskCfg = taskCfg;

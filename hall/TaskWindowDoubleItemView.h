@@ -15,14 +15,7 @@ class TaskWindowItemController;
 // the normal and VIP claim columns side by side.
 class TaskWindowDoubleItemView : public engine::Behaviour {
 public:
-    static void Describe(engine::Fields<TaskWindowDoubleItemView>& f) {
-        using V = TaskWindowDoubleItemView;
-        f.Field("_tex_Title", &V::_tex_Title);
-        f.Field("_tex_Process", &V::_tex_Process);
-        f.Field("_item_Normal", &V::_item_Normal);
-        f.Field("_item_Vip", &V::_item_Vip);
-        f.Field("_obj_TaskIng", &V::_obj_TaskIng);
-    }
+    static void Describe(engine::Fields<TaskWindowDoubleItemView>& f);
 
     void Initialize(TaskWindowItemController* controller, const TaskCFG* taskCfg);
     // The row again from its task's record.

@@ -6,6 +6,10 @@
 #include "hall/TaskWindowItemController.h"
 #include "platform/TaskProxy.h"
 
+void TaskWindowDoubleItem_Normal::Describe(engine::Fields<TaskWindowDoubleItem_Normal>& f) {
+    f.Base<ATaskWindowDoubleItem>();
+}
+
 void TaskWindowDoubleItem_Normal::Refresh() {
     const TaskRewardColdData* row = nullptr;
     if (!_taskCfg || !_taskCfg->GetTaskRewardColdData(TaskGetType::Normal, row)) return;

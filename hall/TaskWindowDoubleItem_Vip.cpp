@@ -8,6 +8,11 @@
 #include "level/windows/HallRoomWindowFactory.h"
 #include "platform/TaskProxy.h"
 
+void TaskWindowDoubleItem_Vip::Describe(engine::Fields<TaskWindowDoubleItem_Vip>& f) {
+    f.Base<ATaskWindowDoubleItem>();
+    f.Field("_img_RewardShow", &TaskWindowDoubleItem_Vip::_img_RewardShow);
+}
+
 namespace {
 
 constexpr engine::Color kYellow{1, 0.85f, 0.2f, 1};

@@ -7,10 +7,7 @@
 // free-ad cards by weight; a claimed column shows what was drawn.
 class TaskWindowDoubleItem_Vip : public ATaskWindowDoubleItem {
 public:
-    static void Describe(engine::Fields<TaskWindowDoubleItem_Vip>& f) {
-        f.Base<ATaskWindowDoubleItem>();
-        f.Field("_img_RewardShow", &TaskWindowDoubleItem_Vip::_img_RewardShow);
-    }
+    static void Describe(engine::Fields<TaskWindowDoubleItem_Vip>& f);
 
     static constexpr const char* kReward = "可抽中金币或免广告卡";
     static constexpr const char* kDraw = "抽奖";

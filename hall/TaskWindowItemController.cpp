@@ -12,6 +12,15 @@
 #include "hall/HallRoomService.h"
 #include "platform/TaskProxy.h"
 
+void TaskWindowItemController::Describe(engine::Fields<TaskWindowItemController>& f) {
+    using C = TaskWindowItemController;
+    f.Field("_maxRepeatCount", &C::_maxRepeatCount, engine::Count());
+    f.Field("itemSprites", &C::itemSprites);
+    f.Field("_targetView", &C::_targetView);
+    f.Field("_targetTransform", &C::_targetTransform);
+    f.Field("_tex_freeADCardsCount", &C::_tex_freeADCardsCount);
+}
+
 namespace {
 
 // A claim's gold goes through the hall's front while the hall is up, so the

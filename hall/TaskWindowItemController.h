@@ -21,14 +21,7 @@ class TaskCFGDataAssset;
 // the rows left over; one with more makes the rows it lacks.
 class TaskWindowItemController : public engine::Behaviour {
 public:
-    static void Describe(engine::Fields<TaskWindowItemController>& f) {
-        using C = TaskWindowItemController;
-        f.Field("_maxRepeatCount", &C::_maxRepeatCount, engine::Count());
-        f.Field("itemSprites", &C::itemSprites);
-        f.Field("_targetView", &C::_targetView);
-        f.Field("_targetTransform", &C::_targetTransform);
-        f.Field("_tex_freeADCardsCount", &C::_tex_freeADCardsCount);
-    }
+    static void Describe(engine::Fields<TaskWindowItemController>& f);
 
     static constexpr float kGrowTime = 0.2f;
 

@@ -4,6 +4,11 @@
 #include "engine/core/Guard.h"
 #include "engine/tween/ValueTween.h"
 
+void TaskWindowItemRefresh::Describe(engine::Fields<TaskWindowItemRefresh>& f) {
+    f.Field("_slider", &TaskWindowItemRefresh::_slider);
+    f.Field("_view", &TaskWindowItemRefresh::_view).OrFindBelow();
+}
+
 void TaskWindowItemRefresh::OnCreate() {
     if (TaskWindowDoubleItemView* view = _view.Get())
         id_ = view->OnTaskProcessUpdate.Add(

@@ -10,10 +10,7 @@
 // A daily-task row's progress bar: it grows to the row's progress.
 class TaskWindowItemRefresh : public engine::Behaviour {
 public:
-    static void Describe(engine::Fields<TaskWindowItemRefresh>& f) {
-        f.Field("_slider", &TaskWindowItemRefresh::_slider);
-        f.Field("_view", &TaskWindowItemRefresh::_view).OrFindBelow();
-    }
+    static void Describe(engine::Fields<TaskWindowItemRefresh>& f);
 
     static constexpr float kGrowTime = 0.3f;
 

@@ -8,11 +8,7 @@
 // The daily-task rows' pictures; every getter gives nothing past its list.
 class TaskWindowItemSprites {
 public:
-    static void Describe(engine::Fields<TaskWindowItemSprites>& f) {
-        f.Field("_buttonSp", &TaskWindowItemSprites::_buttonSp);
-        f.Field("_rewardSps", &TaskWindowItemSprites::_rewardSps);
-        f.Field("_taskItemBgs", &TaskWindowItemSprites::_taskItemBgs);
-    }
+    static void Describe(engine::Fields<TaskWindowItemSprites>& f);
 
     // 0 not completed, 1 normal claim, 2 VIP draw.
     engine::SpritePtr ButtonSprite(int index) const { return At(_buttonSp, index); }

@@ -13,6 +13,16 @@
 #include "hall/VipTipsWindow.h"
 #include "platform/ADMgr.h"
 
+void VipIconService::Describe(engine::Fields<VipIconService>& f) {
+    using V = VipIconService;
+    f.Field("btn_Vip", &V::btn_Vip);
+    f.Field("vipIconsObj", &V::vipIconsObj);
+    f.Field("img_Progress", &V::img_Progress);
+    f.Field("txt_Info", &V::txt_Info);
+    f.Field("obj_RedPoint", &V::obj_RedPoint);
+    f.Field("needSeeAdsCount", &V::needSeeAdsCount);
+}
+
 namespace {
 
 VipDataAsset* Vip() {

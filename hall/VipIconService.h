@@ -15,15 +15,7 @@
 // opens the tips window at the very ad that makes the player VIP.
 class VipIconService : public engine::Behaviour {
 public:
-    static void Describe(engine::Fields<VipIconService>& f) {
-        using V = VipIconService;
-        f.Field("btn_Vip", &V::btn_Vip);
-        f.Field("vipIconsObj", &V::vipIconsObj);
-        f.Field("img_Progress", &V::img_Progress);
-        f.Field("txt_Info", &V::txt_Info);
-        f.Field("obj_RedPoint", &V::obj_RedPoint);
-        f.Field("needSeeAdsCount", &V::needSeeAdsCount);
-    }
+    static void Describe(engine::Fields<VipIconService>& f);
 
     static constexpr int kVipText = 30068;
     static constexpr int kBeforeCountText = 30069;

@@ -3,6 +3,12 @@
 #include "engine/content/ComponentTypes.h"
 #include "foundation/audio/AudioSourceManager.h"
 
+void VipIntroduceWindow::Describe(engine::Fields<VipIntroduceWindow>& f) {
+    f.Field("panel", &VipIntroduceWindow::panel).OrFind("main");
+    f.Field("mask", &VipIntroduceWindow::mask).OrFind("zhezhao");
+    f.Field("btn_Back", &VipIntroduceWindow::btn_Back).OrFind("main/btn_Back");
+}
+
 void VipIntroduceWindow::OpenWindow() {
     if (AudioSourceManager* audio = AudioSourceManager::Instance()) audio->PlayButtonAudioClip();
     if (mask) mask->SetActive(true);

@@ -10,11 +10,7 @@
 // (TipsMgr::GetVipIntroduceWindow), shown and hidden by activation.
 class VipIntroduceWindow : public TipsOverlayWindow {
 public:
-    static void Describe(engine::Fields<VipIntroduceWindow>& f) {
-        f.Field("panel", &VipIntroduceWindow::panel).OrFind("main");
-        f.Field("mask", &VipIntroduceWindow::mask).OrFind("zhezhao");
-        f.Field("btn_Back", &VipIntroduceWindow::btn_Back).OrFind("main/btn_Back");
-    }
+    static void Describe(engine::Fields<VipIntroduceWindow>& f);
 
     void OpenWindow() override;
     void CloseWindow();

@@ -4,6 +4,13 @@
 #include "engine/tween/NodeTweens.h"
 #include "foundation/audio/AudioSourceManager.h"
 
+void VipTipsWindow::Describe(engine::Fields<VipTipsWindow>& f) {
+    f.Field("panel", &VipTipsWindow::panel).OrFind("main");
+    f.Field("mask", &VipTipsWindow::mask).OrFind("zhezhao");
+    f.Field("btn_Sure", &VipTipsWindow::btn_Sure).OrFind("main/btn_Sure");
+    f.Field("glow", &VipTipsWindow::glow).OrFind("main/img_Glow");
+}
+
 void VipTipsWindow::OnStart() {
     if (!glow) return;
     glowTurn_ = engine::tween::LocalRotateTo(glow.Get(), {0, 0, -360}, kGlowTurnSeconds,

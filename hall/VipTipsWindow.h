@@ -13,12 +13,7 @@
 // window is closed.
 class VipTipsWindow : public TipsOverlayWindow {
 public:
-    static void Describe(engine::Fields<VipTipsWindow>& f) {
-        f.Field("panel", &VipTipsWindow::panel).OrFind("main");
-        f.Field("mask", &VipTipsWindow::mask).OrFind("zhezhao");
-        f.Field("btn_Sure", &VipTipsWindow::btn_Sure).OrFind("main/btn_Sure");
-        f.Field("glow", &VipTipsWindow::glow).OrFind("main/img_Glow");
-    }
+    static void Describe(engine::Fields<VipTipsWindow>& f);
 
     static constexpr float kGlowTurnSeconds = 1.5f;
 

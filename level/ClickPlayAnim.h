@@ -12,14 +12,7 @@
 // then `stopName`.
 class ClickPlayAnim : public engine::Behaviour {
 public:
-    static void Describe(engine::Fields<ClickPlayAnim>& f) {
-        f.Field("anim", &ClickPlayAnim::anim);
-        f.Field("element", &ClickPlayAnim::element);
-        f.Field("time", &ClickPlayAnim::time);
-        f.Field("playName", &ClickPlayAnim::playName);
-        f.Field("stopName", &ClickPlayAnim::stopName);
-        f.Method("Z_Click", &ClickPlayAnim::Z_Click);
-    }
+    static void Describe(engine::Fields<ClickPlayAnim>& f);
 
     void Z_Click();
 

@@ -4,6 +4,12 @@
 #include "engine/core/Log.h"
 #include "engine/tween/NodeTweens.h"
 
+void ClickToMove::Describe(engine::Fields<ClickToMove>& f) {
+    f.Field("cloud", &ClickToMove::cloud);
+    f.Field("moveTime", &ClickToMove::moveTime);
+    f.Field("moveDistance", &ClickToMove::moveDistance);
+}
+
 void ClickToMove::OnStart() {
     elementContent = GetComponent<ElementContent>();
     if (!elementContent) {

@@ -12,11 +12,7 @@ class ClickToMove : public engine::Behaviour {
 public:
     static constexpr float kReturnDelay = 3;
 
-    static void Describe(engine::Fields<ClickToMove>& f) {
-        f.Field("cloud", &ClickToMove::cloud);
-        f.Field("moveTime", &ClickToMove::moveTime);
-        f.Field("moveDistance", &ClickToMove::moveDistance);
-    }
+    static void Describe(engine::Fields<ClickToMove>& f);
 
     void OnStart() override;
     void ClickCloud();

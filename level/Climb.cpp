@@ -4,6 +4,11 @@
 #include "engine/tween/NodeTweens.h"
 #include "level/ElementContent.h"
 
+void Climb::Describe(engine::Fields<Climb>& f) {
+    f.Field("person", &Climb::person);
+    f.Method("Z_Climb", &Climb::Z_Climb);
+}
+
 void Climb::Z_Climb() {
     if (auto* content = GetComponent<ElementContent>()) content->SetBoxState(false);
     if (engine::SkeletonPlayerBase* p = person.Get()) {

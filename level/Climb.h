@@ -15,10 +15,7 @@ public:
     static constexpr float kClimbHeight = 1;
     static constexpr float kClimbTime = 5;
 
-    static void Describe(engine::Fields<Climb>& f) {
-        f.Field("person", &Climb::person);
-        f.Method("Z_Climb", &Climb::Z_Climb);
-    }
+    static void Describe(engine::Fields<Climb>& f);
 
     void Z_Climb();
 

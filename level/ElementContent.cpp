@@ -2,6 +2,14 @@
 
 #include "engine/content/ComponentTypes.h"
 
+void ElementContent::Describe(engine::Fields<ElementContent>& f) {
+    f.Field("clickEvent", &ElementContent::clickEvent);
+    f.Field("doubleClickEvent", &ElementContent::doubleClickEvent);
+    f.Field("isTcElementContent", &ElementContent::isTcElementContent);
+    f.Field("isOpenClick", &ElementContent::isOpenClick);
+    f.Field("boxSizeOffset", &ElementContent::boxSizeOffset);
+}
+
 using engine::BoxCollider2D;
 using engine::SpriteRenderer;
 

@@ -14,13 +14,7 @@
 // in the scene, in the order they were added.
 class ElementContent : public engine::Behaviour {
 public:
-    static void Describe(engine::Fields<ElementContent>& f) {
-        f.Field("clickEvent", &ElementContent::clickEvent);
-        f.Field("doubleClickEvent", &ElementContent::doubleClickEvent);
-        f.Field("isTcElementContent", &ElementContent::isTcElementContent);
-        f.Field("isOpenClick", &ElementContent::isOpenClick);
-        f.Field("boxSizeOffset", &ElementContent::boxSizeOffset);
-    }
+    static void Describe(engine::Fields<ElementContent>& f);
 
     void OnDestroy() override;
 

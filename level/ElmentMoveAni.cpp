@@ -5,6 +5,15 @@
 #include "engine/tween/NodeTweens.h"
 #include "engine/tween/TweenManager.h"
 
+void ElmentMoveAni::Describe(engine::Fields<ElmentMoveAni>& f) {
+    f.Field("deLayTime", &ElmentMoveAni::deLayTime);
+    f.Field("startPos", &ElmentMoveAni::startPos);
+    f.Field("endPos", &ElmentMoveAni::endPos);
+    f.Field("moveTime", &ElmentMoveAni::moveTime);
+    f.Field("lateTime", &ElmentMoveAni::lateTime);
+    f.Field("moveType", &ElmentMoveAni::moveType);
+}
+
 void ElmentMoveAni::OnCreate() {
     elmement = GetComponent<IElmement>();
 }

@@ -13,14 +13,7 @@ class ElmentMoveAni : public engine::Behaviour {
 public:
     static constexpr float kStartAt = 0.1f;
 
-    static void Describe(engine::Fields<ElmentMoveAni>& f) {
-        f.Field("deLayTime", &ElmentMoveAni::deLayTime);
-        f.Field("startPos", &ElmentMoveAni::startPos);
-        f.Field("endPos", &ElmentMoveAni::endPos);
-        f.Field("moveTime", &ElmentMoveAni::moveTime);
-        f.Field("lateTime", &ElmentMoveAni::lateTime);
-        f.Field("moveType", &ElmentMoveAni::moveType);
-    }
+    static void Describe(engine::Fields<ElmentMoveAni>& f);
 
     void OnCreate() override;
     void OnStart() override;

@@ -2,6 +2,10 @@
 
 #include "engine/content/ComponentTypes.h"
 
+void IElmement::Describe(engine::Fields<IElmement>& f) {
+    f.Field("isTopElement", &IElmement::isTopElement);
+}
+
 using engine::Node;
 
 void IElmement::OnCreate() {

@@ -13,9 +13,7 @@
 // sprite with its ElementContent) and "main/chatPos" (where bubbles appear).
 class IElmement : public engine::Behaviour {
 public:
-    static void Describe(engine::Fields<IElmement>& f) {
-        f.Field("isTopElement", &IElmement::isTopElement);
-    }
+    static void Describe(engine::Fields<IElmement>& f);
 
     // Subclasses call this first.
     void OnCreate() override;

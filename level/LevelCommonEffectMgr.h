@@ -31,24 +31,7 @@
 // every request.
 class LevelCommonEffectMgr : public MonoSingleton<LevelCommonEffectMgr> {
 public:
-    static void Describe(engine::Fields<LevelCommonEffectMgr>& f) {
-        f.Field("souvenirGotTC_YJPref", &LevelCommonEffectMgr::souvenirGotTC_YJPref);
-        f.Field("countTimeStartTC_YJPref", &LevelCommonEffectMgr::countTimeStartTC_YJPref);
-        f.Field("challangeSucTC_YJPref", &LevelCommonEffectMgr::challangeSucTC_YJPref);
-        f.Field("challangeFailTC_YJPref", &LevelCommonEffectMgr::challangeFailTC_YJPref);
-        f.Field("signInWareHouseTC_YJPref", &LevelCommonEffectMgr::signInWareHouseTC_YJPref);
-        f.Field("settlementResultTC_YJPref", &LevelCommonEffectMgr::settlementResultTC_YJPref);
-        f.Field("preFinishGameISSure_YJPref", &LevelCommonEffectMgr::preFinishGameISSure_YJPref);
-        f.Field("preFinishGame_SouIsNotGet_IssueTC_YJPref",
-                &LevelCommonEffectMgr::preFinishGame_SouIsNotGet_IssueTC_YJPref);
-        f.Field("failIsAddTimeTC_Pref", &LevelCommonEffectMgr::failIsAddTimeTC_Pref);
-        f.Field("sucTellTC_Pref", &LevelCommonEffectMgr::sucTellTC_Pref);
-        f.Field("gameAgainTC_Pref", &LevelCommonEffectMgr::gameAgainTC_Pref);
-        f.Field("handBookTC_Level_Pref", &LevelCommonEffectMgr::handBookTC_Level_Pref);
-        f.Field("collectInfoTC_Level_Pref", &LevelCommonEffectMgr::collectInfoTC_Level_Pref);
-        f.Field("souInfoTC_Level_Pref", &LevelCommonEffectMgr::souInfoTC_Level_Pref);
-        f.Field("recommCountIsAddTC_Pref", &LevelCommonEffectMgr::recommCountIsAddTC_Pref);
-    }
+    static void Describe(engine::Fields<LevelCommonEffectMgr>& f);
 
     SouvenirGotTC* GetSouvemirGotTC_YJTc();
     CountTimeStartTC* GetCountTimeStartTC_YJTc();

@@ -46,6 +46,15 @@
 #include "platform/StatisticsMgr.h"
 #include "platform/TaskProxy.h"
 
+void LevelSceneMananger::Describe(engine::Fields<LevelSceneMananger>& f) {
+    f.Field("levelID", &LevelSceneMananger::levelID);
+    f.Field("isSceneComplete", &LevelSceneMananger::isSceneComplete);
+    f.Field("isATUseLocalizationData", &LevelSceneMananger::isATUseLocalizationData);
+    f.Field("isUSetAtInfoData", &LevelSceneMananger::isUSetAtInfoData);
+    f.Field("isChatUseLocalizationData", &LevelSceneMananger::isChatUseLocalizationData);
+    f.Field("isTestTC", &LevelSceneMananger::isTestTC);
+}
+
 using engine::Log;
 
 namespace {

@@ -47,14 +47,7 @@ public:
     static constexpr const char* kMidChatLayerPath = "/Canvas_Game_World_200";
     static constexpr int kSouvenirSlots = 15;
 
-    static void Describe(engine::Fields<LevelSceneMananger>& f) {
-        f.Field("levelID", &LevelSceneMananger::levelID);
-        f.Field("isSceneComplete", &LevelSceneMananger::isSceneComplete);
-        f.Field("isATUseLocalizationData", &LevelSceneMananger::isATUseLocalizationData);
-        f.Field("isUSetAtInfoData", &LevelSceneMananger::isUSetAtInfoData);
-        f.Field("isChatUseLocalizationData", &LevelSceneMananger::isChatUseLocalizationData);
-        f.Field("isTestTC", &LevelSceneMananger::isTestTC);
-    }
+    static void Describe(engine::Fields<LevelSceneMananger>& f);
 
     // ---- load and life cycle (virtual, in slot order) ------------------------
     // The load sequence: registers the singleton, derives levelID, loads the

@@ -4,6 +4,10 @@
 #include "engine/tween/NodeTweens.h"
 #include "level/ElementContent.h"
 
+void MoveZhangAi::Describe(engine::Fields<MoveZhangAi>& f) {
+    f.Method("Z_Move", &MoveZhangAi::Z_Move);
+}
+
 void MoveZhangAi::Z_Move() {
     engine::tween::LocalMoveX(GetNode(), kTargetX, kMoveTime);
     if (auto* content = GetComponent<ElementContent>()) content->SetBoxState(false);

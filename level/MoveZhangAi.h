@@ -6,9 +6,7 @@
 // An obstacle that slides aside for good when its wired tap fires.
 class MoveZhangAi : public engine::Behaviour {
 public:
-    static void Describe(engine::Fields<MoveZhangAi>& f) {
-        f.Method("Z_Move", &MoveZhangAi::Z_Move);
-    }
+    static void Describe(engine::Fields<MoveZhangAi>& f);
 
     static constexpr float kTargetX = 6.5f;
     static constexpr float kMoveTime = 0.5f;

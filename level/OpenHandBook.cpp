@@ -9,6 +9,10 @@
 #include "level/cards/HandBookTC_Level.h"
 #include "platform/StatisticsMgr.h"
 
+void OpenHandBook::Describe(engine::Fields<OpenHandBook>& f) {
+    f.Method("Z_BtnCick_OpenHandBook", &OpenHandBook::Z_BtnCick_OpenHandBook);
+}
+
 void OpenHandBook::Z_BtnCick_OpenHandBook() {
     LevelSceneMananger* level = LevelSceneMananger::Instance();
     StatisticsMgr* stats = StatisticsMgr::Instance();

@@ -6,8 +6,6 @@
 // The level's handbook button: reports the tap and opens the handbook.
 class OpenHandBook : public engine::Behaviour {
 public:
-    static void Describe(engine::Fields<OpenHandBook>& f) {
-        f.Method("Z_BtnCick_OpenHandBook", &OpenHandBook::Z_BtnCick_OpenHandBook);
-    }
+    static void Describe(engine::Fields<OpenHandBook>& f);
     void Z_BtnCick_OpenHandBook();
 };

@@ -4,6 +4,14 @@
 #include "engine/core/Guard.h"
 #include "foundation/PXUtils.h"
 
+void PlayQuarroAnim::Describe(engine::Fields<PlayQuarroAnim>& f) {
+    f.Field("skeletonAnimation", &PlayQuarroAnim::skeletonAnimation);
+    f.Field("playTime", &PlayQuarroAnim::playTime);
+    f.Field("playName", &PlayQuarroAnim::playName);
+    f.Field("endName", &PlayQuarroAnim::endName);
+    f.Method("Z_ClickQuarro", &PlayQuarroAnim::Z_ClickQuarro);
+}
+
 void PlayQuarroAnim::OnStart() {
     chatElement = GetComponent<ElementContent>();
 }

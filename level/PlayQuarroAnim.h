@@ -12,13 +12,7 @@
 // element closed, then to `endName`.
 class PlayQuarroAnim : public engine::Behaviour {
 public:
-    static void Describe(engine::Fields<PlayQuarroAnim>& f) {
-        f.Field("skeletonAnimation", &PlayQuarroAnim::skeletonAnimation);
-        f.Field("playTime", &PlayQuarroAnim::playTime);
-        f.Field("playName", &PlayQuarroAnim::playName);
-        f.Field("endName", &PlayQuarroAnim::endName);
-        f.Method("Z_ClickQuarro", &PlayQuarroAnim::Z_ClickQuarro);
-    }
+    static void Describe(engine::Fields<PlayQuarroAnim>& f);
 
     void OnStart() override;
     void Z_ClickQuarro();

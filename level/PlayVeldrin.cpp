@@ -4,6 +4,12 @@
 #include "engine/core/Guard.h"
 #include "foundation/PXUtils.h"
 
+void PlayVeldrin::Describe(engine::Fields<PlayVeldrin>& f) {
+    f.Field("obj", &PlayVeldrin::obj);
+    f.Field("time", &PlayVeldrin::time);
+    f.Method("PlayContoller", &PlayVeldrin::PlayContoller);
+}
+
 void PlayVeldrin::OnStart() {
     element = GetComponent<ElementContent>();
     if (engine::ArmaturePlayer* a = obj.Get()) a->StopAll();

@@ -10,11 +10,7 @@
 // animation for `time` seconds with the element closed.
 class PlayVeldrin : public engine::Behaviour {
 public:
-    static void Describe(engine::Fields<PlayVeldrin>& f) {
-        f.Field("obj", &PlayVeldrin::obj);
-        f.Field("time", &PlayVeldrin::time);
-        f.Method("PlayContoller", &PlayVeldrin::PlayContoller);
-    }
+    static void Describe(engine::Fields<PlayVeldrin>& f);
 
     void OnStart() override;
     void PlayContoller();

@@ -6,6 +6,10 @@
 #include "foundation/touch/TouchInputController.h"
 #include "level/ElementContent.h"
 
+void TouchElementContentController::Describe(engine::Fields<TouchElementContentController>& f) {
+    f.Field("newGuideStartLimited", &TouchElementContentController::newGuideStartLimited);
+}
+
 TouchElementContentController* TouchElementContentController::OnMainCamera() {
     engine::Node* n = TouchInputController::MainCameraNode();
     return n ? n->GetComponent<TouchElementContentController>() : nullptr;

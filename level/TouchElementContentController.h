@@ -17,9 +17,7 @@ class TouchInputController;
 // elements answer, otherwise only the scene's.
 class TouchElementContentController : public engine::Behaviour {
 public:
-    static void Describe(engine::Fields<TouchElementContentController>& f) {
-        f.Field("newGuideStartLimited", &TouchElementContentController::newGuideStartLimited);
-    }
+    static void Describe(engine::Fields<TouchElementContentController>& f);
 
     // The router on the scene's main camera, or null.
     static TouchElementContentController* OnMainCamera();

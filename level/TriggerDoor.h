@@ -6,10 +6,7 @@
 // Opens a mini-game panel when its tap or button action fires.
 class TriggerDoor : public engine::Behaviour {
 public:
-    static void Describe(engine::Fields<TriggerDoor>& f) {
-        f.Field("sceneindex", &TriggerDoor::sceneindex);
-        f.Method("Z_Door", &TriggerDoor::Z_Door);
-    }
+    static void Describe(engine::Fields<TriggerDoor>& f);
 
     // Bound in the scene; a virtual call, so a place's override applies.
     void Z_Door();

@@ -22,6 +22,10 @@
 #include "platform/SDKMananger.h"
 #include "platform/StatisticsMgr.h"
 
+void AssetCheckerMediation::Describe(engine::Fields<AssetCheckerMediation>& f) {
+    f.Field("_assetChecker", &AssetCheckerMediation::_assetChecker);
+}
+
 using engine::Log;
 
 namespace {

@@ -16,9 +16,7 @@
 // check, download or configuration load asks the player to retry or quit.
 class AssetCheckerMediation : public engine::Behaviour {
 public:
-    static void Describe(engine::Fields<AssetCheckerMediation>& f) {
-        f.Field("_assetChecker", &AssetCheckerMediation::_assetChecker);
-    }
+    static void Describe(engine::Fields<AssetCheckerMediation>& f);
 
     void OnStart() override;
     void OnDestroy() override;

@@ -13,6 +13,12 @@
 #include "foundation/audio/AudioSourceManager.h"
 #include "platform/SDKMananger.h"
 
+void GameConfig::Describe(engine::Fields<GameConfig>& f) {
+    f.Field("m_IsRunInBackground", &GameConfig::m_IsRunInBackground);
+    f.Field("m_IsOnDebug", &GameConfig::m_IsOnDebug);
+    f.Field("m_isOnMultyTouch", &GameConfig::m_isOnMultyTouch);
+}
+
 using engine::Log;
 
 namespace {

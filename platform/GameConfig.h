@@ -26,11 +26,7 @@ public:
     static constexpr const char* kEnterButtonPath = "AppBg/Btns/_Btn_EnterGame";
     static constexpr const char* kUpdaterViewPath = "AppBg/AssetCheckerMediation/CheckUpdaterView";
 
-    static void Describe(engine::Fields<GameConfig>& f) {
-        f.Field("m_IsRunInBackground", &GameConfig::m_IsRunInBackground);
-        f.Field("m_IsOnDebug", &GameConfig::m_IsOnDebug);
-        f.Field("m_isOnMultyTouch", &GameConfig::m_isOnMultyTouch);
-    }
+    static void Describe(engine::Fields<GameConfig>& f);
 
     // Before every other creation hook of the scene: the log switch and the
     // audio root must be in place when the others run.

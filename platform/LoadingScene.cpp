@@ -23,6 +23,12 @@
 #include "foundation/startup/SceneProcesser.h"
 #include "platform/ADMgr.h"
 
+void LoadingScene::Describe(engine::Fields<LoadingScene>& f) {
+    f.Field("_progressUpdater", &LoadingScene::_progressUpdater);
+    f.Field("tipsTex", &LoadingScene::tipsTex);
+    f.Field("duration", &LoadingScene::duration);
+}
+
 using engine::Log;
 
 namespace {

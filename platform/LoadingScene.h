@@ -27,11 +27,7 @@ public:
     static constexpr int kLastTipID = 10008;
     static constexpr float kTipTypeSeconds = 0.75f;
 
-    static void Describe(engine::Fields<LoadingScene>& f) {
-        f.Field("_progressUpdater", &LoadingScene::_progressUpdater);
-        f.Field("tipsTex", &LoadingScene::tipsTex);
-        f.Field("duration", &LoadingScene::duration);
-    }
+    static void Describe(engine::Fields<LoadingScene>& f);
 
     void OnCreate() override;
     void OnStart() override;

@@ -10,6 +10,11 @@
 #include "engine/system/Application.h"
 #include "platform/SDKMananger.h"
 
+void PrviacyTC::Describe(engine::Fields<PrviacyTC>& f) {
+    f.Field("toogle", &PrviacyTC::toogle);
+    f.Field("btn_Sure", &PrviacyTC::btn_Sure);
+}
+
 namespace {
 
 void Bind(engine::Button* button, PrviacyTC* tc, void (PrviacyTC::*handler)()) {

@@ -18,10 +18,7 @@ public:
     static constexpr const char* kRefusePath = "Panel/Btn_NotSure";
     static constexpr const char* kLinkPath = "Panel/Btn_URL";
 
-    static void Describe(engine::Fields<PrviacyTC>& f) {
-        f.Field("toogle", &PrviacyTC::toogle);
-        f.Field("btn_Sure", &PrviacyTC::btn_Sure);
-    }
+    static void Describe(engine::Fields<PrviacyTC>& f);
 
     // Binds the template's three buttons.
     void OnCreate() override;

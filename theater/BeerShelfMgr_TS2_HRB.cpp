@@ -9,6 +9,17 @@
 #include "engine/core/Time.h"
 #include "engine/random/RandomGenerator.h"
 
+void BeerShelfMgr_TS2_HRB::Describe(engine::Fields<BeerShelfMgr_TS2_HRB>& f) {
+    using F = BeerShelfMgr_TS2_HRB;
+    f.Field("beerShelf", &F::beerShelf);
+    f.Field("interval", &F::interval);
+    f.Field("elements", &F::elements);
+    f.Field("speed", &F::speed);
+    f.Field("generateFirstPosX", &F::generateFirstPosX);
+    f.Field("isLeft", &F::isLeft);
+    f.Field("endPosX", &F::endPosX);
+}
+
 void BeerShelfMgr_TS2_HRB::OnStart() {
     GenerateBeerShelf();
     RandomBeerShelfToPutElement();

@@ -15,16 +15,7 @@
 // to a shelf among the first 13, in a fresh order every visit.
 class BeerShelfMgr_TS2_HRB : public engine::Behaviour {
 public:
-    static void Describe(engine::Fields<BeerShelfMgr_TS2_HRB>& f) {
-        using F = BeerShelfMgr_TS2_HRB;
-        f.Field("beerShelf", &F::beerShelf);
-        f.Field("interval", &F::interval);
-        f.Field("elements", &F::elements);
-        f.Field("speed", &F::speed);
-        f.Field("generateFirstPosX", &F::generateFirstPosX);
-        f.Field("isLeft", &F::isLeft);
-        f.Field("endPosX", &F::endPosX);
-    }
+    static void Describe(engine::Fields<BeerShelfMgr_TS2_HRB>& f);
 
     static constexpr int kShelves = 15;
     static constexpr int kTargetShelves = 13;

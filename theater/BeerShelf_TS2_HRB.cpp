@@ -6,6 +6,11 @@
 #include "foundation/PXUtils.h"
 #include "theater/TheaterElement.h"
 
+void BeerShelf_TS2_HRB::Describe(engine::Fields<BeerShelf_TS2_HRB>& f) {
+    f.Field("points", &BeerShelf_TS2_HRB::points);
+    f.Field("beerSpr", &BeerShelf_TS2_HRB::beerSpr);
+}
+
 void BeerShelf_TS2_HRB::GenerateBeer() {
     for (int i = 0; i < static_cast<int>(points.size()); ++i) {
         engine::Node* slot = points[static_cast<size_t>(i)].Get();

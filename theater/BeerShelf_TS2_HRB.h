@@ -14,10 +14,7 @@ class TheaterElement;
 // behind. A target put on it takes the place of one bottle.
 class BeerShelf_TS2_HRB : public engine::Behaviour {
 public:
-    static void Describe(engine::Fields<BeerShelf_TS2_HRB>& f) {
-        f.Field("points", &BeerShelf_TS2_HRB::points);
-        f.Field("beerSpr", &BeerShelf_TS2_HRB::beerSpr);
-    }
+    static void Describe(engine::Fields<BeerShelf_TS2_HRB>& f);
 
     static constexpr int kSlots = 6;
     static constexpr int kFrontOrder = 20;

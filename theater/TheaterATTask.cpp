@@ -15,6 +15,17 @@
 #include "theater/TheaterLevelSceneManager.h"
 #include "theater/TheaterSucessTC.h"
 
+void TheaterATTask::Describe(engine::Fields<TheaterATTask>& f) {
+    using F = TheaterATTask;
+    f.Field("taskElements", &F::taskElements);
+    f.Field("finishTime", &F::finishTime);
+    f.Field("addTime", &F::addTime);
+    f.Field("useGrids", &F::useGrids);
+    f.Field("elementSprites", &F::elementSprites);
+    f.Field("elementNames", &F::elementNames);
+    f.Field("elementCounts", &F::elementCounts);
+}
+
 TheaterElement* TheaterATTask::ElementAt(int i) const {
     return i >= 0 && i < static_cast<int>(taskElements.size())
                ? taskElements[static_cast<size_t>(i)].Get()

@@ -13,16 +13,7 @@
 // out. Target i is item i of the find bar.
 class TheaterATTask : public engine::Behaviour {
 public:
-    static void Describe(engine::Fields<TheaterATTask>& f) {
-        using F = TheaterATTask;
-        f.Field("taskElements", &F::taskElements);
-        f.Field("finishTime", &F::finishTime);
-        f.Field("addTime", &F::addTime);
-        f.Field("useGrids", &F::useGrids);
-        f.Field("elementSprites", &F::elementSprites);
-        f.Field("elementNames", &F::elementNames);
-        f.Field("elementCounts", &F::elementCounts);
-    }
+    static void Describe(engine::Fields<TheaterATTask>& f);
 
     virtual void InitTask();
     virtual void InitATItem();

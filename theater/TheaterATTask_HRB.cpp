@@ -6,6 +6,13 @@
 #include "theater/TheaterLevelSceneManager.h"
 #include "theater/TheaterLevelSceneManager_HRB.h"
 
+void TheaterATTask_HRB::Describe(engine::Fields<TheaterATTask_HRB>& f) {
+    using F = TheaterATTask_HRB;
+    f.Base<TheaterATTask>();
+    f.Field("beerShelfMgrs", &F::beerShelfMgrs);
+    f.Field("pxUvPlayTrans", &F::pxUvPlayTrans);
+}
+
 void TheaterATTask_HRB::InitTask() {
     TheaterATTask::InitTask();
     // The task ends when both counts reach 0: they must be the targets' own.

@@ -15,12 +15,7 @@
 // down what is left of it.
 class TheaterATTask_HRB : public TheaterATTask {
 public:
-    static void Describe(engine::Fields<TheaterATTask_HRB>& f) {
-        using F = TheaterATTask_HRB;
-        f.Base<TheaterATTask>();
-        f.Field("beerShelfMgrs", &F::beerShelfMgrs);
-        f.Field("pxUvPlayTrans", &F::pxUvPlayTrans);
-    }
+    static void Describe(engine::Fields<TheaterATTask_HRB>& f);
 
     static constexpr int kLastOfKind0 = 9;
     static int KindOf(int index) { return index <= kLastOfKind0 ? 0 : 1; }

@@ -6,6 +6,11 @@
 #include "engine/core/Log.h"
 #include "engine/random/RandomGenerator.h"
 
+void TheaterATTask_HZ::Describe(engine::Fields<TheaterATTask_HZ>& f) {
+    f.Base<TheaterATTask>();
+    f.Field("_items_Papers", &TheaterATTask_HZ::_items_Papers);
+}
+
 void TheaterATTask_HZ::InitTask() {
     RandomIndex();
     TheaterATTask::InitTask();

@@ -10,10 +10,7 @@
 // are the targets.
 class TheaterATTask_HZ : public TheaterATTask {
 public:
-    static void Describe(engine::Fields<TheaterATTask_HZ>& f) {
-        f.Base<TheaterATTask>();
-        f.Field("_items_Papers", &TheaterATTask_HZ::_items_Papers);
-    }
+    static void Describe(engine::Fields<TheaterATTask_HZ>& f);
 
     void InitTask() override;
     void RandomIndex();

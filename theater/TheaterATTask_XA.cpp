@@ -11,6 +11,22 @@
 #include "theater/TheaterElement_XA.h"
 #include "theater/TheaterLevelSceneManager.h"
 
+void TheaterATTask_XA::Describe(engine::Fields<TheaterATTask_XA>& f) {
+    using F = TheaterATTask_XA;
+    f.Base<TheaterATTask>();
+    f.Field("swordSpis", &F::swordSpis);
+    f.Field("mainCamera", &F::mainCamera);
+    f.Field("swords", &F::swords);
+    f.Field("allSwords", &F::allSwords);
+    f.Field("minTimer", &F::minTimer);
+    f.Field("maxTimer", &F::maxTimer);
+    f.Field("moveSpeed", &F::moveSpeed);
+    f.Field("leftPos", &F::leftPos);
+    f.Field("rightPos", &F::rightPos);
+    f.Field("minTime", &F::minTime);
+    f.Field("maxTime", &F::maxTime);
+}
+
 void TheaterATTask_XA::InitTask() {
     RandomIndex();
     TheaterATTask::InitTask();

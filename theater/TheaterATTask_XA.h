@@ -14,21 +14,7 @@
 // visit, are the targets.
 class TheaterATTask_XA : public TheaterATTask {
 public:
-    static void Describe(engine::Fields<TheaterATTask_XA>& f) {
-        using F = TheaterATTask_XA;
-        f.Base<TheaterATTask>();
-        f.Field("swordSpis", &F::swordSpis);
-        f.Field("mainCamera", &F::mainCamera);
-        f.Field("swords", &F::swords);
-        f.Field("allSwords", &F::allSwords);
-        f.Field("minTimer", &F::minTimer);
-        f.Field("maxTimer", &F::maxTimer);
-        f.Field("moveSpeed", &F::moveSpeed);
-        f.Field("leftPos", &F::leftPos);
-        f.Field("rightPos", &F::rightPos);
-        f.Field("minTime", &F::minTime);
-        f.Field("maxTime", &F::maxTime);
-    }
+    static void Describe(engine::Fields<TheaterATTask_XA>& f);
 
     static constexpr int kMaxTargets = 5;
     static constexpr float kCameraStopX = 12.375f;

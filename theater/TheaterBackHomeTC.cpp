@@ -7,6 +7,14 @@
 #include "platform/StatisticsMgr.h"
 #include "theater/TheaterLevelSceneManager.h"
 
+void TheaterBackHomeTC::Describe(engine::Fields<TheaterBackHomeTC>& f) {
+    using F = TheaterBackHomeTC;
+    f.Field("_main", &F::_main).OrFind("main");
+    f.Field("_zhezhao", &F::_zhezhao).OrFind("zhezhao");
+    f.Method("CloseWindow", &F::CloseWindow);
+    f.Method("BackHome", &F::BackHome);
+}
+
 void TheaterBackHomeTC::OpenWindow() {
     ScaleIn();
 }

@@ -7,13 +7,7 @@
 // returns to the hall; cancel (CloseWindow) closes. The clock runs on.
 class TheaterBackHomeTC : public TheaterPopup {
 public:
-    static void Describe(engine::Fields<TheaterBackHomeTC>& f) {
-        using F = TheaterBackHomeTC;
-        f.Field("_main", &F::_main).OrFind("main");
-        f.Field("_zhezhao", &F::_zhezhao).OrFind("zhezhao");
-        f.Method("CloseWindow", &F::CloseWindow);
-        f.Method("BackHome", &F::BackHome);
-    }
+    static void Describe(engine::Fields<TheaterBackHomeTC>& f);
 
     virtual void OpenWindow();
     void CloseWindow() override;

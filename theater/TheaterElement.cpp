@@ -11,6 +11,10 @@
 #include "engine/tween/ValueTween.h"
 #include "theater/TheaterLevelCommonEffectMgr.h"
 
+void TheaterElement::Describe(engine::Fields<TheaterElement>& f) {
+    f.Base<IElmement>();
+}
+
 namespace tw = engine::tween;
 
 engine::Tween TheaterElement::FadeSprite(engine::SpriteRenderer* sr, float to, float duration) {

@@ -14,7 +14,7 @@
 // time, a burst on every later tap (a found target counts only once).
 class TheaterElement : public IElmement {
 public:
-    static void Describe(engine::Fields<TheaterElement>& f) { f.Base<IElmement>(); }
+    static void Describe(engine::Fields<TheaterElement>& f);
 
     static constexpr int kRaisedOrder = 52;
 

@@ -5,6 +5,10 @@
 #include "engine/tween/Ease.h"
 #include "engine/tween/NodeTweens.h"
 
+void TheaterElement_HRB::Describe(engine::Fields<TheaterElement_HRB>& f) {
+    f.Base<TheaterElement>();
+}
+
 namespace tw = engine::tween;
 
 void TheaterElement_HRB::ClickItemEffect() {

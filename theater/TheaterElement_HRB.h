@@ -7,7 +7,7 @@
 // stays behind as the belt moves on.
 class TheaterElement_HRB : public TheaterElement {
 public:
-    static void Describe(engine::Fields<TheaterElement_HRB>& f) { f.Base<TheaterElement>(); }
+    static void Describe(engine::Fields<TheaterElement_HRB>& f);
 
     void ClickItemEffect() override;
 };

@@ -7,6 +7,12 @@
 #include "engine/tween/TweenManager.h"
 #include "theater/TheaterATTask_XA.h"
 
+void TheaterElement_XA::Describe(engine::Fields<TheaterElement_XA>& f) {
+    f.Base<TheaterElement>();
+    f.Field("posY", &TheaterElement_XA::posY);
+    f.Field("endPosY", &TheaterElement_XA::endPosY);
+}
+
 namespace tw = engine::tween;
 
 void TheaterElement_XA::InitSword(int index) {

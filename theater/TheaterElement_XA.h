@@ -15,11 +15,7 @@ class TheaterATTask_XA;
 // and, hit, stays where it was, fades and may fall again later.
 class TheaterElement_XA : public TheaterElement {
 public:
-    static void Describe(engine::Fields<TheaterElement_XA>& f) {
-        f.Base<TheaterElement>();
-        f.Field("posY", &TheaterElement_XA::posY);
-        f.Field("endPosY", &TheaterElement_XA::endPosY);
-    }
+    static void Describe(engine::Fields<TheaterElement_XA>& f);
 
     void InitSword(int index);
     void DropDown(float x, float duration);

@@ -8,6 +8,15 @@
 #include "engine/tween/TweenManager.h"
 #include "foundation/PXUtils.h"
 
+void TheaterFindItem::Describe(engine::Fields<TheaterFindItem>& f) {
+    using F = TheaterFindItem;
+    f.Field("main", &F::main).OrFind("main");
+    f.Field("img_found", &F::img_found).OrFind("main/img_found");
+    f.Field("img_element", &F::img_element).OrFind("main/img_element");
+    f.Field("nameText", &F::nameText).OrFind("main/txt_Name");
+    f.Field("numsText", &F::numsText).OrFind("main/txt_Nums");
+}
+
 namespace tw = engine::tween;
 
 void TheaterFindItem::InitItem(const engine::SpritePtr& sprite, const std::string& name,

@@ -14,14 +14,7 @@
 // and the found mark.
 class TheaterFindItem : public engine::Behaviour {
 public:
-    static void Describe(engine::Fields<TheaterFindItem>& f) {
-        using F = TheaterFindItem;
-        f.Field("main", &F::main).OrFind("main");
-        f.Field("img_found", &F::img_found).OrFind("main/img_found");
-        f.Field("img_element", &F::img_element).OrFind("main/img_element");
-        f.Field("nameText", &F::nameText).OrFind("main/txt_Name");
-        f.Field("numsText", &F::numsText).OrFind("main/txt_Nums");
-    }
+    static void Describe(engine::Fields<TheaterFindItem>& f);
 
     static constexpr float kRaise = 10;
 

@@ -9,6 +9,13 @@
 #include "engine/tween/ValueTween.h"
 #include "engine/ui/UiTweens.h"
 
+void TheaterFindItemBarManager::Describe(engine::Fields<TheaterFindItemBarManager>& f) {
+    using F = TheaterFindItemBarManager;
+    f.Field("content", &F::content);
+    f.Field("theaterFindItemObj", &F::theaterFindItemObj);
+    f.Field("_scrollRect", &F::_scrollRect);
+}
+
 namespace tw = engine::tween;
 
 namespace {

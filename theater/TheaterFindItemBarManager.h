@@ -18,12 +18,7 @@
 // just found.
 class TheaterFindItemBarManager : public engine::Behaviour {
 public:
-    static void Describe(engine::Fields<TheaterFindItemBarManager>& f) {
-        using F = TheaterFindItemBarManager;
-        f.Field("content", &F::content);
-        f.Field("theaterFindItemObj", &F::theaterFindItemObj);
-        f.Field("_scrollRect", &F::_scrollRect);
-    }
+    static void Describe(engine::Fields<TheaterFindItemBarManager>& f);
 
     static constexpr float kItemWidth = 102;
     static constexpr int kVisibleItems = 7;

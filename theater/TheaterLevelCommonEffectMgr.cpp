@@ -11,6 +11,16 @@
 #include "theater/TheaterStartTC.h"
 #include "theater/TheaterSucessTC.h"
 
+void TheaterLevelCommonEffectMgr::Describe(engine::Fields<TheaterLevelCommonEffectMgr>& f) {
+    using F = TheaterLevelCommonEffectMgr;
+    f.Field("findEffectsSprites", &F::findEffectsSprites);
+    f.Field("theaterStartTCPref", &F::theaterStartTCPref);
+    f.Field("theaterSucessTCPref", &F::theaterSucessTCPref);
+    f.Field("theaterSucessAniTCPref", &F::theaterSucessAniTCPref);
+    f.Field("challangeFailTCPref", &F::challangeFailTCPref);
+    f.Field("theaterBackHomeTCPref", &F::theaterBackHomeTCPref);
+}
+
 template <class T>
 T* TheaterLevelCommonEffectMgr::GetOrCreate(const std::string& pref,
                                             engine::Handle<engine::Node>& obj,

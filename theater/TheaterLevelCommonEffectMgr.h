@@ -20,15 +20,7 @@ class TheaterBackHomeTC;
 // pictures of the targets' find effects.
 class TheaterLevelCommonEffectMgr : public MonoSingleton<TheaterLevelCommonEffectMgr> {
 public:
-    static void Describe(engine::Fields<TheaterLevelCommonEffectMgr>& f) {
-        using F = TheaterLevelCommonEffectMgr;
-        f.Field("findEffectsSprites", &F::findEffectsSprites);
-        f.Field("theaterStartTCPref", &F::theaterStartTCPref);
-        f.Field("theaterSucessTCPref", &F::theaterSucessTCPref);
-        f.Field("theaterSucessAniTCPref", &F::theaterSucessAniTCPref);
-        f.Field("challangeFailTCPref", &F::challangeFailTCPref);
-        f.Field("theaterBackHomeTCPref", &F::theaterBackHomeTCPref);
-    }
+    static void Describe(engine::Fields<TheaterLevelCommonEffectMgr>& f);
 
     TheaterStartTC* GetTheaterStartTc();
     TheaterSucessTC* GetTheaterSucessTc();

@@ -26,6 +26,15 @@
 #include "theater/TheaterStartTC.h"
 #include "theater/TheaterTimerClock.h"
 
+void TheaterLevelSceneManager::Describe(engine::Fields<TheaterLevelSceneManager>& f) {
+    using F = TheaterLevelSceneManager;
+    f.Field("levelID", &F::levelID);
+    f.Field("_theaterAtTask", &F::_theaterAtTask);
+    f.Field("_descriptionStr", &F::_descriptionStr);
+    f.Field("_conditionStr", &F::_conditionStr);
+    f.Field("_sucDescriptionStr", &F::_sucDescriptionStr);
+}
+
 void TheaterLevelSceneManager::OnCreate() {
     MonoSingleton<TheaterLevelSceneManager>::OnCreate();
     if (Instance() != this) return;

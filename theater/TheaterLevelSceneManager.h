@@ -23,14 +23,7 @@ class TheaterLevelSceneManager : public MonoSingleton<TheaterLevelSceneManager> 
 public:
     static constexpr const char* kCommonResKey = "LevelCommonRes_Theater";
 
-    static void Describe(engine::Fields<TheaterLevelSceneManager>& f) {
-        using F = TheaterLevelSceneManager;
-        f.Field("levelID", &F::levelID);
-        f.Field("_theaterAtTask", &F::_theaterAtTask);
-        f.Field("_descriptionStr", &F::_descriptionStr);
-        f.Field("_conditionStr", &F::_conditionStr);
-        f.Field("_sucDescriptionStr", &F::_sucDescriptionStr);
-    }
+    static void Describe(engine::Fields<TheaterLevelSceneManager>& f);
 
     // Registers, then starts loading the common resources.
     void OnCreate() override;

@@ -8,6 +8,11 @@
 #include "theater/TheaterATTask_HRB.h"
 #include "theater/TheaterFindItemBarManager.h"
 
+void TheaterLevelSceneManager_HRB::Describe(engine::Fields<TheaterLevelSceneManager_HRB>& f) {
+    f.Base<TheaterLevelSceneManager>();
+    f.Field("testInt", &TheaterLevelSceneManager_HRB::testInt);
+}
+
 void TheaterLevelSceneManager_HRB::InitFindItems() {
     auto* task = dynamic_cast<TheaterATTask_HRB*>(_theaterAtTask.Get());
     TheaterFindItemBarManager* bar = TheaterFindItemBarMgr();

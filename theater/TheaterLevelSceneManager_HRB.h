@@ -7,10 +7,7 @@
 // with the count still to find; the kind just found rises.
 class TheaterLevelSceneManager_HRB : public TheaterLevelSceneManager {
 public:
-    static void Describe(engine::Fields<TheaterLevelSceneManager_HRB>& f) {
-        f.Base<TheaterLevelSceneManager>();
-        f.Field("testInt", &TheaterLevelSceneManager_HRB::testInt);
-    }
+    static void Describe(engine::Fields<TheaterLevelSceneManager_HRB>& f);
 
     void OnCreate() override { TheaterLevelSceneManager::OnCreate(); }
     void InitFindItems() override;

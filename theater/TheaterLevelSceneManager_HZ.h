@@ -6,7 +6,5 @@
 // The Hangzhou theater's level: the base level unchanged.
 class TheaterLevelSceneManager_HZ : public TheaterLevelSceneManager {
 public:
-    static void Describe(engine::Fields<TheaterLevelSceneManager_HZ>& f) {
-        f.Base<TheaterLevelSceneManager>();
-    }
+    static void Describe(engine::Fields<TheaterLevelSceneManager_HZ>& f);
 };

@@ -5,6 +5,10 @@
 #include "theater/TheaterATTask_XA.h"
 #include "theater/TheaterFindItemBarManager.h"
 
+void TheaterLevelSceneManager_XA::Describe(engine::Fields<TheaterLevelSceneManager_XA>& f) {
+    f.Base<TheaterLevelSceneManager>();
+}
+
 void TheaterLevelSceneManager_XA::InitFindItems() {
     auto* task = dynamic_cast<TheaterATTask_XA*>(_theaterAtTask.Get());
     TheaterFindItemBarManager* bar = TheaterFindItemBarMgr();

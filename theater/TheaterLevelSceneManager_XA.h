@@ -9,9 +9,7 @@
 // The falling-swords theater's level: the bar shows the targets' own icons.
 class TheaterLevelSceneManager_XA : public TheaterLevelSceneManager {
 public:
-    static void Describe(engine::Fields<TheaterLevelSceneManager_XA>& f) {
-        f.Base<TheaterLevelSceneManager>();
-    }
+    static void Describe(engine::Fields<TheaterLevelSceneManager_XA>& f);
 
     void InitFindItems() override;
     void InitSwordSpis(const std::vector<engine::SpritePtr>& sprites);

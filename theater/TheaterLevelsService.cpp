@@ -10,6 +10,11 @@
 #include "engine/core/Log.h"
 #include "foundation/PXUtils.h"
 
+void TheaterLevelsService::Describe(engine::Fields<TheaterLevelsService>& f) {
+    f.Field("theaterItems", &TheaterLevelsService::theaterItems);
+    f.Field("item", &TheaterLevelsService::item);
+}
+
 namespace {
 
 int SouvenirTotal() {

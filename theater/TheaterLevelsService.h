@@ -14,10 +14,7 @@
 // on the page (theaterItems[0]); the others are cloned from `item` beside it.
 class TheaterLevelsService : public engine::Behaviour {
 public:
-    static void Describe(engine::Fields<TheaterLevelsService>& f) {
-        f.Field("theaterItems", &TheaterLevelsService::theaterItems);
-        f.Field("item", &TheaterLevelsService::item);
-    }
+    static void Describe(engine::Fields<TheaterLevelsService>& f);
 
     // Builds the page: (more theaters open or resting than at the last
     // build, how many are now). Run once per hall start.

@@ -11,14 +11,7 @@
 // condition. Its button (CloseWindow) starts the run, once.
 class TheaterStartTC : public TheaterPopup {
 public:
-    static void Describe(engine::Fields<TheaterStartTC>& f) {
-        using F = TheaterStartTC;
-        f.Field("_main", &F::_main).OrFind("main");
-        f.Field("_zhezhao", &F::_zhezhao).OrFind("zhezhao");
-        f.Field("_descriptionText", &F::_descriptionText).OrFind("main/txt_Description");
-        f.Field("_conditionText", &F::_conditionText).OrFind("main/txt_Condition");
-        f.Method("CloseWindow", &F::CloseWindow);
-    }
+    static void Describe(engine::Fields<TheaterStartTC>& f);
 
     virtual void OpenWindow(const std::string& description, const std::string& condition,
                             std::function<void()> closeAction,

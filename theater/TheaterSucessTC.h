@@ -10,14 +10,7 @@
 // returns to the hall, once.
 class TheaterSucessTC : public TheaterPopup {
 public:
-    static void Describe(engine::Fields<TheaterSucessTC>& f) {
-        using F = TheaterSucessTC;
-        f.Field("_main", &F::_main).OrFind("main");
-        f.Field("_zhezhao", &F::_zhezhao).OrFind("zhezhao");
-        f.Field("_sucDescriptionText", &F::_sucDescriptionText).OrFind("main/txt_Description");
-        f.Field("_coinsText", &F::_coinsText).OrFind("main/txt_Coins");
-        f.Method("CloseWindow", &F::CloseWindow);
-    }
+    static void Describe(engine::Fields<TheaterSucessTC>& f);
 
     virtual void OpenWindow(const std::string& description, const std::string& coins);
     void CloseWindow() override;

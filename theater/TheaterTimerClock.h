@@ -19,25 +19,7 @@
 // fails the task. Once the run has ended it never counts again.
 class TheaterTimerClock : public engine::Behaviour {
 public:
-    static void Describe(engine::Fields<TheaterTimerClock>& f) {
-        using F = TheaterTimerClock;
-        f.Field("clock", &F::clock).OrFind("clock");
-        f.Field("txt_Time", &F::txt_Time).OrFind("clock/txt_Time");
-        f.Field("redBg", &F::redBg).OrFind("clock/img_RedBg");
-        f.Field("threeHeadLights", &F::threeHeadLights);
-        f.Field("zhizhen", &F::zhizhen).OrFind("clock/img_ZhiZhen");
-        f.Field("addTimeObj", &F::addTimeObj).OrFind("clock/AddTime");
-        f.Field("addTimesImg", &F::addTimesImg).OrFind("clock/AddTime/btn_AddTime");
-        f.Field("seeADImg", &F::seeADImg).OrFind("clock/AddTime/btn_AddTime/img_SeeAD");
-        f.Field("addTimeButton", &F::addTimeButton).OrFind("clock/AddTime/btn_AddTime");
-        f.Field("addTimesValueTxt", &F::addTimesValueTxt).OrFind("clock/AddTime/txt_AddValue");
-        f.Field("addTimesCountTxt", &F::addTimesCountTxt)
-            .OrFind("clock/AddTime/btn_AddTime/txt_Count");
-        f.Field("doRedTime", &F::doRedTime);
-        f.Field("showAddTime", &F::showAddTime);
-        f.Field("playCountDownAudioTime", &F::playCountDownAudioTime);
-        f.Method("Z_BackHallRoom", &F::Z_BackHallRoom);
-    }
+    static void Describe(engine::Fields<TheaterTimerClock>& f);
 
     static constexpr int kAddTimeAdType = 14;
 

@@ -4,6 +4,10 @@
 #include "engine/core/Time.h"
 #include "foundation/PXUtils.h"
 
+void TheaterTimerClockHeadLight::Describe(engine::Fields<TheaterTimerClockHeadLight>& f) {
+    f.Field("bulingbulingTimer", &TheaterTimerClockHeadLight::bulingbulingTimer);
+}
+
 void TheaterTimerClockHeadLight::OnStart() {
     engine::Node* n = GetNode();
     red = n->ChildCount() > 0 ? n->GetChild(0) : nullptr;

@@ -9,9 +9,7 @@
 // each.
 class TheaterTimerClockHeadLight : public engine::Behaviour {
 public:
-    static void Describe(engine::Fields<TheaterTimerClockHeadLight>& f) {
-        f.Field("bulingbulingTimer", &TheaterTimerClockHeadLight::bulingbulingTimer);
-    }
+    static void Describe(engine::Fields<TheaterTimerClockHeadLight>& f);
 
     void OnStart() override;
     void OnUpdate() override;

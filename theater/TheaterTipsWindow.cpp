@@ -7,6 +7,16 @@
 #include "foundation/PXUtils.h"
 #include "foundation/audio/AudioSourceManager.h"
 
+void TheaterTipsWindow::Describe(engine::Fields<TheaterTipsWindow>& f) {
+    using F = TheaterTipsWindow;
+    f.Field("_mainObj", &F::_mainObj).OrFind("main");
+    f.Field("_maskObj", &F::_maskObj).OrFind("zhezhao");
+    f.Field("_btnBack", &F::_btnBack).OrFind("main/btn_Back");
+    f.Field("_closeButton", &F::_closeButton).OrFind("main/btn_Close");
+    f.Field("contentText", &F::contentText).OrFind("main/txt_Content");
+    f.Field("buttonText", &F::buttonText).OrFind("main/btn_Back/txt");
+}
+
 namespace {
 
 void ButtonSound() {

@@ -14,15 +14,7 @@
 // shown and hidden by activation.
 class TheaterTipsWindow : public engine::Behaviour {
 public:
-    static void Describe(engine::Fields<TheaterTipsWindow>& f) {
-        using F = TheaterTipsWindow;
-        f.Field("_mainObj", &F::_mainObj).OrFind("main");
-        f.Field("_maskObj", &F::_maskObj).OrFind("zhezhao");
-        f.Field("_btnBack", &F::_btnBack).OrFind("main/btn_Back");
-        f.Field("_closeButton", &F::_closeButton).OrFind("main/btn_Close");
-        f.Field("contentText", &F::contentText).OrFind("main/txt_Content");
-        f.Field("buttonText", &F::buttonText).OrFind("main/btn_Back/txt");
-    }
+    static void Describe(engine::Fields<TheaterTipsWindow>& f);
 
     void OpenWindow(const std::string& content, const std::string& buttonStr,
                     bool isShowCloseButton, std::function<void()> backAction);

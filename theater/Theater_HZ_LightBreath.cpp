@@ -6,6 +6,10 @@
 #include "engine/tween/TweenManager.h"
 #include "engine/tween/ValueTween.h"
 
+void Theater_HZ_LightBreath::Describe(engine::Fields<Theater_HZ_LightBreath>& f) {
+    f.Field("_sp_Light", &Theater_HZ_LightBreath::_sp_Light);
+}
+
 namespace tw = engine::tween;
 
 void Theater_HZ_LightBreath::CreateAnimation() {

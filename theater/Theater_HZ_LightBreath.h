@@ -10,9 +10,7 @@
 // without end.
 class Theater_HZ_LightBreath : public engine::Behaviour {
 public:
-    static void Describe(engine::Fields<Theater_HZ_LightBreath>& f) {
-        f.Field("_sp_Light", &Theater_HZ_LightBreath::_sp_Light);
-    }
+    static void Describe(engine::Fields<Theater_HZ_LightBreath>& f);
 
     void OnStart() override { CreateAnimation(); }
     void OnDestroy() override { _sequence.Kill(); }

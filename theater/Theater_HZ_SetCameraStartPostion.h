@@ -9,10 +9,7 @@
 // Puts a camera at a start position when asked; nothing asks.
 class Theater_HZ_SetCameraStartPostion : public engine::Behaviour {
 public:
-    static void Describe(engine::Fields<Theater_HZ_SetCameraStartPostion>& f) {
-        f.Field("_startPostion", &Theater_HZ_SetCameraStartPostion::_startPostion);
-        f.Field("_camera", &Theater_HZ_SetCameraStartPostion::_camera);
-    }
+    static void Describe(engine::Fields<Theater_HZ_SetCameraStartPostion>& f);
 
     void SetCameraStartPostion() {
         if (engine::Node* cam = _camera.Get()) cam->SetPosition(_startPostion);

@@ -11,6 +11,10 @@
 #include "engine/core/Log.h"
 #include "level/tasks/AT_TaskBase.h"
 
+void ATBaseMananger_BJ::Describe(engine::Fields<ATBaseMananger_BJ>& f) {
+    f.Base<ATBaseMananger>();
+}
+
 template <class T>
 T* ATBaseMananger_BJ::SlotAs(int slot, const char* expected) {
     AT_TaskBase* task = BaseItem(slot);

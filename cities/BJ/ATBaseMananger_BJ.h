@@ -11,7 +11,7 @@
 // manager only calls them, in a fixed order.
 class ATBaseMananger_BJ : public ATBaseMananger {
 public:
-    static void Describe(engine::Fields<ATBaseMananger_BJ>& f) { f.Base<ATBaseMananger>(); }
+    static void Describe(engine::Fields<ATBaseMananger_BJ>& f);
 
     static constexpr int kJJLP = 0;
     static constexpr int kSHHH = 2;

@@ -2,6 +2,10 @@
 
 #include "engine/content/ComponentTypes.h"
 
+void AT_IssueTask_BJMRL_BJ::Describe(engine::Fields<AT_IssueTask_BJMRL_BJ>& f) {
+    f.Base<AT_CountedRequestTask>();
+}
+
 namespace {
 
 // The item whose counter stands k-th in the request.

@@ -10,9 +10,7 @@
 // request names item 1 first, then items 0, 3 and 2.
 class AT_IssueTask_BJMRL_BJ : public AT_CountedRequestTask {
 public:
-    static void Describe(engine::Fields<AT_IssueTask_BJMRL_BJ>& f) {
-        f.Base<AT_CountedRequestTask>();
-    }
+    static void Describe(engine::Fields<AT_IssueTask_BJMRL_BJ>& f);
 
     static constexpr int kFirstText = 700;
     static constexpr int kLastText = 704;

@@ -7,6 +7,13 @@
 #include "engine/core/Log.h"
 #include "level/LevelSceneMananger.h"
 
+void AT_IssueTask_BJZT_BJ::Describe(engine::Fields<AT_IssueTask_BJZT_BJ>& f) {
+    using T = AT_IssueTask_BJZT_BJ;
+    f.Base<AT_IssueTask>();
+    f.Field("elementContent", &T::elementContent);
+    f.Field("tC_Game3_BJZT_BJ", &T::tC_Game3_BJZT_BJ);
+}
+
 void AT_IssueTask_BJZT_BJ::OnStart() {
     AT_IssueTask::OnStart();
     ::ElementContent* content = elementContent.Get();

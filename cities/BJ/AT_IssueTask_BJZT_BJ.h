@@ -12,12 +12,7 @@ class TC_Game3_BJZT_BJ;
 // fails the task. The task has no items of its own.
 class AT_IssueTask_BJZT_BJ : public AT_IssueTask {
 public:
-    static void Describe(engine::Fields<AT_IssueTask_BJZT_BJ>& f) {
-        using T = AT_IssueTask_BJZT_BJ;
-        f.Base<AT_IssueTask>();
-        f.Field("elementContent", &T::elementContent);
-        f.Field("tC_Game3_BJZT_BJ", &T::tC_Game3_BJZT_BJ);
-    }
+    static void Describe(engine::Fields<AT_IssueTask_BJZT_BJ>& f);
 
     static constexpr int kGameID = 5;
 

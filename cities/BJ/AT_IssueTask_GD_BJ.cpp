@@ -6,6 +6,11 @@
 #include "engine/content/ComponentTypes.h"
 #include "engine/core/Log.h"
 
+void AT_IssueTask_GD_BJ::Describe(engine::Fields<AT_IssueTask_GD_BJ>& f) {
+    f.Base<AT_IssueTask>();
+    f.Field("gd_liang", &AT_IssueTask_GD_BJ::gd_liang);
+}
+
 void AT_IssueTask_GD_BJ::Light(int i) {
     AT_TaskItem* item = ItemAt(i);
     engine::Node* lit = i < static_cast<int>(gd_liang.size()) ? gd_liang[i].Get() : nullptr;

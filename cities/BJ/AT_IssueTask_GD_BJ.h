@@ -12,10 +12,7 @@
 // souvenir taken shows every lit lantern and none of the dark ones.
 class AT_IssueTask_GD_BJ : public AT_IssueTask {
 public:
-    static void Describe(engine::Fields<AT_IssueTask_GD_BJ>& f) {
-        f.Base<AT_IssueTask>();
-        f.Field("gd_liang", &AT_IssueTask_GD_BJ::gd_liang);
-    }
+    static void Describe(engine::Fields<AT_IssueTask_GD_BJ>& f);
 
     void ClickAchieveItem(int clickItemIndex) override;
     // Load hook of slot 10: the lit look when its souvenir was taken.

@@ -9,6 +9,11 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/TweenManager.h"
 
+void AT_IssueTask_JJLP_BJ::Describe(engine::Fields<AT_IssueTask_JJLP_BJ>& f) {
+    f.Base<AT_IssueTask>();
+    f.Field("pos", &AT_IssueTask_JJLP_BJ::pos);
+}
+
 namespace {
 
 engine::SpriteRenderer* SpriteOf(AT_TaskItem& item) {

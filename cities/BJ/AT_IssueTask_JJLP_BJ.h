@@ -12,10 +12,7 @@
 // element. A later visit with the souvenir taken finds the cages there.
 class AT_IssueTask_JJLP_BJ : public AT_IssueTask {
 public:
-    static void Describe(engine::Fields<AT_IssueTask_JJLP_BJ>& f) {
-        f.Base<AT_IssueTask>();
-        f.Field("pos", &AT_IssueTask_JJLP_BJ::pos);
-    }
+    static void Describe(engine::Fields<AT_IssueTask_JJLP_BJ>& f);
 
     static constexpr int kTopOrder = 26;
 

@@ -2,6 +2,10 @@
 
 #include "engine/content/ComponentTypes.h"
 
+void AT_IssueTask_LBJBX_BJ::Describe(engine::Fields<AT_IssueTask_LBJBX_BJ>& f) {
+    f.Base<AT_PersonChainTask>();
+}
+
 AT_IssueTask_LBJBX_BJ::AT_IssueTask_LBJBX_BJ()
     : AT_PersonChainTask(
           kFirstLineText,

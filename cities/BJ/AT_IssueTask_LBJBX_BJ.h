@@ -11,7 +11,7 @@
 // chatOffset (the chain's defaults).
 class AT_IssueTask_LBJBX_BJ : public AT_PersonChainTask {
 public:
-    static void Describe(engine::Fields<AT_IssueTask_LBJBX_BJ>& f) { f.Base<AT_PersonChainTask>(); }
+    static void Describe(engine::Fields<AT_IssueTask_LBJBX_BJ>& f);
 
     static constexpr int kPersons = 5;
     static constexpr int kFirstLineText = 707;

@@ -7,6 +7,13 @@
 #include "engine/core/Log.h"
 #include "level/LevelSceneMananger.h"
 
+void AT_IssueTask_LYBB_BJ::Describe(engine::Fields<AT_IssueTask_LYBB_BJ>& f) {
+    using T = AT_IssueTask_LYBB_BJ;
+    f.Base<AT_PanelGameTask_BJ>();
+    f.Field("elementContent_lybb", &T::elementContent_lybb);
+    f.Field("tC_Game0_TST_BJ", &T::tC_Game0_TST_BJ);
+}
+
 void AT_IssueTask_LYBB_BJ::OnCreate() {
     AT_PanelGameTask_BJ::OnCreate();
     ::ElementContent* opener = elementContent_lybb.Get();

@@ -11,12 +11,7 @@ class TC_Game0_TST_BJ;
 // panel (gameID 0) at any time; the request arms the panel's platforms.
 class AT_IssueTask_LYBB_BJ : public AT_PanelGameTask_BJ {
 public:
-    static void Describe(engine::Fields<AT_IssueTask_LYBB_BJ>& f) {
-        using T = AT_IssueTask_LYBB_BJ;
-        f.Base<AT_PanelGameTask_BJ>();
-        f.Field("elementContent_lybb", &T::elementContent_lybb);
-        f.Field("tC_Game0_TST_BJ", &T::tC_Game0_TST_BJ);
-    }
+    static void Describe(engine::Fields<AT_IssueTask_LYBB_BJ>& f);
 
     static constexpr int kGameID = 0;
 

@@ -12,6 +12,15 @@
 #include "engine/random/RandomGenerator.h"
 #include "level/LevelSceneMananger.h"
 
+void AT_IssueTask_SHHH_BJ::Describe(engine::Fields<AT_IssueTask_SHHH_BJ>& f) {
+    using T = AT_IssueTask_SHHH_BJ;
+    f.Base<AT_IssueTask>();
+    f.Field("huo_big", &T::huo_big);
+    f.Field("huo_small", &T::huo_small);
+    f.Field("randomArray", &T::randomArray);
+    f.Field("clickTimes", &T::clickTimes);
+}
+
 void AT_IssueTask_SHHH_BJ::OnStart() {
     AT_IssueTask::OnStart();
     for (auto& fire : huo_small) bjstreets::SetShown(fire.Get(), false);

@@ -15,14 +15,7 @@
 // later visit with the souvenir taken shows at once.
 class AT_IssueTask_SHHH_BJ : public AT_IssueTask {
 public:
-    static void Describe(engine::Fields<AT_IssueTask_SHHH_BJ>& f) {
-        using T = AT_IssueTask_SHHH_BJ;
-        f.Base<AT_IssueTask>();
-        f.Field("huo_big", &T::huo_big);
-        f.Field("huo_small", &T::huo_small);
-        f.Field("randomArray", &T::randomArray);
-        f.Field("clickTimes", &T::clickTimes);
-    }
+    static void Describe(engine::Fields<AT_IssueTask_SHHH_BJ>& f);
 
     static constexpr int kItems = 6;
     static constexpr int kItemText = 712;

@@ -7,6 +7,11 @@
 #include "level/ElementContent.h"
 #include "level/minigames/PanelLoseFlow.h"
 
+void AT_IssueTask_WMZJD_BJ::Describe(engine::Fields<AT_IssueTask_WMZJD_BJ>& f) {
+    f.Base<AT_IssueTask>();
+    f.Field("fadeScissor", &AT_IssueTask_WMZJD_BJ::fadeScissor);
+}
+
 void AT_IssueTask_WMZJD_BJ::ClickTriggerEle() {
     const bool wasTriggered = isTaskTrigger;
     AT_IssueTask::ClickTriggerEle();

@@ -14,10 +14,7 @@
 // resumes the search and whose close fails the task.
 class AT_IssueTask_WMZJD_BJ : public AT_IssueTask {
 public:
-    static void Describe(engine::Fields<AT_IssueTask_WMZJD_BJ>& f) {
-        f.Base<AT_IssueTask>();
-        f.Field("fadeScissor", &AT_IssueTask_WMZJD_BJ::fadeScissor);
-    }
+    static void Describe(engine::Fields<AT_IssueTask_WMZJD_BJ>& f);
 
     static constexpr int kAgainText = 713;
     static constexpr int kFailText = 714;

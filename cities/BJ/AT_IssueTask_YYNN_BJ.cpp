@@ -5,6 +5,11 @@
 #include "engine/content/ComponentTypes.h"
 #include "engine/core/Log.h"
 
+void AT_IssueTask_YYNN_BJ::Describe(engine::Fields<AT_IssueTask_YYNN_BJ>& f) {
+    f.Base<AT_IssueTask>();
+    f.Field("aT_TaskItems", &AT_IssueTask_YYNN_BJ::aT_TaskItems);
+}
+
 void AT_IssueTask_YYNN_BJ::ClickAchieveItem(int i) {
     AT_IssueTask::ClickAchieveItem(i);
     if (!ItemAt(i)) return;  // the base has logged it

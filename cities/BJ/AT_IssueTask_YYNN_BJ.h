@@ -11,10 +11,7 @@
 // is found, its copy aT_TaskItems[i] plays the found animation with it.
 class AT_IssueTask_YYNN_BJ : public AT_IssueTask {
 public:
-    static void Describe(engine::Fields<AT_IssueTask_YYNN_BJ>& f) {
-        f.Base<AT_IssueTask>();
-        f.Field("aT_TaskItems", &AT_IssueTask_YYNN_BJ::aT_TaskItems);
-    }
+    static void Describe(engine::Fields<AT_IssueTask_YYNN_BJ>& f);
 
     void ClickAchieveItem(int clickItemIndex) override;
 

@@ -4,6 +4,12 @@
 #include "engine/content/ComponentTypes.h"
 #include "engine/core/Log.h"
 
+void AT_IssueTask_ZLYYY_BJ::Describe(engine::Fields<AT_IssueTask_ZLYYY_BJ>& f) {
+    using T = AT_IssueTask_ZLYYY_BJ;
+    f.Base<AT_PanelGameTask_BJ>();
+    f.Field("tC_Game1_NC_BJ", &T::tC_Game1_NC_BJ);
+}
+
 BaseGamePanel* AT_IssueTask_ZLYYY_BJ::GamePanel() const {
     return tC_Game1_NC_BJ.Get();
 }

@@ -10,11 +10,7 @@ class TC_Game1_NC_BJ;
 // bubbles (gameID 1, opened by the ticket machine).
 class AT_IssueTask_ZLYYY_BJ : public AT_PanelGameTask_BJ {
 public:
-    static void Describe(engine::Fields<AT_IssueTask_ZLYYY_BJ>& f) {
-        using T = AT_IssueTask_ZLYYY_BJ;
-        f.Base<AT_PanelGameTask_BJ>();
-        f.Field("tC_Game1_NC_BJ", &T::tC_Game1_NC_BJ);
-    }
+    static void Describe(engine::Fields<AT_IssueTask_ZLYYY_BJ>& f);
 
     engine::Handle<TC_Game1_NC_BJ> tC_Game1_NC_BJ;
 

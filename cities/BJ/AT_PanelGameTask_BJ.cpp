@@ -3,6 +3,10 @@
 #include "engine/core/Log.h"
 #include "level/minigames/BaseGamePanel.h"
 
+void AT_PanelGameTask_BJ::Describe(engine::Fields<AT_PanelGameTask_BJ>& f) {
+    f.Base<AT_IssueTask>();
+}
+
 void AT_PanelGameTask_BJ::ClickTriggerEle() {
     const bool wasTriggered = isTaskTrigger;
     // No items: the base's item set-up finds nothing to bind.

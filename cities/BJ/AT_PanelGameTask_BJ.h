@@ -13,7 +13,7 @@ class BaseGamePanel;
 // time-out stops the game; a paid skip completes the task.
 class AT_PanelGameTask_BJ : public AT_IssueTask {
 public:
-    static void Describe(engine::Fields<AT_PanelGameTask_BJ>& f) { f.Base<AT_IssueTask>(); }
+    static void Describe(engine::Fields<AT_PanelGameTask_BJ>& f);
 
     void ClickTriggerEle() override;
     // A completion the task takes locks the panel; one it ignores (it has

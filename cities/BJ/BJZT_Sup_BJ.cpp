@@ -2,6 +2,10 @@
 
 #include "engine/content/ComponentTypes.h"
 
+void BJZT_Sup_BJ::Describe(engine::Fields<BJZT_Sup_BJ>& f) {
+    f.Field("hadLines", &BJZT_Sup_BJ::hadLines);
+}
+
 void BJZT_Sup_BJ::OnCreate() {
     engine::Behaviour::OnCreate();
     hadLinesValue.insert(hadLinesValue.end(), hadLines.begin(), hadLines.end());

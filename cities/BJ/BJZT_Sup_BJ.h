@@ -9,9 +9,7 @@
 // game removes ids as lines are drawn; a retry puts the starting list back.
 class BJZT_Sup_BJ : public engine::Behaviour {
 public:
-    static void Describe(engine::Fields<BJZT_Sup_BJ>& f) {
-        f.Field("hadLines", &BJZT_Sup_BJ::hadLines);
-    }
+    static void Describe(engine::Fields<BJZT_Sup_BJ>& f);
 
     // The starting list is taken when the node is first active, before any
     // line can be drawn.

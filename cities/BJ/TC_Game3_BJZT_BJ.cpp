@@ -13,6 +13,17 @@
 #include "level/minigames/PanelSkip.h"
 #include "level/minigames/PanelSteps.h"
 
+void TC_Game3_BJZT_BJ::Describe(engine::Fields<TC_Game3_BJZT_BJ>& f) {
+    using T = TC_Game3_BJZT_BJ;
+    f.Base<BaseGamePanel>();
+    f.Field("mianhua", &T::mianhua);
+    f.Field("bJZT_Sup_BJs", &T::bJZT_Sup_BJs);
+    f.Field("xian", &T::xian);
+    f.Field("aT_IssueTask_BJZT_BJ", &T::aT_IssueTask_BJZT_BJ);
+    f.Field("skipButton", &T::skipButton);
+    f.Method("OnClickSkipButton", &T::OnClickSkipButton);
+}
+
 namespace tw = engine::tween;
 
 namespace {

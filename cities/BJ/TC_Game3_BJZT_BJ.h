@@ -20,16 +20,7 @@ class AT_IssueTask_BJZT_BJ;
 // the board). Lines and lists stay as they are while the panel is closed.
 class TC_Game3_BJZT_BJ : public BaseGamePanel {
 public:
-    static void Describe(engine::Fields<TC_Game3_BJZT_BJ>& f) {
-        using T = TC_Game3_BJZT_BJ;
-        f.Base<BaseGamePanel>();
-        f.Field("mianhua", &T::mianhua);
-        f.Field("bJZT_Sup_BJs", &T::bJZT_Sup_BJs);
-        f.Field("xian", &T::xian);
-        f.Field("aT_IssueTask_BJZT_BJ", &T::aT_IssueTask_BJZT_BJ);
-        f.Field("skipButton", &T::skipButton);
-        f.Method("OnClickSkipButton", &T::OnClickSkipButton);
-    }
+    static void Describe(engine::Fields<TC_Game3_BJZT_BJ>& f);
 
     static constexpr int kLines = 16;
     static constexpr float kRestScale = 1.1f;

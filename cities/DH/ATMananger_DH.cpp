@@ -4,6 +4,10 @@
 #include "guide/NewGuideShared.h"
 #include "level/tasks/AT_TaskBase.h"
 
+void ATMananger_DH::Describe(engine::Fields<ATMananger_DH>& f) {
+    f.Base<ATBaseMananger>();
+}
+
 bool ATMananger_DH::InitSlot(int slot) {
     AT_TaskBase* task = BaseItem(slot);
     if (!task || isAcieveFinish.At(slot, false)) return false;

@@ -7,7 +7,7 @@
 // guide task starts; the others start when the guide or its tasks say so.
 class ATMananger_DH : public ATBaseMananger {
 public:
-    static void Describe(engine::Fields<ATMananger_DH>& f) { f.Base<ATBaseMananger>(); }
+    static void Describe(engine::Fields<ATMananger_DH>& f);
 
     static constexpr int kFirstVisitSlot = 6;
     static constexpr int kThirdVisitSlot = 13;

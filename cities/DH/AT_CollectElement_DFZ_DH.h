@@ -6,9 +6,7 @@
 // with a fixed glow.
 class AT_CollectElement_DFZ_DH : public AT_CollectElement {
 public:
-    static void Describe(engine::Fields<AT_CollectElement_DFZ_DH>& f) {
-        f.Base<AT_CollectElement>();
-    }
+    static void Describe(engine::Fields<AT_CollectElement_DFZ_DH>& f);
 
     void Show() override;
 };

@@ -2,6 +2,10 @@
 
 #include "engine/content/ComponentTypes.h"
 
+void AT_CollectElement_JGSL_DH::Describe(engine::Fields<AT_CollectElement_JGSL_DH>& f) {
+    f.Base<AT_CollectElement>();
+}
+
 void AT_CollectElement_JGSL_DH::Show() {
     ShowWith(0.2f, size_guang);
 }

@@ -6,9 +6,7 @@
 // starts small.
 class AT_CollectElement_JGSL_DH : public AT_CollectElement {
 public:
-    static void Describe(engine::Fields<AT_CollectElement_JGSL_DH>& f) {
-        f.Base<AT_CollectElement>();
-    }
+    static void Describe(engine::Fields<AT_CollectElement_JGSL_DH>& f);
 
     void Show() override;
 };

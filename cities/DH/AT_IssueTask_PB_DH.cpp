@@ -4,6 +4,10 @@
 #include "level/LevelSceneMananger.h"
 #include "level/bar/PassCollectBox.h"
 
+void AT_IssueTask_PB_DH::Describe(engine::Fields<AT_IssueTask_PB_DH>& f) {
+    f.Base<AT_IssueTask>();
+}
+
 void AT_IssueTask_PB_DH::ClickTriggerEle() {
     LevelSceneMananger* level = LevelSceneMananger::Instance();
     if (!level) return;

@@ -8,7 +8,7 @@
 // reopen the panel where the player left it.
 class AT_IssueTask_PB_DH : public AT_IssueTask {
 public:
-    static void Describe(engine::Fields<AT_IssueTask_PB_DH>& f) { f.Base<AT_IssueTask>(); }
+    static void Describe(engine::Fields<AT_IssueTask_PB_DH>& f);
 
     static constexpr int kQuizGameID = 7;
 

@@ -2,4 +2,8 @@
 
 #include "engine/content/ComponentTypes.h"
 
+void AT_IssueTask_QYXB_DH::Describe(engine::Fields<AT_IssueTask_QYXB_DH>& f) {
+    f.Base<AT_CountedRequestTask>();
+}
+
 QV_COMPONENT(AT_IssueTask_QYXB_DH);

@@ -8,9 +8,7 @@
 // request so the player sees which kinds are still missing.
 class AT_IssueTask_QYXB_DH : public AT_CountedRequestTask {
 public:
-    static void Describe(engine::Fields<AT_IssueTask_QYXB_DH>& f) {
-        f.Base<AT_CountedRequestTask>();
-    }
+    static void Describe(engine::Fields<AT_IssueTask_QYXB_DH>& f);
 
     // Texts 0 to 3; item k is the k-th kind.
     AT_IssueTask_QYXB_DH() : AT_CountedRequestTask(0, 3, {1, 1, 1}, {0, 1, 2}) {}

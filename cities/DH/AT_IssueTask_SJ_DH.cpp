@@ -5,6 +5,10 @@
 #include "engine/content/ComponentTypes.h"
 #include "level/chat/ATTriggerChatModel.h"
 
+void AT_IssueTask_SJ_DH::Describe(engine::Fields<AT_IssueTask_SJ_DH>& f) {
+    f.Base<AT_IssueTask>();
+}
+
 namespace {
 
 LevelSceneMananger_DH* CityLevel() {

@@ -8,7 +8,7 @@
 // Its ends start the guide's third-visit sub-phases.
 class AT_IssueTask_SJ_DH : public AT_IssueTask {
 public:
-    static void Describe(engine::Fields<AT_IssueTask_SJ_DH>& f) { f.Base<AT_IssueTask>(); }
+    static void Describe(engine::Fields<AT_IssueTask_SJ_DH>& f);
 
     static constexpr float kGuideChatHold = 10.0f;
     static constexpr float kChatHold = 3.0f;

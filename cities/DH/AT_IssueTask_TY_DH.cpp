@@ -8,6 +8,11 @@
 #include "engine/core/Log.h"
 #include "level/chat/ATTriggerChatModel.h"
 
+void AT_IssueTask_TY_DH::Describe(engine::Fields<AT_IssueTask_TY_DH>& f) {
+    f.Base<AT_IssueTask>();
+    f.Field("eleContent_zhangpang1", &AT_IssueTask_TY_DH::eleContent_zhangpang1);
+}
+
 void AT_IssueTask_TY_DH::OnStart() {
     AT_IssueTask::OnStart();
     if (::ElementContent* tent = eleContent_zhangpang1.Get())

@@ -9,10 +9,7 @@
 // panel, and its souvenir starts the grotto.
 class AT_IssueTask_TY_DH : public AT_IssueTask {
 public:
-    static void Describe(engine::Fields<AT_IssueTask_TY_DH>& f) {
-        f.Base<AT_IssueTask>();
-        f.Field("eleContent_zhangpang1", &AT_IssueTask_TY_DH::eleContent_zhangpang1);
-    }
+    static void Describe(engine::Fields<AT_IssueTask_TY_DH>& f);
 
     static constexpr int kTentGameID = 0;
     static constexpr float kFirstChatHold = 10.0f;

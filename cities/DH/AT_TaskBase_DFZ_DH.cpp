@@ -12,6 +12,18 @@
 #include "foundation/PXUtils.h"
 #include "level/LevelSceneMananger.h"
 
+void AT_TaskBase_DFZ_DH::Describe(engine::Fields<AT_TaskBase_DFZ_DH>& f) {
+    using T = AT_TaskBase_DFZ_DH;
+    f.Base<AT_TaskBase>();
+    f.Field("_eleContents", &T::_eleContents);
+    f.Field("pathL", &T::pathL);
+    f.Field("pathR", &T::pathR);
+    f.Field("bihuL", &T::bihuL);
+    f.Field("bihuR", &T::bihuR);
+    f.Field("dongkou", &T::dongkou);
+    f.Field("armatures", &T::armatures);
+}
+
 using engine::Log;
 using engine::Node;
 

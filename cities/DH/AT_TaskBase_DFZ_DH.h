@@ -17,17 +17,7 @@ public:
     static constexpr int kStops = 3;
     static constexpr float kClimbTime = 0.5f;
 
-    static void Describe(engine::Fields<AT_TaskBase_DFZ_DH>& f) {
-        using T = AT_TaskBase_DFZ_DH;
-        f.Base<AT_TaskBase>();
-        f.Field("_eleContents", &T::_eleContents);
-        f.Field("pathL", &T::pathL);
-        f.Field("pathR", &T::pathR);
-        f.Field("bihuL", &T::bihuL);
-        f.Field("bihuR", &T::bihuR);
-        f.Field("dongkou", &T::dongkou);
-        f.Field("armatures", &T::armatures);
-    }
+    static void Describe(engine::Fields<AT_TaskBase_DFZ_DH>& f);
 
     void OnStart() override;
     void CloseTask() override;

@@ -12,6 +12,15 @@
 #include "foundation/PXUtils.h"
 #include "level/LevelSceneMananger.h"
 
+void AT_TaskBase_QL_DH::Describe(engine::Fields<AT_TaskBase_QL_DH>& f) {
+    using T = AT_TaskBase_QL_DH;
+    f.Base<AT_TaskBase>();
+    f.Field("qingluan", &T::qingluan);
+    f.Field("flyPathPos", &T::flyPathPos);
+    f.Field("_eleContent", &T::_eleContent);
+    f.Field("aTBaseMananger", &T::aTBaseMananger);
+}
+
 using engine::Log;
 using engine::Node;
 

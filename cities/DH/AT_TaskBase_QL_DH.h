@@ -18,14 +18,7 @@ public:
     static constexpr int kMaxWait = 60;
     static constexpr float kFlyTime = 7.0f;
 
-    static void Describe(engine::Fields<AT_TaskBase_QL_DH>& f) {
-        using T = AT_TaskBase_QL_DH;
-        f.Base<AT_TaskBase>();
-        f.Field("qingluan", &T::qingluan);
-        f.Field("flyPathPos", &T::flyPathPos);
-        f.Field("_eleContent", &T::_eleContent);
-        f.Field("aTBaseMananger", &T::aTBaseMananger);
-    }
+    static void Describe(engine::Fields<AT_TaskBase_QL_DH>& f);
 
     void OnStart() override;
     void InitTask() override;

@@ -6,6 +6,13 @@
 #include "engine/core/Log.h"
 #include "level/LevelSceneMananger.h"
 
+void AT_TaskBase_SFGX_DH::Describe(engine::Fields<AT_TaskBase_SFGX_DH>& f) {
+    using T = AT_TaskBase_SFGX_DH;
+    f.Base<AT_TaskBase>();
+    f.Field("elementContent_baoxiang", &T::elementContent_baoxiang);
+    f.Field("baoxiang", &T::baoxiang);
+}
+
 using engine::Log;
 
 void AT_TaskBase_SFGX_DH::OnStart() {

@@ -17,12 +17,7 @@
 // target.
 class AT_TaskBase_SFGX_DH : public AT_TaskBase {
 public:
-    static void Describe(engine::Fields<AT_TaskBase_SFGX_DH>& f) {
-        using T = AT_TaskBase_SFGX_DH;
-        f.Base<AT_TaskBase>();
-        f.Field("elementContent_baoxiang", &T::elementContent_baoxiang);
-        f.Field("baoxiang", &T::baoxiang);
-    }
+    static void Describe(engine::Fields<AT_TaskBase_SFGX_DH>& f);
 
     static constexpr int kSlot = 12;
     static constexpr int kLockGameID = 6;

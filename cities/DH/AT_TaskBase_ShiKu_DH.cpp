@@ -6,6 +6,18 @@
 #include "level/LevelInfoStore.h"
 #include "level/LevelSceneMananger.h"
 
+void AT_TaskBase_ShiKu_DH::Describe(engine::Fields<AT_TaskBase_ShiKu_DH>& f) {
+    using T = AT_TaskBase_ShiKu_DH;
+    f.Base<AT_TaskBase>();
+    f.Field("shiku_elementContent", &T::shiku_elementContent);
+    f.Field("suo", &T::suo);
+    f.Field("doorKai", &T::doorKai);
+    f.Field("doorGuan", &T::doorGuan);
+    f.Field("isOpenShiKu", &T::isOpenShiKu);
+    f.Field("str", &T::str);
+    f.Field("isClickTwo", &T::isClickTwo);
+}
+
 void AT_TaskBase_ShiKu_DH::OnStart() {
     AT_TaskBase::OnStart();
     if (::ElementContent* content = shiku_elementContent.Get())

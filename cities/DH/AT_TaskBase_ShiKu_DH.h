@@ -14,17 +14,7 @@
 // rest of the visit.
 class AT_TaskBase_ShiKu_DH : public AT_TaskBase {
 public:
-    static void Describe(engine::Fields<AT_TaskBase_ShiKu_DH>& f) {
-        using T = AT_TaskBase_ShiKu_DH;
-        f.Base<AT_TaskBase>();
-        f.Field("shiku_elementContent", &T::shiku_elementContent);
-        f.Field("suo", &T::suo);
-        f.Field("doorKai", &T::doorKai);
-        f.Field("doorGuan", &T::doorGuan);
-        f.Field("isOpenShiKu", &T::isOpenShiKu);
-        f.Field("str", &T::str);
-        f.Field("isClickTwo", &T::isClickTwo);
-    }
+    static void Describe(engine::Fields<AT_TaskBase_ShiKu_DH>& f);
 
     static constexpr int kGameID = 2;
     // The flag store lives in the first city's record whatever city reads it.

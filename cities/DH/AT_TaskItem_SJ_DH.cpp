@@ -8,6 +8,12 @@
 #include "engine/tween/NodeTweens.h"
 #include "foundation/PXUtils.h"
 
+void AT_TaskItem_SJ_DH::Describe(engine::Fields<AT_TaskItem_SJ_DH>& f) {
+    f.Base<AT_TaskItem>();
+    f.Field("flyPathPos", &AT_TaskItem_SJ_DH::flyPathPos);
+    f.Field("dirction", &AT_TaskItem_SJ_DH::dirction);
+}
+
 void AT_TaskItem_SJ_DH::OnStart() {
     AT_TaskItem::OnStart();
     std::vector<engine::Vec3> path;

@@ -14,11 +14,7 @@
 // it where it is.
 class AT_TaskItem_SJ_DH : public AT_TaskItem {
 public:
-    static void Describe(engine::Fields<AT_TaskItem_SJ_DH>& f) {
-        f.Base<AT_TaskItem>();
-        f.Field("flyPathPos", &AT_TaskItem_SJ_DH::flyPathPos);
-        f.Field("dirction", &AT_TaskItem_SJ_DH::dirction);
-    }
+    static void Describe(engine::Fields<AT_TaskItem_SJ_DH>& f);
 
     static constexpr float kCrossSeconds = 15.0f;
     static constexpr float kStopBindDelay = 0.1f;

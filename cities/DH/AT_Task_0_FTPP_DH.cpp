@@ -9,6 +9,10 @@
 #include "foundation/pools/PoolManager.h"
 #include "level/chat/NormalChatModel.h"
 
+void AT_Task_0_FTPP_DH::Describe(engine::Fields<AT_Task_0_FTPP_DH>& f) {
+    f.Base<AT_IssueTask>();
+}
+
 void AT_Task_0_FTPP_DH::LimitTriggerShowStr() {
     DataManager* data = DataManager::Instance();
     if (data && data->localSaveStruct.NewGuideDataAsset.isEnterDHThird) {

@@ -11,7 +11,7 @@ class NormalChatModel;
 // the ordinary refusal.
 class AT_Task_0_FTPP_DH : public AT_IssueTask {
 public:
-    static void Describe(engine::Fields<AT_Task_0_FTPP_DH>& f) { f.Base<AT_IssueTask>(); }
+    static void Describe(engine::Fields<AT_Task_0_FTPP_DH>& f);
 
     static constexpr int kGuideLineText = 30074;
     static constexpr float kGuideLineHold = 10.0f;

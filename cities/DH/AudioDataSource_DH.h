@@ -5,7 +5,7 @@
 // The place sounds of DH, each named by its field.
 class AudioDataSource_DH : public AudioDataSource {
 public:
-    static void Describe(engine::Fields<AudioDataSource_DH>& f) { DescribeClips(f, kClips); }
+    static void Describe(engine::Fields<AudioDataSource_DH>& f);
 
     engine::AudioClipPtr Audio_QingLuan_DH;
 

@@ -10,6 +10,13 @@
 #include "engine/tween/NodeTweens.h"
 #include "engine/tween/ValueTween.h"
 
+void DoSacle_TS1_DH::Describe(engine::Fields<DoSacle_TS1_DH>& f) {
+    using T = DoSacle_TS1_DH;
+    f.Field("yuans", &T::yuans);
+    f.Field("doScaleTimer", &T::doScaleTimer);
+    f.Field("intervalTimer", &T::intervalTimer);
+}
+
 using engine::Node;
 using engine::SpriteRenderer;
 

@@ -19,12 +19,7 @@ public:
     static constexpr float kGrownScale = 3.85f;
     static constexpr float kResetScale = 0.55f;
 
-    static void Describe(engine::Fields<DoSacle_TS1_DH>& f) {
-        using T = DoSacle_TS1_DH;
-        f.Field("yuans", &T::yuans);
-        f.Field("doScaleTimer", &T::doScaleTimer);
-        f.Field("intervalTimer", &T::intervalTimer);
-    }
+    static void Describe(engine::Fields<DoSacle_TS1_DH>& f);
 
     void OnCreate() override;
     void OnUpdate() override;

@@ -6,10 +6,7 @@
 // A spinner about its own forward axis, turning only while allowed.
 class Rotate_TS1_DH : public engine::Behaviour {
 public:
-    static void Describe(engine::Fields<Rotate_TS1_DH>& f) {
-        f.Field("rotateSpeed", &Rotate_TS1_DH::rotateSpeed);
-        f.Field("isCanRotate", &Rotate_TS1_DH::isCanRotate);
-    }
+    static void Describe(engine::Fields<Rotate_TS1_DH>& f);
 
     void OnUpdate() override;
 

@@ -7,6 +7,13 @@
 #include "engine/content/ComponentTypes.h"
 #include "engine/core/Log.h"
 
+void SetPosition_TS1_DH::Describe(engine::Fields<SetPosition_TS1_DH>& f) {
+    using T = SetPosition_TS1_DH;
+    f.Field("allChilds", &T::allChilds);
+    f.Field("childCount", &T::childCount);
+    f.Field("radius", &T::radius);
+}
+
 namespace {
 
 std::string Num(float v) {

@@ -12,12 +12,7 @@
 // clockwise, at a whole-degree step of 360 / childCount.
 class SetPosition_TS1_DH : public engine::Behaviour {
 public:
-    static void Describe(engine::Fields<SetPosition_TS1_DH>& f) {
-        using T = SetPosition_TS1_DH;
-        f.Field("allChilds", &T::allChilds);
-        f.Field("childCount", &T::childCount);
-        f.Field("radius", &T::radius);
-    }
+    static void Describe(engine::Fields<SetPosition_TS1_DH>& f);
 
     void OnStart() override;
 

@@ -6,6 +6,13 @@
 #include "engine/core/Node.h"
 #include "level/tasks/AT_TaskItem.h"
 
+void TC_Game1_ZhangPeng1_DH::Describe(engine::Fields<TC_Game1_ZhangPeng1_DH>& f) {
+    f.Base<BaseGamePanel>();
+    f.Field("taskComp", &TC_Game1_ZhangPeng1_DH::taskComp);
+    f.Field("clickBtn", &TC_Game1_ZhangPeng1_DH::clickBtn);
+    f.Method("ClickCollectItem", &TC_Game1_ZhangPeng1_DH::ClickCollectItem);
+}
+
 void TC_Game1_ZhangPeng1_DH::ClickCollectItem() {
     AT_IssueTask_TY_DH* task = taskComp.Get();
     if (!task) {

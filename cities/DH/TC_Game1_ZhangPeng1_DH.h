@@ -11,12 +11,7 @@ class AT_IssueTask_TY_DH;
 // task; the button's first child carries that item.
 class TC_Game1_ZhangPeng1_DH : public BaseGamePanel {
 public:
-    static void Describe(engine::Fields<TC_Game1_ZhangPeng1_DH>& f) {
-        f.Base<BaseGamePanel>();
-        f.Field("taskComp", &TC_Game1_ZhangPeng1_DH::taskComp);
-        f.Field("clickBtn", &TC_Game1_ZhangPeng1_DH::clickBtn);
-        f.Method("ClickCollectItem", &TC_Game1_ZhangPeng1_DH::ClickCollectItem);
-    }
+    static void Describe(engine::Fields<TC_Game1_ZhangPeng1_DH>& f);
 
     static constexpr int kGameID = 0;
 

@@ -25,6 +25,21 @@
 #include "level/popups/CountTimeStartTC.h"
 #include "level/popups/GameAgainTC.h"
 
+void TC_Game3_ShiKu_DH::Describe(engine::Fields<TC_Game3_ShiKu_DH>& f) {
+    using T = TC_Game3_ShiKu_DH;
+    f.Base<BaseGamePanel>();
+    f.Field("jtPos", &T::jtPos);
+    f.Field("jiantou", &T::jiantou);
+    f.Field("fourImages", &T::fourImages);
+    f.Field("foxiang_Buttons", &T::foxiang_Buttons);
+    f.Field("jingwen_liang", &T::jingwen_liang);
+    f.Field("foshou", &T::foshou);
+    f.Field("skip_button", &T::skip_button);
+    f.Field("aT_TaskBase_ShiKu_DH", &T::aT_TaskBase_ShiKu_DH);
+    f.Field("fourColors", &T::fourColors);
+    f.Method("OnClickSkipButton", &TC_Game3_ShiKu_DH::OnClickSkipButton);
+}
+
 using engine::Log;
 
 namespace {

@@ -17,6 +17,18 @@
 #include "level/minigames/PanelSkip.h"
 #include "level/popups/ChallangeSucTC.h"
 
+void TC_Game4_1_PinTu_DH::Describe(engine::Fields<TC_Game4_1_PinTu_DH>& f) {
+    using T = TC_Game4_1_PinTu_DH;
+    f.Base<BaseGamePanel>();
+    f.Field("pintu", &T::pintu);
+    f.Field("pintu_button", &T::pintu_button);
+    f.Field("fengshata_elementContent", &T::fengshata_elementContent);
+    f.Field("fengshata_door", &T::fengshata_door);
+    f.Field("skip_Button", &T::skip_Button);
+    f.Field("str", &T::str);
+    f.Method("OnClickSkipButton", &TC_Game4_1_PinTu_DH::OnClickSkipButton);
+}
+
 using engine::Log;
 
 namespace {

@@ -20,17 +20,7 @@
 // when every piece stands upright after a turn.
 class TC_Game4_1_PinTu_DH : public BaseGamePanel {
 public:
-    static void Describe(engine::Fields<TC_Game4_1_PinTu_DH>& f) {
-        using T = TC_Game4_1_PinTu_DH;
-        f.Base<BaseGamePanel>();
-        f.Field("pintu", &T::pintu);
-        f.Field("pintu_button", &T::pintu_button);
-        f.Field("fengshata_elementContent", &T::fengshata_elementContent);
-        f.Field("fengshata_door", &T::fengshata_door);
-        f.Field("skip_Button", &T::skip_Button);
-        f.Field("str", &T::str);
-        f.Method("OnClickSkipButton", &TC_Game4_1_PinTu_DH::OnClickSkipButton);
-    }
+    static void Describe(engine::Fields<TC_Game4_1_PinTu_DH>& f);
 
     static constexpr int kPieces = 16;
     static constexpr int kPagodaGameID = 4;

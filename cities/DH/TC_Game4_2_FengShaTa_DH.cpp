@@ -8,6 +8,17 @@
 #include "level/LevelInfoStore.h"
 #include "level/LevelSceneMananger.h"
 
+void TC_Game4_2_FengShaTa_DH::Describe(engine::Fields<TC_Game4_2_FengShaTa_DH>& f) {
+    using T = TC_Game4_2_FengShaTa_DH;
+    f.Base<BaseGamePanel>();
+    f.Field("diaoxiang_head", &T::diaoxiang_head);
+    f.Field("dizhuan", &T::dizhuan);
+    f.Field("tongdao_button", &T::tongdao_button);
+    f.Field("str", &T::str);
+    f.Method("Z_ClickDiZhuan", &TC_Game4_2_FengShaTa_DH::Z_ClickDiZhuan);
+    f.Method("Z_ClickTongDao", &TC_Game4_2_FengShaTa_DH::Z_ClickTongDao);
+}
+
 void TC_Game4_2_FengShaTa_DH::OnStart() {
     BaseGamePanel::OnStart();
     if (LevelInfoStore::GetBool(kFlagCity, str)) ShowBrickRemoved();

@@ -15,16 +15,7 @@
 // once slot 8 is done.
 class TC_Game4_2_FengShaTa_DH : public BaseGamePanel {
 public:
-    static void Describe(engine::Fields<TC_Game4_2_FengShaTa_DH>& f) {
-        using T = TC_Game4_2_FengShaTa_DH;
-        f.Base<BaseGamePanel>();
-        f.Field("diaoxiang_head", &T::diaoxiang_head);
-        f.Field("dizhuan", &T::dizhuan);
-        f.Field("tongdao_button", &T::tongdao_button);
-        f.Field("str", &T::str);
-        f.Method("Z_ClickDiZhuan", &TC_Game4_2_FengShaTa_DH::Z_ClickDiZhuan);
-        f.Method("Z_ClickTongDao", &TC_Game4_2_FengShaTa_DH::Z_ClickTongDao);
-    }
+    static void Describe(engine::Fields<TC_Game4_2_FengShaTa_DH>& f);
 
     static constexpr int kPalaceGameID = 5;
     static constexpr int kHeadSlot = 8;

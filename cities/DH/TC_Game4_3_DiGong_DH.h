@@ -18,21 +18,7 @@
 // souvenir of slot 10. No timer, no failure, no skip.
 class TC_Game4_3_DiGong_DH : public BaseGamePanel {
 public:
-    static void Describe(engine::Fields<TC_Game4_3_DiGong_DH>& f) {
-        using T = TC_Game4_3_DiGong_DH;
-        f.Base<BaseGamePanel>();
-        f.Field("jingwen_buttons", &T::jingwen_buttons);
-        f.Field("jingwen_liang", &T::jingwen_liang);
-        f.Field("huoju_modules", &T::huoju_modules);
-        f.Field("diaoxiang_dian", &T::diaoxiang_dian);
-        f.Field("tieshuiImages", &T::tieshuiImages);
-        f.Field("jiguangImages", &T::jiguangImages);
-        f.Field("jujiaodian", &T::jujiaodian);
-        f.Field("baozhu_jihuo", &T::baozhu_jihuo);
-        f.Field("door", &T::door);
-        f.Field("aT_TaskBase_jgsl", &T::aT_TaskBase_jgsl);
-        f.Field("bigZheZhao", &T::bigZheZhao);
-    }
+    static void Describe(engine::Fields<TC_Game4_3_DiGong_DH>& f);
 
     static constexpr int kScriptures = 6;
     static constexpr int kSlot = 10;

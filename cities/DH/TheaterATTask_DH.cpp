@@ -3,6 +3,11 @@
 #include "engine/content/ComponentTypes.h"
 #include "theater/TheaterLevelSceneManager.h"
 
+void TheaterATTask_DH::Describe(engine::Fields<TheaterATTask_DH>& f) {
+    f.Base<TheaterATTask>();
+    f.Field("rotates", &TheaterATTask_DH::rotates);
+}
+
 void TheaterATTask_DH::InitTask() {
     TheaterATTask::InitTask();
     if (TheaterLevelSceneManager* level = TheaterLevelSceneManager::Instance())

@@ -11,10 +11,7 @@
 // after it.
 class TheaterATTask_DH : public TheaterATTask {
 public:
-    static void Describe(engine::Fields<TheaterATTask_DH>& f) {
-        f.Base<TheaterATTask>();
-        f.Field("rotates", &TheaterATTask_DH::rotates);
-    }
+    static void Describe(engine::Fields<TheaterATTask_DH>& f);
 
     void InitTask() override;
     void TaskEnd() override;

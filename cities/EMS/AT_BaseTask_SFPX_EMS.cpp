@@ -8,6 +8,12 @@
 #include "foundation/audio/AudioSourceManager.h"
 #include "level/LevelSceneMananger.h"
 
+void AT_BaseTask_SFPX_EMS::Describe(engine::Fields<AT_BaseTask_SFPX_EMS>& f) {
+    f.Base<AT_TaskBase>();
+    f.Field("buddhaLight", &AT_BaseTask_SFPX_EMS::buddhaLight);
+    f.Field("button", &AT_BaseTask_SFPX_EMS::button);
+}
+
 void AT_BaseTask_SFPX_EMS::StopLoop() {
     // The loop channel is shared: only the light's own sound is stopped.
     if (!soundOn_) return;

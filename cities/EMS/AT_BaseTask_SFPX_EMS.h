@@ -11,11 +11,7 @@
 // and no items; a finished slot never lights it.
 class AT_BaseTask_SFPX_EMS : public AT_TaskBase {
 public:
-    static void Describe(engine::Fields<AT_BaseTask_SFPX_EMS>& f) {
-        f.Base<AT_TaskBase>();
-        f.Field("buddhaLight", &AT_BaseTask_SFPX_EMS::buddhaLight);
-        f.Field("button", &AT_BaseTask_SFPX_EMS::button);
-    }
+    static void Describe(engine::Fields<AT_BaseTask_SFPX_EMS>& f);
 
     static constexpr const char* kSound = "Foguang_Show_EMS";
     // Whole seconds, upper bounds excluded: dark 20..59, lit 5..29.

@@ -2,6 +2,13 @@
 
 #include "engine/content/ComponentTypes.h"
 
+void AT_IssueTask_CBFX_EMS::Describe(engine::Fields<AT_IssueTask_CBFX_EMS>& f) {
+    f.Base<AT_IssueTask>();
+    f.Field("normals", &AT_IssueTask_CBFX_EMS::normals);
+    f.Field("putuans", &AT_IssueTask_CBFX_EMS::putuans);
+    f.Field("anims", &AT_IssueTask_CBFX_EMS::anims);
+}
+
 void AT_IssueTask_CBFX_EMS::SetFinishedLook(bool finished) {
     for (const auto& r : normals)
         if (engine::SpriteRenderer* sr = r.Get()) sr->SetEnabled(!finished);

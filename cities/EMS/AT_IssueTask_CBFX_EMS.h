@@ -14,12 +14,7 @@
 // again: a failed or timed-out task leaves it half laid for the visit.
 class AT_IssueTask_CBFX_EMS : public AT_IssueTask {
 public:
-    static void Describe(engine::Fields<AT_IssueTask_CBFX_EMS>& f) {
-        f.Base<AT_IssueTask>();
-        f.Field("normals", &AT_IssueTask_CBFX_EMS::normals);
-        f.Field("putuans", &AT_IssueTask_CBFX_EMS::putuans);
-        f.Field("anims", &AT_IssueTask_CBFX_EMS::anims);
-    }
+    static void Describe(engine::Fields<AT_IssueTask_CBFX_EMS>& f);
 
     void OnStart() override;
     void InitTask() override;

@@ -13,6 +13,16 @@
 #include "level/chat/NormalChatModel.h"
 #include "level/tasks/GiverTaskSteps.h"
 
+void AT_IssueTask_CZTH_EMS::Describe(engine::Fields<AT_IssueTask_CZTH_EMS>& f) {
+    using T = AT_IssueTask_CZTH_EMS;
+    f.Base<AT_IssueTask>();
+    f.Field("aniObj", &T::aniObj);
+    f.Field("glasses", &T::glasses);
+    f.Field("strs", &T::strs);
+    f.Field("randomArray", &T::randomArray);
+    f.Field("idx", &T::idx);
+}
+
 void AT_IssueTask_CZTH_EMS::RandomArrayOrder(std::vector<int>& a) {
     // One generator for every retry: fresh ones made within one clock tick
     // would repeat the same rejected order for ever.

@@ -17,15 +17,7 @@ class NormalChatModel;
 // are tea, never two in a row; after the sixth turn the task completes.
 class AT_IssueTask_CZTH_EMS : public AT_IssueTask {
 public:
-    static void Describe(engine::Fields<AT_IssueTask_CZTH_EMS>& f) {
-        using T = AT_IssueTask_CZTH_EMS;
-        f.Base<AT_IssueTask>();
-        f.Field("aniObj", &T::aniObj);
-        f.Field("glasses", &T::glasses);
-        f.Field("strs", &T::strs);
-        f.Field("randomArray", &T::randomArray);
-        f.Field("idx", &T::idx);
-    }
+    static void Describe(engine::Fields<AT_IssueTask_CZTH_EMS>& f);
 
     static constexpr int kTea = 0;
     static constexpr int kDish = 1;

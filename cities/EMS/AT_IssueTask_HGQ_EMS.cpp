@@ -3,6 +3,11 @@
 #include "cities/EMS/SlotDone_EMS.h"
 #include "engine/content/ComponentTypes.h"
 
+void AT_IssueTask_HGQ_EMS::Describe(engine::Fields<AT_IssueTask_HGQ_EMS>& f) {
+    f.Base<AT_CountedRequestTask>();
+    f.Field("huaganqiao", &AT_IssueTask_HGQ_EMS::huaganqiao);
+}
+
 AT_IssueTask_HGQ_EMS::AT_IssueTask_HGQ_EMS()
     : AT_CountedRequestTask(
           202, 206, {1, 1, 1, 1}, {0, 1, 2, 3},

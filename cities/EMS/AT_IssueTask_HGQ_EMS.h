@@ -10,10 +10,7 @@
 // later visits show it from the start.
 class AT_IssueTask_HGQ_EMS : public AT_CountedRequestTask {
 public:
-    static void Describe(engine::Fields<AT_IssueTask_HGQ_EMS>& f) {
-        f.Base<AT_CountedRequestTask>();
-        f.Field("huaganqiao", &AT_IssueTask_HGQ_EMS::huaganqiao);
-    }
+    static void Describe(engine::Fields<AT_IssueTask_HGQ_EMS>& f);
 
     static constexpr int kSlot = 1;
 

@@ -8,6 +8,10 @@
 #include "engine/tween/TweenManager.h"
 #include "level/LevelSceneMananger.h"
 
+void AT_IssueTask_JGJ_EMS::Describe(engine::Fields<AT_IssueTask_JGJ_EMS>& f) {
+    f.Base<AT_IssueTask>();
+}
+
 namespace {
 
 constexpr int kStuckItems[] = {0, 2, 3};

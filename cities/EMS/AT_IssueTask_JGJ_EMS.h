@@ -13,7 +13,7 @@
 // speak. A shake moves the item's shaken part (child 2 of its main object).
 class AT_IssueTask_JGJ_EMS : public AT_IssueTask {
 public:
-    static void Describe(engine::Fields<AT_IssueTask_JGJ_EMS>& f) { f.Base<AT_IssueTask>(); }
+    static void Describe(engine::Fields<AT_IssueTask_JGJ_EMS>& f);
 
     static constexpr int kShakenChild = 2;
     static constexpr int kShakesToLoosen = 3;

@@ -8,6 +8,13 @@
 #include "foundation/PXTimes.h"
 #include "level/ElementContent.h"
 
+void AT_IssueTask_LHD_EMS::Describe(engine::Fields<AT_IssueTask_LHD_EMS>& f) {
+    using T = AT_IssueTask_LHD_EMS;
+    f.Base<AT_IssueTask>();
+    f.Field("lights", &T::lights);
+    f.Field("isComplete", &T::isComplete);
+}
+
 namespace {
 
 engine::SpriteRenderer* SpriteOf(engine::Node* light) {

@@ -13,12 +13,7 @@
 // through task item i.
 class AT_IssueTask_LHD_EMS : public AT_IssueTask {
 public:
-    static void Describe(engine::Fields<AT_IssueTask_LHD_EMS>& f) {
-        using T = AT_IssueTask_LHD_EMS;
-        f.Base<AT_IssueTask>();
-        f.Field("lights", &T::lights);
-        f.Field("isComplete", &T::isComplete);
-    }
+    static void Describe(engine::Fields<AT_IssueTask_LHD_EMS>& f);
 
     static constexpr float kFadeSeconds = 1;
     static constexpr float kLockSeconds = 1;

@@ -11,6 +11,13 @@
 #include "level/LevelSceneMananger.h"
 #include "level/tasks/GiverTaskSteps.h"
 
+void AT_IssueTask_XMM_EMS::Describe(engine::Fields<AT_IssueTask_XMM_EMS>& f) {
+    using T = AT_IssueTask_XMM_EMS;
+    f.Base<AT_IssueTask>();
+    f.Field("chatStrs", &T::chatStrs);
+    f.Field("initStrs", &T::initStrs);
+}
+
 AT_TaskItem_EMS* AT_IssueTask_XMM_EMS::Animal(int i) const {
     return dynamic_cast<AT_TaskItem_EMS*>(ItemAt(i));
 }

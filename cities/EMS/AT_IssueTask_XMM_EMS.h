@@ -14,12 +14,7 @@ class AT_TaskItem_EMS;
 // before the chain is done, fails the task.
 class AT_IssueTask_XMM_EMS : public AT_IssueTask {
 public:
-    static void Describe(engine::Fields<AT_IssueTask_XMM_EMS>& f) {
-        using T = AT_IssueTask_XMM_EMS;
-        f.Base<AT_IssueTask>();
-        f.Field("chatStrs", &T::chatStrs);
-        f.Field("initStrs", &T::initStrs);
-    }
+    static void Describe(engine::Fields<AT_IssueTask_XMM_EMS>& f);
 
     static constexpr int kAnimals = 4;
     static constexpr int kFirstClueText = 207;

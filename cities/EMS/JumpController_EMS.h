@@ -7,5 +7,5 @@
 // which its scene refers to.
 class JumpController_EMS : public JumpController {
 public:
-    static void Describe(engine::Fields<JumpController_EMS>& f) { f.Base<JumpController>(); }
+    static void Describe(engine::Fields<JumpController_EMS>& f);
 };

@@ -4,6 +4,11 @@
 #include "engine/core/Action.h"
 #include "engine/core/Log.h"
 
+void QuillanController_EMS::Describe(engine::Fields<QuillanController_EMS>& f) {
+    f.Field("dragon", &QuillanController_EMS::dragon);
+    f.Field("button", &QuillanController_EMS::button);
+}
+
 void QuillanController_EMS::OnStart() {
     if (engine::ArmaturePlayer* d = dragon.Get()) d->StopAll();
     if (ElementContent* b = button.Get())

@@ -10,10 +10,7 @@
 // once; taps while it plays do nothing.
 class QuillanController_EMS : public engine::Behaviour {
 public:
-    static void Describe(engine::Fields<QuillanController_EMS>& f) {
-        f.Field("dragon", &QuillanController_EMS::dragon);
-        f.Field("button", &QuillanController_EMS::button);
-    }
+    static void Describe(engine::Fields<QuillanController_EMS>& f);
 
     static constexpr const char* kAnimation = "newAnimation";
 

@@ -11,6 +11,16 @@
 #include "level/minigames/PanelLoseFlow.h"
 #include "level/tasks/GiverTaskSteps.h"
 
+void AT_IssueTask_CJZT_FHGZ::Describe(engine::Fields<AT_IssueTask_CJZT_FHGZ>& f) {
+    using T = AT_IssueTask_CJZT_FHGZ;
+    f.Base<AT_IssueTask>();
+    f.Field("elementContent_chaguan", &T::elementContent_chaguan);
+    f.Field("tC_Game0_CG_FHGZ", &T::tC_Game0_CG_FHGZ);
+    f.Field("paopao", &T::paopao);
+    f.Field("paopaoButton", &T::paopaoButton);
+    f.Field("yingwuChat", &T::yingwuChat);
+}
+
 void AT_IssueTask_CJZT_FHGZ::OnStart() {
     AT_IssueTask::OnStart();
     if (::ElementContent* teahouse = elementContent_chaguan.Get())

@@ -22,15 +22,7 @@ class TC_Game0_CG_FHGZ;
 // Layout: paopaoButton[k - 1] answers k (bound here by index).
 class AT_IssueTask_CJZT_FHGZ : public AT_IssueTask {
 public:
-    static void Describe(engine::Fields<AT_IssueTask_CJZT_FHGZ>& f) {
-        using T = AT_IssueTask_CJZT_FHGZ;
-        f.Base<AT_IssueTask>();
-        f.Field("elementContent_chaguan", &T::elementContent_chaguan);
-        f.Field("tC_Game0_CG_FHGZ", &T::tC_Game0_CG_FHGZ);
-        f.Field("paopao", &T::paopao);
-        f.Field("paopaoButton", &T::paopaoButton);
-        f.Field("yingwuChat", &T::yingwuChat);
-    }
+    static void Describe(engine::Fields<AT_IssueTask_CJZT_FHGZ>& f);
 
     static constexpr int kLines = 9;
     static constexpr int kFirstLineTextID = 1000;

@@ -11,6 +11,15 @@
 #include "level/minigames/PanelLoseFlow.h"
 #include "level/tasks/GiverTaskSteps.h"
 
+void AT_IssueTask_DQXW_FHGZ::Describe(engine::Fields<AT_IssueTask_DQXW_FHGZ>& f) {
+    using T = AT_IssueTask_DQXW_FHGZ;
+    f.Base<AT_IssueTask>();
+    f.Field("girlChat", &T::girlChat);
+    f.Field("boyChat", &T::boyChat);
+    f.Field("paopao", &T::paopao);
+    f.Field("paopaoButton", &T::paopaoButton);
+}
+
 void AT_IssueTask_DQXW_FHGZ::OnStart() {
     AT_IssueTask::OnStart();
     aT_TaskItem_DQXW_FHGZs.clear();

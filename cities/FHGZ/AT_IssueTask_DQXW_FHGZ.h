@@ -19,14 +19,7 @@ class AT_TaskItem_DQXW_FHGZ;
 // Layout: paopaoButton[k] picks young man k (bound here by index).
 class AT_IssueTask_DQXW_FHGZ : public AT_IssueTask {
 public:
-    static void Describe(engine::Fields<AT_IssueTask_DQXW_FHGZ>& f) {
-        using T = AT_IssueTask_DQXW_FHGZ;
-        f.Base<AT_IssueTask>();
-        f.Field("girlChat", &T::girlChat);
-        f.Field("boyChat", &T::boyChat);
-        f.Field("paopao", &T::paopao);
-        f.Field("paopaoButton", &T::paopaoButton);
-    }
+    static void Describe(engine::Fields<AT_IssueTask_DQXW_FHGZ>& f);
 
     static constexpr int kMen = 3;
     static constexpr int kRightPick = 2;

@@ -12,6 +12,11 @@
 #include "level/bar/PassCollectBox.h"
 #include "level/chat/ATTriggerChatModel.h"
 
+void AT_IssueTask_JQ_FHGZ::Describe(engine::Fields<AT_IssueTask_JQ_FHGZ>& f) {
+    f.Base<AT_IssueTask>();
+    f.Field("pos", &AT_IssueTask_JQ_FHGZ::pos);
+}
+
 void AT_IssueTask_JQ_FHGZ::OnStart() {
     AT_IssueTask::OnStart();
     LevelSceneMananger* level = LevelSceneMananger::Instance();

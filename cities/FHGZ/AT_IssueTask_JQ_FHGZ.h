@@ -10,10 +10,7 @@
 // later visit with the souvenir taken finds the first chicken in the coop.
 class AT_IssueTask_JQ_FHGZ : public AT_IssueTask {
 public:
-    static void Describe(engine::Fields<AT_IssueTask_JQ_FHGZ>& f) {
-        f.Base<AT_IssueTask>();
-        f.Field("pos", &AT_IssueTask_JQ_FHGZ::pos);
-    }
+    static void Describe(engine::Fields<AT_IssueTask_JQ_FHGZ>& f);
 
     static constexpr int kSlot = 10;
     static constexpr float kLandedScale = 0.55f;

@@ -9,6 +9,12 @@
 #include "foundation/PXUtils.h"
 #include "level/minigames/PanelLoseFlow.h"
 
+void AT_IssueTask_NFCCMX_FHGZ::Describe(engine::Fields<AT_IssueTask_NFCCMX_FHGZ>& f) {
+    using T = AT_IssueTask_NFCCMX_FHGZ;
+    f.Base<AT_IssueTask>();
+    f.Field("zhedang", &T::zhedang);
+}
+
 engine::Node* AT_IssueTask_NFCCMX_FHGZ::Lantern() const {
     AT_TaskItem* item = ItemAt(0);
     return item ? item->GetNode() : nullptr;

@@ -14,11 +14,7 @@
 // again with a new draw.
 class AT_IssueTask_NFCCMX_FHGZ : public AT_IssueTask {
 public:
-    static void Describe(engine::Fields<AT_IssueTask_NFCCMX_FHGZ>& f) {
-        using T = AT_IssueTask_NFCCMX_FHGZ;
-        f.Base<AT_IssueTask>();
-        f.Field("zhedang", &T::zhedang);
-    }
+    static void Describe(engine::Fields<AT_IssueTask_NFCCMX_FHGZ>& f);
 
     static constexpr int kAgainTextID = 1018;
     static constexpr int kFailTextID = 1019;

@@ -12,6 +12,13 @@
 #include "level/ElementContent.h"
 #include "level/minigames/PanelLoseFlow.h"
 
+void AT_IssueTask_XBY_FHGZ::Describe(engine::Fields<AT_IssueTask_XBY_FHGZ>& f) {
+    using T = AT_IssueTask_XBY_FHGZ;
+    f.Base<AT_CountedRequestTask>();
+    f.Field("yazi", &T::yazi);
+    f.Field("feiyaPos", &T::feiyaPos);
+}
+
 using engine::Log;
 
 namespace {

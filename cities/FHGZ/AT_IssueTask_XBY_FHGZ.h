@@ -15,12 +15,7 @@
 // ducks off and fails the task; after the catch the flock only chats.
 class AT_IssueTask_XBY_FHGZ : public AT_CountedRequestTask {
 public:
-    static void Describe(engine::Fields<AT_IssueTask_XBY_FHGZ>& f) {
-        using T = AT_IssueTask_XBY_FHGZ;
-        f.Base<AT_CountedRequestTask>();
-        f.Field("yazi", &T::yazi);
-        f.Field("feiyaPos", &T::feiyaPos);
-    }
+    static void Describe(engine::Fields<AT_IssueTask_XBY_FHGZ>& f);
 
     static constexpr int kDuckItem = 1;
     static constexpr float kFlySeconds = 0.5f;

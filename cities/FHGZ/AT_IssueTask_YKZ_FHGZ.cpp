@@ -11,6 +11,16 @@
 #include "foundation/PXUtils.h"
 #include "level/minigames/PanelLoseFlow.h"
 
+void AT_IssueTask_YKZ_FHGZ::Describe(engine::Fields<AT_IssueTask_YKZ_FHGZ>& f) {
+    using T = AT_IssueTask_YKZ_FHGZ;
+    f.Base<AT_IssueTask>();
+    f.Field("youke", &T::youke);
+    f.Field("maomao", &T::maomao);
+    f.Field("maomaoTranPos", &T::maomaoTranPos);
+    f.Field("paopao", &T::paopao);
+    f.Field("elementContents", &T::elementContents);
+}
+
 bool AT_IssueTask_YKZ_FHGZ::IsWinningLooks(const std::array<bool, kTourists>& firstLook) {
     return !firstLook[0] && firstLook[1] && !firstLook[2] && firstLook[3] && !firstLook[4];
 }

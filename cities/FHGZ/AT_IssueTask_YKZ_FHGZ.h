@@ -21,15 +21,7 @@
 // youke[2i] and youke[2i + 1] are its first and second look.
 class AT_IssueTask_YKZ_FHGZ : public AT_IssueTask {
 public:
-    static void Describe(engine::Fields<AT_IssueTask_YKZ_FHGZ>& f) {
-        using T = AT_IssueTask_YKZ_FHGZ;
-        f.Base<AT_IssueTask>();
-        f.Field("youke", &T::youke);
-        f.Field("maomao", &T::maomao);
-        f.Field("maomaoTranPos", &T::maomaoTranPos);
-        f.Field("paopao", &T::paopao);
-        f.Field("elementContents", &T::elementContents);
-    }
+    static void Describe(engine::Fields<AT_IssueTask_YKZ_FHGZ>& f);
 
     static constexpr int kTourists = 5;
     static constexpr int kWinningPlace = 1;

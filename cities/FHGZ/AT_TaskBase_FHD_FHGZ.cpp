@@ -13,6 +13,21 @@
 #include "foundation/PXUtils.h"
 #include "level/minigames/PanelLoseFlow.h"
 
+void AT_TaskBase_FHD_FHGZ::Describe(engine::Fields<AT_TaskBase_FHD_FHGZ>& f) {
+    using T = AT_TaskBase_FHD_FHGZ;
+    f.Base<AT_TaskBase>();
+    f.Field("triggerEle", &T::triggerEle);
+    f.Field("zhizhen", &T::zhizhen);
+    f.Field("zhizhen_Tran", &T::zhizhen_Tran);
+    f.Field("movePos", &T::movePos);
+    f.Field("midPos", &T::midPos);
+    f.Field("fallPos", &T::fallPos);
+    f.Field("zhedang_zhuzi", &T::zhedang_zhuzi);
+    f.Field("fallSprite", &T::fallSprite);
+    f.Field("startSprite", &T::startSprite);
+    f.Field("fallPerson", &T::fallPerson);
+}
+
 using engine::Log;
 using engine::Node;
 using engine::Vec3;

@@ -10,6 +10,17 @@
 #include "engine/tween/NodeTweens.h"
 #include "level/LevelSceneMananger.h"
 
+void AT_TaskBase_LFHP_FHGZ::Describe(engine::Fields<AT_TaskBase_LFHP_FHGZ>& f) {
+    using T = AT_TaskBase_LFHP_FHGZ;
+    f.Base<AT_TaskBase>();
+    f.Field("jian", &T::jian);
+    f.Field("jianPath_0", &T::jianPath_0);
+    f.Field("jianPath_1", &T::jianPath_1);
+    f.Field("jianPath_2", &T::jianPath_2);
+    f.Field("box", &T::box);
+    f.Field("spriteRendererMask", &T::spriteRendererMask);
+}
+
 using engine::Log;
 using engine::Node;
 

@@ -17,16 +17,7 @@
 // on sword 0, 2 on sword 1 and 3 on sword 2, in any order (mod 6).
 class AT_TaskBase_LFHP_FHGZ : public AT_TaskBase {
 public:
-    static void Describe(engine::Fields<AT_TaskBase_LFHP_FHGZ>& f) {
-        using T = AT_TaskBase_LFHP_FHGZ;
-        f.Base<AT_TaskBase>();
-        f.Field("jian", &T::jian);
-        f.Field("jianPath_0", &T::jianPath_0);
-        f.Field("jianPath_1", &T::jianPath_1);
-        f.Field("jianPath_2", &T::jianPath_2);
-        f.Field("box", &T::box);
-        f.Field("spriteRendererMask", &T::spriteRendererMask);
-    }
+    static void Describe(engine::Fields<AT_TaskBase_LFHP_FHGZ>& f);
 
     static constexpr int kSlot = 11;
     static constexpr int kSwords = 3;

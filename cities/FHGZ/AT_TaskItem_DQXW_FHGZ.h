@@ -7,9 +7,7 @@
 // highlight colour, and the task can make him speak without a tap.
 class AT_TaskItem_DQXW_FHGZ : public AT_TaskItem_Colored {
 public:
-    static void Describe(engine::Fields<AT_TaskItem_DQXW_FHGZ>& f) {
-        f.Base<AT_TaskItem_Colored>();
-    }
+    static void Describe(engine::Fields<AT_TaskItem_DQXW_FHGZ>& f);
 
     // 0 plain, 1 highlight.
     void ChangeClickChatColor(int index) { SetChatColorType(index); }

@@ -2,6 +2,10 @@
 
 #include "engine/content/ComponentTypes.h"
 
+void AT_TaskItem_XBY_FHGZ::Describe(engine::Fields<AT_TaskItem_XBY_FHGZ>& f) {
+    f.Base<AT_TaskItem>();
+}
+
 void AT_TaskItem_XBY_FHGZ::OpenAction() {
     ChatElement::OnClickChat();
 }

@@ -7,7 +7,7 @@
 // tap on it scare the flock away.
 class AT_TaskItem_XBY_FHGZ : public AT_TaskItem {
 public:
-    static void Describe(engine::Fields<AT_TaskItem_XBY_FHGZ>& f) { f.Base<AT_TaskItem>(); }
+    static void Describe(engine::Fields<AT_TaskItem_XBY_FHGZ>& f);
 
     // The duck's ordinary tap: it says its line.
     void OpenAction();

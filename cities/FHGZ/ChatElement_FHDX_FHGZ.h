@@ -6,10 +6,7 @@
 // A chat element of the house that the scene makes speak on its own.
 class ChatElement_FHDX_FHGZ : public ChatElement {
 public:
-    static void Describe(engine::Fields<ChatElement_FHDX_FHGZ>& f) {
-        f.Base<ChatElement>();
-        f.Method("ShowChat", &ChatElement_FHDX_FHGZ::ShowChat);
-    }
+    static void Describe(engine::Fields<ChatElement_FHDX_FHGZ>& f);
 
     // Says its line now, as a tap would (nothing while its bubble shows).
     void ShowChat();

@@ -2,6 +2,11 @@
 
 #include "engine/content/ComponentTypes.h"
 
+void ChatElement_FHD_FHGZ::Describe(engine::Fields<ChatElement_FHD_FHGZ>& f) {
+    f.Base<ChatElement>();
+    f.Method("ShowChat", &ChatElement_FHD_FHGZ::ShowChat);
+}
+
 void ChatElement_FHD_FHGZ::ShowChat() {
     OnClickChat();
 }

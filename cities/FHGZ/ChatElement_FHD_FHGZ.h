@@ -7,10 +7,7 @@
 // its line when the game starts.
 class ChatElement_FHD_FHGZ : public ChatElement {
 public:
-    static void Describe(engine::Fields<ChatElement_FHD_FHGZ>& f) {
-        f.Base<ChatElement>();
-        f.Method("ShowChat", &ChatElement_FHD_FHGZ::ShowChat);
-    }
+    static void Describe(engine::Fields<ChatElement_FHD_FHGZ>& f);
 
     // Says its line now, as a tap would (nothing while its bubble shows).
     void ShowChat();

@@ -8,6 +8,10 @@
 #include "engine/tween/TweenManager.h"
 #include "engine/tween/ValueTween.h"
 
+void StarsBuling_FHGZ::Describe(engine::Fields<StarsBuling_FHGZ>& f) {
+    f.Field("toLighttimer", &StarsBuling_FHGZ::toLighttimer);
+}
+
 namespace {
 
 engine::Tween AlphaTo(engine::SpriteRenderer* sr, float to, float seconds) {

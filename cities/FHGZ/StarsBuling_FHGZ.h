@@ -10,9 +10,7 @@
 // over toLighttimer s, and starts again, for as long as it lives.
 class StarsBuling_FHGZ : public engine::Behaviour {
 public:
-    static void Describe(engine::Fields<StarsBuling_FHGZ>& f) {
-        f.Field("toLighttimer", &StarsBuling_FHGZ::toLighttimer);
-    }
+    static void Describe(engine::Fields<StarsBuling_FHGZ>& f);
 
     static constexpr float kDimAlpha = 0.3f;
     static constexpr float kDimSeconds = 1.5f;

@@ -8,6 +8,14 @@
 #include "level/minigames/PanelSkip.h"
 #include "level/minigames/PanelSteps.h"
 
+void TC_Game0_CG_FHGZ::Describe(engine::Fields<TC_Game0_CG_FHGZ>& f) {
+    using T = TC_Game0_CG_FHGZ;
+    f.Base<BaseGamePanel>();
+    f.Field("skipButton", &T::skipButton);
+    f.Field("aT_IssueTask_CJZT_FHGZ", &T::aT_IssueTask_CJZT_FHGZ);
+    f.Method("OnClickSkipButton", &T::OnClickSkipButton);
+}
+
 void TC_Game0_CG_FHGZ::OpenGameWindow(std::function<void()> action) {
     BaseGamePanel::OpenGameWindow(std::move(action));
     AT_IssueTask_CJZT_FHGZ* task = aT_IssueTask_CJZT_FHGZ.Get();

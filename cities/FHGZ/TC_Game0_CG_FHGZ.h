@@ -13,13 +13,7 @@ class AT_IssueTask_CJZT_FHGZ;
 // parrot itself; it carries the quiz's paid skip while the quiz runs.
 class TC_Game0_CG_FHGZ : public BaseGamePanel {
 public:
-    static void Describe(engine::Fields<TC_Game0_CG_FHGZ>& f) {
-        using T = TC_Game0_CG_FHGZ;
-        f.Base<BaseGamePanel>();
-        f.Field("skipButton", &T::skipButton);
-        f.Field("aT_IssueTask_CJZT_FHGZ", &T::aT_IssueTask_CJZT_FHGZ);
-        f.Method("OnClickSkipButton", &T::OnClickSkipButton);
-    }
+    static void Describe(engine::Fields<TC_Game0_CG_FHGZ>& f);
 
     static constexpr int kSkipAdKind = 10;
 

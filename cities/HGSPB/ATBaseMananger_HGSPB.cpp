@@ -7,6 +7,11 @@
 #include "engine/content/ComponentTypes.h"
 #include "engine/core/Log.h"
 
+void ATBaseMananger_HGSPB::Describe(engine::Fields<ATBaseMananger_HGSPB>& f) {
+    f.Base<ATBaseMananger>();
+    f.Field("ls_comp", &ATBaseMananger_HGSPB::ls_comp);
+}
+
 void ATBaseMananger_HGSPB::InitTask() {
     ATBaseMananger::InitTask();
     CustomFunction();

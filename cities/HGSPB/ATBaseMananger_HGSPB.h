@@ -15,10 +15,7 @@ public:
     static constexpr int kLastHeadscarfItem = 7;
     static constexpr int kMergeSlot = 2;
 
-    static void Describe(engine::Fields<ATBaseMananger_HGSPB>& f) {
-        f.Base<ATBaseMananger>();
-        f.Field("ls_comp", &ATBaseMananger_HGSPB::ls_comp);
-    }
+    static void Describe(engine::Fields<ATBaseMananger_HGSPB>& f);
 
     void InitTask() override;
     // What earlier visits left in the scene: the headscarf task's last item

@@ -6,6 +6,13 @@
 #include "engine/core/Node.h"
 #include "level/minigames/PanelLoseFlow.h"
 
+void AT_BaseTask_CMS_HGSPB::Describe(engine::Fields<AT_BaseTask_CMS_HGSPB>& f) {
+    using T = AT_BaseTask_CMS_HGSPB;
+    f.Base<AT_TaskBase>();
+    f.Field("sprites1", &T::sprites1);
+    f.Field("sprites2", &T::sprites2);
+}
+
 using engine::Vec3;
 
 engine::SpritePtr AT_BaseTask_CMS_HGSPB::LookAt(const std::vector<engine::SpritePtr>& looks,

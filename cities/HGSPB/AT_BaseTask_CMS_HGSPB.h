@@ -17,12 +17,7 @@ public:
     static constexpr int kFailText = 901;
     static constexpr int kAgainText = 900;
 
-    static void Describe(engine::Fields<AT_BaseTask_CMS_HGSPB>& f) {
-        using T = AT_BaseTask_CMS_HGSPB;
-        f.Base<AT_TaskBase>();
-        f.Field("sprites1", &T::sprites1);
-        f.Field("sprites2", &T::sprites2);
-    }
+    static void Describe(engine::Fields<AT_BaseTask_CMS_HGSPB>& f);
 
     void OnStart() override;
     // Replaces the base find handling.

@@ -6,6 +6,14 @@
 #include "engine/core/Log.h"
 #include "level/LevelSceneMananger.h"
 
+void AT_BaseTask_GC_HGSPB::Describe(engine::Fields<AT_BaseTask_GC_HGSPB>& f) {
+    using T = AT_BaseTask_GC_HGSPB;
+    f.Base<AT_TaskBase>();
+    f.Field("entry_btn", &T::entry_btn);
+    f.Field("close_object", &T::close_object);
+    f.Field("open_object", &T::open_object);
+}
+
 void AT_BaseTask_GC_HGSPB::ShowOpen(bool open) {
     if (engine::Node* n = close_object.Get()) n->SetActive(!open);
     if (engine::Node* n = open_object.Get()) n->SetActive(open);

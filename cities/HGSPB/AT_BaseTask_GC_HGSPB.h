@@ -12,13 +12,7 @@
 // entry does nothing.
 class AT_BaseTask_GC_HGSPB : public AT_TaskBase {
 public:
-    static void Describe(engine::Fields<AT_BaseTask_GC_HGSPB>& f) {
-        using T = AT_BaseTask_GC_HGSPB;
-        f.Base<AT_TaskBase>();
-        f.Field("entry_btn", &T::entry_btn);
-        f.Field("close_object", &T::close_object);
-        f.Field("open_object", &T::open_object);
-    }
+    static void Describe(engine::Fields<AT_BaseTask_GC_HGSPB>& f);
 
     static constexpr int kGameID = 3;
 

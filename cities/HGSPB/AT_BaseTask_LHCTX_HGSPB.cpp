@@ -8,6 +8,13 @@
 #include "engine/tween/NodeTweens.h"
 #include "foundation/PXUtils.h"
 
+void AT_BaseTask_LHCTX_HGSPB::Describe(engine::Fields<AT_BaseTask_LHCTX_HGSPB>& f) {
+    using T = AT_BaseTask_LHCTX_HGSPB;
+    f.Base<AT_IssueTask>();
+    f.Field("click_button", &T::click_button);
+    f.Field("content", &T::content);
+}
+
 void AT_BaseTask_LHCTX_HGSPB::ClickTriggerEle() {
     AT_IssueTask::ClickTriggerEle();
     // Before a granted tap the result tap stays unbound: a refused or a

@@ -23,12 +23,7 @@ public:
     static constexpr float kRiseEndY = 5.58f;
     static constexpr float kRiseSeconds = 0.8f;
 
-    static void Describe(engine::Fields<AT_BaseTask_LHCTX_HGSPB>& f) {
-        using T = AT_BaseTask_LHCTX_HGSPB;
-        f.Base<AT_IssueTask>();
-        f.Field("click_button", &T::click_button);
-        f.Field("content", &T::content);
-    }
+    static void Describe(engine::Fields<AT_BaseTask_LHCTX_HGSPB>& f);
 
     // The base giver tap; once the task is granted every giver tap draws the
     // outcome anew and (again) binds the result tap.

@@ -9,6 +9,12 @@
 #include "engine/core/Log.h"
 #include "level/LevelSceneMananger.h"
 
+void AT_BaseTask_XS_HGSPB::Describe(engine::Fields<AT_BaseTask_XS_HGSPB>& f) {
+    f.Base<AT_TaskBase>();
+    f.Field("button", &AT_BaseTask_XS_HGSPB::button);
+    f.Field("tc_comp", &AT_BaseTask_XS_HGSPB::tc_comp);
+}
+
 bool AT_BaseTask_XS_HGSPB::SlotDone() {
     LevelSceneMananger* level = LevelSceneMananger::Instance();
     if (!level) return false;

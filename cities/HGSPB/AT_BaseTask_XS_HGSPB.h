@@ -12,11 +12,7 @@
 // souvenir.
 class AT_BaseTask_XS_HGSPB : public AT_TaskBase {
 public:
-    static void Describe(engine::Fields<AT_BaseTask_XS_HGSPB>& f) {
-        f.Base<AT_TaskBase>();
-        f.Field("button", &AT_BaseTask_XS_HGSPB::button);
-        f.Field("tc_comp", &AT_BaseTask_XS_HGSPB::tc_comp);
-    }
+    static void Describe(engine::Fields<AT_BaseTask_XS_HGSPB>& f);
 
     static constexpr int kSlot = 2;
 

@@ -2,6 +2,10 @@
 
 #include "engine/content/ComponentTypes.h"
 
+void AT_IssueTask_BJH_New_HGSPB::Describe(engine::Fields<AT_IssueTask_BJH_New_HGSPB>& f) {
+    f.Base<AT_PersonChainTask>();
+}
+
 AT_IssueTask_BJH_New_HGSPB::AT_IssueTask_BJH_New_HGSPB()
     : AT_PersonChainTask(
           kFirstLineText,

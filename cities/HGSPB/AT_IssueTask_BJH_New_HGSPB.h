@@ -10,9 +10,7 @@
 // tap. Nothing is counted.
 class AT_IssueTask_BJH_New_HGSPB : public AT_PersonChainTask {
 public:
-    static void Describe(engine::Fields<AT_IssueTask_BJH_New_HGSPB>& f) {
-        f.Base<AT_PersonChainTask>();
-    }
+    static void Describe(engine::Fields<AT_IssueTask_BJH_New_HGSPB>& f);
 
     static constexpr int kSlot = 7;
     static constexpr int kPersons = 6;

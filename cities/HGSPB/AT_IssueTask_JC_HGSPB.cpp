@@ -12,6 +12,15 @@
 #include "level/RandomArrayOrder.h"
 #include "level/minigames/PanelLoseFlow.h"
 
+void AT_IssueTask_JC_HGSPB::Describe(engine::Fields<AT_IssueTask_JC_HGSPB>& f) {
+    using T = AT_IssueTask_JC_HGSPB;
+    f.Base<AT_IssueTask>();
+    f.Field("sprites1", &T::sprites1);
+    f.Field("sprites2", &T::sprites2);
+    f.Field("chats", &T::chats);
+    f.Field("forgIdxs", &T::forgIdxs);
+}
+
 using engine::Log;
 
 void AT_IssueTask_JC_HGSPB::CheckOrder() {

@@ -19,14 +19,7 @@
 // included, and takes no tap after that.
 class AT_IssueTask_JC_HGSPB : public AT_IssueTask {
 public:
-    static void Describe(engine::Fields<AT_IssueTask_JC_HGSPB>& f) {
-        using T = AT_IssueTask_JC_HGSPB;
-        f.Base<AT_IssueTask>();
-        f.Field("sprites1", &T::sprites1);
-        f.Field("sprites2", &T::sprites2);
-        f.Field("chats", &T::chats);
-        f.Field("forgIdxs", &T::forgIdxs);
-    }
+    static void Describe(engine::Fields<AT_IssueTask_JC_HGSPB>& f);
 
     static constexpr int kSlot = 12;
     static constexpr int kFrogs = 6;

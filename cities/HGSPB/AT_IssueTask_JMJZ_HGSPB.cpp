@@ -8,6 +8,14 @@
 #include "engine/core/Log.h"
 #include "level/tasks/GiverTaskSteps.h"
 
+void AT_IssueTask_JMJZ_HGSPB::Describe(engine::Fields<AT_IssueTask_JMJZ_HGSPB>& f) {
+    using T = AT_IssueTask_JMJZ_HGSPB;
+    f.Base<AT_IssueTask>();
+    f.Field("p65", &T::p65);
+    f.Field("p66", &T::p66);
+    f.Field("pJI", &T::pJI);
+}
+
 void AT_IssueTask_JMJZ_HGSPB::OnStart() {
     AT_IssueTask::OnStart();
     hgspbvillage::AfterLevelLoad(this, [this] {

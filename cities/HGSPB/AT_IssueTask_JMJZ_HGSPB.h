@@ -21,13 +21,7 @@ public:
     static constexpr engine::Vec3 kP65Aside{-4.8f, -1.8f, 0};  // local positions
     static constexpr engine::Vec3 kP66Aside{-4.4f, -1.0f, 0};
 
-    static void Describe(engine::Fields<AT_IssueTask_JMJZ_HGSPB>& f) {
-        using T = AT_IssueTask_JMJZ_HGSPB;
-        f.Base<AT_IssueTask>();
-        f.Field("p65", &T::p65);
-        f.Field("p66", &T::p66);
-        f.Field("pJI", &T::pJI);
-    }
+    static void Describe(engine::Fields<AT_IssueTask_JMJZ_HGSPB>& f);
 
     void OnStart() override;
     void ClickAchieveItem(int k) override;

@@ -8,6 +8,13 @@
 #include "engine/core/Time.h"
 #include "engine/random/RandomGenerator.h"
 
+void AT_IssueTask_KLNL_HGSPB::Describe(engine::Fields<AT_IssueTask_KLNL_HGSPB>& f) {
+    using T = AT_IssueTask_KLNL_HGSPB;
+    f.Base<AT_IssueTask>();
+    f.Field("anim", &T::anim);
+    f.Field("at_taskItem", &T::at_taskItem);
+}
+
 float AT_IssueTask_KLNL_HGSPB::DrawFlight() {
     return static_cast<float>(engine::Random::Int(kMinFlight, kMaxFlight));
 }

@@ -22,12 +22,7 @@ public:
     static constexpr engine::Vec3 kFetchedAt{5, 5.6f, 0};  // the feather's local place
     static constexpr const char* kBackFlight = "bird3";
 
-    static void Describe(engine::Fields<AT_IssueTask_KLNL_HGSPB>& f) {
-        using T = AT_IssueTask_KLNL_HGSPB;
-        f.Base<AT_IssueTask>();
-        f.Field("anim", &T::anim);
-        f.Field("at_taskItem", &T::at_taskItem);
-    }
+    static void Describe(engine::Fields<AT_IssueTask_KLNL_HGSPB>& f);
 
     void OnStart() override;
     void OnUpdate() override;

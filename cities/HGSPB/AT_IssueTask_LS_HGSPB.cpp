@@ -6,6 +6,10 @@
 #include "engine/core/Log.h"
 #include "foundation/PXUtils.h"
 
+void AT_IssueTask_LS_HGSPB::Describe(engine::Fields<AT_IssueTask_LS_HGSPB>& f) {
+    f.Base<AT_IssueTask>();
+}
+
 void AT_IssueTask_LS_HGSPB::ShowItem(int idx) {
     AT_TaskItem* item = ItemAt(idx);
     if (!item) {

@@ -7,7 +7,7 @@
 // visit after the fishing souvenir was taken; the task manager shows it.
 class AT_IssueTask_LS_HGSPB : public AT_IssueTask {
 public:
-    static void Describe(engine::Fields<AT_IssueTask_LS_HGSPB>& f) { f.Base<AT_IssueTask>(); }
+    static void Describe(engine::Fields<AT_IssueTask_LS_HGSPB>& f);
 
     // Activates item `idx`'s object; an index without an item is logged.
     void ShowItem(int idx);

@@ -15,6 +15,14 @@
 #include "level/bar/PassCollectBox.h"
 #include "level/chat/ATTriggerChatModel.h"
 
+void AT_IssueTask_MZJZ_HGSPB::Describe(engine::Fields<AT_IssueTask_MZJZ_HGSPB>& f) {
+    using T = AT_IssueTask_MZJZ_HGSPB;
+    f.Base<AT_IssueTask>();
+    f.Field("clickYuFu", &T::clickYuFu);
+    f.Field("fishs", &T::fishs);
+    f.Field("sprite_comp", &T::sprite_comp);
+}
+
 using engine::Log;
 
 namespace {

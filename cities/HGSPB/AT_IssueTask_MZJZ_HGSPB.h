@@ -18,13 +18,7 @@
 // the air.
 class AT_IssueTask_MZJZ_HGSPB : public AT_IssueTask {
 public:
-    static void Describe(engine::Fields<AT_IssueTask_MZJZ_HGSPB>& f) {
-        using T = AT_IssueTask_MZJZ_HGSPB;
-        f.Base<AT_IssueTask>();
-        f.Field("clickYuFu", &T::clickYuFu);
-        f.Field("fishs", &T::fishs);
-        f.Field("sprite_comp", &T::sprite_comp);
-    }
+    static void Describe(engine::Fields<AT_IssueTask_MZJZ_HGSPB>& f);
 
     static constexpr const char* kSplashSound = "Audio_ShuiHua_HGSPB";
     static constexpr int kCounts = 9;  // eight fish and the fisherman

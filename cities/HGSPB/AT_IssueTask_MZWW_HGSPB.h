@@ -7,7 +7,7 @@
 // (AT_TaskItem_MZWW_HGSPB); a found item stops moving.
 class AT_IssueTask_MZWW_HGSPB : public AT_IssueTask {
 public:
-    static void Describe(engine::Fields<AT_IssueTask_MZWW_HGSPB>& f) { f.Base<AT_IssueTask>(); }
+    static void Describe(engine::Fields<AT_IssueTask_MZWW_HGSPB>& f);
 
     void ClickAchieveItem(int index) override;
 };

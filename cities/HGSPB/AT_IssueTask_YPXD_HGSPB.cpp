@@ -5,6 +5,13 @@
 #include "engine/core/Log.h"
 #include "level/LevelInfoStore.h"
 
+void AT_IssueTask_YPXD_HGSPB::Describe(engine::Fields<AT_IssueTask_YPXD_HGSPB>& f) {
+    using T = AT_IssueTask_YPXD_HGSPB;
+    f.Base<AT_IssueTask>();
+    f.Field("peanut6", &T::peanut6);
+    f.Field("itemComp", &T::itemComp);
+}
+
 void AT_IssueTask_YPXD_HGSPB::OnStart() {
     AT_IssueTask::OnStart();
     hgspbvillage::AfterLevelLoad(this, [this] { StartStage(); });

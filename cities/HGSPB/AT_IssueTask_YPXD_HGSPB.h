@@ -21,12 +21,7 @@ public:
     static constexpr int kRecordCity = 0;  // the stage lives in the first city's record
     static constexpr const char* kKey = "gametimes";
 
-    static void Describe(engine::Fields<AT_IssueTask_YPXD_HGSPB>& f) {
-        using T = AT_IssueTask_YPXD_HGSPB;
-        f.Base<AT_IssueTask>();
-        f.Field("peanut6", &T::peanut6);
-        f.Field("itemComp", &T::itemComp);
-    }
+    static void Describe(engine::Fields<AT_IssueTask_YPXD_HGSPB>& f);
 
     void OnStart() override;
     void ClickAchieveItem(int k) override;

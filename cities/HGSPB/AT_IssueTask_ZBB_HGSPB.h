@@ -6,5 +6,5 @@
 // A plain giver find task of the village; the framework's behaviour only.
 class AT_IssueTask_ZBB_HGSPB : public AT_IssueTask {
 public:
-    static void Describe(engine::Fields<AT_IssueTask_ZBB_HGSPB>& f) { f.Base<AT_IssueTask>(); }
+    static void Describe(engine::Fields<AT_IssueTask_ZBB_HGSPB>& f);
 };

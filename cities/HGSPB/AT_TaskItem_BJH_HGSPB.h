@@ -8,9 +8,7 @@
 // offset.
 class AT_TaskItem_BJH_HGSPB : public AT_TaskItem_Colored {
 public:
-    static void Describe(engine::Fields<AT_TaskItem_BJH_HGSPB>& f) {
-        f.Base<AT_TaskItem_Colored>();
-    }
+    static void Describe(engine::Fields<AT_TaskItem_BJH_HGSPB>& f);
 
     // 0 plain, 1 highlight.
     void ChangeClickChatColor(int index) { SetChatColorType(index); }

@@ -6,6 +6,11 @@
 #include "engine/content/ComponentTypes.h"
 #include "engine/core/Log.h"
 
+void AT_TaskItem_HGSPB::Describe(engine::Fields<AT_TaskItem_HGSPB>& f) {
+    f.Base<AT_TaskItem>();
+    f.Field("isClickHide", &AT_TaskItem_HGSPB::isClickHide);
+}
+
 void AT_TaskItem_HGSPB::OnCreate() {
     AT_TaskItem::OnCreate();
     engine::AnimationEventMethods::Get().Add(

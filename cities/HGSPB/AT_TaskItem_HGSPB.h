@@ -11,10 +11,7 @@ class AT_IssueTask_MZJZ_HGSPB;
 // fish falling back, which splashes once more unless it was caught.
 class AT_TaskItem_HGSPB : public AT_TaskItem {
 public:
-    static void Describe(engine::Fields<AT_TaskItem_HGSPB>& f) {
-        f.Base<AT_TaskItem>();
-        f.Field("isClickHide", &AT_TaskItem_HGSPB::isClickHide);
-    }
+    static void Describe(engine::Fields<AT_TaskItem_HGSPB>& f);
 
     static constexpr const char* kEventName = "AnimationEvent";
 

@@ -7,6 +7,14 @@
 #include "engine/tween/NodeTweens.h"
 #include "foundation/PXUtils.h"
 
+void AT_TaskItem_MZWW_HGSPB::Describe(engine::Fields<AT_TaskItem_MZWW_HGSPB>& f) {
+    using T = AT_TaskItem_MZWW_HGSPB;
+    f.Base<AT_TaskItem>();
+    f.Field("showPoss", &T::showPoss);
+    f.Field("hidePos", &T::hidePos);
+    f.Field("isStop", &T::isStop);
+}
+
 void AT_TaskItem_MZWW_HGSPB::OnStart() {
     AT_TaskItem::OnStart();
     StartPlayAnim(true);

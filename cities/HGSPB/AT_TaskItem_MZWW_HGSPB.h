@@ -15,13 +15,7 @@ public:
     static constexpr float kShownScale = 0.5f;
     static constexpr float kMoveSeconds = 0.5f;
 
-    static void Describe(engine::Fields<AT_TaskItem_MZWW_HGSPB>& f) {
-        using T = AT_TaskItem_MZWW_HGSPB;
-        f.Base<AT_TaskItem>();
-        f.Field("showPoss", &T::showPoss);
-        f.Field("hidePos", &T::hidePos);
-        f.Field("isStop", &T::isStop);
-    }
+    static void Describe(engine::Fields<AT_TaskItem_MZWW_HGSPB>& f);
 
     void OnStart() override;
     // Waits, then pops up (isShow) or hides; the move's end starts the next

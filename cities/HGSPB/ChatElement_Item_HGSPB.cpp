@@ -2,6 +2,10 @@
 
 #include "engine/content/ComponentTypes.h"
 
+void ChatElement_Item_HGSPB::Describe(engine::Fields<ChatElement_Item_HGSPB>& f) {
+    f.Base<ChatElement>();
+}
+
 // Not ChatElement::OnStart: the authored line is the element's own.
 void ChatElement_Item_HGSPB::OnStart() {
     Init_Chat(false, "");

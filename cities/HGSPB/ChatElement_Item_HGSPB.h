@@ -10,7 +10,7 @@
 // table.
 class ChatElement_Item_HGSPB : public ChatElement {
 public:
-    static void Describe(engine::Fields<ChatElement_Item_HGSPB>& f) { f.Base<ChatElement>(); }
+    static void Describe(engine::Fields<ChatElement_Item_HGSPB>& f);
 
     using ChatElement::Init_Chat;
     void OnStart() override;

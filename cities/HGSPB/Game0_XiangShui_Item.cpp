@@ -7,6 +7,11 @@
 #include "engine/core/Node.h"
 #include "engine/ui/Image.h"
 
+void Game0_XiangShui_Item::Describe(engine::Fields<Game0_XiangShui_Item>& f) {
+    f.Field("sprites", &Game0_XiangShui_Item::sprites);
+    f.Field("type", &Game0_XiangShui_Item::type);
+}
+
 void Game0_XiangShui_Item::SetPicType(int value) {
     type = value;
     if (value < 0 || value >= static_cast<int>(sprites.size())) {

@@ -10,10 +10,7 @@
 // shown on the UI image of its own node.
 class Game0_XiangShui_Item : public engine::Behaviour {
 public:
-    static void Describe(engine::Fields<Game0_XiangShui_Item>& f) {
-        f.Field("sprites", &Game0_XiangShui_Item::sprites);
-        f.Field("type", &Game0_XiangShui_Item::type);
-    }
+    static void Describe(engine::Fields<Game0_XiangShui_Item>& f);
 
     int PicType() const { return type; }
     // Stores the type and shows its picture; a type without a picture keeps

@@ -13,6 +13,14 @@
 #include "level/minigames/PanelSkip.h"
 #include "level/minigames/PanelSteps.h"
 
+void TC_Game0_XiangShui_HGSPB::Describe(engine::Fields<TC_Game0_XiangShui_HGSPB>& f) {
+    using T = TC_Game0_XiangShui_HGSPB;
+    f.Base<BaseGamePanel>();
+    f.Field("content", &T::content);
+    f.Field("skip_button", &T::skip_button);
+    f.Method("OnClickSkipButton", &T::OnClickSkipButton);
+}
+
 using engine::Log;
 
 int TC_Game0_XiangShui_HGSPB::Slot() const {

@@ -23,13 +23,7 @@ class AT_BaseTask_XS_HGSPB;
 // adjacentItems; each carries a Button and a Game0_XiangShui_Item.
 class TC_Game0_XiangShui_HGSPB : public BaseGamePanel {
 public:
-    static void Describe(engine::Fields<TC_Game0_XiangShui_HGSPB>& f) {
-        using T = TC_Game0_XiangShui_HGSPB;
-        f.Base<BaseGamePanel>();
-        f.Field("content", &T::content);
-        f.Field("skip_button", &T::skip_button);
-        f.Method("OnClickSkipButton", &T::OnClickSkipButton);
-    }
+    static void Describe(engine::Fields<TC_Game0_XiangShui_HGSPB>& f);
 
     static constexpr int kGameID = 0;
     static constexpr int kSlot = 2;

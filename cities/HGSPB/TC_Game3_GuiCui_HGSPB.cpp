@@ -12,6 +12,16 @@
 #include "level/minigames/PanelSkip.h"
 #include "level/minigames/PanelSteps.h"
 
+void TC_Game3_GuiCui_HGSPB::Describe(engine::Fields<TC_Game3_GuiCui_HGSPB>& f) {
+    using T = TC_Game3_GuiCui_HGSPB;
+    f.Base<BaseGamePanel>();
+    f.Field("buttons", &T::buttons);
+    f.Field("sprites", &T::sprites);
+    f.Field("skip_btn", &T::skip_btn);
+    f.Field("taskComp", &T::taskComp);
+    f.Method("OnClickSkipButton", &T::OnClickSkipButton);
+}
+
 using engine::Log;
 
 int TC_Game3_GuiCui_HGSPB::Slot() const {

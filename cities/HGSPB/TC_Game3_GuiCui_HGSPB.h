@@ -23,15 +23,7 @@ class AT_BaseTask_GC_HGSPB;
 // Layout: buttons[k] is dial k, its Image showing sprites[digit].
 class TC_Game3_GuiCui_HGSPB : public BaseGamePanel {
 public:
-    static void Describe(engine::Fields<TC_Game3_GuiCui_HGSPB>& f) {
-        using T = TC_Game3_GuiCui_HGSPB;
-        f.Base<BaseGamePanel>();
-        f.Field("buttons", &T::buttons);
-        f.Field("sprites", &T::sprites);
-        f.Field("skip_btn", &T::skip_btn);
-        f.Field("taskComp", &T::taskComp);
-        f.Method("OnClickSkipButton", &T::OnClickSkipButton);
-    }
+    static void Describe(engine::Fields<TC_Game3_GuiCui_HGSPB>& f);
 
     static constexpr int kDials = 4;
     static constexpr int kSkipAdKind = 10;

@@ -8,6 +8,12 @@
 #include "engine/tween/NodeTweens.h"
 #include "foundation/PXUtils.h"
 
+void AT_OpenXDMT_HRB::Describe(engine::Fields<AT_OpenXDMT_HRB>& f) {
+    f.Base<AT_OpenXinChunDoor_HRB>();
+    f.Field("trans_Zhedang", &AT_OpenXDMT_HRB::trans_Zhedang);
+    f.Method("Z_BtnClick_MoveDown", &AT_OpenXDMT_HRB::Z_BtnClick_MoveDown);
+}
+
 void AT_OpenXDMT_HRB::OnCreate() {
     AT_OpenXinChunDoor_HRB::OnCreate();
     if (::ElementContent* content = element.Get())

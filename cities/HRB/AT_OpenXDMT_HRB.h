@@ -8,11 +8,7 @@
 // souvenir was taken.
 class AT_OpenXDMT_HRB : public AT_OpenXinChunDoor_HRB {
 public:
-    static void Describe(engine::Fields<AT_OpenXDMT_HRB>& f) {
-        f.Base<AT_OpenXinChunDoor_HRB>();
-        f.Field("trans_Zhedang", &AT_OpenXDMT_HRB::trans_Zhedang);
-        f.Method("Z_BtnClick_MoveDown", &AT_OpenXDMT_HRB::Z_BtnClick_MoveDown);
-    }
+    static void Describe(engine::Fields<AT_OpenXDMT_HRB>& f);
 
     static constexpr int kSlot = 10;
     static constexpr float kLiftedY = 0.25f;

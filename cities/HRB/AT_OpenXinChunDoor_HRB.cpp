@@ -7,6 +7,11 @@
 #include "level/IElmement.h"
 #include "level/LevelSceneMananger.h"
 
+void AT_OpenXinChunDoor_HRB::Describe(engine::Fields<AT_OpenXinChunDoor_HRB>& f) {
+    f.Field("gameID", &AT_OpenXinChunDoor_HRB::gameID);
+    f.Field("isOnlyOpenOnce", &AT_OpenXinChunDoor_HRB::isOnlyOpenOnce);
+}
+
 void AT_OpenXinChunDoor_HRB::OnCreate() {
     IElmement* e = GetNode()->GetComponent<IElmement>();
     element = e ? e->ElementContent() : nullptr;

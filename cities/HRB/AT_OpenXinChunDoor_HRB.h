@@ -11,10 +11,7 @@
 // Layout: on the element's node (its IElmement gives the tap element).
 class AT_OpenXinChunDoor_HRB : public engine::Behaviour {
 public:
-    static void Describe(engine::Fields<AT_OpenXinChunDoor_HRB>& f) {
-        f.Field("gameID", &AT_OpenXinChunDoor_HRB::gameID);
-        f.Field("isOnlyOpenOnce", &AT_OpenXinChunDoor_HRB::isOnlyOpenOnce);
-    }
+    static void Describe(engine::Fields<AT_OpenXinChunDoor_HRB>& f);
 
     static constexpr int kOpenedTextID = 20027;
 

@@ -7,7 +7,7 @@
 // reach until the panel's win shows it.
 class AT_Task10_XDMT_HRB : public AT_TaskBase {
 public:
-    static void Describe(engine::Fields<AT_Task10_XDMT_HRB>& f) { f.Base<AT_TaskBase>(); }
+    static void Describe(engine::Fields<AT_Task10_XDMT_HRB>& f);
 
     static constexpr int kSlot = 10;
 

@@ -10,6 +10,12 @@
 #include "engine/core/Log.h"
 #include "foundation/PXUtils.h"
 
+void AT_Task11_QCLLZ_HRB::Describe(engine::Fields<AT_Task11_QCLLZ_HRB>& f) {
+    f.Base<AT_TaskBase>();
+    f.Field("huaState", &AT_Task11_QCLLZ_HRB::huaState);
+    f.Field("element", &AT_Task11_QCLLZ_HRB::element);
+}
+
 using engine::Log;
 
 void AT_Task11_QCLLZ_HRB::OnCreate() {

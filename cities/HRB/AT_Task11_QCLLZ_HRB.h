@@ -19,11 +19,7 @@ class LevelSceneMananger_HRB;
 // flower's tap element.
 class AT_Task11_QCLLZ_HRB : public AT_TaskBase {
 public:
-    static void Describe(engine::Fields<AT_Task11_QCLLZ_HRB>& f) {
-        f.Base<AT_TaskBase>();
-        f.Field("huaState", &AT_Task11_QCLLZ_HRB::huaState);
-        f.Field("element", &AT_Task11_QCLLZ_HRB::element);
-    }
+    static void Describe(engine::Fields<AT_Task11_QCLLZ_HRB>& f);
 
     static constexpr int kSlot = 11;
     static constexpr int kBloom = 4;

@@ -11,6 +11,11 @@
 #include "level/chat/ATTriggerChatModel.h"
 #include "level/tasks/GiverTaskSteps.h"
 
+void AT_Task12_MSHX_HRB::Describe(engine::Fields<AT_Task12_MSHX_HRB>& f) {
+    f.Base<AT_IssueTask>();
+    f.Field("triggers", &AT_Task12_MSHX_HRB::triggers);
+}
+
 using engine::Log;
 
 AT_TriggerElement* AT_Task12_MSHX_HRB::King(int i) const {

@@ -15,10 +15,7 @@
 // s+2 and s+3 (mod 4) and then s again. A wrong king fails the task.
 class AT_Task12_MSHX_HRB : public AT_IssueTask {
 public:
-    static void Describe(engine::Fields<AT_Task12_MSHX_HRB>& f) {
-        f.Base<AT_IssueTask>();
-        f.Field("triggers", &AT_Task12_MSHX_HRB::triggers);
-    }
+    static void Describe(engine::Fields<AT_Task12_MSHX_HRB>& f);
 
     static constexpr int kKingCount = 4;
     static constexpr int kFirstLineText = 507;

@@ -9,6 +9,15 @@
 #include "engine/tween/NodeTweens.h"
 #include "level/LevelSceneMananger.h"
 
+void AT_Task14_BirdFly_HRB::Describe(engine::Fields<AT_Task14_BirdFly_HRB>& f) {
+    using T = AT_Task14_BirdFly_HRB;
+    f.Field("element", &T::element);
+    f.Field("pos", &T::pos);
+    f.Field("time", &T::time);
+    f.Field("dragon", &T::dragon);
+    f.Field("obj_niao", &T::obj_niao);
+}
+
 using engine::Log;
 using engine::Node;
 

@@ -15,14 +15,7 @@
 // next one; landing on the third runs the success action.
 class AT_Task14_BirdFly_HRB : public engine::Behaviour {
 public:
-    static void Describe(engine::Fields<AT_Task14_BirdFly_HRB>& f) {
-        using T = AT_Task14_BirdFly_HRB;
-        f.Field("element", &T::element);
-        f.Field("pos", &T::pos);
-        f.Field("time", &T::time);
-        f.Field("dragon", &T::dragon);
-        f.Field("obj_niao", &T::obj_niao);
-    }
+    static void Describe(engine::Fields<AT_Task14_BirdFly_HRB>& f);
 
     static constexpr int kLastIndex = 3;
     static constexpr const char* kClip = "clip_Gezi";

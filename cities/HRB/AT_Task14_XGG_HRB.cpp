@@ -4,6 +4,11 @@
 #include "engine/core/Guard.h"
 #include "engine/core/Log.h"
 
+void AT_Task14_XGG_HRB::Describe(engine::Fields<AT_Task14_XGG_HRB>& f) {
+    f.Base<AT_IssueTask>();
+    f.Field("bird", &AT_Task14_XGG_HRB::bird);
+}
+
 void AT_Task14_XGG_HRB::InitTask() {
     AT_IssueTask::InitTask();
     if (AT_Task14_BirdFly_HRB* b = bird.Get())

@@ -9,10 +9,7 @@
 // landing completes the task.
 class AT_Task14_XGG_HRB : public AT_IssueTask {
 public:
-    static void Describe(engine::Fields<AT_Task14_XGG_HRB>& f) {
-        f.Base<AT_IssueTask>();
-        f.Field("bird", &AT_Task14_XGG_HRB::bird);
-    }
+    static void Describe(engine::Fields<AT_Task14_XGG_HRB>& f);
 
     void InitTask() override;
     void ClickTriggerEle() override;

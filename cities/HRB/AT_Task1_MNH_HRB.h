@@ -7,7 +7,7 @@
 // souvenir, which a tap takes.
 class AT_Task1_MNH_HRB : public AT_TaskBase {
 public:
-    static void Describe(engine::Fields<AT_Task1_MNH_HRB>& f) { f.Base<AT_TaskBase>(); }
+    static void Describe(engine::Fields<AT_Task1_MNH_HRB>& f);
 
     static constexpr int kSlot = 1;
 

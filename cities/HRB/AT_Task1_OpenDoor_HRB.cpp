@@ -7,6 +7,14 @@
 #include "level/IElmement.h"
 #include "level/LevelSceneMananger.h"
 
+void AT_Task1_OpenDoor_HRB::Describe(engine::Fields<AT_Task1_OpenDoor_HRB>& f) {
+    using T = AT_Task1_OpenDoor_HRB;
+    f.Field("gameID", &T::gameID);
+    f.Field("sprite_Open", &T::sprite_Open);
+    f.Field("element", &T::element);
+    f.Method("GameOver", &T::GameOver);
+}
+
 void AT_Task1_OpenDoor_HRB::OnCreate() {
     if (!element)
         if (IElmement* e = GetNode()->GetComponent<IElmement>()) element = e->ElementContent();

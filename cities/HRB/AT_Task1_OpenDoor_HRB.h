@@ -13,13 +13,7 @@
 // element's own when left unset).
 class AT_Task1_OpenDoor_HRB : public engine::Behaviour {
 public:
-    static void Describe(engine::Fields<AT_Task1_OpenDoor_HRB>& f) {
-        using T = AT_Task1_OpenDoor_HRB;
-        f.Field("gameID", &T::gameID);
-        f.Field("sprite_Open", &T::sprite_Open);
-        f.Field("element", &T::element);
-        f.Method("GameOver", &T::GameOver);
-    }
+    static void Describe(engine::Fields<AT_Task1_OpenDoor_HRB>& f);
 
     void OnCreate() override;
     void Click();

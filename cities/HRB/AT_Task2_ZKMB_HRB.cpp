@@ -3,6 +3,11 @@
 #include "cities/HRB/TaskSteps_HRB.h"
 #include "engine/content/ComponentTypes.h"
 
+void AT_Task2_ZKMB_HRB::Describe(engine::Fields<AT_Task2_ZKMB_HRB>& f) {
+    f.Base<AT_IssueTask>();
+    f.Field("obj_Weiba", &AT_Task2_ZKMB_HRB::obj_Weiba);
+}
+
 void AT_Task2_ZKMB_HRB::InitTask() {
     AT_IssueTask::InitTask();
     hrbsteps::HideAll(obj_Weiba);

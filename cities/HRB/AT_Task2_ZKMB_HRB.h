@@ -10,10 +10,7 @@
 // A find task whose pictures fill in one by one, in the order of finding.
 class AT_Task2_ZKMB_HRB : public AT_IssueTask {
 public:
-    static void Describe(engine::Fields<AT_Task2_ZKMB_HRB>& f) {
-        f.Base<AT_IssueTask>();
-        f.Field("obj_Weiba", &AT_Task2_ZKMB_HRB::obj_Weiba);
-    }
+    static void Describe(engine::Fields<AT_Task2_ZKMB_HRB>& f);
 
     void InitTask() override;
     void ClickAchieveItem(int clickItemIndex) override;

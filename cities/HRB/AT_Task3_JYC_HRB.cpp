@@ -9,6 +9,11 @@
 #include "level/LevelSceneMananger.h"
 #include "level/tasks/GiverTaskSteps.h"
 
+void AT_Task3_JYC_HRB::Describe(engine::Fields<AT_Task3_JYC_HRB>& f) {
+    f.Base<AT_IssueTask>();
+    f.Field("obj_bangzi", &AT_Task3_JYC_HRB::obj_bangzi);
+}
+
 void AT_Task3_JYC_HRB::OnCreate() {
     AT_IssueTask::OnCreate();
     if (ATelements.size() != 3) engine::Log::Error("AT_Task3_JYC_HRB: 任务物品应为3个");

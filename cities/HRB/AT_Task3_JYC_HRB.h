@@ -14,10 +14,7 @@
 // Items: [0] the first person, [1] the second person, [2] the club.
 class AT_Task3_JYC_HRB : public AT_IssueTask {
 public:
-    static void Describe(engine::Fields<AT_Task3_JYC_HRB>& f) {
-        f.Base<AT_IssueTask>();
-        f.Field("obj_bangzi", &AT_Task3_JYC_HRB::obj_bangzi);
-    }
+    static void Describe(engine::Fields<AT_Task3_JYC_HRB>& f);
 
     static constexpr int kFirstChainText = 500;
     static constexpr int kClub = 2;

@@ -3,6 +3,14 @@
 #include "engine/content/ComponentTypes.h"
 #include "engine/core/Log.h"
 
+void AT_Task4_BMZCYT_HRB::Describe(engine::Fields<AT_Task4_BMZCYT_HRB>& f) {
+    using T = AT_Task4_BMZCYT_HRB;
+    f.Base<AT_IssueTask>();
+    f.Field("render", &T::render);
+    f.Field("sprite_man", &T::sprite_man);
+    f.Field("sprite_null", &T::sprite_null);
+}
+
 void AT_Task4_BMZCYT_HRB::SetSprite(const engine::SpritePtr& sprite) {
     if (engine::SpriteRenderer* r = render.Get())
         r->sprite = sprite;

@@ -9,13 +9,7 @@
 // A find task whose figure is missing from its start until it is completed.
 class AT_Task4_BMZCYT_HRB : public AT_IssueTask {
 public:
-    static void Describe(engine::Fields<AT_Task4_BMZCYT_HRB>& f) {
-        using T = AT_Task4_BMZCYT_HRB;
-        f.Base<AT_IssueTask>();
-        f.Field("render", &T::render);
-        f.Field("sprite_man", &T::sprite_man);
-        f.Field("sprite_null", &T::sprite_null);
-    }
+    static void Describe(engine::Fields<AT_Task4_BMZCYT_HRB>& f);
 
     void OnCreate() override;
     void InitTask() override;

@@ -3,6 +3,10 @@
 #include "cities/HRB/TaskSteps_HRB.h"
 #include "engine/content/ComponentTypes.h"
 
+void AT_Task5_FZJZ_HRB::Describe(engine::Fields<AT_Task5_FZJZ_HRB>& f) {
+    f.Base<AT_TaskBase>();
+}
+
 void AT_Task5_FZJZ_HRB::InitATItem() {
     hrbsteps::HideSouvenirTap(*this);
 }

@@ -7,7 +7,7 @@
 // reach until the pairs window's win shows it in the panel.
 class AT_Task5_FZJZ_HRB : public AT_TaskBase {
 public:
-    static void Describe(engine::Fields<AT_Task5_FZJZ_HRB>& f) { f.Base<AT_TaskBase>(); }
+    static void Describe(engine::Fields<AT_Task5_FZJZ_HRB>& f);
 
     static constexpr int kSlot = 5;
 

@@ -8,6 +8,11 @@
 #include "level/chat/ATTriggerChatModel.h"
 #include "level/tasks/GiverTaskSteps.h"
 
+void AT_Task6_YPY_HRB::Describe(engine::Fields<AT_Task6_YPY_HRB>& f) {
+    f.Base<AT_IssueTask>();
+    f.Field("dragon", &AT_Task6_YPY_HRB::dragon);
+}
+
 using engine::Log;
 
 void AT_Task6_YPY_HRB::ClickTriggerEle() {

@@ -15,10 +15,7 @@ class ATTriggerChatModel;
 // fails the task. Five fish complete it.
 class AT_Task6_YPY_HRB : public AT_IssueTask {
 public:
-    static void Describe(engine::Fields<AT_Task6_YPY_HRB>& f) {
-        f.Base<AT_IssueTask>();
-        f.Field("dragon", &AT_Task6_YPY_HRB::dragon);
-    }
+    static void Describe(engine::Fields<AT_Task6_YPY_HRB>& f);
 
     static constexpr int kFirstCatchText = 502;
     static constexpr int kFailDraw = 1;  // of a draw from 1 to 9

@@ -3,6 +3,11 @@
 #include "cities/HRB/TaskSteps_HRB.h"
 #include "engine/content/ComponentTypes.h"
 
+void AT_Task7_XRM_HRB::Describe(engine::Fields<AT_Task7_XRM_HRB>& f) {
+    f.Base<AT_IssueTask>();
+    f.Field("obj_body", &AT_Task7_XRM_HRB::obj_body);
+}
+
 void AT_Task7_XRM_HRB::InitTask() {
     AT_IssueTask::InitTask();
     hrbsteps::HideAll(obj_body);

@@ -10,10 +10,7 @@
 // A find task where each found item shows its own picture.
 class AT_Task7_XRM_HRB : public AT_IssueTask {
 public:
-    static void Describe(engine::Fields<AT_Task7_XRM_HRB>& f) {
-        f.Base<AT_IssueTask>();
-        f.Field("obj_body", &AT_Task7_XRM_HRB::obj_body);
-    }
+    static void Describe(engine::Fields<AT_Task7_XRM_HRB>& f);
 
     void InitTask() override;
     void ClickAchieveItem(int clickItemIndex) override;

@@ -6,6 +6,10 @@
 #include "foundation/PXUtils.h"
 #include "level/LevelInfoStore.h"
 
+void LevelSceneMananger_HRB::Describe(engine::Fields<LevelSceneMananger_HRB>& f) {
+    f.Base<LevelSceneMananger>();
+}
+
 void LevelSceneMananger_HRB::SetData(int clickCount) {
     LevelInfoStore::Set(levelID, kClickCountKey, std::to_string(clickCount));
 }

@@ -8,9 +8,7 @@
 // tap reached; 10: the souvenir was tapped).
 class LevelSceneMananger_HRB : public LevelSceneMananger {
 public:
-    static void Describe(engine::Fields<LevelSceneMananger_HRB>& f) {
-        f.Base<LevelSceneMananger>();
-    }
+    static void Describe(engine::Fields<LevelSceneMananger_HRB>& f);
 
     static constexpr const char* kClickCountKey = "clickCount";
     static constexpr int kSouvenirTapped = 10;

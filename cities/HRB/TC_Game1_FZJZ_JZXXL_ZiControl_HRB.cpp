@@ -8,6 +8,11 @@
 #include "engine/core/Node.h"
 #include "engine/tween/ValueTween.h"
 
+void TC_Game1_FZJZ_JZXXL_ZiControl_HRB::Describe(
+    engine::Fields<TC_Game1_FZJZ_JZXXL_ZiControl_HRB>& f) {
+    f.Field("imageCount", &TC_Game1_FZJZ_JZXXL_ZiControl_HRB::imageCount);
+}
+
 void TC_Game1_FZJZ_JZXXL_ZiControl_HRB::Find() {
     if (img_zi && btn_zi) return;
     engine::Node* zi = GetNode()->Find("jianzi_zi");

@@ -13,9 +13,7 @@
 // and the image and button of its child "jianzi_zi".
 class TC_Game1_FZJZ_JZXXL_ZiControl_HRB : public engine::Behaviour {
 public:
-    static void Describe(engine::Fields<TC_Game1_FZJZ_JZXXL_ZiControl_HRB>& f) {
-        f.Field("imageCount", &TC_Game1_FZJZ_JZXXL_ZiControl_HRB::imageCount);
-    }
+    static void Describe(engine::Fields<TC_Game1_FZJZ_JZXXL_ZiControl_HRB>& f);
 
     static constexpr float kEnlarged = 1.1f;
     static constexpr float kFadeSeconds = 0.15f;

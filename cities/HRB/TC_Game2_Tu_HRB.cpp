@@ -5,6 +5,12 @@
 #include "engine/content/ComponentTypes.h"
 #include "engine/core/Guard.h"
 
+void TC_Game2_Tu_HRB::Describe(engine::Fields<TC_Game2_Tu_HRB>& f) {
+    f.Field("img_di", &TC_Game2_Tu_HRB::img_di);
+    f.Field("btn_di", &TC_Game2_Tu_HRB::btn_di);
+    f.Field("obj_CLickEddect", &TC_Game2_Tu_HRB::obj_CLickEddect);
+}
+
 void TC_Game2_Tu_HRB::Init(int n, engine::SpritePtr picture,
                            std::function<void(TC_Game2_Tu_HRB*)> action) {
     if (engine::Image* img = img_di.Get()) img->SetSprite(std::move(picture));

@@ -14,11 +14,7 @@
 // and its selection mark.
 class TC_Game2_Tu_HRB : public engine::Behaviour {
 public:
-    static void Describe(engine::Fields<TC_Game2_Tu_HRB>& f) {
-        f.Field("img_di", &TC_Game2_Tu_HRB::img_di);
-        f.Field("btn_di", &TC_Game2_Tu_HRB::btn_di);
-        f.Field("obj_CLickEddect", &TC_Game2_Tu_HRB::obj_CLickEddect);
-    }
+    static void Describe(engine::Fields<TC_Game2_Tu_HRB>& f);
 
     // Shows picture `n`; an action is added to the button's listeners (an
     // Init without one keeps them).

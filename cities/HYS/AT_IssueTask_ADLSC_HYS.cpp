@@ -2,6 +2,10 @@
 
 #include "engine/content/ComponentTypes.h"
 
+void AT_IssueTask_ADLSC_HYS::Describe(engine::Fields<AT_IssueTask_ADLSC_HYS>& f) {
+    f.Base<AT_CountedRequestTask>();
+}
+
 AT_IssueTask_ADLSC_HYS::AT_IssueTask_ADLSC_HYS()
     : AT_CountedRequestTask(
           1100, 1105, {2, 3, 1, 2, 3}, {0, 0, 1, 1, 1, 2, 3, 3, 4, 4, 4},

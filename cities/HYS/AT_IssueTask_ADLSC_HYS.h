@@ -8,9 +8,7 @@
 // count in the request; the bubble's tail points left.
 class AT_IssueTask_ADLSC_HYS : public AT_CountedRequestTask {
 public:
-    static void Describe(engine::Fields<AT_IssueTask_ADLSC_HYS>& f) {
-        f.Base<AT_CountedRequestTask>();
-    }
+    static void Describe(engine::Fields<AT_IssueTask_ADLSC_HYS>& f);
 
     // Texts 1100 to 1105.
     AT_IssueTask_ADLSC_HYS();

@@ -13,6 +13,14 @@
 #include "foundation/pools/PoolManager.h"
 #include "level/LevelSceneMananger.h"
 
+void AT_IssueTask_BJSMX_HYS::Describe(engine::Fields<AT_IssueTask_BJSMX_HYS>& f) {
+    using T = AT_IssueTask_BJSMX_HYS;
+    f.Base<AT_IssueTask>();
+    f.Field("NJ", &T::NJ);
+    f.Field("niuSpr", &T::niuSpr);
+    f.Field("decoration", &T::decoration);
+}
+
 namespace {
 
 void SetLocalZ(engine::Node* n, float z) {

@@ -16,13 +16,7 @@ class AT_TaskItem_BJSMX_HYS;
 // horn's entry, never tapped and never counted (4 of 4 completes).
 class AT_IssueTask_BJSMX_HYS : public AT_IssueTask {
 public:
-    static void Describe(engine::Fields<AT_IssueTask_BJSMX_HYS>& f) {
-        using T = AT_IssueTask_BJSMX_HYS;
-        f.Base<AT_IssueTask>();
-        f.Field("NJ", &T::NJ);
-        f.Field("niuSpr", &T::niuSpr);
-        f.Field("decoration", &T::decoration);
-    }
+    static void Describe(engine::Fields<AT_IssueTask_BJSMX_HYS>& f);
 
     static constexpr int kCount = 4;
     static constexpr int kItems = 5;

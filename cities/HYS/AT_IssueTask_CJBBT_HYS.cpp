@@ -3,6 +3,10 @@
 #include "engine/content/ComponentTypes.h"
 #include "level/LevelSceneMananger.h"
 
+void AT_IssueTask_CJBBT_HYS::Describe(engine::Fields<AT_IssueTask_CJBBT_HYS>& f) {
+    f.Base<AT_IssueTask>();
+}
+
 void AT_IssueTask_CJBBT_HYS::ClickAchieveItem(int clickItemIndex) {
     (void)clickItemIndex;
     if (IsTaskOver()) return;

@@ -7,7 +7,7 @@
 // picker, which completes or fails the task and switches the item off.
 class AT_IssueTask_CJBBT_HYS : public AT_IssueTask {
 public:
-    static void Describe(engine::Fields<AT_IssueTask_CJBBT_HYS>& f) { f.Base<AT_IssueTask>(); }
+    static void Describe(engine::Fields<AT_IssueTask_CJBBT_HYS>& f);
 
     static constexpr int kGameID = 0;
 

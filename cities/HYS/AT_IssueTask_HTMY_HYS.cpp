@@ -15,6 +15,16 @@
 #include "foundation/audio/AudioSourceManager.h"
 #include "level/minigames/PanelLoseFlow.h"
 
+void AT_IssueTask_HTMY_HYS::Describe(engine::Fields<AT_IssueTask_HTMY_HYS>& f) {
+    using T = AT_IssueTask_HTMY_HYS;
+    f.Base<AT_IssueTask>();
+    f.Field("xrz", &T::xrz);
+    f.Field("objs", &T::objs);
+    f.Field("yaoshi", &T::yaoshi);
+    f.Field("skeletonAnimation", &T::skeletonAnimation);
+    f.Method("ClickXRZ", &T::ClickXRZ);
+}
+
 namespace {
 
 void SetLocalZ(engine::Node* n, float z) {

@@ -17,15 +17,7 @@ class AT_TaskItem_HTMY_HYS;
 // the sixth. Item 6 is the key's entry, never tapped.
 class AT_IssueTask_HTMY_HYS : public AT_IssueTask {
 public:
-    static void Describe(engine::Fields<AT_IssueTask_HTMY_HYS>& f) {
-        using T = AT_IssueTask_HTMY_HYS;
-        f.Base<AT_IssueTask>();
-        f.Field("xrz", &T::xrz);
-        f.Field("objs", &T::objs);
-        f.Field("yaoshi", &T::yaoshi);
-        f.Field("skeletonAnimation", &T::skeletonAnimation);
-        f.Method("ClickXRZ", &T::ClickXRZ);
-    }
+    static void Describe(engine::Fields<AT_IssueTask_HTMY_HYS>& f);
 
     static constexpr int kCount = 6;
     static constexpr int kItems = 7;

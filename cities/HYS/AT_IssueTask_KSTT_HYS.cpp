@@ -10,6 +10,14 @@
 #include "level/chat/ATTriggerChatModel.h"
 #include "level/minigames/PanelLoseFlow.h"
 
+void AT_IssueTask_KSTT_HYS::Describe(engine::Fields<AT_IssueTask_KSTT_HYS>& f) {
+    using T = AT_IssueTask_KSTT_HYS;
+    f.Base<AT_IssueTask>();
+    f.Field("lightIma", &T::lightIma);
+    f.Field("paopao", &T::paopao);
+    f.Field("delayTime", &T::delayTime);
+}
+
 void AT_IssueTask_KSTT_HYS::InitTask() {
     AT_IssueTask::InitTask();
     isYes.fill(false);

@@ -15,13 +15,7 @@
 // Lamps count nothing: the task ends only by the check.
 class AT_IssueTask_KSTT_HYS : public AT_IssueTask {
 public:
-    static void Describe(engine::Fields<AT_IssueTask_KSTT_HYS>& f) {
-        using T = AT_IssueTask_KSTT_HYS;
-        f.Base<AT_IssueTask>();
-        f.Field("lightIma", &T::lightIma);
-        f.Field("paopao", &T::paopao);
-        f.Field("delayTime", &T::delayTime);
-    }
+    static void Describe(engine::Fields<AT_IssueTask_KSTT_HYS>& f);
 
     static constexpr int kLamps = 5;
     static constexpr int kCheck = 5;

@@ -9,6 +9,10 @@
 #include "level/chat/ATTriggerChatModel.h"
 #include "level/minigames/PanelLoseFlow.h"
 
+void AT_IssueTask_MZLT_HYS::Describe(engine::Fields<AT_IssueTask_MZLT_HYS>& f) {
+    f.Base<AT_IssueTask>();
+}
+
 void AT_IssueTask_MZLT_HYS::InitTask() {
     AT_IssueTask::InitTask();
     setCount = 1;

@@ -7,7 +7,7 @@
 // other fails the task. One pick decides.
 class AT_IssueTask_MZLT_HYS : public AT_IssueTask {
 public:
-    static void Describe(engine::Fields<AT_IssueTask_MZLT_HYS>& f) { f.Base<AT_IssueTask>(); }
+    static void Describe(engine::Fields<AT_IssueTask_MZLT_HYS>& f);
 
     static constexpr int kRight = 4;
     static constexpr int kWrongReason = 1112;

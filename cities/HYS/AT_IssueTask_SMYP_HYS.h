@@ -9,10 +9,7 @@
 // daps (4 and up), the request cut into lines of twelve.
 class AT_IssueTask_SMYP_HYS : public AT_CountedRequestTask {
 public:
-    static void Describe(engine::Fields<AT_IssueTask_SMYP_HYS>& f) {
-        f.Base<AT_CountedRequestTask>();
-        f.Field("aT_IssueTask_XJDT_HYS", &AT_IssueTask_SMYP_HYS::aT_IssueTask_XJDT_HYS);
-    }
+    static void Describe(engine::Fields<AT_IssueTask_SMYP_HYS>& f);
 
     // Texts 1113 to 1116.
     AT_IssueTask_SMYP_HYS();

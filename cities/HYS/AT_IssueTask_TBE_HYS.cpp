@@ -22,6 +22,18 @@
 #include "level/tasks/AT_TriggerElement.h"
 #include "level/tasks/GiverTaskSteps.h"
 
+void AT_IssueTask_TBE_HYS::Describe(engine::Fields<AT_IssueTask_TBE_HYS>& f) {
+    using T = AT_IssueTask_TBE_HYS;
+    f.Base<AT_IssueTask>();
+    f.Field("objs", &T::objs);
+    f.Field("menLianSpr", &T::menLianSpr);
+    f.Field("person", &T::person);
+    f.Field("tc_TBE", &T::tc_TBE);
+    f.Field("selectedSpr", &T::selectedSpr);
+    f.Field("startSpr", &T::startSpr);
+    f.Method("RandomPos", &T::RandomPos);
+}
+
 namespace {
 
 void SetLocalZ(engine::Node* n, float z) {

@@ -16,17 +16,7 @@ class TC_Game4_TBE_HYS;
 // the right one of the two curtains (items 0 and 1), drawn per visit.
 class AT_IssueTask_TBE_HYS : public AT_IssueTask {
 public:
-    static void Describe(engine::Fields<AT_IssueTask_TBE_HYS>& f) {
-        using T = AT_IssueTask_TBE_HYS;
-        f.Base<AT_IssueTask>();
-        f.Field("objs", &T::objs);
-        f.Field("menLianSpr", &T::menLianSpr);
-        f.Field("person", &T::person);
-        f.Field("tc_TBE", &T::tc_TBE);
-        f.Field("selectedSpr", &T::selectedSpr);
-        f.Field("startSpr", &T::startSpr);
-        f.Method("RandomPos", &T::RandomPos);
-    }
+    static void Describe(engine::Fields<AT_IssueTask_TBE_HYS>& f);
 
     static constexpr int kPieces = 5;
     static constexpr int kFirstPiece = 2;

@@ -13,6 +13,16 @@
 #include "level/LevelSceneMananger.h"
 #include "level/minigames/PanelLoseFlow.h"
 
+void AT_IssueTask_XJDT_HYS::Describe(engine::Fields<AT_IssueTask_XJDT_HYS>& f) {
+    using T = AT_IssueTask_XJDT_HYS;
+    f.Base<AT_IssueTask>();
+    f.Field("aTBaseMananger", &T::aTBaseMananger);
+    f.Field("closCloth", &T::closCloth);
+    f.Field("openCloth", &T::openCloth);
+    f.Field("bu", &T::bu);
+    f.Field("chatElement", &T::chatElement);
+}
+
 namespace {
 
 void Show(engine::Handle<engine::Node>& h, bool on) {

@@ -12,15 +12,7 @@
 // the giver only says so. Any other item fails the task; one pick decides.
 class AT_IssueTask_XJDT_HYS : public AT_IssueTask {
 public:
-    static void Describe(engine::Fields<AT_IssueTask_XJDT_HYS>& f) {
-        using T = AT_IssueTask_XJDT_HYS;
-        f.Base<AT_IssueTask>();
-        f.Field("aTBaseMananger", &T::aTBaseMananger);
-        f.Field("closCloth", &T::closCloth);
-        f.Field("openCloth", &T::openCloth);
-        f.Field("bu", &T::bu);
-        f.Field("chatElement", &T::chatElement);
-    }
+    static void Describe(engine::Fields<AT_IssueTask_XJDT_HYS>& f);
 
     static constexpr int kRight = 2;
     static constexpr int kUnlockSlot = 9;

@@ -12,6 +12,14 @@
 #include "level/minigames/PanelLoseFlow.h"
 #include "level/minigames/PanelSkip.h"
 
+void AT_IssueTask_YJSXD_HYS::Describe(engine::Fields<AT_IssueTask_YJSXD_HYS>& f) {
+    using T = AT_IssueTask_YJSXD_HYS;
+    f.Base<AT_IssueTask>();
+    f.Field("scoreObj", &T::scoreObj);
+    f.Field("score", &T::score);
+    f.Field("tc_YJSXD", &T::tc_YJSXD);
+}
+
 AT_TaskItem_YSJXD_HYS* AT_IssueTask_YJSXD_HYS::Light(int i) const {
     return dynamic_cast<AT_TaskItem_YSJXD_HYS*>(ItemAt(i));
 }

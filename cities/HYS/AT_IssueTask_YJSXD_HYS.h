@@ -14,13 +14,7 @@ class TC_Game3_YJSXD_HYS;
 // ten taps on lights in colour 1 win, one tap on colour 0 loses the attempt.
 class AT_IssueTask_YJSXD_HYS : public AT_IssueTask {
 public:
-    static void Describe(engine::Fields<AT_IssueTask_YJSXD_HYS>& f) {
-        using T = AT_IssueTask_YJSXD_HYS;
-        f.Base<AT_IssueTask>();
-        f.Field("scoreObj", &T::scoreObj);
-        f.Field("score", &T::score);
-        f.Field("tc_YJSXD", &T::tc_YJSXD);
-    }
+    static void Describe(engine::Fields<AT_IssueTask_YJSXD_HYS>& f);
 
     static constexpr int kHits = 10;
     static constexpr int kFailText = 1122;

@@ -5,6 +5,10 @@
 #include "engine/core/Guard.h"
 #include "level/minigames/PanelLoseFlow.h"
 
+void AT_IssueTask_YMS_HYS::Describe(engine::Fields<AT_IssueTask_YMS_HYS>& f) {
+    f.Base<AT_IssueTask>();
+}
+
 void AT_IssueTask_YMS_HYS::InitTask() {
     AT_IssueTask::InitTask();
     setCount = kCount;

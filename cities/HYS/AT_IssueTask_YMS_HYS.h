@@ -7,7 +7,7 @@
 // one fails the task whatever was found before.
 class AT_IssueTask_YMS_HYS : public AT_IssueTask {
 public:
-    static void Describe(engine::Fields<AT_IssueTask_YMS_HYS>& f) { f.Base<AT_IssueTask>(); }
+    static void Describe(engine::Fields<AT_IssueTask_YMS_HYS>& f);
 
     static constexpr int kCount = 5;
     static constexpr int kFirstDecoy = 5, kLastDecoy = 6;

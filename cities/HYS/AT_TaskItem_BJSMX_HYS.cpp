@@ -2,6 +2,13 @@
 
 #include "engine/content/ComponentTypes.h"
 
+void AT_TaskItem_BJSMX_HYS::Describe(engine::Fields<AT_TaskItem_BJSMX_HYS>& f) {
+    using T = AT_TaskItem_BJSMX_HYS;
+    f.Base<AT_TaskItem_Colored>();
+    f.Field("colorIndex", &T::colorIndex);
+    f.Field("ec", &T::ec);
+}
+
 void AT_TaskItem_BJSMX_HYS::ChangeDialogAndSetBox(::ElementContent* box) {
     colorIndex = 1;
     ec = box;

@@ -10,12 +10,7 @@
 // only after the player has heard the request.
 class AT_TaskItem_BJSMX_HYS : public AT_TaskItem_Colored {
 public:
-    static void Describe(engine::Fields<AT_TaskItem_BJSMX_HYS>& f) {
-        using T = AT_TaskItem_BJSMX_HYS;
-        f.Base<AT_TaskItem_Colored>();
-        f.Field("colorIndex", &T::colorIndex);
-        f.Field("ec", &T::ec);
-    }
+    static void Describe(engine::Fields<AT_TaskItem_BJSMX_HYS>& f);
 
     void OnClickChat() override;
     // Marks the bubble and names the element the first line opens; a fresh

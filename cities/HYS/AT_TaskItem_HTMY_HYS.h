@@ -7,10 +7,7 @@
 // speak; the bubble keeps the item's authored offset.
 class AT_TaskItem_HTMY_HYS : public AT_TaskItem_Colored {
 public:
-    static void Describe(engine::Fields<AT_TaskItem_HTMY_HYS>& f) {
-        f.Base<AT_TaskItem_Colored>();
-        f.Field("colorIndex", &AT_TaskItem_HTMY_HYS::colorIndex);
-    }
+    static void Describe(engine::Fields<AT_TaskItem_HTMY_HYS>& f);
 
     // Says its current line in the marked colour.
     void ShowChat() {

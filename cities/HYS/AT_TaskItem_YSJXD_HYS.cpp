@@ -10,6 +10,12 @@
 #include "foundation/PXUtils.h"
 #include "level/ElementContent.h"
 
+void AT_TaskItem_YSJXD_HYS::Describe(engine::Fields<AT_TaskItem_YSJXD_HYS>& f) {
+    using T = AT_TaskItem_YSJXD_HYS;
+    f.Base<AT_TaskItem>();
+    f.Field("redAndGreenSpr", &T::redAndGreenSpr);
+}
+
 void AT_TaskItem_YSJXD_HYS::OnStart() {
     AT_TaskItem::OnStart();
     DrawTimes();

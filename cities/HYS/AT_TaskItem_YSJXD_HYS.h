@@ -13,11 +13,7 @@
 // three, else colour 0 (never tap it). It is tappable only while it shows.
 class AT_TaskItem_YSJXD_HYS : public AT_TaskItem {
 public:
-    static void Describe(engine::Fields<AT_TaskItem_YSJXD_HYS>& f) {
-        using T = AT_TaskItem_YSJXD_HYS;
-        f.Base<AT_TaskItem>();
-        f.Field("redAndGreenSpr", &T::redAndGreenSpr);
-    }
+    static void Describe(engine::Fields<AT_TaskItem_YSJXD_HYS>& f);
 
     static constexpr int kMinWait = 1;  // seconds, whole
     static constexpr int kMaxWait = 5;  // excluded

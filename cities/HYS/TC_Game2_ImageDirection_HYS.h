@@ -11,9 +11,7 @@ enum class ImaDirection : int {
 // The side a picture of the direction panel asks for (scene data).
 class TC_Game2_ImageDirection_HYS : public engine::Behaviour {
 public:
-    static void Describe(engine::Fields<TC_Game2_ImageDirection_HYS>& f) {
-        f.Field("direction", &TC_Game2_ImageDirection_HYS::direction);
-    }
+    static void Describe(engine::Fields<TC_Game2_ImageDirection_HYS>& f);
 
     ImaDirection direction = ImaDirection::Left;
 };

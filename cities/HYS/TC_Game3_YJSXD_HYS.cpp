@@ -6,6 +6,14 @@
 #include "level/minigames/PanelSkip.h"
 #include "level/minigames/PanelSteps.h"
 
+void TC_Game3_YJSXD_HYS::Describe(engine::Fields<TC_Game3_YJSXD_HYS>& f) {
+    using T = TC_Game3_YJSXD_HYS;
+    f.Base<BaseGamePanel>();
+    f.Field("skipButton", &T::skipButton);
+    f.Field("aT_IssueTask_YJSXD_HYS", &T::aT_IssueTask_YJSXD_HYS);
+    f.Method("OnClickSkipButton", &T::OnClickSkipButton);
+}
+
 void TC_Game3_YJSXD_HYS::OpenGameWindow(std::function<void()> action) {
     BaseGamePanel::OpenGameWindow(std::move(action));
     AT_IssueTask_YJSXD_HYS* task = aT_IssueTask_YJSXD_HYS.Get();

@@ -12,13 +12,7 @@ class AT_IssueTask_YJSXD_HYS;
 // The colour tap game's host: only its paid skip; the game is the task's.
 class TC_Game3_YJSXD_HYS : public BaseGamePanel {
 public:
-    static void Describe(engine::Fields<TC_Game3_YJSXD_HYS>& f) {
-        using T = TC_Game3_YJSXD_HYS;
-        f.Base<BaseGamePanel>();
-        f.Field("skipButton", &T::skipButton);
-        f.Field("aT_IssueTask_YJSXD_HYS", &T::aT_IssueTask_YJSXD_HYS);
-        f.Method("OnClickSkipButton", &T::OnClickSkipButton);
-    }
+    static void Describe(engine::Fields<TC_Game3_YJSXD_HYS>& f);
 
     static constexpr int kSkipAdKind = 10;
 

@@ -12,13 +12,7 @@ class AT_IssueTask_TBE_HYS;
 // The swap and curtain game's host: only its paid skip; the game is the task's.
 class TC_Game4_TBE_HYS : public BaseGamePanel {
 public:
-    static void Describe(engine::Fields<TC_Game4_TBE_HYS>& f) {
-        using T = TC_Game4_TBE_HYS;
-        f.Base<BaseGamePanel>();
-        f.Field("skipButton", &T::skipButton);
-        f.Field("aT_IssueTask_TBE_HYS", &T::aT_IssueTask_TBE_HYS);
-        f.Method("OnClickSkipButton", &T::OnClickSkipButton);
-    }
+    static void Describe(engine::Fields<TC_Game4_TBE_HYS>& f);
 
     static constexpr int kSkipAdKind = 10;
 

@@ -8,6 +8,10 @@
 #include "engine/random/RandomGenerator.h"
 #include "level/tasks/AT_TaskBase.h"
 
+void ATBaseManager_LJS::Describe(engine::Fields<ATBaseManager_LJS>& f) {
+    f.Base<ATBaseMananger>();
+}
+
 void ATBaseManager_LJS::InitTask() {
     // Every slot, as in the base: a short flag list means unfinished slots.
     for (int i = 0; i < kSlotCount; ++i) {

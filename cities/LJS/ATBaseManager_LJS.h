@@ -10,7 +10,7 @@
 // hideMarkList has its offer mark closed, finished or not.
 class ATBaseManager_LJS : public ATBaseMananger {
 public:
-    static void Describe(engine::Fields<ATBaseManager_LJS>& f) { f.Base<ATBaseMananger>(); }
+    static void Describe(engine::Fields<ATBaseManager_LJS>& f);
 
     static constexpr int kTen = 10;
     static constexpr int kEleven = 11;

@@ -15,6 +15,18 @@
 #include "level/minigames/PanelLoseFlow.h"
 #include "level/tasks/GiverTaskSteps.h"
 
+void AT_IssueTask_BX_LJS::Describe(engine::Fields<AT_IssueTask_BX_LJS>& f) {
+    using T = AT_IssueTask_BX_LJS;
+    f.Base<AT_IssueTask>();
+    f.Field("elementContents_youqitong", &T::elementContents_youqitong);
+    f.Field("sanyuanse", &T::sanyuanse);
+    f.Field("taijitu", &T::taijitu);
+    f.Field("taijitu2", &T::taijitu2);
+    f.Field("ele_Reset", &T::ele_Reset);
+    f.Field("failString", &T::failString);
+    f.Field("chatStr", &T::chatStr);
+}
+
 using Picture = AT_IssueTask_BX_LJS::Picture;
 using Look = AT_IssueTask_BX_LJS::Look;
 

@@ -17,17 +17,7 @@
 // and a retry starts over from green.
 class AT_IssueTask_BX_LJS : public AT_IssueTask {
 public:
-    static void Describe(engine::Fields<AT_IssueTask_BX_LJS>& f) {
-        using T = AT_IssueTask_BX_LJS;
-        f.Base<AT_IssueTask>();
-        f.Field("elementContents_youqitong", &T::elementContents_youqitong);
-        f.Field("sanyuanse", &T::sanyuanse);
-        f.Field("taijitu", &T::taijitu);
-        f.Field("taijitu2", &T::taijitu2);
-        f.Field("ele_Reset", &T::ele_Reset);
-        f.Field("failString", &T::failString);
-        f.Field("chatStr", &T::chatStr);
-    }
+    static void Describe(engine::Fields<AT_IssueTask_BX_LJS>& f);
 
     static constexpr int kPaints = 3;
     static constexpr int kLines = 3;              // chatStr

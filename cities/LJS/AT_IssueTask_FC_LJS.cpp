@@ -9,6 +9,11 @@
 #include "engine/core/Log.h"
 #include "level/LevelSceneMananger.h"
 
+void AT_IssueTask_FC_LJS::Describe(engine::Fields<AT_IssueTask_FC_LJS>& f) {
+    f.Base<AT_IssueTask>();
+    f.Field("nineTran", &AT_IssueTask_FC_LJS::nineTran);
+}
+
 void AT_IssueTask_FC_LJS::OnStart() {
     AT_IssueTask::OnStart();
     if (LevelSceneMananger* level = LevelSceneMananger::Instance())

@@ -14,10 +14,7 @@
 // while the task runs; a solve completes the task.
 class AT_IssueTask_FC_LJS : public AT_IssueTask {
 public:
-    static void Describe(engine::Fields<AT_IssueTask_FC_LJS>& f) {
-        f.Base<AT_IssueTask>();
-        f.Field("nineTran", &AT_IssueTask_FC_LJS::nineTran);
-    }
+    static void Describe(engine::Fields<AT_IssueTask_FC_LJS>& f);
 
     static constexpr float kRestScale = 0.9f;
 

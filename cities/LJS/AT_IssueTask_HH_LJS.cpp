@@ -2,6 +2,10 @@
 
 #include "engine/content/ComponentTypes.h"
 
+void AT_IssueTask_HH_LJS::Describe(engine::Fields<AT_IssueTask_HH_LJS>& f) {
+    f.Base<AT_PersonChainTask>();
+}
+
 AT_IssueTask_HH_LJS::AT_IssueTask_HH_LJS()
     : AT_PersonChainTask(kFirstLineText,
                          {"刚才一只小猴子叼着绣花鞋往山门那边跑了，你去问问守门的大哥吧。",

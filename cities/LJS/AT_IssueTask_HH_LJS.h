@@ -12,7 +12,7 @@
 // task completes at once.
 class AT_IssueTask_HH_LJS : public AT_PersonChainTask {
 public:
-    static void Describe(engine::Fields<AT_IssueTask_HH_LJS>& f) { f.Base<AT_PersonChainTask>(); }
+    static void Describe(engine::Fields<AT_IssueTask_HH_LJS>& f);
 
     static constexpr int kPersons = 4;
     static constexpr int kFirstLineText = 305;

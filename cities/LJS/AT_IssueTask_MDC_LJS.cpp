@@ -3,6 +3,13 @@
 #include "cities/LJS/TC_Game0_GJT_LJS.h"
 #include "engine/content/ComponentTypes.h"
 
+void AT_IssueTask_MDC_LJS::Describe(engine::Fields<AT_IssueTask_MDC_LJS>& f) {
+    using T = AT_IssueTask_MDC_LJS;
+    f.Base<AT_IssueTask>();
+    f.Field("tC_Game0_GJT_LJS", &T::tC_Game0_GJT_LJS);
+    f.Field("isTrrggerTask", &T::isTrrggerTask);
+}
+
 void AT_IssueTask_MDC_LJS::ClickTriggerEle() {
     const bool wasTriggered = isTaskTrigger;
     AT_IssueTask::ClickTriggerEle();

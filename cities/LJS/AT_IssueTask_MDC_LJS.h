@@ -15,12 +15,7 @@ class TC_Game0_GJT_LJS;
 // souvenir waits in the giver's reward bubble over it.
 class AT_IssueTask_MDC_LJS : public AT_IssueTask {
 public:
-    static void Describe(engine::Fields<AT_IssueTask_MDC_LJS>& f) {
-        using T = AT_IssueTask_MDC_LJS;
-        f.Base<AT_IssueTask>();
-        f.Field("tC_Game0_GJT_LJS", &T::tC_Game0_GJT_LJS);
-        f.Field("isTrrggerTask", &T::isTrrggerTask);
-    }
+    static void Describe(engine::Fields<AT_IssueTask_MDC_LJS>& f);
 
     void ClickTriggerEle() override;
     void CompleteTask(engine::Vec3 position) override;

@@ -11,10 +11,7 @@
 // which is not counted itself.
 class AT_IssueTask_MHY_LJS : public AT_IssueTask {
 public:
-    static void Describe(engine::Fields<AT_IssueTask_MHY_LJS>& f) {
-        f.Base<AT_IssueTask>();
-        f.Field("person_wurenji", &AT_IssueTask_MHY_LJS::person_wurenji);
-    }
+    static void Describe(engine::Fields<AT_IssueTask_MHY_LJS>& f);
 
     void ClickAchieveItem(int clickItemIndex) override;
 

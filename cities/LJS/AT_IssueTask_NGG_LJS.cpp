@@ -6,6 +6,11 @@
 #include "foundation/PXUtils.h"
 #include "level/LevelSceneMananger.h"
 
+void AT_IssueTask_NGG_LJS::Describe(engine::Fields<AT_IssueTask_NGG_LJS>& f) {
+    f.Base<AT_IssueTask>();
+    f.Field("fourPersons_stand", &AT_IssueTask_NGG_LJS::fourPersons_stand);
+}
+
 void AT_IssueTask_NGG_LJS::OnStart() {
     AT_IssueTask::OnStart();
     LevelSceneMananger* level = LevelSceneMananger::Instance();

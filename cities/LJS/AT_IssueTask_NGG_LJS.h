@@ -12,10 +12,7 @@
 // stand there from the start of every visit.
 class AT_IssueTask_NGG_LJS : public AT_IssueTask {
 public:
-    static void Describe(engine::Fields<AT_IssueTask_NGG_LJS>& f) {
-        f.Base<AT_IssueTask>();
-        f.Field("fourPersons_stand", &AT_IssueTask_NGG_LJS::fourPersons_stand);
-    }
+    static void Describe(engine::Fields<AT_IssueTask_NGG_LJS>& f);
 
     static constexpr int kSlot = 6;
     static constexpr float kStandDelay = 0.3f;

@@ -8,6 +8,16 @@
 #include "engine/core/Log.h"
 #include "level/LevelSceneMananger.h"
 
+void AT_IssueTask_TSC_LJS::Describe(engine::Fields<AT_IssueTask_TSC_LJS>& f) {
+    using T = AT_IssueTask_TSC_LJS;
+    f.Base<AT_IssueTask>();
+    f.Field("elementContent_baoxiang", &T::elementContent_baoxiang);
+    f.Field("elementContent_mima", &T::elementContent_mima);
+    f.Field("baoxiang", &T::baoxiang);
+    f.Field("tiaofu", &T::tiaofu);
+    f.Field("tC_Game2_TSC_LJS", &T::tC_Game2_TSC_LJS);
+}
+
 using engine::Log;
 
 void AT_IssueTask_TSC_LJS::OnCreate() {

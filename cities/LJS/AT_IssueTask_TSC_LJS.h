@@ -22,15 +22,7 @@ class TC_Game2_TSC_LJS;
 // unrolled scroll with the code.
 class AT_IssueTask_TSC_LJS : public AT_IssueTask {
 public:
-    static void Describe(engine::Fields<AT_IssueTask_TSC_LJS>& f) {
-        using T = AT_IssueTask_TSC_LJS;
-        f.Base<AT_IssueTask>();
-        f.Field("elementContent_baoxiang", &T::elementContent_baoxiang);
-        f.Field("elementContent_mima", &T::elementContent_mima);
-        f.Field("baoxiang", &T::baoxiang);
-        f.Field("tiaofu", &T::tiaofu);
-        f.Field("tC_Game2_TSC_LJS", &T::tC_Game2_TSC_LJS);
-    }
+    static void Describe(engine::Fields<AT_IssueTask_TSC_LJS>& f);
 
     static constexpr int kSlot = 13;
 

@@ -5,6 +5,13 @@
 #include "engine/content/ComponentTypes.h"
 #include "engine/core/Log.h"
 
+void AT_IssueTask_TXS_LJS::Describe(engine::Fields<AT_IssueTask_TXS_LJS>& f) {
+    using T = AT_IssueTask_TXS_LJS;
+    f.Base<AT_IssueTask>();
+    f.Field("elementContent", &T::elementContent);
+    f.Field("tC_Game1_TXS_LJS", &T::tC_Game1_TXS_LJS);
+}
+
 void AT_IssueTask_TXS_LJS::OnCreate() {
     AT_IssueTask::OnCreate();
     ::ElementContent* opener = elementContent.Get();

@@ -16,12 +16,7 @@ class TC_Game1_TXS_LJS;
 // back), on the win and on a time-out, which also closes the panel.
 class AT_IssueTask_TXS_LJS : public AT_IssueTask {
 public:
-    static void Describe(engine::Fields<AT_IssueTask_TXS_LJS>& f) {
-        using T = AT_IssueTask_TXS_LJS;
-        f.Base<AT_IssueTask>();
-        f.Field("elementContent", &T::elementContent);
-        f.Field("tC_Game1_TXS_LJS", &T::tC_Game1_TXS_LJS);
-    }
+    static void Describe(engine::Fields<AT_IssueTask_TXS_LJS>& f);
 
     void OnCreate() override;
     void ClickTriggerEle() override;

@@ -7,6 +7,12 @@
 #include "engine/tween/NodeTweens.h"
 #include "level/LevelSceneMananger.h"
 
+void AT_TaskBase_QCXY_LJS::Describe(engine::Fields<AT_TaskBase_QCXY_LJS>& f) {
+    f.Base<AT_TaskBase>();
+    f.Field("caiyun", &AT_TaskBase_QCXY_LJS::caiyun);
+    f.Field("elementContent", &AT_TaskBase_QCXY_LJS::elementContent);
+}
+
 void AT_TaskBase_QCXY_LJS::OnStart() {
     AT_TaskBase::OnStart();
     engine::Node* cloud = caiyun.Get();

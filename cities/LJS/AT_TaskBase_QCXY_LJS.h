@@ -12,11 +12,7 @@
 // back on the next visit.
 class AT_TaskBase_QCXY_LJS : public AT_TaskBase {
 public:
-    static void Describe(engine::Fields<AT_TaskBase_QCXY_LJS>& f) {
-        f.Base<AT_TaskBase>();
-        f.Field("caiyun", &AT_TaskBase_QCXY_LJS::caiyun);
-        f.Field("elementContent", &AT_TaskBase_QCXY_LJS::elementContent);
-    }
+    static void Describe(engine::Fields<AT_TaskBase_QCXY_LJS>& f);
 
     static constexpr int kSlot = 14;
     static constexpr int kMinDelay = 30;   // seconds, the draw's lower end

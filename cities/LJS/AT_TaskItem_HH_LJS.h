@@ -7,7 +7,7 @@
 // their bubble takes the highlight colour.
 class AT_TaskItem_HH_LJS : public AT_TaskItem_Colored {
 public:
-    static void Describe(engine::Fields<AT_TaskItem_HH_LJS>& f) { f.Base<AT_TaskItem_Colored>(); }
+    static void Describe(engine::Fields<AT_TaskItem_HH_LJS>& f);
 
     // 0 plain, 1 highlight.
     void ChangeClickChatColor(int index) { SetChatColorType(index); }

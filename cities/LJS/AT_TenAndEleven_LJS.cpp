@@ -6,6 +6,10 @@
 #include "engine/core/Log.h"
 #include "engine/random/RandomGenerator.h"
 
+void AT_TenAndEleven_LJS::Describe(engine::Fields<AT_TenAndEleven_LJS>& f) {
+    f.Field("tenAndeleven", &AT_TenAndEleven_LJS::tenAndeleven);
+}
+
 void AT_TenAndEleven_LJS::OnCreate() {
     if (tenAndeleven.size() != 2)
         engine::Log::Error("AT_TenAndEleven_LJS: 需要两个物体，实际" +

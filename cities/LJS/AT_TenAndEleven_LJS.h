@@ -10,9 +10,7 @@
 // Shows one of two scene objects, drawn afresh on every visit.
 class AT_TenAndEleven_LJS : public engine::Behaviour {
 public:
-    static void Describe(engine::Fields<AT_TenAndEleven_LJS>& f) {
-        f.Field("tenAndeleven", &AT_TenAndEleven_LJS::tenAndeleven);
-    }
+    static void Describe(engine::Fields<AT_TenAndEleven_LJS>& f);
 
     void OnCreate() override;
 

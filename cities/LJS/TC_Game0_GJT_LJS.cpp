@@ -11,6 +11,17 @@
 #include "level/minigames/PanelSkip.h"
 #include "level/minigames/PanelSteps.h"
 
+void TC_Game0_GJT_LJS::Describe(engine::Fields<TC_Game0_GJT_LJS>& f) {
+    using T = TC_Game0_GJT_LJS;
+    f.Base<BaseGamePanel>();
+    f.Field("elementContent_guanjingtai", &T::elementContent_guanjingtai);
+    f.Field("sixTran", &T::sixTran);
+    f.Field("sixButtons", &T::sixButtons);
+    f.Field("skipButton", &T::skipButton);
+    f.Field("aT_IssueTask_MDC_LJS", &T::aT_IssueTask_MDC_LJS);
+    f.Method("OnClickSkipButton", &T::OnClickSkipButton);
+}
+
 void TC_Game0_GJT_LJS::OnCreate() {
     BaseGamePanel::OnCreate();
     DigitWheel::BindTurns(sixButtons, this, [this](int i) { Z_ClickPanZi(i); });

@@ -21,16 +21,7 @@ class AT_IssueTask_MDC_LJS;
 // pop-up.
 class TC_Game0_GJT_LJS : public BaseGamePanel {
 public:
-    static void Describe(engine::Fields<TC_Game0_GJT_LJS>& f) {
-        using T = TC_Game0_GJT_LJS;
-        f.Base<BaseGamePanel>();
-        f.Field("elementContent_guanjingtai", &T::elementContent_guanjingtai);
-        f.Field("sixTran", &T::sixTran);
-        f.Field("sixButtons", &T::sixButtons);
-        f.Field("skipButton", &T::skipButton);
-        f.Field("aT_IssueTask_MDC_LJS", &T::aT_IssueTask_MDC_LJS);
-        f.Method("OnClickSkipButton", &T::OnClickSkipButton);
-    }
+    static void Describe(engine::Fields<TC_Game0_GJT_LJS>& f);
 
     static constexpr float kRestScale = 1.05f;
     static constexpr int kSkipAdKind = 10;

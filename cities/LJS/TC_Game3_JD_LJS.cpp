@@ -12,6 +12,21 @@
 #include "level/minigames/PanelSteps.h"
 #include "level/tasks/AT_CollectElement.h"
 
+void TC_Game3_JD_LJS::Describe(engine::Fields<TC_Game3_JD_LJS>& f) {
+    using T = TC_Game3_JD_LJS;
+    f.Base<BaseGamePanel>();
+    f.Field("elementContent_jindan", &T::elementContent_jindan);
+    f.Field("guangxian1", &T::guangxian1);
+    f.Field("guangxian2", &T::guangxian2);
+    f.Field("guangxian3", &T::guangxian3);
+    f.Field("guangxian4", &T::guangxian4);
+    f.Field("fourImages", &T::fourImages);
+    f.Field("kai_bi", &T::kai_bi);
+    f.Field("skipButton", &T::skipButton);
+    f.Field("aT_TaskBase_jindan", &T::aT_TaskBase_jindan);
+    f.Method("OnClickSkipButton", &T::OnClickSkipButton);
+}
+
 namespace {
 
 using Objects = std::vector<engine::Handle<engine::Node>>;

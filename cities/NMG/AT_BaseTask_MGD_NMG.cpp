@@ -7,6 +7,12 @@
 #include "level/LevelSceneMananger.h"
 #include "level/tasks/AT_CollectElement.h"
 
+void AT_BaseTask_MGD_NMG::Describe(engine::Fields<AT_BaseTask_MGD_NMG>& f) {
+    f.Base<AT_TaskBase>();
+    f.Field("panelComp", &AT_BaseTask_MGD_NMG::panelComp);
+    f.Field("button", &AT_BaseTask_MGD_NMG::button);
+}
+
 void AT_BaseTask_MGD_NMG::OnStart() {
     AT_TaskBase::OnStart();
     ::ElementContent* b = button.Get();

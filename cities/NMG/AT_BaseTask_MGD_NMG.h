@@ -12,11 +12,7 @@ class TC_Game1_MengGuDao_NMG;
 // souvenir in the scene, and taking it takes a bar slot.
 class AT_BaseTask_MGD_NMG : public AT_TaskBase {
 public:
-    static void Describe(engine::Fields<AT_BaseTask_MGD_NMG>& f) {
-        f.Base<AT_TaskBase>();
-        f.Field("panelComp", &AT_BaseTask_MGD_NMG::panelComp);
-        f.Field("button", &AT_BaseTask_MGD_NMG::button);
-    }
+    static void Describe(engine::Fields<AT_BaseTask_MGD_NMG>& f);
 
     static constexpr int kGameID = 1;
 

@@ -10,6 +10,13 @@
 #include "engine/tween/NodeTweens.h"
 #include "foundation/pools/PXUvPlay_Sprite.h"
 
+void AT_Game_NMG::Describe(engine::Fields<AT_Game_NMG>& f) {
+    f.Field("elementCotents", &AT_Game_NMG::elementCotents);
+    f.Field("props", &AT_Game_NMG::props);
+    f.Field("poss1", &AT_Game_NMG::poss1);
+    f.Field("poss2", &AT_Game_NMG::poss2);
+}
+
 void AT_Game_NMG::OnStart() {
     for (size_t n = props.size(); n >= 2; --n)
         std::swap(props[n - 1], props[engine::Random::Int(0, static_cast<int>(n))]);

@@ -13,12 +13,7 @@
 // spot i stops its animation, hides it and brings out the prop drawn for i.
 class AT_Game_NMG : public engine::Behaviour {
 public:
-    static void Describe(engine::Fields<AT_Game_NMG>& f) {
-        f.Field("elementCotents", &AT_Game_NMG::elementCotents);
-        f.Field("props", &AT_Game_NMG::props);
-        f.Field("poss1", &AT_Game_NMG::poss1);
-        f.Field("poss2", &AT_Game_NMG::poss2);
-    }
+    static void Describe(engine::Fields<AT_Game_NMG>& f);
 
     static constexpr float kRevealSeconds = 0.5f;
 

@@ -12,6 +12,12 @@
 #include "level/LevelSceneMananger.h"
 #include "level/minigames/PanelLoseFlow.h"
 
+void AT_IssueTask_BLS_NMG::Describe(engine::Fields<AT_IssueTask_BLS_NMG>& f) {
+    f.Base<AT_IssueTask>();
+    f.Field("sprites", &AT_IssueTask_BLS_NMG::sprites);
+    f.Field("blackHole", &AT_IssueTask_BLS_NMG::blackHole);
+}
+
 namespace {
 
 constexpr const char* kOutOfRange = "数组越界， 检查 AT_IssueTask_NMG";

@@ -17,11 +17,7 @@
 // shown again, its odd picture replaced by the black hole.
 class AT_IssueTask_BLS_NMG : public AT_IssueTask {
 public:
-    static void Describe(engine::Fields<AT_IssueTask_BLS_NMG>& f) {
-        f.Base<AT_IssueTask>();
-        f.Field("sprites", &AT_IssueTask_BLS_NMG::sprites);
-        f.Field("blackHole", &AT_IssueTask_BLS_NMG::blackHole);
-    }
+    static void Describe(engine::Fields<AT_IssueTask_BLS_NMG>& f);
 
     static constexpr int kSlot = 10;
     static constexpr int kCount = 7;

@@ -12,6 +12,12 @@
 #include "level/minigames/PanelLoseFlow.h"
 #include "level/tasks/AT_TaskItem.h"
 
+void AT_IssueTask_BYH_NMG::Describe(engine::Fields<AT_IssueTask_BYH_NMG>& f) {
+    f.Base<AT_IssueTask>();
+    f.Field("completeItems", &AT_IssueTask_BYH_NMG::completeItems);
+    f.Field("others", &AT_IssueTask_BYH_NMG::others);
+}
+
 namespace {
 
 constexpr const char* kDecoyDefault = "我可不是你要找的！";

@@ -13,11 +13,7 @@ class AT_TaskItem;
 // the task has ended, however it ended.
 class AT_IssueTask_BYH_NMG : public AT_IssueTask {
 public:
-    static void Describe(engine::Fields<AT_IssueTask_BYH_NMG>& f) {
-        f.Base<AT_IssueTask>();
-        f.Field("completeItems", &AT_IssueTask_BYH_NMG::completeItems);
-        f.Field("others", &AT_IssueTask_BYH_NMG::others);
-    }
+    static void Describe(engine::Fields<AT_IssueTask_BYH_NMG>& f);
 
     static constexpr int kSlot = 7;
     static constexpr int kFailText = 410;

@@ -5,6 +5,11 @@
 #include "engine/core/Log.h"
 #include "level/LevelSceneMananger.h"
 
+void AT_IssueTask_KLD_NMG::Describe(engine::Fields<AT_IssueTask_KLD_NMG>& f) {
+    f.Base<AT_IssueTask>();
+    f.Field("entryButton", &AT_IssueTask_KLD_NMG::entryButton);
+}
+
 void AT_IssueTask_KLD_NMG::InitATItem() {
     AT_IssueTask::InitATItem();
     ::ElementContent* entry = entryButton.Get();

@@ -10,10 +10,7 @@
 // the egg panel (gameID 0), until the task completes or closes.
 class AT_IssueTask_KLD_NMG : public AT_IssueTask {
 public:
-    static void Describe(engine::Fields<AT_IssueTask_KLD_NMG>& f) {
-        f.Base<AT_IssueTask>();
-        f.Field("entryButton", &AT_IssueTask_KLD_NMG::entryButton);
-    }
+    static void Describe(engine::Fields<AT_IssueTask_KLD_NMG>& f);
 
     static constexpr int kGameID = 0;
 

@@ -6,5 +6,5 @@
 // A plain giver find task under its own name in the scene.
 class AT_IssueTask_LTGD_NMG : public AT_IssueTask {
 public:
-    static void Describe(engine::Fields<AT_IssueTask_LTGD_NMG>& f) { f.Base<AT_IssueTask>(); }
+    static void Describe(engine::Fields<AT_IssueTask_LTGD_NMG>& f);
 };

@@ -2,6 +2,10 @@
 
 #include "engine/content/ComponentTypes.h"
 
+void AT_IssueTask_MGHP_NMG::Describe(engine::Fields<AT_IssueTask_MGHP_NMG>& f) {
+    f.Base<AT_CountedRequestTask>();
+}
+
 // Items 0 to 4 are the hammer, the cowhide, the paints, the brushes and the knife.
 AT_IssueTask_MGHP_NMG::AT_IssueTask_MGHP_NMG()
     : AT_CountedRequestTask(

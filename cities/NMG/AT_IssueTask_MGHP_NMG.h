@@ -7,9 +7,7 @@
 // its counter in the request.
 class AT_IssueTask_MGHP_NMG : public AT_CountedRequestTask {
 public:
-    static void Describe(engine::Fields<AT_IssueTask_MGHP_NMG>& f) {
-        f.Base<AT_CountedRequestTask>();
-    }
+    static void Describe(engine::Fields<AT_IssueTask_MGHP_NMG>& f);
 
     // Texts 412 to 417: the request, four names and the closing full stop.
     AT_IssueTask_MGHP_NMG();

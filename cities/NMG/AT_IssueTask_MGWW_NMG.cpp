@@ -3,6 +3,11 @@
 #include "cities/NMG/NMGRevealPieces.h"
 #include "engine/content/ComponentTypes.h"
 
+void AT_IssueTask_MGWW_NMG::Describe(engine::Fields<AT_IssueTask_MGWW_NMG>& f) {
+    f.Base<AT_IssueTask>();
+    f.Field("items", &AT_IssueTask_MGWW_NMG::items);
+}
+
 void AT_IssueTask_MGWW_NMG::OnStart() {
     AT_IssueTask::OnStart();
     nmgreveal::ShowAllWhenFinished(this, kSlot, items);

@@ -9,10 +9,7 @@
 // scene; once the souvenir is taken the picture stays whole.
 class AT_IssueTask_MGWW_NMG : public AT_IssueTask {
 public:
-    static void Describe(engine::Fields<AT_IssueTask_MGWW_NMG>& f) {
-        f.Base<AT_IssueTask>();
-        f.Field("items", &AT_IssueTask_MGWW_NMG::items);
-    }
+    static void Describe(engine::Fields<AT_IssueTask_MGWW_NMG>& f);
 
     static constexpr int kSlot = 3;
 

@@ -2,6 +2,10 @@
 
 #include "engine/content/ComponentTypes.h"
 
+void AT_IssueTask_MTQ_NMG::Describe(engine::Fields<AT_IssueTask_MTQ_NMG>& f) {
+    f.Base<AT_CountedRequestTask>();
+}
+
 // Items 0 to 4 are the flute, the erhu, the singer, the guzheng and the drummer.
 AT_IssueTask_MTQ_NMG::AT_IssueTask_MTQ_NMG()
     : AT_CountedRequestTask(

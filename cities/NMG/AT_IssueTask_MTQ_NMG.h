@@ -7,9 +7,7 @@
 // in the request.
 class AT_IssueTask_MTQ_NMG : public AT_CountedRequestTask {
 public:
-    static void Describe(engine::Fields<AT_IssueTask_MTQ_NMG>& f) {
-        f.Base<AT_CountedRequestTask>();
-    }
+    static void Describe(engine::Fields<AT_IssueTask_MTQ_NMG>& f);
 
     // Texts 420 to 424: the request with the first name, then four names.
     AT_IssueTask_MTQ_NMG();

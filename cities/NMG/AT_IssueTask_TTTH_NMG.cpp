@@ -6,6 +6,12 @@
 #include "engine/core/Log.h"
 #include "level/LevelSceneMananger.h"
 
+void AT_IssueTask_TTTH_NMG::Describe(engine::Fields<AT_IssueTask_TTTH_NMG>& f) {
+    f.Base<AT_IssueTask>();
+    f.Field("tc_comp", &AT_IssueTask_TTTH_NMG::tc_comp);
+    f.Field("button", &AT_IssueTask_TTTH_NMG::button);
+}
+
 void AT_IssueTask_TTTH_NMG::OnStart() {
     AT_IssueTask::OnStart();
     if (::ElementContent* b = button.Get())

@@ -13,11 +13,7 @@ class TC_Game2_TaoTieTuHai_NMG;
 // cannot be closed, as the giver that hands it out stands in the panel.
 class AT_IssueTask_TTTH_NMG : public AT_IssueTask {
 public:
-    static void Describe(engine::Fields<AT_IssueTask_TTTH_NMG>& f) {
-        f.Base<AT_IssueTask>();
-        f.Field("tc_comp", &AT_IssueTask_TTTH_NMG::tc_comp);
-        f.Field("button", &AT_IssueTask_TTTH_NMG::button);
-    }
+    static void Describe(engine::Fields<AT_IssueTask_TTTH_NMG>& f);
 
     static constexpr int kGameID = 2;
 

@@ -4,6 +4,12 @@
 #include "engine/anim/AnimationEventMethods.h"
 #include "engine/content/ComponentTypes.h"
 
+void AT_TaskItem_NMG::Describe(engine::Fields<AT_TaskItem_NMG>& f) {
+    f.Base<AT_TaskItem_Colored>();
+    f.Field("_colorType", &AT_TaskItem_NMG::_colorType);
+    f.Method("CheckResult", &AT_TaskItem_NMG::CheckResult);
+}
+
 void AT_TaskItem_NMG::OnCreate() {
     AT_TaskItem_Colored::OnCreate();
     engine::AnimationEventMethods::Get().Add(

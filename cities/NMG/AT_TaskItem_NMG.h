@@ -14,11 +14,7 @@ class AT_IssueTask_MGW_NMG;
 // item's node.
 class AT_TaskItem_NMG : public AT_TaskItem_Colored {
 public:
-    static void Describe(engine::Fields<AT_TaskItem_NMG>& f) {
-        f.Base<AT_TaskItem_Colored>();
-        f.Field("_colorType", &AT_TaskItem_NMG::_colorType);
-        f.Method("CheckResult", &AT_TaskItem_NMG::CheckResult);
-    }
+    static void Describe(engine::Fields<AT_TaskItem_NMG>& f);
 
     void OnCreate() override;
 

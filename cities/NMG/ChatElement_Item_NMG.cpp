@@ -2,6 +2,10 @@
 
 #include "engine/content/ComponentTypes.h"
 
+void ChatElement_Item_NMG::Describe(engine::Fields<ChatElement_Item_NMG>& f) {
+    f.Base<ChatElement>();
+}
+
 void ChatElement_Item_NMG::OnStart() {
     Init_Chat(false, "");
 }

@@ -9,7 +9,7 @@
 // localized chat replaces it.
 class ChatElement_Item_NMG : public ChatElement {
 public:
-    static void Describe(engine::Fields<ChatElement_Item_NMG>& f) { f.Base<ChatElement>(); }
+    static void Describe(engine::Fields<ChatElement_Item_NMG>& f);
 
     void OnStart() override;
     using ChatElement::Init_Chat;

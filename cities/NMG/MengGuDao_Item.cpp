@@ -5,6 +5,13 @@
 #include "engine/content/ComponentTypes.h"
 #include "engine/core/Log.h"
 
+void MengGuDao_Item::Describe(engine::Fields<MengGuDao_Item>& f) {
+    f.Field("sprites", &MengGuDao_Item::sprites);
+    f.Field("seleteSps", &MengGuDao_Item::seleteSps);
+    f.Field("image", &MengGuDao_Item::image);
+    f.Field("knifeType", &MengGuDao_Item::knifeType);
+}
+
 void MengGuDao_Item::SetKnifeType(int type) {
     knifeType = type;
     Show(sprites);

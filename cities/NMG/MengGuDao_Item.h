@@ -12,12 +12,7 @@
 // normal or selected.
 class MengGuDao_Item : public engine::Behaviour {
 public:
-    static void Describe(engine::Fields<MengGuDao_Item>& f) {
-        f.Field("sprites", &MengGuDao_Item::sprites);
-        f.Field("seleteSps", &MengGuDao_Item::seleteSps);
-        f.Field("image", &MengGuDao_Item::image);
-        f.Field("knifeType", &MengGuDao_Item::knifeType);
-    }
+    static void Describe(engine::Fields<MengGuDao_Item>& f);
 
     int KnifeType() const { return knifeType; }
     // Also shows the type's normal picture.

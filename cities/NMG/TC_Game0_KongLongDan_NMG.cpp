@@ -14,6 +14,16 @@
 #include "level/minigames/PanelSkip.h"
 #include "level/minigames/PanelSteps.h"
 
+void TC_Game0_KongLongDan_NMG::Describe(engine::Fields<TC_Game0_KongLongDan_NMG>& f) {
+    using T = TC_Game0_KongLongDan_NMG;
+    f.Base<BaseGamePanel>();
+    f.Field("blueGroups", &T::blueGroups);
+    f.Field("yellowGroups", &T::yellowGroups);
+    f.Field("taskComp", &T::taskComp);
+    f.Field("skip_button", &T::skip_button);
+    f.Method("OnClickSkipButton", &T::OnClickSkipButton);
+}
+
 using engine::Log;
 
 bool TC_Game0_KongLongDan_NMG::OnOneLine(int p, int q) {

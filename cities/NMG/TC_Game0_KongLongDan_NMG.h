@@ -20,15 +20,7 @@ class AT_IssueTask_KLD_NMG;
 // ad skips it.
 class TC_Game0_KongLongDan_NMG : public BaseGamePanel {
 public:
-    static void Describe(engine::Fields<TC_Game0_KongLongDan_NMG>& f) {
-        using T = TC_Game0_KongLongDan_NMG;
-        f.Base<BaseGamePanel>();
-        f.Field("blueGroups", &T::blueGroups);
-        f.Field("yellowGroups", &T::yellowGroups);
-        f.Field("taskComp", &T::taskComp);
-        f.Field("skip_button", &T::skip_button);
-        f.Method("OnClickSkipButton", &T::OnClickSkipButton);
-    }
+    static void Describe(engine::Fields<TC_Game0_KongLongDan_NMG>& f);
 
     static constexpr int kBlue = 0;
     static constexpr int kYellow = 1;

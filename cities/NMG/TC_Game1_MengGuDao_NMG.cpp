@@ -14,6 +14,16 @@
 #include "level/minigames/PanelSkip.h"
 #include "level/minigames/PanelSteps.h"
 
+void TC_Game1_MengGuDao_NMG::Describe(engine::Fields<TC_Game1_MengGuDao_NMG>& f) {
+    using T = TC_Game1_MengGuDao_NMG;
+    f.Base<BaseGamePanel>();
+    f.Field("game_Object", &T::game_Object);
+    f.Field("points", &T::points);
+    f.Field("pointsSP", &T::pointsSP);
+    f.Field("skip_Button", &T::skip_Button);
+    f.Method("OnClickSkipButton", &T::OnClickSkipButton);
+}
+
 using engine::Log;
 
 bool TC_Game1_MengGuDao_NMG::LineIsRight(const std::array<int, kSize>& line) {

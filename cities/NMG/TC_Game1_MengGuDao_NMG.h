@@ -21,15 +21,7 @@ class MengGuDao_Item;
 // task's souvenir shows in the scene. A rewarded ad fills in the solution.
 class TC_Game1_MengGuDao_NMG : public BaseGamePanel {
 public:
-    static void Describe(engine::Fields<TC_Game1_MengGuDao_NMG>& f) {
-        using T = TC_Game1_MengGuDao_NMG;
-        f.Base<BaseGamePanel>();
-        f.Field("game_Object", &T::game_Object);
-        f.Field("points", &T::points);
-        f.Field("pointsSP", &T::pointsSP);
-        f.Field("skip_Button", &T::skip_Button);
-        f.Method("OnClickSkipButton", &T::OnClickSkipButton);
-    }
+    static void Describe(engine::Fields<TC_Game1_MengGuDao_NMG>& f);
 
     static constexpr int kSize = 6;
     static constexpr int kLines = 2 * kSize;

@@ -4,6 +4,10 @@
 #include "engine/core/Node.h"
 #include "level/tasks/AT_TaskBase.h"
 
+void ATMananger_SY::Describe(engine::Fields<ATMananger_SY>& f) {
+    f.Base<ATBaseMananger>();
+}
+
 void ATMananger_SY::InitTask() {
     ATBaseMananger::InitTask();
     if (isAcieveFinish.At(kGateSlot, false)) return;

@@ -9,7 +9,7 @@
 // from the next visit on.
 class ATMananger_SY : public ATBaseMananger {
 public:
-    static void Describe(engine::Fields<ATMananger_SY>& f) { f.Base<ATBaseMananger>(); }
+    static void Describe(engine::Fields<ATMananger_SY>& f);
 
     static constexpr int kGateSlot = 12;
     static constexpr int kGatedSlots[] = {4, 14};

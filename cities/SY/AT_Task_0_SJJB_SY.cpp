@@ -13,6 +13,17 @@
 #include "level/chat/ATTriggerChatModel.h"
 #include "level/tasks/GiverTaskSteps.h"
 
+void AT_Task_0_SJJB_SY::Describe(engine::Fields<AT_Task_0_SJJB_SY>& f) {
+    using T = AT_Task_0_SJJB_SY;
+    f.Base<AT_IssueTask>();
+    f.Field("trans_Target", &T::trans_Target);
+    f.Field("obj_Xian", &T::obj_Xian);
+    f.Field("obj_Dragon", &T::obj_Dragon);
+    f.Field("obj_Shuihua", &T::obj_Shuihua);
+    f.Field("chooseID", &T::chooseID);
+    f.Field("speeds", &T::speeds);
+}
+
 using engine::Node;
 using engine::Vec3;
 

@@ -14,16 +14,7 @@
 // racer arrives first.
 class AT_Task_0_SJJB_SY : public AT_IssueTask {
 public:
-    static void Describe(engine::Fields<AT_Task_0_SJJB_SY>& f) {
-        using T = AT_Task_0_SJJB_SY;
-        f.Base<AT_IssueTask>();
-        f.Field("trans_Target", &T::trans_Target);
-        f.Field("obj_Xian", &T::obj_Xian);
-        f.Field("obj_Dragon", &T::obj_Dragon);
-        f.Field("obj_Shuihua", &T::obj_Shuihua);
-        f.Field("chooseID", &T::chooseID);
-        f.Field("speeds", &T::speeds);
-    }
+    static void Describe(engine::Fields<AT_Task_0_SJJB_SY>& f);
 
     static constexpr int kFirstTextID = 102;
     static constexpr float kStartDelay = 3.5f;

@@ -7,6 +7,17 @@
 #include "engine/random/RandomGenerator.h"
 #include "level/tasks/GiverTaskSteps.h"
 
+void AT_Task_11BangZiGu_SY::Describe(engine::Fields<AT_Task_11BangZiGu_SY>& f) {
+    using T = AT_Task_11BangZiGu_SY;
+    f.Base<AT_IssueTask>();
+    f.Field("tudui", &T::tudui);
+    f.Field("gutouItem", &T::gutouItem);
+    f.Field("trans_GuTouTarget", &T::trans_GuTouTarget);
+    f.Field("maxOpenCount", &T::maxOpenCount);
+    f.Field("nowOpenCount", &T::nowOpenCount);
+    f.Field("isSetGutou", &T::isSetGutou);
+}
+
 void AT_Task_11BangZiGu_SY::OnCreate() {
     AT_IssueTask::OnCreate();
     // Only its look is hidden: the element starts with the scene, so its own

@@ -13,16 +13,7 @@
 // the latest under the last allowed dig. Tapping the bone completes the task.
 class AT_Task_11BangZiGu_SY : public AT_IssueTask {
 public:
-    static void Describe(engine::Fields<AT_Task_11BangZiGu_SY>& f) {
-        using T = AT_Task_11BangZiGu_SY;
-        f.Base<AT_IssueTask>();
-        f.Field("tudui", &T::tudui);
-        f.Field("gutouItem", &T::gutouItem);
-        f.Field("trans_GuTouTarget", &T::trans_GuTouTarget);
-        f.Field("maxOpenCount", &T::maxOpenCount);
-        f.Field("nowOpenCount", &T::nowOpenCount);
-        f.Field("isSetGutou", &T::isSetGutou);
-    }
+    static void Describe(engine::Fields<AT_Task_11BangZiGu_SY>& f);
 
     void OnCreate() override;
     void InitTask() override;

@@ -4,6 +4,10 @@
 #include "engine/core/Guard.h"
 #include "engine/core/Log.h"
 
+void AT_Task_11_TuDui_SY::Describe(engine::Fields<AT_Task_11_TuDui_SY>& f) {
+    (void)f;
+}
+
 void AT_Task_11_TuDui_SY::OnCreate() {
     top = GetNode()->Find("顶");
     engine::Node* t = top.Get();

@@ -12,7 +12,7 @@
 // disappears once dug.
 class AT_Task_11_TuDui_SY : public engine::Behaviour {
 public:
-    static void Describe(engine::Fields<AT_Task_11_TuDui_SY>& f) { (void)f; }
+    static void Describe(engine::Fields<AT_Task_11_TuDui_SY>& f);
 
     void OnCreate() override;
     void HideDong();

@@ -10,6 +10,13 @@
 #include "level/bar/PassCollectBox.h"
 #include "level/tasks/GiverTaskSteps.h"
 
+void AT_Task_13YuJingPing_SY::Describe(engine::Fields<AT_Task_13YuJingPing_SY>& f) {
+    using T = AT_Task_13YuJingPing_SY;
+    f.Base<AT_IssueTask>();
+    f.Field("elemnt_jinwen", &T::elemnt_jinwen);
+    f.Field("nowClickCount", &T::nowClickCount);
+}
+
 void AT_Task_13YuJingPing_SY::FadePattern(int i, float alpha, float seconds) {
     if (i < 0 || static_cast<size_t>(i) >= elemnt_jinwen.size()) return;
     ::ElementContent* pattern = elemnt_jinwen[i].Get();

@@ -11,12 +11,7 @@
 // pattern; a balloon out of order fails the task.
 class AT_Task_13YuJingPing_SY : public AT_IssueTask {
 public:
-    static void Describe(engine::Fields<AT_Task_13YuJingPing_SY>& f) {
-        using T = AT_Task_13YuJingPing_SY;
-        f.Base<AT_IssueTask>();
-        f.Field("elemnt_jinwen", &T::elemnt_jinwen);
-        f.Field("nowClickCount", &T::nowClickCount);
-    }
+    static void Describe(engine::Fields<AT_Task_13YuJingPing_SY>& f);
 
     static constexpr float kRiseHeight = 18;
     static constexpr int kBalloons = 6;

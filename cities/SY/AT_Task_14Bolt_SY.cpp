@@ -6,6 +6,15 @@
 #include "level/ElementContent.h"
 #include "level/LevelSceneMananger.h"
 
+void AT_Task_14Bolt_SY::Describe(engine::Fields<AT_Task_14Bolt_SY>& f) {
+    using T = AT_Task_14Bolt_SY;
+    f.Base<AT_TaskBase>();
+    f.Field("obj_Chaun", &T::obj_Chaun);
+    f.Field("elemtGame", &T::elemtGame);
+    f.Field("gameID", &T::gameID);
+    f.Field("trans_TargetPos", &T::trans_TargetPos);
+}
+
 void AT_Task_14Bolt_SY::OnCreate() {
     AT_TaskBase::OnCreate();
     if (IElmement* opener = elemtGame.Get()) opener->GetNode()->SetActive(false);

@@ -11,14 +11,7 @@
 // its mooring. The task ends when the souvenir is taken.
 class AT_Task_14Bolt_SY : public AT_TaskBase {
 public:
-    static void Describe(engine::Fields<AT_Task_14Bolt_SY>& f) {
-        using T = AT_Task_14Bolt_SY;
-        f.Base<AT_TaskBase>();
-        f.Field("obj_Chaun", &T::obj_Chaun);
-        f.Field("elemtGame", &T::elemtGame);
-        f.Field("gameID", &T::gameID);
-        f.Field("trans_TargetPos", &T::trans_TargetPos);
-    }
+    static void Describe(engine::Fields<AT_Task_14Bolt_SY>& f);
 
     static constexpr float kSailSeconds = 5;
 

@@ -4,6 +4,11 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/ValueTween.h"
 
+void AT_Task_14_ShadePeng::Describe(engine::Fields<AT_Task_14_ShadePeng>& f) {
+    f.Field("elemnt_chepeng", &AT_Task_14_ShadePeng::elemnt_chepeng);
+    f.Method("Z_ClickChePeng", &AT_Task_14_ShadePeng::Z_ClickChePeng);
+}
+
 void AT_Task_14_ShadePeng::Z_ClickChePeng() {
     ::ElementContent* awning = elemnt_chepeng.Get();
     if (!awning) return;

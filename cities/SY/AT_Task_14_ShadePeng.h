@@ -8,10 +8,7 @@
 // The awning: a tap fades it away and it is gone for the visit.
 class AT_Task_14_ShadePeng : public engine::Behaviour {
 public:
-    static void Describe(engine::Fields<AT_Task_14_ShadePeng>& f) {
-        f.Field("elemnt_chepeng", &AT_Task_14_ShadePeng::elemnt_chepeng);
-        f.Method("Z_ClickChePeng", &AT_Task_14_ShadePeng::Z_ClickChePeng);
-    }
+    static void Describe(engine::Fields<AT_Task_14_ShadePeng>& f);
 
     static constexpr float kFadeSeconds = 0.75f;
 

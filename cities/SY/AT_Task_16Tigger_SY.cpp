@@ -8,6 +8,13 @@
 #include "level/LevelSceneMananger.h"
 #include "level/tasks/GiverTaskSteps.h"
 
+void AT_Task_16Tigger_SY::Describe(engine::Fields<AT_Task_16Tigger_SY>& f) {
+    using T = AT_Task_16Tigger_SY;
+    f.Base<AT_IssueTask>();
+    f.Field("moveCount", &T::moveCount);
+    f.Field("nowMoveCount", &T::nowMoveCount);
+}
+
 void AT_Task_16Tigger_SY::InitTask() {
     AT_IssueTask::InitTask();
     nowMoveCount = 0;

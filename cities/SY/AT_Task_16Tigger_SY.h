@@ -8,12 +8,7 @@
 // after moveCount - 1 steps both shrink away and the task completes.
 class AT_Task_16Tigger_SY : public AT_IssueTask {
 public:
-    static void Describe(engine::Fields<AT_Task_16Tigger_SY>& f) {
-        using T = AT_Task_16Tigger_SY;
-        f.Base<AT_IssueTask>();
-        f.Field("moveCount", &T::moveCount);
-        f.Field("nowMoveCount", &T::nowMoveCount);
-    }
+    static void Describe(engine::Fields<AT_Task_16Tigger_SY>& f);
 
     static constexpr float kStepSeconds = 0.2f;
     static constexpr const char* kApartLine = "下次再来让我们团聚把";

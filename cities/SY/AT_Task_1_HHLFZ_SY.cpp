@@ -10,6 +10,19 @@
 #include "level/LevelSceneMananger.h"
 #include "level/bar/PassCollectBox.h"
 
+void AT_Task_1_HHLFZ_SY::Describe(engine::Fields<AT_Task_1_HHLFZ_SY>& f) {
+    using T = AT_Task_1_HHLFZ_SY;
+    f.Base<AT_IssueTask>();
+    f.Field("elementGame", &T::elementGame);
+    f.Field("gameID", &T::gameID);
+    f.Field("xiang", &T::xiang);
+    f.Field("allowTimeSpane", &T::allowTimeSpane);
+    f.Field("gameTC", &T::gameTC);
+    f.Field("reciveCount", &T::reciveCount);
+    f.Field("time", &T::time);
+    f.Field("isCountTime", &T::isCountTime);
+}
+
 void AT_Task_1_HHLFZ_SY::OnCreate() {
     AT_IssueTask::OnCreate();
     // The panel opens in every task state, before the task starts too.

@@ -14,18 +14,7 @@
 // all four burnt out within allowTimeSpane seconds of the first.
 class AT_Task_1_HHLFZ_SY : public AT_IssueTask {
 public:
-    static void Describe(engine::Fields<AT_Task_1_HHLFZ_SY>& f) {
-        using T = AT_Task_1_HHLFZ_SY;
-        f.Base<AT_IssueTask>();
-        f.Field("elementGame", &T::elementGame);
-        f.Field("gameID", &T::gameID);
-        f.Field("xiang", &T::xiang);
-        f.Field("allowTimeSpane", &T::allowTimeSpane);
-        f.Field("gameTC", &T::gameTC);
-        f.Field("reciveCount", &T::reciveCount);
-        f.Field("time", &T::time);
-        f.Field("isCountTime", &T::isCountTime);
-    }
+    static void Describe(engine::Fields<AT_Task_1_HHLFZ_SY>& f);
 
     static constexpr float kStartFills[] = {0.25f, 0, 0.5f, 0.75f};
 

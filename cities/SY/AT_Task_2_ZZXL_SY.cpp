@@ -3,6 +3,15 @@
 #include "engine/content/ComponentTypes.h"
 #include "level/tasks/GiverTaskSteps.h"
 
+void AT_Task_2_ZZXL_SY::Describe(engine::Fields<AT_Task_2_ZZXL_SY>& f) {
+    using T = AT_Task_2_ZZXL_SY;
+    f.Base<AT_IssueTask>();
+    f.Field("sp_Nvren", &T::sp_Nvren);
+    f.Field("sprite_Normal", &T::sprite_Normal);
+    f.Field("sprite_Sleep", &T::sprite_Sleep);
+    f.Field("nowCickCount", &T::nowCickCount);
+}
+
 void AT_Task_2_ZZXL_SY::InitTask() {
     AT_IssueTask::InitTask();
     givertask::LoadTexts(countInfo, kFirstTextID);

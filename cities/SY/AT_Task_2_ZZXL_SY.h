@@ -14,14 +14,7 @@
 // line completes the task.
 class AT_Task_2_ZZXL_SY : public AT_IssueTask {
 public:
-    static void Describe(engine::Fields<AT_Task_2_ZZXL_SY>& f) {
-        using T = AT_Task_2_ZZXL_SY;
-        f.Base<AT_IssueTask>();
-        f.Field("sp_Nvren", &T::sp_Nvren);
-        f.Field("sprite_Normal", &T::sprite_Normal);
-        f.Field("sprite_Sleep", &T::sprite_Sleep);
-        f.Field("nowCickCount", &T::nowCickCount);
-    }
+    static void Describe(engine::Fields<AT_Task_2_ZZXL_SY>& f);
 
     static constexpr int kFirstTextID = 106;
     static constexpr int kSleepTap = 2;

@@ -3,6 +3,13 @@
 #include "engine/content/ComponentTypes.h"
 #include "level/tasks/GiverTaskSteps.h"
 
+void AT_Task_3_HDSC_SY::Describe(engine::Fields<AT_Task_3_HDSC_SY>& f) {
+    using T = AT_Task_3_HDSC_SY;
+    f.Base<AT_IssueTask>();
+    f.Field("trans_chatPosNv", &T::trans_chatPosNv);
+    f.Field("nowCickCount", &T::nowCickCount);
+}
+
 std::string AT_Task_3_HDSC_SY::GetChatStr() {
     if (nowCickCount < 0 || static_cast<size_t>(nowCickCount) >= countInfo.size()) return {};
     return countInfo[nowCickCount];

@@ -12,12 +12,7 @@
 // and so on, one line a tap; the giver's last line completes the task.
 class AT_Task_3_HDSC_SY : public AT_IssueTask {
 public:
-    static void Describe(engine::Fields<AT_Task_3_HDSC_SY>& f) {
-        using T = AT_Task_3_HDSC_SY;
-        f.Base<AT_IssueTask>();
-        f.Field("trans_chatPosNv", &T::trans_chatPosNv);
-        f.Field("nowCickCount", &T::nowCickCount);
-    }
+    static void Describe(engine::Fields<AT_Task_3_HDSC_SY>& f);
 
     static constexpr int kLastTap = 3;
     static constexpr int kLineLength = 20;

@@ -4,6 +4,11 @@
 #include "level/LevelSceneMananger.h"
 #include "level/bar/PassCollectBox.h"
 
+void AT_Task_4_LJ_Sy::Describe(engine::Fields<AT_Task_4_LJ_Sy>& f) {
+    f.Base<AT_IssueTask>();
+    f.Field("gameID", &AT_Task_4_LJ_Sy::gameID);
+}
+
 void AT_Task_4_LJ_Sy::ClickTriggerEle() {
     if (isChatAni) return;
     isChatAni = true;

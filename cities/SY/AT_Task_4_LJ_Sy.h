@@ -8,10 +8,7 @@
 // in the visit (the game is left only by a win, a skip or giving up).
 class AT_Task_4_LJ_Sy : public AT_IssueTask {
 public:
-    static void Describe(engine::Fields<AT_Task_4_LJ_Sy>& f) {
-        f.Base<AT_IssueTask>();
-        f.Field("gameID", &AT_Task_4_LJ_Sy::gameID);
-    }
+    static void Describe(engine::Fields<AT_Task_4_LJ_Sy>& f);
 
     void ClickTriggerEle() override;
 

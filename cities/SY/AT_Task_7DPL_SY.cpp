@@ -8,6 +8,18 @@
 #include "engine/tween/TweenManager.h"
 #include "level/LevelSceneMananger.h"
 
+void AT_Task_7DPL_SY::Describe(engine::Fields<AT_Task_7DPL_SY>& f) {
+    using T = AT_Task_7DPL_SY;
+    f.Base<AT_TaskBase>();
+    f.Field("startPos", &T::startPos);
+    f.Field("stayPos", &T::stayPos);
+    f.Field("endPos", &T::endPos);
+    f.Field("amature", &T::amature);
+    f.Field("niao", &T::niao);
+    f.Field("dragon", &T::dragon);
+    f.Field("obj_item", &T::obj_item);
+}
+
 using engine::Node;
 
 namespace {

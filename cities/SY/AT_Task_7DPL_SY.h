@@ -14,17 +14,7 @@
 // is taken (this visit or before) it carries only decoys.
 class AT_Task_7DPL_SY : public AT_TaskBase {
 public:
-    static void Describe(engine::Fields<AT_Task_7DPL_SY>& f) {
-        using T = AT_Task_7DPL_SY;
-        f.Base<AT_TaskBase>();
-        f.Field("startPos", &T::startPos);
-        f.Field("stayPos", &T::stayPos);
-        f.Field("endPos", &T::endPos);
-        f.Field("amature", &T::amature);
-        f.Field("niao", &T::niao);
-        f.Field("dragon", &T::dragon);
-        f.Field("obj_item", &T::obj_item);
-    }
+    static void Describe(engine::Fields<AT_Task_7DPL_SY>& f);
 
     static constexpr float kLeadIn = 2;
     static constexpr float kFlySeconds = 5;

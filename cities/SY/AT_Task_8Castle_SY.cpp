@@ -7,6 +7,11 @@
 #include "level/chat/ATShowEffectMgr.h"
 #include "level/chat/ATTriggerChatModel.h"
 
+void AT_Task_8Castle_SY::Describe(engine::Fields<AT_Task_8Castle_SY>& f) {
+    f.Base<AT_IssueTask>();
+    f.Field("trans_chanziPos", &AT_Task_8Castle_SY::trans_chanziPos);
+}
+
 void AT_Task_8Castle_SY::ClickAchieveItem(int clickItemIndex) {
     AT_TaskItem* item = ItemAt(clickItemIndex);
     if (!item) {

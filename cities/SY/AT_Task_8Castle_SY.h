@@ -9,10 +9,7 @@
 // item count, and it drops down onto the shovel.
 class AT_Task_8Castle_SY : public AT_IssueTask {
 public:
-    static void Describe(engine::Fields<AT_Task_8Castle_SY>& f) {
-        f.Base<AT_IssueTask>();
-        f.Field("trans_chanziPos", &AT_Task_8Castle_SY::trans_chanziPos);
-    }
+    static void Describe(engine::Fields<AT_Task_8Castle_SY>& f);
 
     void ClickAchieveItem(int clickItemIndex) override;
     void CompleteTask(engine::Vec3 completePos) override;

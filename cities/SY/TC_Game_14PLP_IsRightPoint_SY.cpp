@@ -2,6 +2,10 @@
 
 #include "engine/content/ComponentTypes.h"
 
+void TC_Game_14PLP_IsRightPoint_SY::Describe(engine::Fields<TC_Game_14PLP_IsRightPoint_SY>& f) {
+    f.Field("isAnswerRight", &TC_Game_14PLP_IsRightPoint_SY::isAnswerRight);
+}
+
 void TC_Game_14PLP_IsRightPoint_SY::OnCreate() {
     Right = GetNode()->Find("Right");
     Mistake = GetNode()->Find("Mistake");

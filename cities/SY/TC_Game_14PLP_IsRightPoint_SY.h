@@ -8,9 +8,7 @@
 // The check mark of one home ring: "Right" or "Mistake".
 class TC_Game_14PLP_IsRightPoint_SY : public engine::Behaviour {
 public:
-    static void Describe(engine::Fields<TC_Game_14PLP_IsRightPoint_SY>& f) {
-        f.Field("isAnswerRight", &TC_Game_14PLP_IsRightPoint_SY::isAnswerRight);
-    }
+    static void Describe(engine::Fields<TC_Game_14PLP_IsRightPoint_SY>& f);
 
     void OnCreate() override;
     void Show(bool isRight);

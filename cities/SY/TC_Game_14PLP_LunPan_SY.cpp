@@ -7,6 +7,13 @@
 #include "engine/core/Node.h"
 #include "engine/tween/NodeTweens.h"
 
+void TC_Game_14PLP_LunPan_SY::Describe(engine::Fields<TC_Game_14PLP_LunPan_SY>& f) {
+    using T = TC_Game_14PLP_LunPan_SY;
+    f.Field("nowState", &T::nowState);
+    f.Field("isRotateAni", &T::isRotateAni);
+    f.Method("Rotate", &T::Rotate);
+}
+
 void TC_Game_14PLP_LunPan_SY::OnCreate() {
     engine::Node* node = GetNode();
     if (engine::Node* btn = node->Find("btn")) {

@@ -11,12 +11,7 @@
 // changes the moment the turn starts.
 class TC_Game_14PLP_LunPan_SY : public engine::Behaviour {
 public:
-    static void Describe(engine::Fields<TC_Game_14PLP_LunPan_SY>& f) {
-        using T = TC_Game_14PLP_LunPan_SY;
-        f.Field("nowState", &T::nowState);
-        f.Field("isRotateAni", &T::isRotateAni);
-        f.Method("Rotate", &T::Rotate);
-    }
+    static void Describe(engine::Fields<TC_Game_14PLP_LunPan_SY>& f);
 
     static constexpr int kRest = 10;
     static constexpr int kTurned = 20;

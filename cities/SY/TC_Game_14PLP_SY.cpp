@@ -10,6 +10,17 @@
 #include "level/minigames/PanelSkip.h"
 #include "level/minigames/PanelSteps.h"
 
+void TC_Game_14PLP_SY::Describe(engine::Fields<TC_Game_14PLP_SY>& f) {
+    using T = TC_Game_14PLP_SY;
+    f.Base<BaseGamePanel>();
+    f.Field("sprite_Num", &T::sprite_Num);
+    f.Field("yuanhuan", &T::yuanhuan);
+    f.Field("icons", &T::icons);
+    f.Field("boltTask", &T::boltTask);
+    f.Field("btn_Adv", &T::btn_Adv);
+    f.Method("Z_Btnclick_Pass", &T::Z_Btnclick_Pass);
+}
+
 using Ring = TC_Game_14PLP_YuanHuanDi_SY;
 
 namespace {

@@ -17,16 +17,7 @@
 // the panel keeps it. A rewarded ad solves it.
 class TC_Game_14PLP_SY : public BaseGamePanel {
 public:
-    static void Describe(engine::Fields<TC_Game_14PLP_SY>& f) {
-        using T = TC_Game_14PLP_SY;
-        f.Base<BaseGamePanel>();
-        f.Field("sprite_Num", &T::sprite_Num);
-        f.Field("yuanhuan", &T::yuanhuan);
-        f.Field("icons", &T::icons);
-        f.Field("boltTask", &T::boltTask);
-        f.Field("btn_Adv", &T::btn_Adv);
-        f.Method("Z_Btnclick_Pass", &T::Z_Btnclick_Pass);
-    }
+    static void Describe(engine::Fields<TC_Game_14PLP_SY>& f);
 
     static constexpr int kHomeRings = 4;
     static constexpr int kSkipAdKind = 10;

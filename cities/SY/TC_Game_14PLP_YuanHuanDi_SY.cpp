@@ -4,6 +4,12 @@
 #include "engine/core/Guard.h"
 #include "engine/core/Log.h"
 
+void TC_Game_14PLP_YuanHuanDi_SY::Describe(engine::Fields<TC_Game_14PLP_YuanHuanDi_SY>& f) {
+    using T = TC_Game_14PLP_YuanHuanDi_SY;
+    f.Field("yuanhuanID", &T::yuanhuanID);
+    f.Field("num", &T::num);
+}
+
 void TC_Game_14PLP_YuanHuanDi_SY::OnCreate() {
     engine::Node* node = GetNode();
     if (engine::Node* quan = node->Find("quan")) {

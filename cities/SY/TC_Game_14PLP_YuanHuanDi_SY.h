@@ -14,11 +14,7 @@
 // Rings whose ids are equal or consecutive are joined.
 class TC_Game_14PLP_YuanHuanDi_SY : public engine::Behaviour {
 public:
-    static void Describe(engine::Fields<TC_Game_14PLP_YuanHuanDi_SY>& f) {
-        using T = TC_Game_14PLP_YuanHuanDi_SY;
-        f.Field("yuanhuanID", &T::yuanhuanID);
-        f.Field("num", &T::num);
-    }
+    static void Describe(engine::Fields<TC_Game_14PLP_YuanHuanDi_SY>& f);
 
     static constexpr float kEnlarged = 1.05f;
     static constexpr float kNormal = 0.95f;

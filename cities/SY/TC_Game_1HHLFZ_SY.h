@@ -7,10 +7,7 @@
 // closed between the task's success and the taking of its souvenir.
 class TC_Game_1HHLFZ_SY : public BaseGamePanel {
 public:
-    static void Describe(engine::Fields<TC_Game_1HHLFZ_SY>& f) {
-        f.Base<BaseGamePanel>();
-        f.Field("isCanClose", &TC_Game_1HHLFZ_SY::isCanClose);
-    }
+    static void Describe(engine::Fields<TC_Game_1HHLFZ_SY>& f);
 
     void InitPanel() override { isInit = true; }
     // Ignored while closing is locked.

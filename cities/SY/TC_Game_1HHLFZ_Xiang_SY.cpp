@@ -6,6 +6,14 @@
 #include "engine/tween/NodeTweens.h"
 #include "engine/ui/UiTweens.h"
 
+void TC_Game_1HHLFZ_Xiang_SY::Describe(engine::Fields<TC_Game_1HHLFZ_Xiang_SY>& f) {
+    using T = TC_Game_1HHLFZ_Xiang_SY;
+    f.Field("setAmonut", &T::setAmonut);
+    f.Field("setEndValue", &T::setEndValue);
+    f.Field("value", &T::value);
+    f.Method("Light", &T::Light);
+}
+
 void TC_Game_1HHLFZ_Xiang_SY::OnCreate() {
     engine::Node* node = GetNode();
     if (engine::Node* b = node->Find("btn_Click")) btn_Click = b->GetComponent<engine::Button>();

@@ -13,13 +13,7 @@
 // end in setEndValue seconds and then runs its action.
 class TC_Game_1HHLFZ_Xiang_SY : public engine::Behaviour {
 public:
-    static void Describe(engine::Fields<TC_Game_1HHLFZ_Xiang_SY>& f) {
-        using T = TC_Game_1HHLFZ_Xiang_SY;
-        f.Field("setAmonut", &T::setAmonut);
-        f.Field("setEndValue", &T::setEndValue);
-        f.Field("value", &T::value);
-        f.Method("Light", &T::Light);
-    }
+    static void Describe(engine::Fields<TC_Game_1HHLFZ_Xiang_SY>& f);
 
     static constexpr float kBurntFlameY = -98;
 

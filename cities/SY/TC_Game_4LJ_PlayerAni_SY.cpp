@@ -8,6 +8,13 @@
 #include "engine/core/Node.h"
 #include "engine/tween/ValueTween.h"
 
+void TC_Game_4LJ_PlayerAni_SY::Describe(engine::Fields<TC_Game_4LJ_PlayerAni_SY>& f) {
+    using T = TC_Game_4LJ_PlayerAni_SY;
+    f.Field("player", &T::player);
+    f.Method("MoveLeft", &T::MoveLeft);
+    f.Method("MoveRight", &T::MoveRight);
+}
+
 void TC_Game_4LJ_PlayerAni_SY::SetYaw(float yaw) {
     if (engine::UiRect* r = player.Get()) r->GetNode()->SetLocalEulerAngles({0, yaw, 0});
 }

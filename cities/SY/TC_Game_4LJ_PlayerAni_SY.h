@@ -11,12 +11,7 @@
 // when the jump starts, which is what the poles check.
 class TC_Game_4LJ_PlayerAni_SY : public engine::Behaviour {
 public:
-    static void Describe(engine::Fields<TC_Game_4LJ_PlayerAni_SY>& f) {
-        using T = TC_Game_4LJ_PlayerAni_SY;
-        f.Field("player", &T::player);
-        f.Method("MoveLeft", &T::MoveLeft);
-        f.Method("MoveRight", &T::MoveRight);
-    }
+    static void Describe(engine::Fields<TC_Game_4LJ_PlayerAni_SY>& f);
 
     static constexpr float kLaneX = 150;
     static constexpr float kJumpPower = 15;

@@ -9,6 +9,15 @@
 #include "level/minigames/PanelSkip.h"
 #include "level/minigames/PanelSteps.h"
 
+void TC_Game_4LJ_SY::Describe(engine::Fields<TC_Game_4LJ_SY>& f) {
+    using T = TC_Game_4LJ_SY;
+    f.Base<BaseGamePanel>();
+    f.Field("zhugan", &T::zhugan);
+    f.Field("task", &T::task);
+    f.Field("skipButton", &T::skipButton);
+    f.Method("OnClickSkipButton", &T::OnClickSkipButton);
+}
+
 void TC_Game_4LJ_SY::OnCreate() {
     BaseGamePanel::OnCreate();
     // The base shows obj_Close when the pop-in ends; this panel has none.

@@ -14,14 +14,7 @@
 // panel is left only by a win, a skip or giving up.
 class TC_Game_4LJ_SY : public BaseGamePanel {
 public:
-    static void Describe(engine::Fields<TC_Game_4LJ_SY>& f) {
-        using T = TC_Game_4LJ_SY;
-        f.Base<BaseGamePanel>();
-        f.Field("zhugan", &T::zhugan);
-        f.Field("task", &T::task);
-        f.Field("skipButton", &T::skipButton);
-        f.Method("OnClickSkipButton", &T::OnClickSkipButton);
-    }
+    static void Describe(engine::Fields<TC_Game_4LJ_SY>& f);
 
     static constexpr float kCountdownWait = 0.35f;
     static constexpr int kLoseTextID = 100;

@@ -8,6 +8,16 @@
 #include "engine/ui/UiTweens.h"
 #include "foundation/PXUtils.h"
 
+void TC_Game_4LJ_ZhuGanAni_SY::Describe(engine::Fields<TC_Game_4LJ_ZhuGanAni_SY>& f) {
+    using T = TC_Game_4LJ_ZhuGanAni_SY;
+    f.Field("trans_LeftZhuGan", &T::trans_LeftZhuGan);
+    f.Field("trans_RightZhuGan", &T::trans_RightZhuGan);
+    f.Field("player", &T::player);
+    f.Field("time", &T::time);
+    f.Field("count", &T::count);
+    f.Field("isGameEnd", &T::isGameEnd);
+}
+
 using engine::Handle;
 using engine::Sequence;
 using engine::UiRect;

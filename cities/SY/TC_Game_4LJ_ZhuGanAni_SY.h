@@ -15,15 +15,7 @@
 // fortieth movement asked for wins.
 class TC_Game_4LJ_ZhuGanAni_SY : public engine::Behaviour {
 public:
-    static void Describe(engine::Fields<TC_Game_4LJ_ZhuGanAni_SY>& f) {
-        using T = TC_Game_4LJ_ZhuGanAni_SY;
-        f.Field("trans_LeftZhuGan", &T::trans_LeftZhuGan);
-        f.Field("trans_RightZhuGan", &T::trans_RightZhuGan);
-        f.Field("player", &T::player);
-        f.Field("time", &T::time);
-        f.Field("count", &T::count);
-        f.Field("isGameEnd", &T::isGameEnd);
-    }
+    static void Describe(engine::Fields<TC_Game_4LJ_ZhuGanAni_SY>& f);
 
     static constexpr float kY = -39;
     static constexpr float kOpenX = 130;

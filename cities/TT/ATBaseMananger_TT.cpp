@@ -5,6 +5,10 @@
 #include "engine/core/Log.h"
 #include "foundation/PXUtils.h"
 
+void ATBaseMananger_TT::Describe(engine::Fields<ATBaseMananger_TT>& f) {
+    f.Base<ATBaseMananger>();
+}
+
 void ATBaseMananger_TT::InitTask() {
     ATBaseMananger::InitTask();
     // The porter carries his pole on later visits too.

@@ -7,7 +7,7 @@
 // unfinished slot, it puts back what the place's tasks show across visits.
 class ATBaseMananger_TT : public ATBaseMananger {
 public:
-    static void Describe(engine::Fields<ATBaseMananger_TT>& f) { f.Base<ATBaseMananger>(); }
+    static void Describe(engine::Fields<ATBaseMananger_TT>& f);
 
     static constexpr int kPoleSlot = 10;  // the carrying pole's task
 

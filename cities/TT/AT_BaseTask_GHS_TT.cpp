@@ -6,6 +6,11 @@
 #include "engine/core/Log.h"
 #include "level/LevelSceneMananger.h"
 
+void AT_BaseTask_GHS_TT::Describe(engine::Fields<AT_BaseTask_GHS_TT>& f) {
+    f.Base<AT_TaskBase>();
+    f.Field("entry_btn", &AT_BaseTask_GHS_TT::entry_btn);
+}
+
 void AT_BaseTask_GHS_TT::OnStart() {
     AT_TaskBase::OnStart();
     ::ElementContent* entry = entry_btn.Get();

@@ -10,10 +10,7 @@
 // souvenir when solved, and taking it fills a bar slot.
 class AT_BaseTask_GHS_TT : public AT_TaskBase {
 public:
-    static void Describe(engine::Fields<AT_BaseTask_GHS_TT>& f) {
-        f.Base<AT_TaskBase>();
-        f.Field("entry_btn", &AT_BaseTask_GHS_TT::entry_btn);
-    }
+    static void Describe(engine::Fields<AT_BaseTask_GHS_TT>& f);
 
     static constexpr int kGameID = 2;
 

@@ -18,6 +18,16 @@
 #include "level/minigames/PanelLoseFlow.h"
 #include "level/tasks/GiverTaskSteps.h"
 
+void AT_BaseTask_LSHY_TT::Describe(engine::Fields<AT_BaseTask_LSHY_TT>& f) {
+    using T = AT_BaseTask_LSHY_TT;
+    f.Base<AT_TaskBase>();
+    f.Field("haystacks", &T::haystacks);
+    f.Field("lattices", &T::lattices);
+    f.Field("cattle", &T::cattle);
+    f.Field("cattleAni", &T::cattleAni);
+    f.Field("clickLatices", &T::clickLatices);
+}
+
 using engine::Log;
 using engine::Node;
 using engine::Vec3;

@@ -26,15 +26,7 @@ class ChatElement_LSHY_Niu_TT;
 // cell's local position is where a haystack or the buffalo goes.
 class AT_BaseTask_LSHY_TT : public AT_TaskBase {
 public:
-    static void Describe(engine::Fields<AT_BaseTask_LSHY_TT>& f) {
-        using T = AT_BaseTask_LSHY_TT;
-        f.Base<AT_TaskBase>();
-        f.Field("haystacks", &T::haystacks);
-        f.Field("lattices", &T::lattices);
-        f.Field("cattle", &T::cattle);
-        f.Field("cattleAni", &T::cattleAni);
-        f.Field("clickLatices", &T::clickLatices);
-    }
+    static void Describe(engine::Fields<AT_BaseTask_LSHY_TT>& f);
 
     static constexpr int kHaystacks = 5;
     static constexpr int kReach = 4;  // cells one leg may cover; a leg takes 1 s a cell

@@ -14,6 +14,16 @@
 #include "level/minigames/PanelSkip.h"
 #include "level/minigames/PanelSteps.h"
 
+void AT_Game2_GHS_TT::Describe(engine::Fields<AT_Game2_GHS_TT>& f) {
+    using T = AT_Game2_GHS_TT;
+    f.Base<BaseGamePanel>();
+    f.Field("stones", &T::stones);
+    f.Field("skip_button", &T::skip_button);
+    f.Field("taskComp", &T::taskComp);
+    f.Field("taskItems", &T::taskItems);
+    f.Method("OnClickSkipButton", &T::OnClickSkipButton);
+}
+
 using engine::Log;
 
 engine::Node* AT_Game2_GHS_TT::Stone(int k) const {

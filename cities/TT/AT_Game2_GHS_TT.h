@@ -26,15 +26,7 @@ class AT_BaseTask_GHS_TT;
 // kCentre in the same space.
 class AT_Game2_GHS_TT : public BaseGamePanel {
 public:
-    static void Describe(engine::Fields<AT_Game2_GHS_TT>& f) {
-        using T = AT_Game2_GHS_TT;
-        f.Base<BaseGamePanel>();
-        f.Field("stones", &T::stones);
-        f.Field("skip_button", &T::skip_button);
-        f.Field("taskComp", &T::taskComp);
-        f.Field("taskItems", &T::taskItems);
-        f.Method("OnClickSkipButton", &T::OnClickSkipButton);
-    }
+    static void Describe(engine::Fields<AT_Game2_GHS_TT>& f);
 
     static constexpr int kStones = 6;
     static constexpr engine::Vec3 kCentre{34, -156, 0};

@@ -10,6 +10,10 @@
 #include "level/chat/TimedBubble.h"
 #include "level/tasks/GiverTaskSteps.h"
 
+void AT_IssueTask_BHBD_TT::Describe(engine::Fields<AT_IssueTask_BHBD_TT>& f) {
+    f.Base<AT_IssueTask>();
+}
+
 using engine::Log;
 
 void AT_IssueTask_BHBD_TT::OnStart() {

@@ -8,7 +8,7 @@
 // resources have loaded (never when that load failed).
 class AT_IssueTask_BHBD_TT : public AT_IssueTask {
 public:
-    static void Describe(engine::Fields<AT_IssueTask_BHBD_TT>& f) { f.Base<AT_IssueTask>(); }
+    static void Describe(engine::Fields<AT_IssueTask_BHBD_TT>& f);
 
     static constexpr int kGreetingText = 1203;
     static constexpr float kGreetingSeconds = 3;

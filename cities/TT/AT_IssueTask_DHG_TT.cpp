@@ -8,6 +8,10 @@
 #include "level/RandomArrayOrder.h"
 #include "level/minigames/PanelLoseFlow.h"
 
+void AT_IssueTask_DHG_TT::Describe(engine::Fields<AT_IssueTask_DHG_TT>& f) {
+    f.Base<AT_IssueTask>();
+}
+
 namespace {
 
 // A tap early in the show hides the items: the show's scaling must not fight it.

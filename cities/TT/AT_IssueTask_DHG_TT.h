@@ -16,7 +16,7 @@
 // one tap: a second tap in the same turn is not another catch.
 class AT_IssueTask_DHG_TT : public AT_IssueTask {
 public:
-    static void Describe(engine::Fields<AT_IssueTask_DHG_TT>& f) { f.Base<AT_IssueTask>(); }
+    static void Describe(engine::Fields<AT_IssueTask_DHG_TT>& f);
 
     static constexpr int kCatches = 5;
     static constexpr float kStartDelay = 3;  // from the grant and from a retry

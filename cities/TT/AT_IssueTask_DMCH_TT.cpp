@@ -7,6 +7,11 @@
 #include "level/LevelSceneMananger.h"
 #include "level/minigames/SceneGamePanelMananger.h"
 
+void AT_IssueTask_DMCH_TT::Describe(engine::Fields<AT_IssueTask_DMCH_TT>& f) {
+    f.Base<AT_IssueTask>();
+    f.Field("entry_btn", &AT_IssueTask_DMCH_TT::entry_btn);
+}
+
 void AT_IssueTask_DMCH_TT::InitATItem() {
     AT_IssueTask::InitATItem();
     if (::ElementContent* entry = entry_btn.Get())

@@ -10,10 +10,7 @@
 // drawing (gameID 1) until the task is over, won, given up or timed out.
 class AT_IssueTask_DMCH_TT : public AT_IssueTask {
 public:
-    static void Describe(engine::Fields<AT_IssueTask_DMCH_TT>& f) {
-        f.Base<AT_IssueTask>();
-        f.Field("entry_btn", &AT_IssueTask_DMCH_TT::entry_btn);
-    }
+    static void Describe(engine::Fields<AT_IssueTask_DMCH_TT>& f);
 
     static constexpr int kGameID = 1;
 

@@ -2,6 +2,10 @@
 
 #include "engine/content/ComponentTypes.h"
 
+void AT_IssueTask_HCDMB_TT::Describe(engine::Fields<AT_IssueTask_HCDMB_TT>& f) {
+    f.Base<AT_CountedRequestTask>();
+}
+
 // Counters in shown order: zft, hh, fy, hl, lm.
 AT_IssueTask_HCDMB_TT::AT_IssueTask_HCDMB_TT()
     : AT_CountedRequestTask(1207, 1212, {1, 1, 1, 1, 1}, {1, 0, 4, 2, 3},

@@ -10,9 +10,7 @@
 // total but for no kind.
 class AT_IssueTask_HCDMB_TT : public AT_CountedRequestTask {
 public:
-    static void Describe(engine::Fields<AT_IssueTask_HCDMB_TT>& f) {
-        f.Base<AT_CountedRequestTask>();
-    }
+    static void Describe(engine::Fields<AT_IssueTask_HCDMB_TT>& f);
 
     // Texts 1207 to 1212.
     AT_IssueTask_HCDMB_TT();

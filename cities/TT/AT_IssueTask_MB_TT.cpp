@@ -10,6 +10,11 @@
 #include "level/chat/TimedBubble.h"
 #include "level/tasks/GiverTaskSteps.h"
 
+void AT_IssueTask_MB_TT::Describe(engine::Fields<AT_IssueTask_MB_TT>& f) {
+    f.Base<AT_IssueTask>();
+    f.Field("biandan", &AT_IssueTask_MB_TT::biandan);
+}
+
 void AT_IssueTask_MB_TT::ClickTriggerEle() {
     if (isChatAni) return;
     isChatAni = true;

@@ -15,10 +15,7 @@
 // when the third has shown the pole flies up as found and the task completes.
 class AT_IssueTask_MB_TT : public AT_IssueTask {
 public:
-    static void Describe(engine::Fields<AT_IssueTask_MB_TT>& f) {
-        f.Base<AT_IssueTask>();
-        f.Field("biandan", &AT_IssueTask_MB_TT::biandan);
-    }
+    static void Describe(engine::Fields<AT_IssueTask_MB_TT>& f);
 
     static constexpr int kFirstLineTextID = 1213;
     static constexpr int kLines = 3;

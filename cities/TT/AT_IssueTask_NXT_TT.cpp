@@ -8,6 +8,13 @@
 #include "foundation/PXUtils.h"
 #include "level/ElementContent.h"
 
+void AT_IssueTask_NXT_TT::Describe(engine::Fields<AT_IssueTask_NXT_TT>& f) {
+    using T = AT_IssueTask_NXT_TT;
+    f.Base<AT_CountedRequestTask>();
+    f.Field("sheep", &T::sheep);
+    f.Field("ken", &T::ken);
+}
+
 using engine::Log;
 
 AT_IssueTask_NXT_TT::AT_IssueTask_NXT_TT()

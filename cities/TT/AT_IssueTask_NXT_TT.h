@@ -12,12 +12,7 @@
 // animation and, 1.5 s later, leaves `ken` showing; taps meanwhile wait.
 class AT_IssueTask_NXT_TT : public AT_CountedRequestTask {
 public:
-    static void Describe(engine::Fields<AT_IssueTask_NXT_TT>& f) {
-        using T = AT_IssueTask_NXT_TT;
-        f.Base<AT_CountedRequestTask>();
-        f.Field("sheep", &T::sheep);
-        f.Field("ken", &T::ken);
-    }
+    static void Describe(engine::Fields<AT_IssueTask_NXT_TT>& f);
 
     static constexpr int kWorms = 8;
     static constexpr int kSheepAnimationChild = 2;  // of the sheep's main object

@@ -5,6 +5,10 @@
 #include "engine/core/Guard.h"
 #include "level/minigames/PanelLoseFlow.h"
 
+void AT_IssueTask_WL_TT::Describe(engine::Fields<AT_IssueTask_WL_TT>& f) {
+    f.Base<AT_IssueTask>();
+}
+
 void AT_IssueTask_WL_TT::ClickAchieveItem(int i) {
     if (isFailing_ || IsTaskOver()) return;
     if (i == clickIdx) {

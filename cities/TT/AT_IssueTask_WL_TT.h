@@ -8,7 +8,7 @@
 // and the giver keeps that reason as its failure line.
 class AT_IssueTask_WL_TT : public AT_IssueTask {
 public:
-    static void Describe(engine::Fields<AT_IssueTask_WL_TT>& f) { f.Base<AT_IssueTask>(); }
+    static void Describe(engine::Fields<AT_IssueTask_WL_TT>& f);
 
     static constexpr int kFailText = 1218;
 

@@ -7,6 +7,13 @@
 #include "engine/core/Node.h"
 #include "foundation/PXUtils.h"
 
+void AT_IssueTask_YSHS_TT::Describe(engine::Fields<AT_IssueTask_YSHS_TT>& f) {
+    using T = AT_IssueTask_YSHS_TT;
+    f.Base<AT_IssueTask>();
+    f.Field("chicken", &T::chicken);
+    f.Field("button", &T::button);
+}
+
 using engine::Log;
 
 void AT_IssueTask_YSHS_TT::OnStart() {

@@ -13,12 +13,7 @@
 // door opens at its first tap and stays open.
 class AT_IssueTask_YSHS_TT : public AT_IssueTask {
 public:
-    static void Describe(engine::Fields<AT_IssueTask_YSHS_TT>& f) {
-        using T = AT_IssueTask_YSHS_TT;
-        f.Base<AT_IssueTask>();
-        f.Field("chicken", &T::chicken);
-        f.Field("button", &T::button);
-    }
+    static void Describe(engine::Fields<AT_IssueTask_YSHS_TT>& f);
 
     static constexpr int kHiddenItem = 2;
     static constexpr engine::Vec3 kHenMovedTo{3.5f, 2.58f, 0};  // local

@@ -15,6 +15,14 @@
 #include "level/minigames/PanelLoseFlow.h"
 #include "level/tasks/GiverTaskSteps.h"
 
+void AT_IssueTask_ZJ_TT::Describe(engine::Fields<AT_IssueTask_ZJ_TT>& f) {
+    using T = AT_IssueTask_ZJ_TT;
+    f.Base<AT_IssueTask>();
+    f.Field("otherDogs", &T::otherDogs);
+    f.Field("normalSps", &T::normalSps);
+    f.Field("specialSps", &T::specialSps);
+}
+
 using engine::Log;
 
 namespace ttvillage {

@@ -37,13 +37,7 @@ std::string Text(int id, const std::string& fallback);
 // completes 2 s later and no tap fails it meanwhile. Nothing is counted.
 class AT_IssueTask_ZJ_TT : public AT_IssueTask {
 public:
-    static void Describe(engine::Fields<AT_IssueTask_ZJ_TT>& f) {
-        using T = AT_IssueTask_ZJ_TT;
-        f.Base<AT_IssueTask>();
-        f.Field("otherDogs", &T::otherDogs);
-        f.Field("normalSps", &T::normalSps);
-        f.Field("specialSps", &T::specialSps);
-    }
+    static void Describe(engine::Fields<AT_IssueTask_ZJ_TT>& f);
 
     static constexpr int kFirstLineText = 1219;  // dog k's line: 1219 + k
     static constexpr int kUnknownText = 1223;    // a dog that never had the tassel

@@ -11,6 +11,13 @@
 #include "level/LevelSceneMananger.h"
 #include "level/minigames/PanelLoseFlow.h"
 
+void AT_IssueTask_ZZBX_TT::Describe(engine::Fields<AT_IssueTask_ZZBX_TT>& f) {
+    using T = AT_IssueTask_ZZBX_TT;
+    f.Base<AT_IssueTask>();
+    f.Field("othertapes", &T::othertapes);
+    f.Field("tapes", &T::tapes);
+}
+
 using engine::Log;
 
 void AT_IssueTask_ZZBX_TT::OnStart() {

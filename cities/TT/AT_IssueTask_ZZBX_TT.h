@@ -16,12 +16,7 @@
 // souvenir was taken every ribbon hangs from the start.
 class AT_IssueTask_ZZBX_TT : public AT_IssueTask {
 public:
-    static void Describe(engine::Fields<AT_IssueTask_ZZBX_TT>& f) {
-        using T = AT_IssueTask_ZZBX_TT;
-        f.Base<AT_IssueTask>();
-        f.Field("othertapes", &T::othertapes);
-        f.Field("tapes", &T::tapes);
-    }
+    static void Describe(engine::Fields<AT_IssueTask_ZZBX_TT>& f);
 
     static constexpr int kSlot = 13;
     static constexpr int kWrongReasonText = 1225;

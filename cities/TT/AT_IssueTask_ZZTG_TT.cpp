@@ -12,6 +12,13 @@
 #include "level/minigames/PanelLoseFlow.h"
 #include "level/tasks/GiverTaskSteps.h"
 
+void AT_IssueTask_ZZTG_TT::Describe(engine::Fields<AT_IssueTask_ZZTG_TT>& f) {
+    using T = AT_IssueTask_ZZTG_TT;
+    f.Base<AT_IssueTask>();
+    f.Field("mans", &T::mans);
+    f.Field("womans", &T::womans);
+}
+
 using engine::Log;
 
 namespace {

@@ -17,12 +17,7 @@
 // the song over. A woman who has answered repeats her line when tapped.
 class AT_IssueTask_ZZTG_TT : public AT_IssueTask {
 public:
-    static void Describe(engine::Fields<AT_IssueTask_ZZTG_TT>& f) {
-        using T = AT_IssueTask_ZZTG_TT;
-        f.Base<AT_IssueTask>();
-        f.Field("mans", &T::mans);
-        f.Field("womans", &T::womans);
-    }
+    static void Describe(engine::Fields<AT_IssueTask_ZZTG_TT>& f);
 
     static constexpr int kWomanText = 1226;  // woman k's line: 1226 + k
     static constexpr int kManText = 1229;    // man k's line: 1229 + k

@@ -11,6 +11,12 @@
 #include "level/ElementContent.h"
 #include "level/RandomArrayOrder.h"
 
+void AT_IssueTask_ZZWW_TT::Describe(engine::Fields<AT_IssueTask_ZZWW_TT>& f) {
+    using T = AT_IssueTask_ZZWW_TT;
+    f.Base<AT_IssueTask>();
+    f.Field("sps", &T::sps);
+}
+
 using engine::Log;
 
 void AT_IssueTask_ZZWW_TT::InitTask() {

@@ -16,11 +16,7 @@
 // cannot fail, only the slot's time can run out.
 class AT_IssueTask_ZZWW_TT : public AT_IssueTask {
 public:
-    static void Describe(engine::Fields<AT_IssueTask_ZZWW_TT>& f) {
-        using T = AT_IssueTask_ZZWW_TT;
-        f.Base<AT_IssueTask>();
-        f.Field("sps", &T::sps);
-    }
+    static void Describe(engine::Fields<AT_IssueTask_ZZWW_TT>& f);
 
     static constexpr int kCards = 9;
     static constexpr float kTurnBackSeconds = 1;

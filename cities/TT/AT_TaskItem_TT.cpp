@@ -2,4 +2,8 @@
 
 #include "engine/content/ComponentTypes.h"
 
+void AT_TaskItem_TT::Describe(engine::Fields<AT_TaskItem_TT>& f) {
+    f.Base<AT_TaskItem>();
+}
+
 QV_COMPONENT(AT_TaskItem_TT);

@@ -5,6 +5,10 @@
 #include "engine/core/Log.h"
 #include "level/LevelSceneMananger.h"
 
+void ChatElement_LSHY_Niu_TT::Describe(engine::Fields<ChatElement_LSHY_Niu_TT>& f) {
+    f.Base<AT_TaskItem>();
+}
+
 void ChatElement_LSHY_Niu_TT::OnClickChat() {
     if (isShowingChat || IsSilentLine(chatStr)) return;
     LevelSceneMananger* level = LevelSceneMananger::Instance();

@@ -7,7 +7,7 @@
 // moos with it, and its chat is not counted as a talk with a villager.
 class ChatElement_LSHY_Niu_TT : public AT_TaskItem {
 public:
-    static void Describe(engine::Fields<ChatElement_LSHY_Niu_TT>& f) { f.Base<AT_TaskItem>(); }
+    static void Describe(engine::Fields<ChatElement_LSHY_Niu_TT>& f);
 
     static constexpr const char* kMooClip = "Audio_NiuJiao_TT";
 

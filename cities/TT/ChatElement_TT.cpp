@@ -2,6 +2,10 @@
 
 #include "engine/content/ComponentTypes.h"
 
+void ChatElement_TT::Describe(engine::Fields<ChatElement_TT>& f) {
+    f.Base<ChatElement>();
+}
+
 void ChatElement_TT::OnClickChat() {
     ChatElement::OnClickChat();
 }

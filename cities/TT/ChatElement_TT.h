@@ -6,7 +6,7 @@
 // A character of the rice terraces that the place's tasks can make speak.
 class ChatElement_TT : public ChatElement {
 public:
-    static void Describe(engine::Fields<ChatElement_TT>& f) { f.Base<ChatElement>(); }
+    static void Describe(engine::Fields<ChatElement_TT>& f);
 
     void OnClickChat() override;
     // Says its line now, as a tap would.

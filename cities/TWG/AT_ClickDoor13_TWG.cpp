@@ -6,6 +6,15 @@
 #include "foundation/audio/AudioSourceManager.h"
 #include "level/LevelSceneMananger.h"
 
+void AT_ClickDoor13_TWG::Describe(engine::Fields<AT_ClickDoor13_TWG>& f) {
+    using T = AT_ClickDoor13_TWG;
+    f.Field("door", &T::door);
+    f.Field("closeDoor", &T::closeDoor);
+    f.Field("openIndex", &T::openIndex);
+    f.Field("count", &T::count);
+    f.Method("ClickDoor", &T::ClickDoor);
+}
+
 void AT_ClickDoor13_TWG::SetOpen(bool open) {
     if (engine::Node* n = closeDoor.Get()) n->SetActive(!open);
     if (engine::Node* n = door.Get()) n->SetActive(open);

@@ -9,14 +9,7 @@
 // closed. The last room (4) is behind a door that the first tap only opens.
 class AT_ClickDoor13_TWG : public engine::Behaviour {
 public:
-    static void Describe(engine::Fields<AT_ClickDoor13_TWG>& f) {
-        using T = AT_ClickDoor13_TWG;
-        f.Field("door", &T::door);
-        f.Field("closeDoor", &T::closeDoor);
-        f.Field("openIndex", &T::openIndex);
-        f.Field("count", &T::count);
-        f.Method("ClickDoor", &T::ClickDoor);
-    }
+    static void Describe(engine::Fields<AT_ClickDoor13_TWG>& f);
 
     static constexpr int kLastRoom = 4;
     static constexpr float kOpenSeconds = 1.0f;

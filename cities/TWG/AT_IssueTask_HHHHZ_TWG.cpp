@@ -2,6 +2,10 @@
 
 #include "engine/content/ComponentTypes.h"
 
+void AT_IssueTask_HHHHZ_TWG::Describe(engine::Fields<AT_IssueTask_HHHHZ_TWG>& f) {
+    f.Base<AT_CountedRequestTask>();
+}
+
 AT_IssueTask_HHHHZ_TWG::AT_IssueTask_HHHHZ_TWG()
     : AT_CountedRequestTask(600, 603, {2, 2, 2}, {},
                             {"帮我找找青铜错金当卢模型", "，编钟模型", "，鱼雁宫灯模型",

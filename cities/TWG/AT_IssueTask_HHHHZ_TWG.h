@@ -8,9 +8,7 @@
 // the bells, 2-3 the frontlet and 4 and up the lamp.
 class AT_IssueTask_HHHHZ_TWG : public AT_CountedRequestTask {
 public:
-    static void Describe(engine::Fields<AT_IssueTask_HHHHZ_TWG>& f) {
-        f.Base<AT_CountedRequestTask>();
-    }
+    static void Describe(engine::Fields<AT_IssueTask_HHHHZ_TWG>& f);
 
     // Texts 600 to 603.
     AT_IssueTask_HHHHZ_TWG();

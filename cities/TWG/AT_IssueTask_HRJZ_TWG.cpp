@@ -8,6 +8,13 @@
 #include "level/LevelSceneMananger.h"
 #include "level/tasks/GiverTaskSteps.h"
 
+void AT_IssueTask_HRJZ_TWG::Describe(engine::Fields<AT_IssueTask_HRJZ_TWG>& f) {
+    using T = AT_IssueTask_HRJZ_TWG;
+    f.Base<AT_IssueTask>();
+    f.Field("valueStr", &T::valueStr);
+    f.Field("showObj", &T::showObj);
+}
+
 namespace {
 
 void SetZ(engine::Node* n, float z) {

@@ -15,12 +15,7 @@
 // lines in the coloured bubble; afterwards they say their own lines again.
 class AT_IssueTask_HRJZ_TWG : public AT_IssueTask {
 public:
-    static void Describe(engine::Fields<AT_IssueTask_HRJZ_TWG>& f) {
-        using T = AT_IssueTask_HRJZ_TWG;
-        f.Base<AT_IssueTask>();
-        f.Field("valueStr", &T::valueStr);
-        f.Field("showObj", &T::showObj);
-    }
+    static void Describe(engine::Fields<AT_IssueTask_HRJZ_TWG>& f);
 
     static constexpr int kFirstText = 604;
 

@@ -3,6 +3,10 @@
 #include "engine/content/ComponentTypes.h"
 #include "level/chat/ATTriggerChatModel.h"
 
+void AT_IssueTask_LDMB_TWG::Describe(engine::Fields<AT_IssueTask_LDMB_TWG>& f) {
+    f.Base<AT_IssueTask>();
+}
+
 void AT_IssueTask_LDMB_TWG::BeforeTriggerChat(ATTriggerChatModel& bubble) {
     bubble.oneLineMaxStrCount = kLineLength;
 }

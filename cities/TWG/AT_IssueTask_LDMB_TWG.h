@@ -6,7 +6,7 @@
 // A plain giver task whose request bubble holds only seven characters a line.
 class AT_IssueTask_LDMB_TWG : public AT_IssueTask {
 public:
-    static void Describe(engine::Fields<AT_IssueTask_LDMB_TWG>& f) { f.Base<AT_IssueTask>(); }
+    static void Describe(engine::Fields<AT_IssueTask_LDMB_TWG>& f);
 
     static constexpr int kLineLength = 7;
 

@@ -2,6 +2,10 @@
 
 #include "engine/content/ComponentTypes.h"
 
+void AT_IssueTask_NCCBH_TWG::Describe(engine::Fields<AT_IssueTask_NCCBH_TWG>& f) {
+    f.Base<AT_CountedRequestTask>();
+}
+
 namespace {
 
 // Sentence counter k counts task item kOrder[k].

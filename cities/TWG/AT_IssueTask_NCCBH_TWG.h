@@ -9,9 +9,7 @@
 // request names item 3 first, then items 0, 1 and 2.
 class AT_IssueTask_NCCBH_TWG : public AT_CountedRequestTask {
 public:
-    static void Describe(engine::Fields<AT_IssueTask_NCCBH_TWG>& f) {
-        f.Base<AT_CountedRequestTask>();
-    }
+    static void Describe(engine::Fields<AT_IssueTask_NCCBH_TWG>& f);
 
     // Texts 606 to 610.
     AT_IssueTask_NCCBH_TWG();

@@ -10,6 +10,13 @@
 #include "engine/random/RandomGenerator.h"
 #include "level/minigames/PanelLoseFlow.h"
 
+void AT_IssueTask_NMJ_TWG::Describe(engine::Fields<AT_IssueTask_NMJ_TWG>& f) {
+    using T = AT_IssueTask_NMJ_TWG;
+    f.Base<AT_IssueTask>();
+    f.Field("mianju", &T::mianju);
+    f.Field("didi", &T::didi);
+}
+
 void AT_IssueTask_NMJ_TWG::InitTask() {
     AT_IssueTask::InitTask();
     if (engine::Node* n = mianju.Get()) n->SetActive(true);

@@ -11,12 +11,7 @@
 // same place).
 class AT_IssueTask_NMJ_TWG : public AT_IssueTask {
 public:
-    static void Describe(engine::Fields<AT_IssueTask_NMJ_TWG>& f) {
-        using T = AT_IssueTask_NMJ_TWG;
-        f.Base<AT_IssueTask>();
-        f.Field("mianju", &T::mianju);
-        f.Field("didi", &T::didi);
-    }
+    static void Describe(engine::Fields<AT_IssueTask_NMJ_TWG>& f);
 
     static constexpr int kPlaces = 4;
     static constexpr int kWrongLineTextID = 611;

@@ -2,6 +2,10 @@
 
 #include "engine/content/ComponentTypes.h"
 
+void AT_IssueTask_WZXB_TWG::Describe(engine::Fields<AT_IssueTask_WZXB_TWG>& f) {
+    f.Base<AT_CountedRequestTask>();
+}
+
 AT_IssueTask_WZXB_TWG::AT_IssueTask_WZXB_TWG()
     : AT_CountedRequestTask(
           614, 617, {1, 1, 1}, {0, 1, 2},

@@ -9,9 +9,7 @@
 // each, counted in item order.
 class AT_IssueTask_WZXB_TWG : public AT_CountedRequestTask {
 public:
-    static void Describe(engine::Fields<AT_IssueTask_WZXB_TWG>& f) {
-        f.Base<AT_CountedRequestTask>();
-    }
+    static void Describe(engine::Fields<AT_IssueTask_WZXB_TWG>& f);
 
     // Texts 614 to 617.
     AT_IssueTask_WZXB_TWG();

@@ -2,6 +2,11 @@
 
 #include "engine/content/ComponentTypes.h"
 
+void AT_IssueTask_YFMBZ_TWG::Describe(engine::Fields<AT_IssueTask_YFMBZ_TWG>& f) {
+    f.Base<AT_CountedRequestTask>();
+    f.Field("showObj", &AT_IssueTask_YFMBZ_TWG::showObj);
+}
+
 AT_IssueTask_YFMBZ_TWG::AT_IssueTask_YFMBZ_TWG()
     : AT_CountedRequestTask(618, 620, {2, 3}, {}, {"造纸工具还差竹帘", "，舂桶", "。"}) {}
 

@@ -9,10 +9,7 @@
 // (items 2 and up); `showObj` appears once the task is complete.
 class AT_IssueTask_YFMBZ_TWG : public AT_CountedRequestTask {
 public:
-    static void Describe(engine::Fields<AT_IssueTask_YFMBZ_TWG>& f) {
-        f.Base<AT_CountedRequestTask>();
-        f.Field("showObj", &AT_IssueTask_YFMBZ_TWG::showObj);
-    }
+    static void Describe(engine::Fields<AT_IssueTask_YFMBZ_TWG>& f);
 
     // Texts 618 to 620.
     AT_IssueTask_YFMBZ_TWG();

@@ -11,6 +11,13 @@
 #include "engine/tween/NodeTweens.h"
 #include "engine/tween/TweenManager.h"
 
+void AT_IssueTask_YLP_TWG::Describe(engine::Fields<AT_IssueTask_YLP_TWG>& f) {
+    using T = AT_IssueTask_YLP_TWG;
+    f.Base<AT_IssueTask>();
+    f.Field("sprPaiBian", &T::sprPaiBian);
+    f.Field("aT_TaskItem_YLP_TWGs", &T::aT_TaskItem_YLP_TWGs);
+}
+
 std::vector<int> AT_IssueTask_YLP_TWG::Shuffle(int n) {
     std::vector<int> order;
     std::vector<bool> drawn(static_cast<size_t>(std::max(n, 0)), false);

@@ -13,12 +13,7 @@
 // k everywhere.
 class AT_IssueTask_YLP_TWG : public AT_IssueTask {
 public:
-    static void Describe(engine::Fields<AT_IssueTask_YLP_TWG>& f) {
-        using T = AT_IssueTask_YLP_TWG;
-        f.Base<AT_IssueTask>();
-        f.Field("sprPaiBian", &T::sprPaiBian);
-        f.Field("aT_TaskItem_YLP_TWGs", &T::aT_TaskItem_YLP_TWGs);
-    }
+    static void Describe(engine::Fields<AT_IssueTask_YLP_TWG>& f);
 
     static constexpr float kScaleSeconds = 0.5f;
 

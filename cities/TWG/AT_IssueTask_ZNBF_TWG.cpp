@@ -9,6 +9,15 @@
 #include "engine/tween/TweenManager.h"
 #include "foundation/PXUtils.h"
 
+void AT_IssueTask_ZNBF_TWG::Describe(engine::Fields<AT_IssueTask_ZNBF_TWG>& f) {
+    using T = AT_IssueTask_ZNBF_TWG;
+    f.Base<AT_IssueTask>();
+    f.Field("startIma", &T::startIma);
+    f.Field("yellowIma", &T::yellowIma);
+    f.Field("correctIma", &T::correctIma);
+    f.Field("errorIma", &T::errorIma);
+}
+
 using engine::Node;
 using engine::SpriteRenderer;
 

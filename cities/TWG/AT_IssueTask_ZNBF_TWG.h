@@ -15,14 +15,7 @@
 // with no retry.
 class AT_IssueTask_ZNBF_TWG : public AT_IssueTask {
 public:
-    static void Describe(engine::Fields<AT_IssueTask_ZNBF_TWG>& f) {
-        using T = AT_IssueTask_ZNBF_TWG;
-        f.Base<AT_IssueTask>();
-        f.Field("startIma", &T::startIma);
-        f.Field("yellowIma", &T::yellowIma);
-        f.Field("correctIma", &T::correctIma);
-        f.Field("errorIma", &T::errorIma);
-    }
+    static void Describe(engine::Fields<AT_IssueTask_ZNBF_TWG>& f);
 
     static constexpr int kStages = 3;
     static constexpr float kMoveSeconds = 0.5f;

@@ -11,6 +11,17 @@
 #include "foundation/PXUtils.h"
 #include "level/minigames/PanelLoseFlow.h"
 
+void AT_TaskBase_GX_TWG::Describe(engine::Fields<AT_TaskBase_GX_TWG>& f) {
+    using T = AT_TaskBase_GX_TWG;
+    f.Base<AT_TaskBase>();
+    f.Field("hudie", &T::hudie);
+    f.Field("pos", &T::pos);
+    f.Field("endTime", &T::endTime);
+    f.Field("shu", &T::shu);
+    f.Field("prop", &T::prop);
+    f.Field("endPos", &T::endPos);
+}
+
 using engine::Node;
 
 void AT_TaskBase_GX_TWG::OnCreate() {

@@ -16,16 +16,7 @@
 // offer a paid retry or giving up.
 class AT_TaskBase_GX_TWG : public AT_TaskBase {
 public:
-    static void Describe(engine::Fields<AT_TaskBase_GX_TWG>& f) {
-        using T = AT_TaskBase_GX_TWG;
-        f.Base<AT_TaskBase>();
-        f.Field("hudie", &T::hudie);
-        f.Field("pos", &T::pos);
-        f.Field("endTime", &T::endTime);
-        f.Field("shu", &T::shu);
-        f.Field("prop", &T::prop);
-        f.Field("endPos", &T::endPos);
-    }
+    static void Describe(engine::Fields<AT_TaskBase_GX_TWG>& f);
 
     static constexpr int kLoseTextID = 621;
     static constexpr int kAgainTextID = 665;

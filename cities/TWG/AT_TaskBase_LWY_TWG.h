@@ -9,13 +9,7 @@
 // nothing, and it never advances by itself.
 class AT_TaskBase_LWY_TWG : public AT_TaskBase {
 public:
-    static void Describe(engine::Fields<AT_TaskBase_LWY_TWG>& f) {
-        using T = AT_TaskBase_LWY_TWG;
-        f.Base<AT_TaskBase>();
-        f.Field("door", &T::door);
-        f.Field("openDoor", &T::openDoor);
-        f.Field("count", &T::count);
-    }
+    static void Describe(engine::Fields<AT_TaskBase_LWY_TWG>& f);
 
     void InitATItem() override;
     void ClickAchieveItem(int) override {}

@@ -7,10 +7,7 @@
 // it points at; the bubble keeps the middle offset.
 class AT_TaskItem_HRJZ_TWG : public AT_TaskItem_Colored {
 public:
-    static void Describe(engine::Fields<AT_TaskItem_HRJZ_TWG>& f) {
-        f.Base<AT_TaskItem_Colored>();
-        f.Field("colorIndex", &AT_TaskItem_HRJZ_TWG::colorIndex);
-    }
+    static void Describe(engine::Fields<AT_TaskItem_HRJZ_TWG>& f);
 
     void ChangeClickChatColor(int index) { colorIndex = index; }
 

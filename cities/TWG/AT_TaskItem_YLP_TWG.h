@@ -10,11 +10,7 @@
 // shows, `ima` the renderer that shows it.
 class AT_TaskItem_YLP_TWG : public AT_TaskItem {
 public:
-    static void Describe(engine::Fields<AT_TaskItem_YLP_TWG>& f) {
-        f.Base<AT_TaskItem>();
-        f.Field("index", &AT_TaskItem_YLP_TWG::index);
-        f.Field("ima", &AT_TaskItem_YLP_TWG::ima);
-    }
+    static void Describe(engine::Fields<AT_TaskItem_YLP_TWG>& f);
 
     // Shows picture `newIndex`, back at its normal size.
     void SetImage(int newIndex, const engine::SpritePtr& picture);

@@ -6,10 +6,7 @@
 // A plaque of the pairs puzzle; `index` is its number, 0 to 5.
 class AT_TaskItem_ZNBF_TWG : public AT_TaskItem {
 public:
-    static void Describe(engine::Fields<AT_TaskItem_ZNBF_TWG>& f) {
-        f.Base<AT_TaskItem>();
-        f.Field("index", &AT_TaskItem_ZNBF_TWG::index);
-    }
+    static void Describe(engine::Fields<AT_TaskItem_ZNBF_TWG>& f);
 
     int index = 0;
 };

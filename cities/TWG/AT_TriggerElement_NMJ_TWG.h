@@ -11,10 +11,7 @@
 // line also takes its mask off.
 class AT_TriggerElement_NMJ_TWG : public AT_TriggerElement {
 public:
-    static void Describe(engine::Fields<AT_TriggerElement_NMJ_TWG>& f) {
-        f.Base<AT_TriggerElement>();
-        f.Field("mianju", &AT_TriggerElement_NMJ_TWG::mianju);
-    }
+    static void Describe(engine::Fields<AT_TriggerElement_NMJ_TWG>& f);
 
     using AT_TriggerElement::Init_Chat;
     void Init_Chat(bool setChatstr, const std::string& chatStr) override;

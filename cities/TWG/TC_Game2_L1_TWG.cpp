@@ -11,6 +11,26 @@
 #include "foundation/audio/AudioSourceManager.h"
 #include "level/LevelSceneMananger.h"
 
+void TC_Game2_L1_TWG::Describe(engine::Fields<TC_Game2_L1_TWG>& f) {
+    using T = TC_Game2_L1_TWG;
+    f.Base<TC_Game2_Room_TWG>();
+    f.Field("kettle", &T::kettle);
+    f.Field("left", &T::left);
+    f.Field("right", &T::right);
+    f.Field("openKettle", &T::openKettle);
+    f.Field("leftKettle", &T::leftKettle);
+    f.Field("rightKettle", &T::rightKettle);
+    f.Field("leftLotus", &T::leftLotus);
+    f.Field("rightLotus", &T::rightLotus);
+    f.Field("whiteSpr", &T::whiteSpr);
+    f.Field("redSpr", &T::redSpr);
+    f.Method("ClickKettle", &T::ClickKettle);
+    // Scene calls bind on the registered type only.
+    f.Method("OnClickSkipButton", &T::OnClickSkipButton);
+    f.Method("ClickRight", &T::ClickRight);
+    f.Method("ClickLeft", &T::ClickLeft);
+}
+
 namespace tw = engine::tween;
 
 namespace {

@@ -17,25 +17,7 @@
 // won room is kept in the city record's "Lotus" and shown on later visits.
 class TC_Game2_L1_TWG : public TC_Game2_Room_TWG {
 public:
-    static void Describe(engine::Fields<TC_Game2_L1_TWG>& f) {
-        using T = TC_Game2_L1_TWG;
-        f.Base<TC_Game2_Room_TWG>();
-        f.Field("kettle", &T::kettle);
-        f.Field("left", &T::left);
-        f.Field("right", &T::right);
-        f.Field("openKettle", &T::openKettle);
-        f.Field("leftKettle", &T::leftKettle);
-        f.Field("rightKettle", &T::rightKettle);
-        f.Field("leftLotus", &T::leftLotus);
-        f.Field("rightLotus", &T::rightLotus);
-        f.Field("whiteSpr", &T::whiteSpr);
-        f.Field("redSpr", &T::redSpr);
-        f.Method("ClickKettle", &T::ClickKettle);
-        // Scene calls bind on the registered type only.
-        f.Method("OnClickSkipButton", &T::OnClickSkipButton);
-        f.Method("ClickRight", &T::ClickRight);
-        f.Method("ClickLeft", &T::ClickLeft);
-    }
+    static void Describe(engine::Fields<TC_Game2_L1_TWG>& f);
 
     static constexpr int kFailTextID = 626, kAgainTextID = 625;
     static constexpr float kPourSeconds = 3.0f;

@@ -7,6 +7,15 @@
 #include "foundation/PXUtils.h"
 #include "level/LevelSceneMananger.h"
 
+void TC_Game2_L2_TWG::Describe(engine::Fields<TC_Game2_L2_TWG>& f) {
+    using T = TC_Game2_L2_TWG;
+    f.Base<TC_Game2_Room_TWG>();
+    f.Field("btns", &T::btns);
+    f.Field("audioClipNames", &T::audioClipNames);
+    // Scene calls bind on the registered type only.
+    f.Method("OnClickSkipButton", &T::OnClickSkipButton);
+}
+
 namespace tw = engine::tween;
 
 void TC_Game2_L2_TWG::OnCreate() {

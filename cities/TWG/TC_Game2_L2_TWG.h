@@ -10,14 +10,7 @@
 // order 0, 1, 2, 3, 4; the order is judged after the fifth strike.
 class TC_Game2_L2_TWG : public TC_Game2_Room_TWG {
 public:
-    static void Describe(engine::Fields<TC_Game2_L2_TWG>& f) {
-        using T = TC_Game2_L2_TWG;
-        f.Base<TC_Game2_Room_TWG>();
-        f.Field("btns", &T::btns);
-        f.Field("audioClipNames", &T::audioClipNames);
-        // Scene calls bind on the registered type only.
-        f.Method("OnClickSkipButton", &T::OnClickSkipButton);
-    }
+    static void Describe(engine::Fields<TC_Game2_L2_TWG>& f);
 
     static constexpr int kFailTextID = 627, kAgainTextID = 628;
 

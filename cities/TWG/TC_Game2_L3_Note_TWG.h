@@ -8,13 +8,7 @@
 // A note of the note room; a tap on its button picks it.
 class TC_Game2_L3_Note_TWG : public engine::Behaviour {
 public:
-    static void Describe(engine::Fields<TC_Game2_L3_Note_TWG>& f) {
-        using T = TC_Game2_L3_Note_TWG;
-        f.Field("index", &T::index);
-        f.Field("color", &T::color);
-        f.Field("isTrue", &T::isTrue);
-        f.Field("effectAudioClipName", &T::effectAudioClipName);
-    }
+    static void Describe(engine::Fields<TC_Game2_L3_Note_TWG>& f);
 
     // Two notes match by the same index or the same colour.
     bool Matches(const TC_Game2_L3_Note_TWG& other) const {

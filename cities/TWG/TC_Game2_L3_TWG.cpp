@@ -7,6 +7,16 @@
 #include "foundation/PXUtils.h"
 #include "foundation/audio/AudioSourceManager.h"
 
+void TC_Game2_L3_TWG::Describe(engine::Fields<TC_Game2_L3_TWG>& f) {
+    using T = TC_Game2_L3_TWG;
+    f.Base<TC_Game2_Room_TWG>();
+    f.Field("notePar", &T::notePar);
+    f.Field("notes", &T::notes);
+    f.Field("isPropShow", &T::isPropShow);
+    // Scene calls bind on the registered type only.
+    f.Method("OnClickSkipButton", &T::OnClickSkipButton);
+}
+
 namespace tw = engine::tween;
 
 void TC_Game2_L3_TWG::OnCreate() {

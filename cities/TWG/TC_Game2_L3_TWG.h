@@ -11,15 +11,7 @@
 // picked in one chain wins, a pick that does not match fails.
 class TC_Game2_L3_TWG : public TC_Game2_Room_TWG {
 public:
-    static void Describe(engine::Fields<TC_Game2_L3_TWG>& f) {
-        using T = TC_Game2_L3_TWG;
-        f.Base<TC_Game2_Room_TWG>();
-        f.Field("notePar", &T::notePar);
-        f.Field("notes", &T::notes);
-        f.Field("isPropShow", &T::isPropShow);
-        // Scene calls bind on the registered type only.
-        f.Method("OnClickSkipButton", &T::OnClickSkipButton);
-    }
+    static void Describe(engine::Fields<TC_Game2_L3_TWG>& f);
 
     static constexpr int kFailTextID = 639, kAgainTextID = 638;
 

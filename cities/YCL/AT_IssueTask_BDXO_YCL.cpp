@@ -10,6 +10,14 @@
 #include "foundation/audio/AudioSourceManager.h"
 #include "level/ElementContent.h"
 
+void AT_IssueTask_BDXO_YCL::Describe(engine::Fields<AT_IssueTask_BDXO_YCL>& f) {
+    using T = AT_IssueTask_BDXO_YCL;
+    f.Base<AT_IssueTask>();
+    f.Field("denglongPos", &T::denglongPos);
+    f.Field("denglongStartSpr", &T::denglongStartSpr);
+    f.Field("denglongClickSpr", &T::denglongClickSpr);
+}
+
 using engine::Log;
 
 namespace {

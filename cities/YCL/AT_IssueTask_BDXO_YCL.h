@@ -14,13 +14,7 @@
 // task completes when every lantern stands on its own home place.
 class AT_IssueTask_BDXO_YCL : public AT_IssueTask {
 public:
-    static void Describe(engine::Fields<AT_IssueTask_BDXO_YCL>& f) {
-        using T = AT_IssueTask_BDXO_YCL;
-        f.Base<AT_IssueTask>();
-        f.Field("denglongPos", &T::denglongPos);
-        f.Field("denglongStartSpr", &T::denglongStartSpr);
-        f.Field("denglongClickSpr", &T::denglongClickSpr);
-    }
+    static void Describe(engine::Fields<AT_IssueTask_BDXO_YCL>& f);
 
     // Shuffles drawn before giving up on a layout whose places all coincide.
     static constexpr int kMaxShuffles = 1000;

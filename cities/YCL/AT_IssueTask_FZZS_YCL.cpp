@@ -4,6 +4,10 @@
 #include "foundation/audio/AudioSourceManager.h"
 #include "level/LevelSceneMananger.h"
 
+void AT_IssueTask_FZZS_YCL::Describe(engine::Fields<AT_IssueTask_FZZS_YCL>& f) {
+    f.Base<AT_IssueTask>();
+}
+
 void AT_IssueTask_FZZS_YCL::InitTask() {
     AT_IssueTask::InitTask();
     if (AT_TaskItem* wheel = ItemAt(0))

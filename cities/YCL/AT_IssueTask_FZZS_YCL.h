@@ -7,7 +7,7 @@
 // the ten-slot wheel panel, which completes or fails the task.
 class AT_IssueTask_FZZS_YCL : public AT_IssueTask {
 public:
-    static void Describe(engine::Fields<AT_IssueTask_FZZS_YCL>& f) { f.Base<AT_IssueTask>(); }
+    static void Describe(engine::Fields<AT_IssueTask_FZZS_YCL>& f);
 
     static constexpr int kGameID = 2;
 

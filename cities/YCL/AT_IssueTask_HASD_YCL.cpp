@@ -2,6 +2,10 @@
 
 #include "engine/content/ComponentTypes.h"
 
+void AT_IssueTask_HASD_YCL::Describe(engine::Fields<AT_IssueTask_HASD_YCL>& f) {
+    f.Base<AT_CountedRequestTask>();
+}
+
 AT_IssueTask_HASD_YCL::AT_IssueTask_HASD_YCL()
     : AT_CountedRequestTask(800, 803, {2, 3, 2}, {},
                             {"工具不见了能帮我找找吗？凿子", "、锤子", "、钎子", "。"}) {}

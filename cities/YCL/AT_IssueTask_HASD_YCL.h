@@ -7,9 +7,7 @@
 // two drill rods (5 and up); lines of ten.
 class AT_IssueTask_HASD_YCL : public AT_CountedRequestTask {
 public:
-    static void Describe(engine::Fields<AT_IssueTask_HASD_YCL>& f) {
-        f.Base<AT_CountedRequestTask>();
-    }
+    static void Describe(engine::Fields<AT_IssueTask_HASD_YCL>& f);
 
     // Texts 800 to 803.
     AT_IssueTask_HASD_YCL();

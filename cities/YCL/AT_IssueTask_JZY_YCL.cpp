@@ -17,6 +17,20 @@
 #include "level/minigames/PanelLoseFlow.h"
 #include "level/tasks/GiverTaskSteps.h"
 
+void AT_IssueTask_JZY_YCL::Describe(engine::Fields<AT_IssueTask_JZY_YCL>& f) {
+    using T = AT_IssueTask_JZY_YCL;
+    f.Base<AT_IssueTask>();
+    f.Field("clickBubble", &T::clickBubble);
+    f.Field("bubble", &T::bubble);
+    f.Field("startPerson", &T::startPerson);
+    f.Field("endPersonA", &T::endPersonA);
+    f.Field("endPersonB", &T::endPersonB);
+    f.Field("frameSpr", &T::frameSpr);
+    f.Field("frame", &T::frame);
+    f.Field("personAni", &T::personAni);
+    f.Field("aT_ClickBubble", &T::aT_ClickBubble);
+}
+
 using engine::Log;
 
 namespace {

@@ -19,19 +19,7 @@ class AT_TaskItem_JZY_YCL;
 // the progress frame on by one picture.
 class AT_IssueTask_JZY_YCL : public AT_IssueTask {
 public:
-    static void Describe(engine::Fields<AT_IssueTask_JZY_YCL>& f) {
-        using T = AT_IssueTask_JZY_YCL;
-        f.Base<AT_IssueTask>();
-        f.Field("clickBubble", &T::clickBubble);
-        f.Field("bubble", &T::bubble);
-        f.Field("startPerson", &T::startPerson);
-        f.Field("endPersonA", &T::endPersonA);
-        f.Field("endPersonB", &T::endPersonB);
-        f.Field("frameSpr", &T::frameSpr);
-        f.Field("frame", &T::frame);
-        f.Field("personAni", &T::personAni);
-        f.Field("aT_ClickBubble", &T::aT_ClickBubble);
-    }
+    static void Describe(engine::Fields<AT_IssueTask_JZY_YCL>& f);
 
     static constexpr int kFinds = 8;
     static constexpr int kDraws = 6;    // tempRand is drawn in [0, kDraws)

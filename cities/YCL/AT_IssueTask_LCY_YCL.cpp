@@ -4,6 +4,10 @@
 
 #include "engine/content/ComponentTypes.h"
 
+void AT_IssueTask_LCY_YCL::Describe(engine::Fields<AT_IssueTask_LCY_YCL>& f) {
+    f.Base<AT_CountedRequestTask>();
+}
+
 AT_IssueTask_LCY_YCL::AT_IssueTask_LCY_YCL()
     : AT_IssueTask_LCY_YCL(829, 832, 3, {"文房四宝，还差宣纸", "、毛笔", "、黑墨", "三宝。"}) {}
 

@@ -10,9 +10,7 @@
 // counted under the i-th name of the request; lines of ten.
 class AT_IssueTask_LCY_YCL : public AT_CountedRequestTask {
 public:
-    static void Describe(engine::Fields<AT_IssueTask_LCY_YCL>& f) {
-        f.Base<AT_CountedRequestTask>();
-    }
+    static void Describe(engine::Fields<AT_IssueTask_LCY_YCL>& f);
 
     // Texts 829 to 832.
     AT_IssueTask_LCY_YCL();

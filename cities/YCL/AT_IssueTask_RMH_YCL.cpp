@@ -8,6 +8,11 @@
 #include "level/chat/ATTriggerChatModel.h"
 #include "level/tasks/GiverTaskSteps.h"
 
+void AT_IssueTask_RMH_YCL::Describe(engine::Fields<AT_IssueTask_RMH_YCL>& f) {
+    f.Base<AT_IssueTask>();
+    f.Field("countInfo", &AT_IssueTask_RMH_YCL::countInfo);
+}
+
 using engine::Log;
 
 void AT_IssueTask_RMH_YCL::ClickTriggerEle() {

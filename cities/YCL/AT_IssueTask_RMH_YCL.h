@@ -11,10 +11,7 @@
 // fourth further ask completes the task.
 class AT_IssueTask_RMH_YCL : public AT_IssueTask {
 public:
-    static void Describe(engine::Fields<AT_IssueTask_RMH_YCL>& f) {
-        f.Base<AT_IssueTask>();
-        f.Field("countInfo", &AT_IssueTask_RMH_YCL::countInfo);
-    }
+    static void Describe(engine::Fields<AT_IssueTask_RMH_YCL>& f);
 
     static constexpr int kFirstAnswerText = 833;
     static constexpr int kAsksToGiveIn = 4;

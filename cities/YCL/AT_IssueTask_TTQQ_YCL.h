@@ -7,9 +7,7 @@
 // three stools (5 and up); lines of eight.
 class AT_IssueTask_TTQQ_YCL : public AT_CountedRequestTask {
 public:
-    static void Describe(engine::Fields<AT_IssueTask_TTQQ_YCL>& f) {
-        f.Base<AT_CountedRequestTask>();
-    }
+    static void Describe(engine::Fields<AT_IssueTask_TTQQ_YCL>& f);
 
     // Texts 838 to 841.
     AT_IssueTask_TTQQ_YCL();

@@ -8,6 +8,13 @@
 #include "foundation/audio/AudioSourceManager.h"
 #include "level/ElementContent.h"
 
+void AT_IssueTask_XMZX_YCL::Describe(engine::Fields<AT_IssueTask_XMZX_YCL>& f) {
+    using T = AT_IssueTask_XMZX_YCL;
+    f.Base<AT_IssueTask>();
+    f.Field("endPos", &T::endPos);
+    f.Field("moveAllCount", &T::moveAllCount);
+}
+
 using engine::Log;
 
 void AT_IssueTask_XMZX_YCL::OnStart() {

@@ -15,12 +15,7 @@
 // leaves every piece on its mark at once. Nothing is counted.
 class AT_IssueTask_XMZX_YCL : public AT_IssueTask {
 public:
-    static void Describe(engine::Fields<AT_IssueTask_XMZX_YCL>& f) {
-        using T = AT_IssueTask_XMZX_YCL;
-        f.Base<AT_IssueTask>();
-        f.Field("endPos", &T::endPos);
-        f.Field("moveAllCount", &T::moveAllCount);
-    }
+    static void Describe(engine::Fields<AT_IssueTask_XMZX_YCL>& f);
 
     // The pieces' steps, from where the pieces and marks stand now.
     void OnStart() override;

@@ -2,6 +2,10 @@
 
 #include "engine/content/ComponentTypes.h"
 
+void AT_IssueTask_YCQL_YCL::Describe(engine::Fields<AT_IssueTask_YCQL_YCL>& f) {
+    f.Base<AT_PersonChainTask>();
+}
+
 AT_IssueTask_YCQL_YCL::AT_IssueTask_YCQL_YCL()
     : AT_PersonChainTask(kFirstSecretText,
                          {"我们族的女生服装都是左袄开襟，滚镶2～3层花边，下一个秘密，穿着腰间系着"

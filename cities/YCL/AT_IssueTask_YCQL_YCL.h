@@ -9,7 +9,7 @@
 // The task completes 2 s after the third secret, so it can still be read.
 class AT_IssueTask_YCQL_YCL : public AT_PersonChainTask {
 public:
-    static void Describe(engine::Fields<AT_IssueTask_YCQL_YCL>& f) { f.Base<AT_PersonChainTask>(); }
+    static void Describe(engine::Fields<AT_IssueTask_YCQL_YCL>& f);
 
     static constexpr int kFirstSecretText = 842;
     static constexpr float kCompleteDelay = 2.0f;

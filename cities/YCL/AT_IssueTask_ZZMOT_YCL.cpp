@@ -7,6 +7,10 @@
 #include "level/ElementContent.h"
 #include "level/chat/ATTriggerChatModel.h"
 
+void AT_IssueTask_ZZMOT_YCL::Describe(engine::Fields<AT_IssueTask_ZZMOT_YCL>& f) {
+    f.Base<AT_IssueTask>();
+}
+
 void AT_IssueTask_ZZMOT_YCL::InitTask() {
     AT_IssueTask::InitTask();
     quarters_.assign(ATelements.size(), 0);

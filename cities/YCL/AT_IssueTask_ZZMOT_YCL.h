@@ -11,7 +11,7 @@
 // task from completing.
 class AT_IssueTask_ZZMOT_YCL : public AT_IssueTask {
 public:
-    static void Describe(engine::Fields<AT_IssueTask_ZZMOT_YCL>& f) { f.Base<AT_IssueTask>(); }
+    static void Describe(engine::Fields<AT_IssueTask_ZZMOT_YCL>& f);
 
     static constexpr float kQuarter = -90.0f;
     static constexpr float kTurnSeconds = 1.0f;

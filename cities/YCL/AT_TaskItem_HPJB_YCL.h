@@ -10,7 +10,7 @@
 // first shows.
 class AT_TaskItem_HPJB_YCL : public AT_TaskItem_Colored {
 public:
-    static void Describe(engine::Fields<AT_TaskItem_HPJB_YCL>& f) { f.Base<AT_TaskItem_Colored>(); }
+    static void Describe(engine::Fields<AT_TaskItem_HPJB_YCL>& f);
 
     void OnStart() override;
 

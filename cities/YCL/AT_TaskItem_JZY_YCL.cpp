@@ -7,6 +7,11 @@
 #include "foundation/PXUtils.h"
 #include "level/ElementContent.h"
 
+void AT_TaskItem_JZY_YCL::Describe(engine::Fields<AT_TaskItem_JZY_YCL>& f) {
+    f.Base<AT_TaskItem>();
+    f.Field("isShow", &AT_TaskItem_JZY_YCL::isShow);
+}
+
 void AT_TaskItem_JZY_YCL::OnStart() {
     AT_TaskItem::OnStart();
     SetAlpha(isShow ? 1.0f : 0.0f);

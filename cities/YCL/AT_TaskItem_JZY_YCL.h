@@ -9,10 +9,7 @@
 // A found item stays gone: no later blink shows it or opens its tap box.
 class AT_TaskItem_JZY_YCL : public AT_TaskItem {
 public:
-    static void Describe(engine::Fields<AT_TaskItem_JZY_YCL>& f) {
-        f.Base<AT_TaskItem>();
-        f.Field("isShow", &AT_TaskItem_JZY_YCL::isShow);
-    }
+    static void Describe(engine::Fields<AT_TaskItem_JZY_YCL>& f);
 
     static constexpr float kBlinkSeconds = 7.0f;
     static constexpr float kFadeSeconds = 1.0f;

@@ -7,7 +7,7 @@
 // takes the highlight colour.
 class AT_TaskItem_YCQL_YCL : public AT_TaskItem_Colored {
 public:
-    static void Describe(engine::Fields<AT_TaskItem_YCQL_YCL>& f) { f.Base<AT_TaskItem_Colored>(); }
+    static void Describe(engine::Fields<AT_TaskItem_YCQL_YCL>& f);
 
     // 0 plain, 1 highlight.
     void ChangeClickChatColor(int index) { SetChatColorType(index); }

@@ -8,9 +8,7 @@
 // the stationery list with four goods and its own texts.
 class AT_issueTask_HAY_YCL : public AT_IssueTask_LCY_YCL {
 public:
-    static void Describe(engine::Fields<AT_issueTask_HAY_YCL>& f) {
-        f.Base<AT_IssueTask_LCY_YCL>();
-    }
+    static void Describe(engine::Fields<AT_issueTask_HAY_YCL>& f);
 
     // Texts 804 to 808.
     AT_issueTask_HAY_YCL();

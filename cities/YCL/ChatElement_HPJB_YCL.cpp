@@ -5,6 +5,11 @@
 #include "engine/core/Log.h"
 #include "level/LevelSceneMananger.h"
 
+void ChatElement_HPJB_YCL::Describe(engine::Fields<ChatElement_HPJB_YCL>& f) {
+    f.Base<ChatElement>();
+    f.Field("aTBaseMananger", &ChatElement_HPJB_YCL::aTBaseMananger);
+}
+
 void ChatElement_HPJB_YCL::OnStart() {
     // Shown first inside a panel, after the level set its talkers up.
     if (isAutoInitChat) Init_Chat(false, "");

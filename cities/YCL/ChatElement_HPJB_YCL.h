@@ -10,10 +10,7 @@
 // restaurant's souvenir was taken; from then on he says the level's own line.
 class ChatElement_HPJB_YCL : public ChatElement {
 public:
-    static void Describe(engine::Fields<ChatElement_HPJB_YCL>& f) {
-        f.Base<ChatElement>();
-        f.Field("aTBaseMananger", &ChatElement_HPJB_YCL::aTBaseMananger);
-    }
+    static void Describe(engine::Fields<ChatElement_HPJB_YCL>& f);
 
     static constexpr int kRestaurantSlot = 13;
 

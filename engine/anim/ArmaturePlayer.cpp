@@ -6,6 +6,11 @@
 
 namespace engine {
 
+void ArmaturePlayer::Describe(Fields<ArmaturePlayer>& f) {
+    f.Field("animations", &ArmaturePlayer::data_);
+    f.Field("startAnimation", &ArmaturePlayer::startAnimation_);
+}
+
 void ArmaturePlayer::SetAnimations(AnimationSet set) {
     set.Normalize();
     data_ = std::make_shared<const AnimationSet>(std::move(set));

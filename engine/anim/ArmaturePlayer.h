@@ -20,10 +20,7 @@ namespace engine {
 // events and completion are real and follow scaled game time.
 class ArmaturePlayer : public Behaviour {
 public:
-    static void Describe(Fields<ArmaturePlayer>& f) {
-        f.Field("animations", &ArmaturePlayer::data_);
-        f.Field("startAnimation", &ArmaturePlayer::startAnimation_);
-    }
+    static void Describe(Fields<ArmaturePlayer>& f);
     // Animations read from a file replace any, like SetAnimations.
     void OnAfterDeserialize() { DataReplaced(); }
 

@@ -7,6 +7,10 @@
 
 namespace engine {
 
+void ClipPlayer::Describe(Fields<ClipPlayer>& f) {
+    f.Field("clips", &ClipPlayer::data_);
+}
+
 void ClipPlayer::SetClips(AnimationSet clips) {
     clips.Normalize();
     data_ = std::make_shared<const AnimationSet>(std::move(clips));

@@ -22,7 +22,7 @@ namespace engine {
 // the timing and the events are real and follow scaled game time.
 class ClipPlayer : public Behaviour {
 public:
-    static void Describe(Fields<ClipPlayer>& f) { f.Field("clips", &ClipPlayer::data_); }
+    static void Describe(Fields<ClipPlayer>& f);
     // Clips read from a file replace any, like SetClips.
     void OnAfterDeserialize() { DataReplaced(); }
 

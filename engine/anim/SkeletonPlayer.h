@@ -7,7 +7,7 @@ namespace engine {
 // A skeleton among the scene's world objects.
 class SkeletonPlayer final : public SkeletonPlayerBase {
 public:
-    static void Describe(Fields<SkeletonPlayer>& f) { f.Base<SkeletonPlayerBase>(); }
+    static void Describe(Fields<SkeletonPlayer>& f);
 };
 
 }  // namespace engine

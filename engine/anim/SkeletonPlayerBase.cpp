@@ -6,6 +6,14 @@
 
 namespace engine {
 
+void SkeletonPlayerBase::Describe(Fields<SkeletonPlayerBase>& f) {
+    f.Field("animations", &SkeletonPlayerBase::data_);
+    f.Field("startAnimation", &SkeletonPlayerBase::startAnimation_);
+    f.Field("loop", &SkeletonPlayerBase::loop_);
+    f.Field("timeScale", &SkeletonPlayerBase::timeScale_);
+    f.Field("color", &SkeletonPlayerBase::color_);
+}
+
 namespace {
 
 const std::string& EmptyName() {

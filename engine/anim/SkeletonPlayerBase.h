@@ -29,13 +29,7 @@ public:
     static constexpr int kTrackCount = 4;
     static constexpr const char* kDefaultAnimation = "animation";
 
-    static void Describe(Fields<SkeletonPlayerBase>& f) {
-        f.Field("animations", &SkeletonPlayerBase::data_);
-        f.Field("startAnimation", &SkeletonPlayerBase::startAnimation_);
-        f.Field("loop", &SkeletonPlayerBase::loop_);
-        f.Field("timeScale", &SkeletonPlayerBase::timeScale_);
-        f.Field("color", &SkeletonPlayerBase::color_);
-    }
+    static void Describe(Fields<SkeletonPlayerBase>& f);
     // Animations read from a file replace any, like SetAnimations.
     void OnAfterDeserialize();
 

@@ -8,6 +8,13 @@
 
 namespace engine {
 
+void AudioSource::Describe(Fields<AudioSource>& f) {
+    f.Field("clip", &AudioSource::clip_);
+    f.Field("volume", &AudioSource::volume_);
+    f.Field("loop", &AudioSource::loop_);
+    f.Field("muted", &AudioSource::muted_);
+}
+
 namespace {
 
 double RealNow() {

@@ -19,12 +19,7 @@ namespace engine {
 // backend; disabling the source stops it.
 class AudioSource : public Behaviour {
 public:
-    static void Describe(Fields<AudioSource>& f) {
-        f.Field("clip", &AudioSource::clip_);
-        f.Field("volume", &AudioSource::volume_);
-        f.Field("loop", &AudioSource::loop_);
-        f.Field("muted", &AudioSource::muted_);
-    }
+    static void Describe(Fields<AudioSource>& f);
     // Nothing plays yet, so only the range needs holding.
     void OnAfterDeserialize();
 

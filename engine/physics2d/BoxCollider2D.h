@@ -7,10 +7,7 @@ namespace engine {
 // A rectangle of `size` centred on `offset`.
 class BoxCollider2D : public Collider2D {
 public:
-    static void Describe(Fields<BoxCollider2D>& f) {
-        f.Base<Collider2D>();
-        f.Field("size", &BoxCollider2D::size);
-    }
+    static void Describe(Fields<BoxCollider2D>& f);
 
     Vec2 size{1, 1};
 

@@ -4,6 +4,11 @@
 
 namespace engine {
 
+void CircleCollider2D::Describe(Fields<CircleCollider2D>& f) {
+    f.Base<Collider2D>();
+    f.Field("radius", &CircleCollider2D::radius);
+}
+
 Shape2D CircleCollider2D::WorldShape() const {
     const Mat4& m = GetNode()->LocalToWorld();
     Shape2D s;

@@ -8,10 +8,7 @@ namespace engine {
 // radius grows with the larger of the node's two scaled axes.
 class CircleCollider2D : public Collider2D {
 public:
-    static void Describe(Fields<CircleCollider2D>& f) {
-        f.Base<Collider2D>();
-        f.Field("radius", &CircleCollider2D::radius);
-    }
+    static void Describe(Fields<CircleCollider2D>& f);
 
     float radius = 0.5f;
 

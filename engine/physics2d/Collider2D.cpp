@@ -5,6 +5,11 @@
 
 namespace engine {
 
+void Collider2D::Describe(Fields<Collider2D>& f) {
+    f.Field("offset", &Collider2D::offset);
+    f.Field("isTrigger", &Collider2D::isTrigger);
+}
+
 void Collider2D::OnEnable() {
     Engine::Get().Service<ColliderWorld2D>().Add(this);
 }

@@ -12,10 +12,7 @@ namespace engine {
 // trigger contacts consider a collider while it is enabled on an active node.
 class Collider2D : public Behaviour {
 public:
-    static void Describe(Fields<Collider2D>& f) {
-        f.Field("offset", &Collider2D::offset);
-        f.Field("isTrigger", &Collider2D::isTrigger);
-    }
+    static void Describe(Fields<Collider2D>& f);
 
     Vec2 offset;  // local, before the node's scale
     bool isTrigger = false;

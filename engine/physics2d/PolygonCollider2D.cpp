@@ -2,6 +2,11 @@
 
 namespace engine {
 
+void PolygonCollider2D::Describe(Fields<PolygonCollider2D>& f) {
+    f.Base<Collider2D>();
+    f.Field("points", &PolygonCollider2D::points);
+}
+
 Shape2D PolygonCollider2D::WorldShape() const {
     const Mat4& m = GetNode()->LocalToWorld();
     Shape2D s;

@@ -10,10 +10,7 @@ namespace engine {
 // Fewer than three points cover nothing.
 class PolygonCollider2D : public Collider2D {
 public:
-    static void Describe(Fields<PolygonCollider2D>& f) {
-        f.Base<Collider2D>();
-        f.Field("points", &PolygonCollider2D::points);
-    }
+    static void Describe(Fields<PolygonCollider2D>& f);
 
     std::vector<Vec2> points;
 

@@ -8,6 +8,14 @@
 #include "engine/core/Screen.h"
 
 namespace engine {
+
+void Camera::Describe(Fields<Camera>& f) {
+    f.Field("orthographicSize", &Camera::orthographicSize);
+    f.Field("depth", &Camera::depth);
+    f.Field("isMain", &Camera::isMain);
+    f.Field("background", &Camera::background);
+}
+
 namespace {
 // Enabled cameras in enable order; handles so a destroyed camera is skipped.
 std::vector<Handle<Camera>>& Cameras() {

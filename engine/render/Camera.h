@@ -25,12 +25,7 @@ struct Plane {
 // follows the screen's aspect. Screen points are pixels from the bottom-left.
 class Camera : public Behaviour {
 public:
-    static void Describe(Fields<Camera>& f) {
-        f.Field("orthographicSize", &Camera::orthographicSize);
-        f.Field("depth", &Camera::depth);
-        f.Field("isMain", &Camera::isMain);
-        f.Field("background", &Camera::background);
-    }
+    static void Describe(Fields<Camera>& f);
 
     float orthographicSize = 5;
     float depth = 0;      // draw order among cameras: lower first

@@ -4,6 +4,12 @@
 
 namespace engine {
 
+void ParticleSystem::Describe(Fields<ParticleSystem>& f) {
+    f.Field("duration", &ParticleSystem::duration);
+    f.Field("loop", &ParticleSystem::loop);
+    f.Field("playOnAwake", &ParticleSystem::playOnAwake);
+}
+
 template <class F>
 void ParticleSystem::Each(bool withChildren, F&& f) {
     if (!withChildren) {

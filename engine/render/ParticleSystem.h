@@ -10,11 +10,7 @@ namespace engine {
 // `duration` seconds of game time after it started.
 class ParticleSystem : public Behaviour {
 public:
-    static void Describe(Fields<ParticleSystem>& f) {
-        f.Field("duration", &ParticleSystem::duration);
-        f.Field("loop", &ParticleSystem::loop);
-        f.Field("playOnAwake", &ParticleSystem::playOnAwake);
-    }
+    static void Describe(Fields<ParticleSystem>& f);
 
     float duration = 5;
     bool loop = true;

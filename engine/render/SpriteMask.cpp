@@ -5,6 +5,10 @@
 
 namespace engine {
 
+void SpriteMask::Describe(Fields<SpriteMask>& f) {
+    f.Field("sprite", &SpriteMask::sprite);
+}
+
 bool SpriteMask::Covers(Vec2 world) const {
     if (!IsActiveAndEnabled() || !sprite) return false;
     const Mat4& m = GetNode()->LocalToWorld();

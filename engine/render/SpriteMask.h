@@ -13,7 +13,7 @@ namespace engine {
 // visible outside only where none does. The mask itself is not drawn.
 class SpriteMask : public Behaviour {
 public:
-    static void Describe(Fields<SpriteMask>& f) { f.Field("sprite", &SpriteMask::sprite); }
+    static void Describe(Fields<SpriteMask>& f);
 
     SpritePtr sprite;
 

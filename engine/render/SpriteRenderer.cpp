@@ -8,6 +8,16 @@
 
 namespace engine {
 
+void SpriteRenderer::Describe(Fields<SpriteRenderer>& f) {
+    f.Field("sprite", &SpriteRenderer::sprite);
+    f.Field("color", &SpriteRenderer::color);
+    f.Field("flipX", &SpriteRenderer::flipX);
+    f.Field("flipY", &SpriteRenderer::flipY);
+    f.Field("sortingLayerName", &SpriteRenderer::sortingLayerName);
+    f.Field("sortingOrder", &SpriteRenderer::sortingOrder);
+    f.Field("maskInteraction", &SpriteRenderer::maskInteraction);
+}
+
 int SpriteRenderer::SortingLayerRank() const {
     return SortingLayers::Get().Rank(sortingLayerName);
 }

@@ -17,15 +17,7 @@ enum class MaskInteraction { None = 0, VisibleInsideMask = 1, VisibleOutsideMask
 // Draw order: sorting layer rank, then sorting order, higher on top.
 class SpriteRenderer : public Behaviour {
 public:
-    static void Describe(Fields<SpriteRenderer>& f) {
-        f.Field("sprite", &SpriteRenderer::sprite);
-        f.Field("color", &SpriteRenderer::color);
-        f.Field("flipX", &SpriteRenderer::flipX);
-        f.Field("flipY", &SpriteRenderer::flipY);
-        f.Field("sortingLayerName", &SpriteRenderer::sortingLayerName);
-        f.Field("sortingOrder", &SpriteRenderer::sortingOrder);
-        f.Field("maskInteraction", &SpriteRenderer::maskInteraction);
-    }
+    static void Describe(Fields<SpriteRenderer>& f);
 
     SpritePtr sprite;
     Color color;  // tint; alpha is the opacity

@@ -2,6 +2,11 @@
 
 namespace engine {
 
+void Button::Describe(Fields<Button>& f) {
+    f.Base<Control>();
+    f.Field("onClick", &Button::onClick_);
+}
+
 void Button::OnClick(PointerData& data) {
     (void)data;
     if (!IsInteractable()) return;

@@ -13,10 +13,7 @@ namespace engine {
 // to "onClick" run first.
 class Button : public Control, public ClickHandler {
 public:
-    static void Describe(Fields<Button>& f) {
-        f.Base<Control>();
-        f.Field("onClick", &Button::onClick_);
-    }
+    static void Describe(Fields<Button>& f);
 
     UiEvent<>& Clicked() { return clicked_; }
     // Removes the run-time click listeners and adds this one.

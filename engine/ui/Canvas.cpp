@@ -6,6 +6,17 @@
 #include "engine/ui/UiSystem.h"
 
 namespace engine {
+
+void Canvas::Describe(Fields<Canvas>& f) {
+    f.Field("mode", &Canvas::mode_);
+    f.Field("worldCamera", &Canvas::camera_);
+    f.Field("planeDistance", &Canvas::planeDistance_);
+    f.Field("sortingLayerName", &Canvas::sortingLayer_);
+    f.Field("sortingOrder", &Canvas::sortingOrder_);
+    f.Field("overrideSorting", &Canvas::overrideSorting_);
+    f.Field("receivesPointer", &Canvas::receivesPointer_);
+}
+
 namespace {
 bool Usable(const Camera* c) {
     return c && c->IsActiveAndEnabled();

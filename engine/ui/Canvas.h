@@ -27,15 +27,7 @@ enum class CanvasMode { ScreenOverlay, ScreenCamera, World };
 // draws as part of its parent canvas unless it overrides the sorting.
 class Canvas final : public Behaviour {
 public:
-    static void Describe(Fields<Canvas>& f) {
-        f.Field("mode", &Canvas::mode_);
-        f.Field("worldCamera", &Canvas::camera_);
-        f.Field("planeDistance", &Canvas::planeDistance_);
-        f.Field("sortingLayerName", &Canvas::sortingLayer_);
-        f.Field("sortingOrder", &Canvas::sortingOrder_);
-        f.Field("overrideSorting", &Canvas::overrideSorting_);
-        f.Field("receivesPointer", &Canvas::receivesPointer_);
-    }
+    static void Describe(Fields<Canvas>& f);
     // The camera reference resolves later; enabling places the canvas again.
     void OnAfterDeserialize() { PlaceRoot(); }
 

@@ -8,10 +8,7 @@ namespace engine {
 // keeping its own size; the child alignment places the line in the rect.
 class ColumnLayout final : public LayoutGroup {
 public:
-    static void Describe(Fields<ColumnLayout>& f) {
-        f.Base<LayoutGroup>();
-        f.Field("spacing", &ColumnLayout::spacing_);
-    }
+    static void Describe(Fields<ColumnLayout>& f);
 
     float Spacing() const { return spacing_; }
     void SetSpacing(float s) { spacing_ = s; }

@@ -5,6 +5,10 @@
 
 namespace engine {
 
+void Control::Describe(Fields<Control>& f) {
+    f.Field("interactable", &Control::interactable_);
+}
+
 void Control::OnAttached() {
     if (!GetNode()->GetComponent<UiRect>()) GetNode()->AddComponent<UiRect>();
 }

@@ -11,7 +11,7 @@ class UiRect;
 // fields). A control adds a rect to its node when the node has none.
 class Control : public Behaviour {
 public:
-    static void Describe(Fields<Control>& f) { f.Field("interactable", &Control::interactable_); }
+    static void Describe(Fields<Control>& f);
 
     bool Interactable() const { return interactable_; }
     void SetInteractable(bool on) { interactable_ = on; }

@@ -6,6 +6,11 @@
 
 namespace engine {
 
+void Graphic::Describe(Fields<Graphic>& f) {
+    f.Field("color", &Graphic::color_);
+    f.Field("raycastTarget", &Graphic::raycastTarget_);
+}
+
 void Graphic::OnAttached() {
     if (!GetNode()->GetComponent<UiRect>()) GetNode()->AddComponent<UiRect>();
 }

@@ -15,10 +15,7 @@ class UiRect;
 // hit area. A graphic adds a rect to its node when the node has none.
 class Graphic : public Behaviour {
 public:
-    static void Describe(Fields<Graphic>& f) {
-        f.Field("color", &Graphic::color_);
-        f.Field("raycastTarget", &Graphic::raycastTarget_);
-    }
+    static void Describe(Fields<Graphic>& f);
 
     Color GetColor() const { return color_; }
     void SetColor(Color c) { color_ = c; }

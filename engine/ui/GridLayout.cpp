@@ -7,6 +7,14 @@
 
 namespace engine {
 
+void GridLayout::Describe(Fields<GridLayout>& f) {
+    f.Base<LayoutGroup>();
+    f.Field("cellSize", &GridLayout::cellSize_);
+    f.Field("spacing", &GridLayout::spacing_);
+    f.Field("constraint", &GridLayout::constraint_);
+    f.Field("constraintCount", &GridLayout::constraintCount_);
+}
+
 int GridLayout::Columns(int count) const {
     int cols = 1;
     switch (constraint_) {

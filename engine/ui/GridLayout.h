@@ -14,13 +14,7 @@ public:
         FixedRows      // constraint count rows
     };
 
-    static void Describe(Fields<GridLayout>& f) {
-        f.Base<LayoutGroup>();
-        f.Field("cellSize", &GridLayout::cellSize_);
-        f.Field("spacing", &GridLayout::spacing_);
-        f.Field("constraint", &GridLayout::constraint_);
-        f.Field("constraintCount", &GridLayout::constraintCount_);
-    }
+    static void Describe(Fields<GridLayout>& f);
 
     Vec2 CellSize() const { return cellSize_; }
     void SetCellSize(Vec2 s) { cellSize_ = s; }

@@ -5,6 +5,17 @@
 
 namespace engine {
 
+void Image::Describe(Fields<Image>& f) {
+    f.Base<Graphic>();
+    f.Field("sprite", &Image::sprite_);
+    f.Field("type", &Image::type_);
+    f.Field("fillMethod", &Image::fillMethod_);
+    f.Field("fillOrigin", &Image::fillOrigin_);
+    f.Field("fillAmount", &Image::fillAmount_);
+    f.Field("fillClockwise", &Image::fillClockwise_);
+    f.Field("material", &Image::material_);
+}
+
 void Image::SetFillAmount(float a) {
     fillAmount_ = Clamp01(a);
 }

@@ -17,16 +17,7 @@ public:
     // A UI unit is one sprite pixel of a sprite made at this many pixels per unit.
     static constexpr float kReferencePixelsPerUnit = 100;
 
-    static void Describe(Fields<Image>& f) {
-        f.Base<Graphic>();
-        f.Field("sprite", &Image::sprite_);
-        f.Field("type", &Image::type_);
-        f.Field("fillMethod", &Image::fillMethod_);
-        f.Field("fillOrigin", &Image::fillOrigin_);
-        f.Field("fillAmount", &Image::fillAmount_);
-        f.Field("fillClockwise", &Image::fillClockwise_);
-        f.Field("material", &Image::material_);
-    }
+    static void Describe(Fields<Image>& f);
     void OnAfterDeserialize() { SetFillAmount(fillAmount_); }
 
     const SpritePtr& GetSprite() const { return sprite_; }

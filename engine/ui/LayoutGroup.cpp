@@ -7,6 +7,18 @@
 
 namespace engine {
 
+void Padding::Describe(Fields<Padding>& f) {
+    f.Field("left", &Padding::left);
+    f.Field("right", &Padding::right);
+    f.Field("top", &Padding::top);
+    f.Field("bottom", &Padding::bottom);
+}
+
+void LayoutGroup::Describe(Fields<LayoutGroup>& f) {
+    f.Field("padding", &LayoutGroup::padding_);
+    f.Field("childAlignment", &LayoutGroup::align_);
+}
+
 void LayoutGroup::OnAttached() {
     if (!GetNode()->GetComponent<UiRect>()) GetNode()->AddComponent<UiRect>();
 }

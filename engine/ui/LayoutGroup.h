@@ -15,12 +15,7 @@ class UiRect;
 struct Padding {
     float left = 0, right = 0, top = 0, bottom = 0;
 
-    static void Describe(Fields<Padding>& f) {
-        f.Field("left", &Padding::left);
-        f.Field("right", &Padding::right);
-        f.Field("top", &Padding::top);
-        f.Field("bottom", &Padding::bottom);
-    }
+    static void Describe(Fields<Padding>& f);
 };
 
 // Base of the layout groups: places the node's active children (in sibling
@@ -28,10 +23,7 @@ struct Padding {
 // with LayoutNow. Placed children are anchored to the group's top-left.
 class LayoutGroup : public Behaviour, public LayoutSource {
 public:
-    static void Describe(Fields<LayoutGroup>& f) {
-        f.Field("padding", &LayoutGroup::padding_);
-        f.Field("childAlignment", &LayoutGroup::align_);
-    }
+    static void Describe(Fields<LayoutGroup>& f);
 
     Padding GetPadding() const { return padding_; }
     void SetPadding(Padding p) { padding_ = p; }

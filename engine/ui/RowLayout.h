@@ -8,10 +8,7 @@ namespace engine {
 // keeping its own size; the child alignment places the line in the rect.
 class RowLayout final : public LayoutGroup {
 public:
-    static void Describe(Fields<RowLayout>& f) {
-        f.Base<LayoutGroup>();
-        f.Field("spacing", &RowLayout::spacing_);
-    }
+    static void Describe(Fields<RowLayout>& f);
 
     float Spacing() const { return spacing_; }
     void SetSpacing(float s) { spacing_ = s; }

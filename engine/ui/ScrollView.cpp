@@ -9,6 +9,19 @@
 #include "engine/ui/UiRect.h"
 
 namespace engine {
+
+void ScrollView::Describe(Fields<ScrollView>& f) {
+    f.Field("content", &ScrollView::content_);
+    f.Field("viewport", &ScrollView::viewport_);
+    f.Field("horizontal", &ScrollView::horizontal_);
+    f.Field("vertical", &ScrollView::vertical_);
+    f.Field("movement", &ScrollView::movement_);
+    f.Field("elasticity", &ScrollView::elasticity_);
+    f.Field("inertia", &ScrollView::inertia_);
+    f.Field("decelerationRate", &ScrollView::deceleration_);
+    f.Field("scrollSensitivity", &ScrollView::sensitivity_);
+}
+
 namespace {
 
 // How far content dragged `over` past an edge is shown past it: it follows

@@ -29,17 +29,7 @@ class ScrollView : public Behaviour,
 public:
     enum class Movement { Unrestricted, Elastic, Clamped };
 
-    static void Describe(Fields<ScrollView>& f) {
-        f.Field("content", &ScrollView::content_);
-        f.Field("viewport", &ScrollView::viewport_);
-        f.Field("horizontal", &ScrollView::horizontal_);
-        f.Field("vertical", &ScrollView::vertical_);
-        f.Field("movement", &ScrollView::movement_);
-        f.Field("elasticity", &ScrollView::elasticity_);
-        f.Field("inertia", &ScrollView::inertia_);
-        f.Field("decelerationRate", &ScrollView::deceleration_);
-        f.Field("scrollSensitivity", &ScrollView::sensitivity_);
-    }
+    static void Describe(Fields<ScrollView>& f);
 
     UiRect* Content() const { return content_.Get(); }
     void SetContent(UiRect* r) { content_ = r; }

@@ -6,6 +6,11 @@
 
 namespace engine {
 
+void SizeFitter::Describe(Fields<SizeFitter>& f) {
+    f.Field("fitWidth", &SizeFitter::fitWidth_);
+    f.Field("fitHeight", &SizeFitter::fitHeight_);
+}
+
 void SizeFitter::OnAttached() {
     if (!GetNode()->GetComponent<UiRect>()) GetNode()->AddComponent<UiRect>();
 }

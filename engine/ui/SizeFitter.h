@@ -9,10 +9,7 @@ namespace engine {
 // text, a layout group) in the layout pass, per axis.
 class SizeFitter final : public Behaviour {
 public:
-    static void Describe(Fields<SizeFitter>& f) {
-        f.Field("fitWidth", &SizeFitter::fitWidth_);
-        f.Field("fitHeight", &SizeFitter::fitHeight_);
-    }
+    static void Describe(Fields<SizeFitter>& f);
 
     bool FitsWidth() const { return fitWidth_; }
     bool FitsHeight() const { return fitHeight_; }

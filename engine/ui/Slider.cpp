@@ -8,6 +8,17 @@
 
 namespace engine {
 
+void Slider::Describe(Fields<Slider>& f) {
+    f.Base<Control>();
+    f.Field("minValue", &Slider::min_);
+    f.Field("maxValue", &Slider::max_);
+    f.Field("wholeNumbers", &Slider::whole_);
+    f.Field("value", &Slider::value_);
+    f.Field("direction", &Slider::direction_);
+    f.Field("fillRect", &Slider::fill_);
+    f.Field("handleRect", &Slider::handle_);
+}
+
 void Slider::SetRange(float min, float max) {
     min_ = min;
     max_ = max < min ? min : max;

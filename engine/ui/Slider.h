@@ -15,16 +15,7 @@ class Slider : public Control, public PressHandler, public DragHandler {
 public:
     enum class Direction { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
 
-    static void Describe(Fields<Slider>& f) {
-        f.Base<Control>();
-        f.Field("minValue", &Slider::min_);
-        f.Field("maxValue", &Slider::max_);
-        f.Field("wholeNumbers", &Slider::whole_);
-        f.Field("value", &Slider::value_);
-        f.Field("direction", &Slider::direction_);
-        f.Field("fillRect", &Slider::fill_);
-        f.Field("handleRect", &Slider::handle_);
-    }
+    static void Describe(Fields<Slider>& f);
     // Holds the value read inside the range, as the setters would.
     void OnAfterDeserialize();
 

@@ -8,6 +8,19 @@
 
 namespace engine {
 
+void Text::Describe(Fields<Text>& f) {
+    f.Base<Graphic>();
+    f.Field("text", &Text::text_);
+    f.Field("font", &Text::font_);
+    f.Field("fontSize", &Text::fontSize_);
+    f.Field("lineSpacing", &Text::lineSpacing_);
+    f.Field("alignment", &Text::align_);
+    f.Field("richText", &Text::rich_);
+    f.Field("wraps", &Text::wraps_);
+    f.Field("outline", &Text::outline_);
+    f.Field("outlineColor", &Text::outlineColor_);
+}
+
 std::string Text::StripTags(std::string_view rich) {
     return RichText::StripTags(rich);
 }

@@ -16,18 +16,7 @@ namespace engine {
 // other 0.55 of it, and a line is 1.2 font sizes high times the spacing.
 class Text : public Graphic, public LayoutSource {
 public:
-    static void Describe(Fields<Text>& f) {
-        f.Base<Graphic>();
-        f.Field("text", &Text::text_);
-        f.Field("font", &Text::font_);
-        f.Field("fontSize", &Text::fontSize_);
-        f.Field("lineSpacing", &Text::lineSpacing_);
-        f.Field("alignment", &Text::align_);
-        f.Field("richText", &Text::rich_);
-        f.Field("wraps", &Text::wraps_);
-        f.Field("outline", &Text::outline_);
-        f.Field("outlineColor", &Text::outlineColor_);
-    }
+    static void Describe(Fields<Text>& f);
     void OnAfterDeserialize() { SetFontSize(fontSize_); }
 
     const std::string& GetText() const { return text_; }

@@ -7,6 +7,14 @@
 
 namespace engine {
 
+void TextField::Describe(Fields<TextField>& f) {
+    f.Base<Control>();
+    f.Field("text", &TextField::text_);
+    f.Field("characterLimit", &TextField::limit_);
+    f.Field("textComponent", &TextField::textComponent_);
+    f.Field("placeholder", &TextField::placeholder_);
+}
+
 void TextField::SetText(std::string text) {
     Set(std::move(text), true);
 }

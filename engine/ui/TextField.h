@@ -17,13 +17,7 @@ namespace engine {
 // component, and the placeholder graphic is enabled while the text is empty.
 class TextField : public Control, public ClickHandler {
 public:
-    static void Describe(Fields<TextField>& f) {
-        f.Base<Control>();
-        f.Field("text", &TextField::text_);
-        f.Field("characterLimit", &TextField::limit_);
-        f.Field("textComponent", &TextField::textComponent_);
-        f.Field("placeholder", &TextField::placeholder_);
-    }
+    static void Describe(Fields<TextField>& f);
     // Holds the text read to the limit, as the setters would.
     void OnAfterDeserialize();
 

@@ -5,6 +5,13 @@
 
 namespace engine {
 
+void Toggle::Describe(Fields<Toggle>& f) {
+    f.Base<Control>();
+    f.Field("isOn", &Toggle::on_);
+    f.Field("checkGraphic", &Toggle::check_);
+    f.Field("group", &Toggle::group_);
+}
+
 void Toggle::SetIsOn(bool on) {
     Apply(on, true);
 }

@@ -14,12 +14,7 @@ namespace engine {
 // none).
 class Toggle : public Control, public ClickHandler {
 public:
-    static void Describe(Fields<Toggle>& f) {
-        f.Base<Control>();
-        f.Field("isOn", &Toggle::on_);
-        f.Field("checkGraphic", &Toggle::check_);
-        f.Field("group", &Toggle::group_);
-    }
+    static void Describe(Fields<Toggle>& f);
 
     bool IsOn() const { return on_; }
     void SetIsOn(bool on);  // raises ValueChanged when it changes

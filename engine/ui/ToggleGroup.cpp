@@ -6,6 +6,10 @@
 
 namespace engine {
 
+void ToggleGroup::Describe(Fields<ToggleGroup>& f) {
+    f.Field("allowSwitchOff", &ToggleGroup::allowSwitchOff_);
+}
+
 void ToggleGroup::Add(Toggle* t) {
     for (auto& h : toggles_)
         if (h.Get() == t) return;

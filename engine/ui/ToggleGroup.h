@@ -13,9 +13,7 @@ class Toggle;
 // Keeps at most one of its toggles on.
 class ToggleGroup final : public Behaviour {
 public:
-    static void Describe(Fields<ToggleGroup>& f) {
-        f.Field("allowSwitchOff", &ToggleGroup::allowSwitchOff_);
-    }
+    static void Describe(Fields<ToggleGroup>& f);
 
     // On: clicking the toggle that is on turns it off, leaving none on.
     bool AllowSwitchOff() const { return allowSwitchOff_; }

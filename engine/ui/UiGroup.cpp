@@ -4,6 +4,12 @@
 
 namespace engine {
 
+void UiGroup::Describe(Fields<UiGroup>& f) {
+    f.Field("alpha", &UiGroup::alpha_);
+    f.Field("interactable", &UiGroup::interactable_);
+    f.Field("blocksRaycasts", &UiGroup::blocksRaycasts_);
+}
+
 void UiGroup::SetAlpha(float a) {
     alpha_ = Clamp01(a);
 }

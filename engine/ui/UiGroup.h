@@ -10,11 +10,7 @@ namespace engine {
 // pointer hits, only when every enclosing group allows it.
 class UiGroup final : public Behaviour {
 public:
-    static void Describe(Fields<UiGroup>& f) {
-        f.Field("alpha", &UiGroup::alpha_);
-        f.Field("interactable", &UiGroup::interactable_);
-        f.Field("blocksRaycasts", &UiGroup::blocksRaycasts_);
-    }
+    static void Describe(Fields<UiGroup>& f);
     void OnAfterDeserialize() { SetAlpha(alpha_); }
 
     float Alpha() const { return alpha_; }

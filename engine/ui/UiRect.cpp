@@ -4,6 +4,14 @@
 
 namespace engine {
 
+void UiRect::Describe(Fields<UiRect>& f) {
+    f.Field("anchorMin", &UiRect::anchorMin_);
+    f.Field("anchorMax", &UiRect::anchorMax_);
+    f.Field("pivot", &UiRect::pivot_);
+    f.Field("anchoredPosition", &UiRect::anchoredPos_);
+    f.Field("sizeDelta", &UiRect::sizeDelta_);
+}
+
 void UiRect::OnAttached() {
     // Adopt the node's current place as the anchored position.
     Node* n = GetNode();

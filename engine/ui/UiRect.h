@@ -33,13 +33,7 @@ public:
 
     // The anchored position is against the parent's rect, so a file sets
     // the rect's place with it rather than with the node's position.
-    static void Describe(Fields<UiRect>& f) {
-        f.Field("anchorMin", &UiRect::anchorMin_);
-        f.Field("anchorMax", &UiRect::anchorMax_);
-        f.Field("pivot", &UiRect::pivot_);
-        f.Field("anchoredPosition", &UiRect::anchoredPos_);
-        f.Field("sizeDelta", &UiRect::sizeDelta_);
-    }
+    static void Describe(Fields<UiRect>& f);
     void OnBeforeSerialize() const { Sync(); }
     // Places the node by the values read, as the setters would.
     void OnAfterDeserialize();

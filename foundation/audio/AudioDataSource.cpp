@@ -17,6 +17,10 @@
 #include "foundation/audio/AudioDataSource_TWG.h"
 #include "foundation/audio/AudioDataSource_YCL.h"
 
+void AudioDataSource::Describe(engine::Fields<AudioDataSource>& f) {
+    f.Field("clip_bg", &AudioDataSource::clip_bg);
+}
+
 void AudioDataSource::Init() {
     VisitClipFields([this](const char* name, const engine::AudioClipPtr& clip) {
         if (clip) clipDic[name] = clip;

@@ -24,9 +24,7 @@ struct AudioClipFieldOf {
 // Init() has run.
 class AudioDataSource : public engine::Behaviour {
 public:
-    static void Describe(engine::Fields<AudioDataSource>& f) {
-        f.Field("clip_bg", &AudioDataSource::clip_bg);
-    }
+    static void Describe(engine::Fields<AudioDataSource>& f);
 
     // Makes the class's clip fields (inherited ones included) that are set
     // findable by name.

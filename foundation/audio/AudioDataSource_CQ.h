@@ -5,7 +5,7 @@
 // The place sounds of CQ, each named by its field.
 class AudioDataSource_CQ : public AudioDataSource {
 public:
-    static void Describe(engine::Fields<AudioDataSource_CQ>& f) { DescribeClips(f, kClips); }
+    static void Describe(engine::Fields<AudioDataSource_CQ>& f);
 
     engine::AudioClipPtr JCP;
     engine::AudioClipPtr JGGG;

@@ -5,7 +5,7 @@
 // The place sounds of EMS, each named by its field.
 class AudioDataSource_EMS : public AudioDataSource {
 public:
-    static void Describe(engine::Fields<AudioDataSource_EMS>& f) { DescribeClips(f, kClips); }
+    static void Describe(engine::Fields<AudioDataSource_EMS>& f);
 
     engine::AudioClipPtr Foguang_Show_EMS;
 

@@ -5,7 +5,7 @@
 // The place sounds of FHGZ, each named by its field.
 class AudioDataSource_FHGZ : public AudioDataSource {
 public:
-    static void Describe(engine::Fields<AudioDataSource_FHGZ>& f) { DescribeClips(f, kClips); }
+    static void Describe(engine::Fields<AudioDataSource_FHGZ>& f);
 
     engine::AudioClipPtr Audio_OpenDoor_FHGZ;
 

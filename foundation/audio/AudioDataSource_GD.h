@@ -5,7 +5,7 @@
 // The place sounds of GD, each named by its field.
 class AudioDataSource_GD : public AudioDataSource {
 public:
-    static void Describe(engine::Fields<AudioDataSource_GD>& f) { DescribeClips(f, kClips); }
+    static void Describe(engine::Fields<AudioDataSource_GD>& f);
 
     engine::AudioClipPtr clip_ShouYingJiZong;
     engine::AudioClipPtr clip_ShouYingJi1;

@@ -5,7 +5,7 @@
 // The place sounds of HGSPB, each named by its field.
 class AudioDataSource_HGSPB : public AudioDataSource {
 public:
-    static void Describe(engine::Fields<AudioDataSource_HGSPB>& f) { DescribeClips(f, kClips); }
+    static void Describe(engine::Fields<AudioDataSource_HGSPB>& f);
 
     engine::AudioClipPtr Audio_QingWaJiao_HGSPB;
     engine::AudioClipPtr Audio_ShuiHua_HGSPB;

@@ -5,7 +5,7 @@
 // The place sounds of HHL, each named by its field.
 class AudioDataSource_HHL : public AudioDataSource {
 public:
-    static void Describe(engine::Fields<AudioDataSource_HHL>& f) { DescribeClips(f, kClips); }
+    static void Describe(engine::Fields<AudioDataSource_HHL>& f);
 
     engine::AudioClipPtr Audio_QiaoZhong;
 

@@ -5,7 +5,7 @@
 // The place sounds of HRB, each named by its field.
 class AudioDataSource_HRB : public AudioDataSource {
 public:
-    static void Describe(engine::Fields<AudioDataSource_HRB>& f) { DescribeClips(f, kClips); }
+    static void Describe(engine::Fields<AudioDataSource_HRB>& f);
 
     engine::AudioClipPtr clip_Gezi;
 

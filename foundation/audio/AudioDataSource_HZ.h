@@ -5,7 +5,7 @@
 // The place sounds of HZ, each named by its field.
 class AudioDataSource_HZ : public AudioDataSource {
 public:
-    static void Describe(engine::Fields<AudioDataSource_HZ>& f) { DescribeClips(f, kClips); }
+    static void Describe(engine::Fields<AudioDataSource_HZ>& f);
 
     engine::AudioClipPtr iceCream;
     engine::AudioClipPtr DJJ;

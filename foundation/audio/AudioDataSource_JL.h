@@ -5,7 +5,7 @@
 // The place sounds of JL, each named by its field.
 class AudioDataSource_JL : public AudioDataSource {
 public:
-    static void Describe(engine::Fields<AudioDataSource_JL>& f) { DescribeClips(f, kClips); }
+    static void Describe(engine::Fields<AudioDataSource_JL>& f);
 
     engine::AudioClipPtr clickDrum;
 

@@ -5,7 +5,7 @@
 // The place sounds of NMG, each named by its field.
 class AudioDataSource_NMG : public AudioDataSource {
 public:
-    static void Describe(engine::Fields<AudioDataSource_NMG>& f) { DescribeClips(f, kClips); }
+    static void Describe(engine::Fields<AudioDataSource_NMG>& f);
 
     engine::AudioClipPtr Audio_ClickMGD_NMG;
     engine::AudioClipPtr Audio_DianHuo_NMG;

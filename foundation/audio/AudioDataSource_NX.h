@@ -5,7 +5,7 @@
 // The place sounds of NX, each named by its field.
 class AudioDataSource_NX : public AudioDataSource {
 public:
-    static void Describe(engine::Fields<AudioDataSource_NX>& f) { DescribeClips(f, kClips); }
+    static void Describe(engine::Fields<AudioDataSource_NX>& f);
 
     engine::AudioClipPtr landladyChat1;
     engine::AudioClipPtr landladyChat2;

@@ -5,7 +5,7 @@
 // The place sounds of SY, each named by its field.
 class AudioDataSource_SY : public AudioDataSource {
 public:
-    static void Describe(engine::Fields<AudioDataSource_SY>& f) { DescribeClips(f, kClips); }
+    static void Describe(engine::Fields<AudioDataSource_SY>& f);
 
     engine::AudioClipPtr Audio_HaiOu_SY;
 

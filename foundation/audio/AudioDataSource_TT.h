@@ -5,7 +5,7 @@
 // The place sounds of TT, each named by its field.
 class AudioDataSource_TT : public AudioDataSource {
 public:
-    static void Describe(engine::Fields<AudioDataSource_TT>& f) { DescribeClips(f, kClips); }
+    static void Describe(engine::Fields<AudioDataSource_TT>& f);
 
     engine::AudioClipPtr Audio_NiuJiao_TT;
 

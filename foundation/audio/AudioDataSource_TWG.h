@@ -5,7 +5,7 @@
 // The place sounds of TWG, each named by its field.
 class AudioDataSource_TWG : public AudioDataSource {
 public:
-    static void Describe(engine::Fields<AudioDataSource_TWG>& f) { DescribeClips(f, kClips); }
+    static void Describe(engine::Fields<AudioDataSource_TWG>& f);
 
     engine::AudioClipPtr Audio_BianZhong1_TWG;
     engine::AudioClipPtr Audio_BianZhong2_TWG;

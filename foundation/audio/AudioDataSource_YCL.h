@@ -5,7 +5,7 @@
 // The place sounds of YCL, each named by its field.
 class AudioDataSource_YCL : public AudioDataSource {
 public:
-    static void Describe(engine::Fields<AudioDataSource_YCL>& f) { DescribeClips(f, kClips); }
+    static void Describe(engine::Fields<AudioDataSource_YCL>& f);
 
     engine::AudioClipPtr Audio_NvGui_YCL;
 

@@ -8,6 +8,10 @@
 #include "foundation/PXUtils.h"
 #include "foundation/localization/LocalizedTextSource.h"
 
+void LocalizationImage::Describe(engine::Fields<LocalizationImage>& f) {
+    f.Field("sprites", &LocalizationImage::sprites);
+}
+
 engine::Image* LocalizationImage::GetImage() {
     if (!image) image = GetComponent<engine::Image>();
     return image.Get();

@@ -15,9 +15,7 @@ class Image;
 // object.
 class LocalizationImage : public LocalizationCompnentObserver {
 public:
-    static void Describe(engine::Fields<LocalizationImage>& f) {
-        f.Field("sprites", &LocalizationImage::sprites);
-    }
+    static void Describe(engine::Fields<LocalizationImage>& f);
 
     bool isAutoInit() const override { return true; }
     // The UI image of this object, looked up on first use; nullptr when the

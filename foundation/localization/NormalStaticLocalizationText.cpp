@@ -6,6 +6,10 @@
 #include "foundation/PXUtils.h"
 #include "foundation/localization/LocalizedTextSource.h"
 
+void NormalStaticLocalizationText::Describe(engine::Fields<NormalStaticLocalizationText>& f) {
+    f.Field("textID", &NormalStaticLocalizationText::textID);
+}
+
 engine::Text* NormalStaticLocalizationText::Text() {
     if (!text) text = GetComponent<engine::Text>();
     return text.Get();

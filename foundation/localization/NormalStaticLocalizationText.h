@@ -14,9 +14,7 @@ class Text;
 // font, on the UI text of its own object.
 class NormalStaticLocalizationText : public LocalizationCompnentObserver {
 public:
-    static void Describe(engine::Fields<NormalStaticLocalizationText>& f) {
-        f.Field("textID", &NormalStaticLocalizationText::textID);
-    }
+    static void Describe(engine::Fields<NormalStaticLocalizationText>& f);
 
     // The UI text of this object, looked up on first use; nullptr when the
     // object has none.

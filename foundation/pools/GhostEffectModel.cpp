@@ -6,6 +6,10 @@
 #include "engine/tween/ValueTween.h"
 #include "engine/ui/UiRect.h"
 
+void GhostEffectModel::Describe(engine::Fields<GhostEffectModel>& f) {
+    f.Field("img_Content", &GhostEffectModel::img_Content);
+}
+
 engine::Image* GhostEffectModel::Image() {
     if (!img_Content) img_Content = GetComponent<engine::Image>();
     return img_Content.Get();

@@ -11,9 +11,7 @@
 // One after-image of a trail, taken from the pool of after-images.
 class GhostEffectModel : public PoolCaCheElement {
 public:
-    static void Describe(engine::Fields<GhostEffectModel>& f) {
-        f.Field("img_Content", &GhostEffectModel::img_Content);
-    }
+    static void Describe(engine::Fields<GhostEffectModel>& f);
 
     void InitGhost(engine::Color color, engine::SpritePtr sprite, engine::Vec2 startSize);
     // Fades out in 0.2 s, then goes back to its pool.

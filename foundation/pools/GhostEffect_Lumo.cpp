@@ -8,6 +8,14 @@
 #include "engine/ui/Image.h"
 #include "foundation/pools/PoolManager.h"
 
+void GhostEffect_Lumo::Describe(engine::Fields<GhostEffect_Lumo>& f) {
+    f.Field("durationTime", &GhostEffect_Lumo::durationTime);
+    f.Field("spawnTimeval", &GhostEffect_Lumo::spawnTimeval);
+    f.Field("trans_Parent", &GhostEffect_Lumo::trans_Parent);
+    f.Field("img_Trans", &GhostEffect_Lumo::img_Trans);
+    f.Field("ghostColor", &GhostEffect_Lumo::ghostColor);
+}
+
 void GhostEffect_Lumo::OpenAi(engine::SpritePtr sprite, engine::Vec2 size) {
     sprite_Ghost = std::move(sprite);
     startSize = size;

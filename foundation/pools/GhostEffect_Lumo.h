@@ -15,13 +15,7 @@
 // Copies come from PoolManager's after-image pool.
 class GhostEffect_Lumo : public engine::Behaviour {
 public:
-    static void Describe(engine::Fields<GhostEffect_Lumo>& f) {
-        f.Field("durationTime", &GhostEffect_Lumo::durationTime);
-        f.Field("spawnTimeval", &GhostEffect_Lumo::spawnTimeval);
-        f.Field("trans_Parent", &GhostEffect_Lumo::trans_Parent);
-        f.Field("img_Trans", &GhostEffect_Lumo::img_Trans);
-        f.Field("ghostColor", &GhostEffect_Lumo::ghostColor);
-    }
+    static void Describe(engine::Fields<GhostEffect_Lumo>& f);
 
     void OnUpdate() override;
 

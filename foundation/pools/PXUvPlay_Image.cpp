@@ -5,6 +5,10 @@
 #include "engine/core/Node.h"
 #include "foundation/PXUtils.h"
 
+void PXUvPlay_Image::Describe(engine::Fields<PXUvPlay_Image>& f) {
+    DescribeShared(f);
+}
+
 void PXUvPlay_Image::SetBIndex(int value) {
     GetNode()->SetSiblingIndex(value);
 }

@@ -7,7 +7,7 @@
 // Sprite-sheet player on a UI image: steps the image through `uvs`.
 class PXUvPlay_Image : public PXUvPlayBase {
 public:
-    static void Describe(engine::Fields<PXUvPlay_Image>& f) { DescribeShared(f); }
+    static void Describe(engine::Fields<PXUvPlay_Image>& f);
 
     PXUvPlay_Image() { loops = 1; }
 

@@ -7,6 +7,10 @@
 #include "engine/core/Node.h"
 #include "engine/render/SortingLayers.h"
 
+void PXUvPlay_Sprite::Describe(engine::Fields<PXUvPlay_Sprite>& f) {
+    DescribeShared(f);
+}
+
 void PXUvPlay_Sprite::SetSortingOrder(int value) {
     if (engine::SpriteRenderer* sr = SR.Get()) sr->sortingOrder = value;
 }

@@ -8,7 +8,7 @@
 // unless told otherwise.
 class PXUvPlay_Sprite : public PXUvPlayBase {
 public:
-    static void Describe(engine::Fields<PXUvPlay_Sprite>& f) { DescribeShared(f); }
+    static void Describe(engine::Fields<PXUvPlay_Sprite>& f);
 
     PXUvPlay_Sprite() { loops = -1; }
 

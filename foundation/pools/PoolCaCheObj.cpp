@@ -7,6 +7,14 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 
+void PoolCaCheObj::Describe(engine::Fields<PoolCaCheObj>& f) {
+    f.Field("res", &PoolCaCheObj::res);
+    f.Field("prefName", &PoolCaCheObj::prefName);
+    f.Field("prefab", &PoolCaCheObj::prefab);
+    f.Field("poolMaxCount", &PoolCaCheObj::poolMaxCount);
+    f.Field("componetName", &PoolCaCheObj::componetName);
+}
+
 using engine::Handle;
 using engine::Log;
 using engine::Node;

@@ -35,13 +35,7 @@ enum class PoolPushResult {
 // operation sets what it needs.
 class PoolCaCheObj : public engine::Behaviour {
 public:
-    static void Describe(engine::Fields<PoolCaCheObj>& f) {
-        f.Field("res", &PoolCaCheObj::res);
-        f.Field("prefName", &PoolCaCheObj::prefName);
-        f.Field("prefab", &PoolCaCheObj::prefab);
-        f.Field("poolMaxCount", &PoolCaCheObj::poolMaxCount);
-        f.Field("componetName", &PoolCaCheObj::componetName);
-    }
+    static void Describe(engine::Fields<PoolCaCheObj>& f);
 
     // A test of the caller's element type, made before anything is handed out.
     using ElementTest = bool (*)(const PoolCaCheElement&);

@@ -9,15 +9,7 @@
 // pool manager object.
 class PoolManager : public MonoSingleton<PoolManager> {
 public:
-    static void Describe(engine::Fields<PoolManager>& f) {
-        f.Field("chatModel", &PoolManager::chatModel);
-        f.Field("ghostModel", &PoolManager::ghostModel);
-        f.Field("aTCountShowChatModel", &PoolManager::aTCountShowChatModel);
-        f.Field("aTRewardModel", &PoolManager::aTRewardModel);
-        f.Field("aTTriggerChatModel", &PoolManager::aTTriggerChatModel);
-        f.Field("atFindEffect", &PoolManager::atFindEffect);
-        f.Field("atShowNameEffect", &PoolManager::atShowNameEffect);
-    }
+    static void Describe(engine::Fields<PoolManager>& f);
 
     engine::Handle<PoolCaCheObj> chatModel;             // NormalChatModel
     engine::Handle<PoolCaCheObj> ghostModel;            // GhostEffectModel

@@ -15,6 +15,12 @@
 #include "engine/tween/TweenManager.h"
 #include "engine/tween/ValueTween.h"
 #include "foundation/audio/AudioSourceManager.h"
+
+void ScrollViewResue::Describe(engine::Fields<ScrollViewResue>& f) {
+    f.Field("ScrollDirection", &ScrollViewResue::ScrollDirection);
+    f.Field("_initialOffset", &ScrollViewResue::_initialOffset);
+}
+
 // The sort puts completed orders first: the one place where this widget
 // reads an order of the economy.
 

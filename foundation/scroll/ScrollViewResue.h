@@ -47,10 +47,7 @@ public:
     static constexpr float kPulseHalf = 0.175f;
     static constexpr float kToTopSeconds = 0.5f;
 
-    static void Describe(engine::Fields<ScrollViewResue>& f) {
-        f.Field("ScrollDirection", &ScrollViewResue::ScrollDirection);
-        f.Field("_initialOffset", &ScrollViewResue::_initialOffset);
-    }
+    static void Describe(engine::Fields<ScrollViewResue>& f);
 
     // Caches the own rect and the scroll area, anchors the content for the
     // direction and clears the scroll area's run-time listeners.

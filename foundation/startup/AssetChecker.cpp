@@ -7,6 +7,10 @@
 #include "engine/content/ContentSystem.h"
 #include "engine/core/Log.h"
 
+void AssetChecker::Describe(engine::Fields<AssetChecker>& f) {
+    f.Field("_checkUpdateLabelOnStartGame", &AssetChecker::_checkUpdateLabelOnStartGame);
+}
+
 using engine::Log;
 
 namespace {

@@ -16,9 +16,7 @@ class AssetChecker : public engine::Behaviour {
 public:
     static constexpr const char* kStartLabel = "Local";
 
-    static void Describe(engine::Fields<AssetChecker>& f) {
-        f.Field("_checkUpdateLabelOnStartGame", &AssetChecker::_checkUpdateLabelOnStartGame);
-    }
+    static void Describe(engine::Fields<AssetChecker>& f);
 
     void SetAssetCheckLabel(std::string_view _lable);
     // OnAssetCheckStart, then the catalog and size check.

@@ -5,6 +5,12 @@
 #include "engine/core/Guard.h"
 #include "foundation/PXUtils.h"
 
+void AssetUpdaterView::Describe(engine::Fields<AssetUpdaterView>& f) {
+    f.Field("_img_Process", &AssetUpdaterView::_img_Process);
+    f.Field("_tex_Process", &AssetUpdaterView::_tex_Process);
+    f.Field("_assetChecker", &AssetUpdaterView::_assetChecker);
+}
+
 void AssetUpdaterView::OnCreate() {
     if (!_assetChecker) _assetChecker = engine::FindObjectOfType<AssetChecker>(true);
     if (AssetChecker* checker = _assetChecker.Get()) {

@@ -15,11 +15,7 @@
 // hides it again.
 class AssetUpdaterView : public engine::Behaviour {
 public:
-    static void Describe(engine::Fields<AssetUpdaterView>& f) {
-        f.Field("_img_Process", &AssetUpdaterView::_img_Process);
-        f.Field("_tex_Process", &AssetUpdaterView::_tex_Process);
-        f.Field("_assetChecker", &AssetUpdaterView::_assetChecker);
-    }
+    static void Describe(engine::Fields<AssetUpdaterView>& f);
 
     void OnCreate() override;
     void OnStart() override;

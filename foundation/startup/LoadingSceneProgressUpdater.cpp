@@ -2,4 +2,8 @@
 
 #include "engine/content/ComponentTypes.h"
 
+void LoadingSceneProgressUpdater::Describe(engine::Fields<LoadingSceneProgressUpdater>& f) {
+    f.Field("_slider_Process", &LoadingSceneProgressUpdater::_slider_Process);
+}
+
 QV_COMPONENT(LoadingSceneProgressUpdater);

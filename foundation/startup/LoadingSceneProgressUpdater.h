@@ -8,9 +8,7 @@
 // The loading scene's progress bar, 0 to 1.
 class LoadingSceneProgressUpdater : public engine::Behaviour {
 public:
-    static void Describe(engine::Fields<LoadingSceneProgressUpdater>& f) {
-        f.Field("_slider_Process", &LoadingSceneProgressUpdater::_slider_Process);
-    }
+    static void Describe(engine::Fields<LoadingSceneProgressUpdater>& f);
 
     void ResetProcess() { OnUpdateProcess(0); }
     void OnUpdateProcess(float process) {

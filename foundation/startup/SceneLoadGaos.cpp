@@ -6,6 +6,10 @@
 #include "engine/core/Engine.h"
 #include "engine/tween/ValueTween.h"
 
+void SceneLoadGaos::Describe(engine::Fields<SceneLoadGaos>& f) {
+    f.Field("_canvasGroup", &SceneLoadGaos::_canvasGroup);
+}
+
 engine::UiGroup* SceneLoadGaos::Group() {
     if (!_canvasGroup) _canvasGroup = GetComponent<engine::UiGroup>();
     return _canvasGroup.Get();

@@ -16,9 +16,7 @@ public:
     static constexpr float kShowSeconds = 0.3f;
     static constexpr float kHideSeconds = 0.6f;
 
-    static void Describe(engine::Fields<SceneLoadGaos>& f) {
-        f.Field("_canvasGroup", &SceneLoadGaos::_canvasGroup);
-    }
+    static void Describe(engine::Fields<SceneLoadGaos>& f);
 
     void OnCreate() override;
     void OnDestroy() override;

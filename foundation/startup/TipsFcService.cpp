@@ -10,6 +10,10 @@
 #include "engine/ui/UiTweens.h"
 #include "foundation/localization/LocalizedTextSource.h"
 
+void TipsFcService::Describe(engine::Fields<TipsFcService>& f) {
+    f.Field("showDuration", &TipsFcService::showDuration);
+}
+
 using engine::Log;
 
 void TipsFcService::OnCreate() {

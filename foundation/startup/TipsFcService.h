@@ -28,9 +28,7 @@ public:
     static constexpr float kTypeSeconds = 0.7f;
     static constexpr float kStayAfterTyping = 1.1f;
 
-    static void Describe(engine::Fields<TipsFcService>& f) {
-        f.Field("showDuration", &TipsFcService::showDuration);
-    }
+    static void Describe(engine::Fields<TipsFcService>& f);
 
     void OnCreate() override;
     void OnDestroy() override;

@@ -8,6 +8,14 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiGroup.h"
 
+void TipsMgr::Describe(engine::Fields<TipsMgr>& f) {
+    f.Field("tipsCanvasPref", &TipsMgr::tipsCanvasPref);
+    f.Field("tipsFcPref", &TipsMgr::tipsFcPref);
+    f.Field("vipIntroduceWindowPref", &TipsMgr::vipIntroduceWindowPref);
+    f.Field("vipTipsWindowPref", &TipsMgr::vipTipsWindowPref);
+    f.Field("theaterTipsWindowPref", &TipsMgr::theaterTipsWindowPref);
+}
+
 using engine::Log;
 
 namespace {

@@ -24,13 +24,7 @@ public:
     static constexpr int kSortingOrder = 1;
     static constexpr float kPlaneDistance = 15;
 
-    static void Describe(engine::Fields<TipsMgr>& f) {
-        f.Field("tipsCanvasPref", &TipsMgr::tipsCanvasPref);
-        f.Field("tipsFcPref", &TipsMgr::tipsFcPref);
-        f.Field("vipIntroduceWindowPref", &TipsMgr::vipIntroduceWindowPref);
-        f.Field("vipTipsWindowPref", &TipsMgr::vipTipsWindowPref);
-        f.Field("theaterTipsWindowPref", &TipsMgr::theaterTipsWindowPref);
-    }
+    static void Describe(engine::Fields<TipsMgr>& f);
 
     engine::Node* GetTipsCanvas();
     // Null, after an error line, only when the toast cannot be built.

@@ -3,6 +3,12 @@
 #include "engine/content/ComponentTypes.h"
 #include "engine/core/Screen.h"
 
+void CameraFBL::Describe(engine::Fields<CameraFBL>& f) {
+    f.Field("isShowShootChat", &CameraFBL::isShowShootChat);
+    f.Field("defaultWidth", &CameraFBL::defaultWidth);
+    f.Field("defaultHeight", &CameraFBL::defaultHeight);
+}
+
 std::tuple<float, float, float> CameraFBL::SetCamera() {
     screenDefaultBiLi = defaultHeight > 0 ? defaultWidth / defaultHeight : 1;
     screenBili =

@@ -9,11 +9,7 @@
 // visible width stays about the same on narrow and wide phones.
 class CameraFBL : public engine::Behaviour {
 public:
-    static void Describe(engine::Fields<CameraFBL>& f) {
-        f.Field("isShowShootChat", &CameraFBL::isShowShootChat);
-        f.Field("defaultWidth", &CameraFBL::defaultWidth);
-        f.Field("defaultHeight", &CameraFBL::defaultHeight);
-    }
+    static void Describe(engine::Fields<CameraFBL>& f);
 
     bool isShowShootChat = false;
     float defaultWidth = 720;

@@ -4,6 +4,10 @@
 #include "foundation/touch/MobileTouchCamera.h"
 #include "foundation/touch/TouchInputController.h"
 
+void DUIScrollRect::Describe(engine::Fields<DUIScrollRect>& f) {
+    f.template Base<engine::ScrollView>();
+}
+
 void DUIScrollRect::OnCreate() {
     engine::Node* n = TouchInputController::MainCameraNode();
     cam = n ? n->GetComponent<engine::Camera>() : nullptr;

@@ -12,9 +12,7 @@ class MobileTouchCamera;
 // does not pan or glide underneath.
 class DUIScrollRect : public engine::ScrollView {
 public:
-    static void Describe(engine::Fields<DUIScrollRect>& f) {
-        f.template Base<engine::ScrollView>();
-    }
+    static void Describe(engine::Fields<DUIScrollRect>& f);
 
     engine::Handle<engine::Camera> cam;
     engine::Handle<MobileTouchCamera> mobileTouchCamera;  // none outside level scenes

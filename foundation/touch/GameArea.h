@@ -8,14 +8,7 @@
 // against it, shrunk by the check offsets.
 class GameArea : public engine::Behaviour {
 public:
-    static void Describe(engine::Fields<GameArea>& f) {
-        f.Field("boundaryMin", &GameArea::boundaryMin);
-        f.Field("boundaryMax", &GameArea::boundaryMax);
-        f.Field("isOpenGizmos", &GameArea::isOpenGizmos);
-        f.Field("gizmosColor", &GameArea::gizmosColor);
-        f.Field("checkAreaOffSetX", &GameArea::checkAreaOffSetX);
-        f.Field("checkAreaOffSetY", &GameArea::checkAreaOffSetY);
-    }
+    static void Describe(engine::Fields<GameArea>& f);
 
     engine::Vec2 boundaryMin{-5, -5};
     engine::Vec2 boundaryMax{5, 5};

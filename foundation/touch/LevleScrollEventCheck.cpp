@@ -5,6 +5,10 @@
 #include "engine/content/ComponentTypes.h"
 #include "engine/ui/PointerHandlers.h"
 
+void LevleScrollEventCheck::Describe(engine::Fields<LevleScrollEventCheck>& f) {
+    f.template Base<engine::ScrollView>();
+}
+
 void LevleScrollEventCheck::OnDragPrepare(engine::PointerData& data) {
     DoForParents<engine::DragPrepareHandler>(
         [&data](engine::DragPrepareHandler& h) { h.OnDragPrepare(data); });

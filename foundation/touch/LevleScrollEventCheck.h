@@ -11,9 +11,7 @@
 // its begin to its end, and the list itself stays put.
 class LevleScrollEventCheck : public engine::ScrollView {
 public:
-    static void Describe(engine::Fields<LevleScrollEventCheck>& f) {
-        f.template Base<engine::ScrollView>();
-    }
+    static void Describe(engine::Fields<LevleScrollEventCheck>& f);
 
     bool routeToParent = false;
 

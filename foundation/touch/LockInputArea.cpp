@@ -5,6 +5,14 @@
 #include "foundation/touch/InputLocks.h"
 #include "foundation/touch/TouchInputController.h"
 
+void LockInputArea::Describe(engine::Fields<LockInputArea>& f) {
+    f.Field("clickAction", &LockInputArea::clickAction);
+    f.Field("isLockArea", &LockInputArea::isLockArea);
+    f.Field("isLockClick", &LockInputArea::isLockClick);
+    f.Field("isLockPinch", &LockInputArea::isLockPinch);
+    f.Field("isLockDrag", &LockInputArea::isLockDrag);
+}
+
 void LockInputArea::OnCreate() {
     touchInputController = TouchInputController::OnMainCamera();
     if (!touchInputController) return;

@@ -16,13 +16,7 @@ class TouchInputController;
 // with isLockArea off only the chosen parts of it are switched off.
 class LockInputArea : public engine::Behaviour {
 public:
-    static void Describe(engine::Fields<LockInputArea>& f) {
-        f.Field("clickAction", &LockInputArea::clickAction);
-        f.Field("isLockArea", &LockInputArea::isLockArea);
-        f.Field("isLockClick", &LockInputArea::isLockClick);
-        f.Field("isLockPinch", &LockInputArea::isLockPinch);
-        f.Field("isLockDrag", &LockInputArea::isLockDrag);
-    }
+    static void Describe(engine::Fields<LockInputArea>& f);
 
     engine::AuthoredCalls clickAction;
     engine::Handle<TouchInputController> touchInputController;

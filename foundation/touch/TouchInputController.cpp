@@ -11,6 +11,22 @@
 #include "engine/input/InputState.h"
 #include "engine/render/Camera.h"
 
+void TouchInputController::Describe(engine::Fields<TouchInputController>& f) {
+    f.Field("expertModeEnabled", &TouchInputController::expertModeEnabled);
+    f.Field("clickDurationThreshold", &TouchInputController::clickDurationThreshold);
+    f.Field("doubleclickDurationThreshold", &TouchInputController::doubleclickDurationThreshold);
+    f.Field("tiltMoveDotTreshold", &TouchInputController::tiltMoveDotTreshold);
+    f.Field("tiltHorizontalDotThreshold", &TouchInputController::tiltHorizontalDotThreshold);
+    f.Field("dragStartDistanceThresholdRelative",
+            &TouchInputController::dragStartDistanceThresholdRelative);
+    f.Field("longTapStartsDrag", &TouchInputController::longTapStartsDrag);
+    f.Field("doubleClickCheckDistance", &TouchInputController::doubleClickCheckDistance);
+    f.Field("clickCheckDistance", &TouchInputController::clickCheckDistance);
+    f.Field("isOpenComboClickCheck", &TouchInputController::isOpenComboClickCheck);
+    f.Field("checkComBoClickDuration", &TouchInputController::checkComBoClickDuration);
+    f.Field("comboClickMaxNum", &TouchInputController::comboClickMaxNum);
+}
+
 using engine::Vec3;
 
 namespace {

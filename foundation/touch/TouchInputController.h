@@ -32,22 +32,7 @@ struct PinchUpdateData {
 // pop-up is shown.
 class TouchInputController : public engine::Behaviour {
 public:
-    static void Describe(engine::Fields<TouchInputController>& f) {
-        f.Field("expertModeEnabled", &TouchInputController::expertModeEnabled);
-        f.Field("clickDurationThreshold", &TouchInputController::clickDurationThreshold);
-        f.Field("doubleclickDurationThreshold",
-                &TouchInputController::doubleclickDurationThreshold);
-        f.Field("tiltMoveDotTreshold", &TouchInputController::tiltMoveDotTreshold);
-        f.Field("tiltHorizontalDotThreshold", &TouchInputController::tiltHorizontalDotThreshold);
-        f.Field("dragStartDistanceThresholdRelative",
-                &TouchInputController::dragStartDistanceThresholdRelative);
-        f.Field("longTapStartsDrag", &TouchInputController::longTapStartsDrag);
-        f.Field("doubleClickCheckDistance", &TouchInputController::doubleClickCheckDistance);
-        f.Field("clickCheckDistance", &TouchInputController::clickCheckDistance);
-        f.Field("isOpenComboClickCheck", &TouchInputController::isOpenComboClickCheck);
-        f.Field("checkComBoClickDuration", &TouchInputController::checkComBoClickDuration);
-        f.Field("comboClickMaxNum", &TouchInputController::comboClickMaxNum);
-    }
+    static void Describe(engine::Fields<TouchInputController>& f);
 
     static constexpr float dragDurationThreshold = 0.01f;
     static constexpr int momentumSamplesCount = 5;

@@ -9,6 +9,13 @@
 #include "level/LevelSceneMananger.h"
 #include "level/bar/PassCollectBox.h"
 
+void CollectElement::Describe(engine::Fields<CollectElement>& f) {
+    f.Base<IElmement>();
+    f.Field("collectItemSpecialID", &CollectElement::collectItemSpecialID);
+    f.Field("collectItemCount", &CollectElement::collectItemCount);
+    f.Field("isAutoInit", &CollectElement::isAutoInit);
+}
+
 void CollectElement::OnCreate() {
     IElmement::OnCreate();
     if (isAutoInit) Init_CollectItem();

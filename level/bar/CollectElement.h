@@ -8,12 +8,7 @@
 // gives.
 class CollectElement : public IElmement {
 public:
-    static void Describe(engine::Fields<CollectElement>& f) {
-        f.Base<IElmement>();
-        f.Field("collectItemSpecialID", &CollectElement::collectItemSpecialID);
-        f.Field("collectItemCount", &CollectElement::collectItemCount);
-        f.Field("isAutoInit", &CollectElement::isAutoInit);
-    }
+    static void Describe(engine::Fields<CollectElement>& f);
 
     // The element's own set-up first, then the tap wiring when isAutoInit.
     void OnCreate() override;

@@ -6,6 +6,11 @@
 #include "engine/core/Log.h"
 #include "foundation/PXUtils.h"
 
+void CollectItemGroup::Describe(engine::Fields<CollectItemGroup>& f) {
+    f.Field("itemGroups", &CollectItemGroup::itemGroups);
+    f.Field("groupType", &CollectItemGroup::groupType);
+}
+
 namespace {
 constexpr int kDefaultShowCount = 3;  // quantity of a product shown without a draw
 }

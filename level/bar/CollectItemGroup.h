@@ -22,10 +22,7 @@ enum class ItemGroupType : int {
 // The hiding places of one special product, in authored order.
 class CollectItemGroup : public engine::Behaviour {
 public:
-    static void Describe(engine::Fields<CollectItemGroup>& f) {
-        f.Field("itemGroups", &CollectItemGroup::itemGroups);
-        f.Field("groupType", &CollectItemGroup::groupType);
-    }
+    static void Describe(engine::Fields<CollectItemGroup>& f);
 
     // Every place shown or hidden; with a typeID other than -1 the group and
     // its places are stamped with that product. The quantity list is cleared.

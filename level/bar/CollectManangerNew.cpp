@@ -10,6 +10,15 @@
 #include "engine/random/RandomGenerator.h"
 #include "foundation/PXUtils.h"
 
+void CollectManangerNew::Describe(engine::Fields<CollectManangerNew>& f) {
+    using C = CollectManangerNew;
+    f.Field("groups", &C::groups);
+    f.Field("collectSprite", &C::collectSprite);
+    f.Field("collectScaleShowValue", &C::collectScaleShowValue);
+    f.Field("collectScaleMaxValue", &C::collectScaleMaxValue);
+    f.Field("collectScaleMinValue", &C::collectScaleMinValue);
+}
+
 using engine::Log;
 
 void CollectManangerNew::InitLevelData(std::string_view name) {

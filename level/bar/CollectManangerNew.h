@@ -15,14 +15,7 @@
 // saved; every visit draws anew.
 class CollectManangerNew : public engine::Behaviour {
 public:
-    static void Describe(engine::Fields<CollectManangerNew>& f) {
-        using C = CollectManangerNew;
-        f.Field("groups", &C::groups);
-        f.Field("collectSprite", &C::collectSprite);
-        f.Field("collectScaleShowValue", &C::collectScaleShowValue);
-        f.Field("collectScaleMaxValue", &C::collectScaleMaxValue);
-        f.Field("collectScaleMinValue", &C::collectScaleMinValue);
-    }
+    static void Describe(engine::Fields<CollectManangerNew>& f);
 
     // `name` is the active scene's name, the key of its configuration row.
     void InitLevelData(std::string_view name);

@@ -25,6 +25,21 @@
 #include "level/tasks/AT_TaskBase.h"
 #include "platform/StatisticsMgr.h"
 
+void PassCollectBox::Describe(engine::Fields<PassCollectBox>& f) {
+    using P = PassCollectBox;
+    f.Field("items", &P::items);
+    f.Field("isOpenEffect", &P::isOpenEffect);
+    f.Field("targetPos", &P::targetPos);
+    f.Field("Trans_Button", &P::Trans_Button).OrFindNamed("Trans_Button");
+    f.Field("Img_JianTou", &P::Img_JianTou).OrFindNamed("Img_JianTou");
+    f.Field("img_TuJian", &P::img_TuJian);
+    f.Field("Rect_this", &P::Rect_this);
+    f.Field("Sprite_JianTou", &P::Sprite_JianTou);
+    f.Field("rect_RecommendBox", &P::rect_RecommendBox);
+    f.Method("Z_BtnCLick_IsPreFinishGame", &PassCollectBox::Z_BtnCLick_IsPreFinishGame);
+    f.Method("Z_Btnclick_CnageMovingState", &PassCollectBox::Z_Btnclick_CnageMovingState);
+}
+
 using engine::Log;
 using engine::Node;
 using engine::Sequence;

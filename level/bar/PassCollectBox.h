@@ -39,20 +39,7 @@ class CollectElement;
 //   The end button is wired to Z_BtnCLick_IsPreFinishGame.
 class PassCollectBox : public engine::Behaviour {
 public:
-    static void Describe(engine::Fields<PassCollectBox>& f) {
-        using P = PassCollectBox;
-        f.Field("items", &P::items);
-        f.Field("isOpenEffect", &P::isOpenEffect);
-        f.Field("targetPos", &P::targetPos);
-        f.Field("Trans_Button", &P::Trans_Button).OrFindNamed("Trans_Button");
-        f.Field("Img_JianTou", &P::Img_JianTou).OrFindNamed("Img_JianTou");
-        f.Field("img_TuJian", &P::img_TuJian);
-        f.Field("Rect_this", &P::Rect_this);
-        f.Field("Sprite_JianTou", &P::Sprite_JianTou);
-        f.Field("rect_RecommendBox", &P::rect_RecommendBox);
-        f.Method("Z_BtnCLick_IsPreFinishGame", &PassCollectBox::Z_BtnCLick_IsPreFinishGame);
-        f.Method("Z_Btnclick_CnageMovingState", &PassCollectBox::Z_Btnclick_CnageMovingState);
-    }
+    static void Describe(engine::Fields<PassCollectBox>& f);
 
     // A slot search: found, the slot, its index in `items` (-1 when not found).
     struct SlotSearch {

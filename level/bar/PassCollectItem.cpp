@@ -24,6 +24,35 @@
 #include "level/bar/PassCollectBox.h"
 #include "level/tasks/AT_TaskBase.h"
 
+void PassCollectItem::Describe(engine::Fields<PassCollectItem>& f) {
+    using P = PassCollectItem;
+    f.Field("rect_Main", &P::rect_Main).OrFind("main");
+    f.Field("btn_main", &P::btn_main).OrFind("main/btn");
+    f.Field("obj_CollectModel", &P::obj_CollectModel).OrFindNamed("obj_CollectModel");
+    f.Field("imageMaxLenth", &P::imageMaxLenth);
+    f.Field("img_Normal", &P::img_Normal).OrFindNamed("img_Normal");
+    f.Field("txt_NormalCount", &P::txt_NormalCount).OrFindNamed("txt_NormalCount");
+    f.Field("img_TitleDi", &P::img_TitleDi).OrFindNamed("img_TitleDi");
+    f.Field("txt_Title", &P::txt_Title).OrFindNamed("txt_Title");
+    f.Field("targetPos", &P::targetPos);
+    f.Field("effect", &P::effect).OrFindNamed("effect").Optional();
+    f.Field("obj_JMModel", &P::obj_JMModel).OrFindNamed("obj_JMModel");
+    f.Field("img_achieveDi_Normal", &P::img_achieveDi_Normal).OrFindNamed("img_achieveDi_Normal");
+    f.Field("img_achieveDi_Get", &P::img_achieveDi_Get).OrFindNamed("img_achieveDi_Get");
+    f.Field("img_shadow", &P::img_shadow).OrFindNamed("img_shadow");
+    f.Field("img_shadowFillAmount", &P::img_shadowFillAmount).OrFindNamed("img_shadowFillAmount");
+    f.Field("img_AT", &P::img_AT).OrFindNamed("img_AT");
+    f.Field("txt_Time", &P::txt_Time).OrFindNamed("txt_Time");
+    f.Field("img_IssueHead", &P::img_IssueHead).OrFindNamed("img_IssueHead");
+    f.Field("rect_Times", &P::rect_Times).OrFindNamed("rect_Times");
+    f.Field("txt_Count", &P::txt_Count).OrFindNamed("txt_Count");
+    f.Field("obj_waitGet", &P::obj_waitGet).OrFindNamed("obj_waitGet");
+    f.Field("ease", &P::ease);
+    f.Field("obj_Colors", &P::obj_Colors);
+    f.Field("yellowColorTime", &P::yellowColorTime);
+    f.Field("redColorTime", &P::redColorTime);
+}
+
 using engine::Log;
 using engine::Node;
 using engine::Sequence;

@@ -9,6 +9,11 @@
 #include "level/LevelSceneMananger.h"
 #include "platform/StatisticsMgr.h"
 
+void CollectInfoTC_Level::Describe(engine::Fields<CollectInfoTC_Level>& f) {
+    DescribeProduct(f);
+    f.Field("img_Sou_Normal", &CollectInfoTC_Level::img_Sou_Normal).OrFind("main/img/img_Sou");
+}
+
 void CollectInfoTC_Level::OpenWindow(int specialID, std::function<void()> cb) {
     callBack = std::move(cb);
     LevelSceneMananger* level = LevelSceneMananger::Instance();

@@ -13,10 +13,7 @@
 // button to Z_BtnClick_CLoseWindow.
 class CollectInfoTC_Level : public ProductInfoCard {
 public:
-    static void Describe(engine::Fields<CollectInfoTC_Level>& f) {
-        DescribeProduct(f);
-        f.Field("img_Sou_Normal", &CollectInfoTC_Level::img_Sou_Normal).OrFind("main/img/img_Sou");
-    }
+    static void Describe(engine::Fields<CollectInfoTC_Level>& f);
 
     // `specialID` is the relative product id of the current city; `callBack`
     // runs when the card closes.

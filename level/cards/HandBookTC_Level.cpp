@@ -12,6 +12,16 @@
 #include "level/cards/HandBook_SouItem.h"
 #include "level/popups/PopupParts.h"
 
+void HandBookTC_Level::Describe(engine::Fields<HandBookTC_Level>& f) {
+    f.Field("main", &HandBookTC_Level::main).OrFind("main");
+    f.Field("zhezhao", &HandBookTC_Level::zhezhao).OrFind("zhezhao");
+    f.Field("txt_Title", &HandBookTC_Level::txt_Title).OrFind("main/txt_Title");
+    f.Field("txt_FootInfo", &HandBookTC_Level::txt_FootInfo).OrFind("main/txt_FootInfo");
+    f.Field("specialItem", &HandBookTC_Level::specialItem);
+    f.Field("souvenirItem", &HandBookTC_Level::souvenirItem);
+    f.Method("Z_BtnCLick_CloseWindow", &HandBookTC_Level::Z_BtnCLick_CloseWindow);
+}
+
 namespace {
 
 // Authored cells, or else the cells found under `path`, in child order.

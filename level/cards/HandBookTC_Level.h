@@ -23,15 +23,7 @@
 // souvenir cells under "main/souvenir" (in order; authored, or found there).
 class HandBookTC_Level : public engine::Behaviour {
 public:
-    static void Describe(engine::Fields<HandBookTC_Level>& f) {
-        f.Field("main", &HandBookTC_Level::main).OrFind("main");
-        f.Field("zhezhao", &HandBookTC_Level::zhezhao).OrFind("zhezhao");
-        f.Field("txt_Title", &HandBookTC_Level::txt_Title).OrFind("main/txt_Title");
-        f.Field("txt_FootInfo", &HandBookTC_Level::txt_FootInfo).OrFind("main/txt_FootInfo");
-        f.Field("specialItem", &HandBookTC_Level::specialItem);
-        f.Field("souvenirItem", &HandBookTC_Level::souvenirItem);
-        f.Method("Z_BtnCLick_CloseWindow", &HandBookTC_Level::Z_BtnCLick_CloseWindow);
-    }
+    static void Describe(engine::Fields<HandBookTC_Level>& f);
 
     static constexpr float kCloseSeconds = 0.5f;
 

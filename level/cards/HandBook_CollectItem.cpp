@@ -8,6 +8,10 @@
 #include "level/LevelCommonEffectMgr.h"
 #include "level/LevelSceneMananger.h"
 
+void HandBook_CollectItem::Describe(engine::Fields<HandBook_CollectItem>& f) {
+    f.Base<LevelChoose_BaseItem>();
+}
+
 void HandBook_CollectItem::Init(engine::SpritePtr sprite, bool isLock, int id) {
     LevelChoose_BaseItem::Init(std::move(sprite), isLock, id);
     collectID = id;

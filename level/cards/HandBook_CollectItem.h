@@ -9,9 +9,7 @@ class SpecialtyCFG;
 // product's info card.
 class HandBook_CollectItem : public LevelChoose_BaseItem {
 public:
-    static void Describe(engine::Fields<HandBook_CollectItem>& f) {
-        f.Base<LevelChoose_BaseItem>();
-    }
+    static void Describe(engine::Fields<HandBook_CollectItem>& f);
 
     // `id` is the absolute product id; a locked cell moves to the end of its
     // row, darkened.

@@ -8,6 +8,10 @@
 #include "level/LevelCommonEffectMgr.h"
 #include "level/LevelSceneMananger.h"
 
+void HandBook_SouItem::Describe(engine::Fields<HandBook_SouItem>& f) {
+    f.Base<LevelChoose_BaseItem>();
+}
+
 void HandBook_SouItem::Init(engine::SpritePtr sprite, bool isLock, int id) {
     LevelChoose_BaseItem::Init(std::move(sprite), isLock, id);
     souID = id;

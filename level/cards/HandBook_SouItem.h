@@ -9,7 +9,7 @@ class SouvenirCFG;
 // Its button closes the handbook and opens the souvenir's card.
 class HandBook_SouItem : public LevelChoose_BaseItem {
 public:
-    static void Describe(engine::Fields<HandBook_SouItem>& f) { f.Base<LevelChoose_BaseItem>(); }
+    static void Describe(engine::Fields<HandBook_SouItem>& f);
 
     // `id` is the absolute souvenir id; a locked (not yet taken) cell moves
     // to the end of its row, darkened, without the taken badge.

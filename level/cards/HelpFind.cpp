@@ -15,6 +15,14 @@
 #include "level/ElementContent.h"
 #include "level/IElmement.h"
 
+void HelpFind::Describe(engine::Fields<HelpFind>& f) {
+    f.Field("sprite_Mode", &HelpFind::sprite_Mode);
+    f.Field("mainObj", &HelpFind::mainObj).OrFind("main");
+    f.Field("mask", &HelpFind::mask).OrFind("main/mask");
+    f.Field("maskSp", &HelpFind::maskSp);
+    f.Field("shadeSR", &HelpFind::shadeSR).OrFind("main/shade");
+}
+
 namespace {
 
 namespace tw = engine::tween;

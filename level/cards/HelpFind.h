@@ -27,13 +27,7 @@ class HelpFind : public engine::Behaviour {
 public:
     enum class ShadeMode : int { Circle = 0, Diamond = 1 };
 
-    static void Describe(engine::Fields<HelpFind>& f) {
-        f.Field("sprite_Mode", &HelpFind::sprite_Mode);
-        f.Field("mainObj", &HelpFind::mainObj).OrFind("main");
-        f.Field("mask", &HelpFind::mask).OrFind("main/mask");
-        f.Field("maskSp", &HelpFind::maskSp);
-        f.Field("shadeSR", &HelpFind::shadeSR).OrFind("main/shade");
-    }
+    static void Describe(engine::Fields<HelpFind>& f);
 
     static constexpr float kCamSeconds = 0.3f;      // zoom and glide
     static constexpr float kCloseInAt = 0.3f;       // shade and mask start

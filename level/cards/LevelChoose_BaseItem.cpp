@@ -7,6 +7,13 @@
 #include "engine/core/Log.h"
 #include "level/popups/PopupParts.h"
 
+void LevelChoose_BaseItem::Describe(engine::Fields<LevelChoose_BaseItem>& f) {
+    f.Field("img_Target", &LevelChoose_BaseItem::img_Target);
+    f.Field("btn_Item", &LevelChoose_BaseItem::btn_Item);
+    f.Field("txt_Title", &LevelChoose_BaseItem::txt_Title);
+    f.Field("alreadyGot_Img", &LevelChoose_BaseItem::alreadyGot_Img);
+}
+
 void LevelChoose_BaseItem::Init(engine::SpritePtr sprite, bool, int) {
     if (engine::Image* img = Img_Target()) img->SetSprite(std::move(sprite));
 }

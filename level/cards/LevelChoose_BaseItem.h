@@ -21,12 +21,7 @@ class SouvenirCFG;
 // Children: "target" (Image), "AlreadyGot", "btn" (Button), "txt_title" (Text).
 class LevelChoose_BaseItem : public engine::Behaviour {
 public:
-    static void Describe(engine::Fields<LevelChoose_BaseItem>& f) {
-        f.Field("img_Target", &LevelChoose_BaseItem::img_Target);
-        f.Field("btn_Item", &LevelChoose_BaseItem::btn_Item);
-        f.Field("txt_Title", &LevelChoose_BaseItem::txt_Title);
-        f.Field("alreadyGot_Img", &LevelChoose_BaseItem::alreadyGot_Img);
-    }
+    static void Describe(engine::Fields<LevelChoose_BaseItem>& f);
 
     // Sets the target picture's sprite; subclasses fill the rest.
     virtual void Init(engine::SpritePtr sprite, bool isLock, int id);

@@ -21,6 +21,26 @@
 #include "level/cards/RecommendItem.h"
 #include "platform/ADMgr.h"
 
+void RecommendBox::Describe(engine::Fields<RecommendBox>& f) {
+    using R = RecommendBox;
+    f.Field("onceAddTipsCount", &R::onceAddTipsCount);
+    f.Field("btn_Open", &R::btn_Open).OrFind("rect_Close/btn_Open");
+    f.Field("btn_SeeAdv", &R::btn_SeeAdv).OrFind("rect_Open/obj_SeeTips/btn_SeeAdv");
+    f.Field("btn_Close", &R::btn_Close).OrFind("rect_Open/btn_Close");
+    f.Field("btn_Vip", &R::btn_Vip).OrFind("rect_Open/obj_Vip/btn_Vip");
+    f.Field("rect_Close", &R::rect_Close).OrFind("rect_Close");
+    f.Field("rect_Open", &R::rect_Open).OrFind("rect_Open");
+    f.Field("rect_TipsDi", &R::rect_TipsDi).OrFind("rect_Open/rect_TipsDi");
+    f.Field("itemList", &R::itemList);
+    f.Field("txt_TipsCount", &R::txt_TipsCount).OrFind("rect_Open/rect_TipsDi/txt_TipsCount");
+    f.Field("obj_SeeTips", &R::obj_SeeTips).OrFind("rect_Open/obj_SeeTips");
+    f.Field("obj_RemainCount", &R::obj_RemainCount).OrFind("rect_Open/obj_RemainCount");
+    f.Field("obj_Vip", &R::obj_Vip).OrFind("rect_Open/obj_Vip");
+    f.Field("obj_NoRecommend", &R::obj_NoRecommend).OrFind("rect_Open/obj_NoRecommend");
+    f.Field("obj_TuiJian", &R::obj_TuiJian).OrFind("rect_Open/obj_TuiJian");
+    f.Method("Z_Click_SeeAdv", &RecommendBox::Z_Click_SeeAdv);
+}
+
 namespace {
 
 namespace tw = engine::tween;

@@ -13,6 +13,16 @@
 #include "level/LevelCommonEffectMgr.h"
 #include "level/LevelSceneMananger.h"
 
+void RecommendItem::Describe(engine::Fields<RecommendItem>& f) {
+    f.Field("onceMoveCount", &RecommendItem::onceMoveCount);
+    f.Field("img_Special", &RecommendItem::img_Special).OrFind("img_di/img_Special");
+    f.Field("btn_Info", &RecommendItem::btn_Info).OrFind("btn_techanIcon");
+    f.Field("txtGroup", &RecommendItem::txtGroup).OrFind("geshu");
+    f.Field("txt_Count", &RecommendItem::txt_Count).OrFind("geshu/txt_CountShow");
+    f.Field("group", &RecommendItem::group);
+    f.Method("ClickShowSpecialInfo", &RecommendItem::ClickShowSpecialInfo);
+}
+
 namespace {
 
 namespace tw = engine::tween;

@@ -20,18 +20,7 @@ class ElementContent;
 // "btn_GoTriggers" (UiGroup, bound to Z_GoToTriggers).
 class SouInfoTC_Level : public SouInfoCard {
 public:
-    static void Describe(engine::Fields<SouInfoTC_Level>& f) {
-        using S = SouInfoTC_Level;
-        DescribeSouvenir(f);
-        f.Field("txt_triggerChat", &S::txt_triggerChat).OrFind("main/txt_triggerChat");
-        f.Field("obj_Tasking", &S::obj_Tasking).OrFind("main/obj_Tasking");
-        f.Field("btn_HuiGet", &S::btn_HuiGet).OrFind("main/btn_HuiGet");
-        f.Field("btn_LiangGet", &S::btn_LiangGet).OrFind("main/btn_LiangGet");
-        f.Field("obj_Get", &S::obj_Get).OrFind("main/obj_Get");
-        f.Field("group_GoTriggers", &S::group_GoTriggers).OrFind("main/btn_GoTriggers");
-        f.Method("Z_GoToTriggers", &S::Z_GoToTriggers);
-        f.Method("Z_BtnClick_GetSou", &S::Z_BtnClick_GetSou);
-    }
+    static void Describe(engine::Fields<SouInfoTC_Level>& f);
 
     static constexpr int kTriggerAdType = 7;
     static constexpr int kFinishAdType = 8;

@@ -14,6 +14,21 @@
 #include "level/bar/PassCollectBox.h"
 #include "level/popups/PopupParts.h"
 
+void SouvenirGotTC::Describe(engine::Fields<SouvenirGotTC>& f) {
+    f.Field("shadeObj", &SouvenirGotTC::shadeObj).OrFind("shade");
+    f.Field("mainObj", &SouvenirGotTC::mainObj).OrFind("main");
+    f.Field("showObj", &SouvenirGotTC::showObj).OrFind("main/show");
+    f.Field("closeButtonObj", &SouvenirGotTC::closeButtonObj).OrFind("main/close");
+    f.Field("objImg_Close", &SouvenirGotTC::objImg_Close).OrFind("main/closeHint");
+    f.Field("ewaiVIPText", &SouvenirGotTC::ewaiVIPText).OrFind("main/show/vip");
+    f.Field("goldText", &SouvenirGotTC::goldText).OrFind("main/show/gold");
+    f.Field("titleText", &SouvenirGotTC::titleText).OrFind("main/show/title");
+    f.Field("showImage", &SouvenirGotTC::showImage).OrFind("main/show/img");
+    f.Field("diCircleRTran", &SouvenirGotTC::diCircleRTran).OrFind("main/show/circle");
+    f.Field("diLightRTran", &SouvenirGotTC::diLightRTran).OrFind("main/show/light");
+    f.Method("CloseWindw", &SouvenirGotTC::CloseWindw);
+}
+
 namespace {
 
 namespace tw = engine::tween;

@@ -27,20 +27,7 @@
 // and "main/closeHint" (objImg_Close).
 class SouvenirGotTC : public engine::Behaviour {
 public:
-    static void Describe(engine::Fields<SouvenirGotTC>& f) {
-        f.Field("shadeObj", &SouvenirGotTC::shadeObj).OrFind("shade");
-        f.Field("mainObj", &SouvenirGotTC::mainObj).OrFind("main");
-        f.Field("showObj", &SouvenirGotTC::showObj).OrFind("main/show");
-        f.Field("closeButtonObj", &SouvenirGotTC::closeButtonObj).OrFind("main/close");
-        f.Field("objImg_Close", &SouvenirGotTC::objImg_Close).OrFind("main/closeHint");
-        f.Field("ewaiVIPText", &SouvenirGotTC::ewaiVIPText).OrFind("main/show/vip");
-        f.Field("goldText", &SouvenirGotTC::goldText).OrFind("main/show/gold");
-        f.Field("titleText", &SouvenirGotTC::titleText).OrFind("main/show/title");
-        f.Field("showImage", &SouvenirGotTC::showImage).OrFind("main/show/img");
-        f.Field("diCircleRTran", &SouvenirGotTC::diCircleRTran).OrFind("main/show/circle");
-        f.Field("diLightRTran", &SouvenirGotTC::diLightRTran).OrFind("main/show/light");
-        f.Method("CloseWindw", &SouvenirGotTC::CloseWindw);
-    }
+    static void Describe(engine::Fields<SouvenirGotTC>& f);
 
     static constexpr float kCircleSeconds = 0.75f;
     static constexpr float kLightAt = 0.7f;

@@ -10,6 +10,14 @@
 #include "engine/ui/UiTweens.h"
 #include "level/chat/NormalChatModel.h"
 
+void ATCountShowChatModel::Describe(engine::Fields<ATCountShowChatModel>& f) {
+    f.Base<PoolCaCheElement>();
+    f.Field("chatStrDuringTime", &ATCountShowChatModel::chatStrDuringTime);
+    f.Field("chatPosOffset", &ATCountShowChatModel::chatPosOffset);
+    f.Field("oneLineMaxStrCount", &ATCountShowChatModel::oneLineMaxStrCount);
+    NormalChatModel::DescribeLayout(f);
+}
+
 std::string ATCountShowChatModel::StrCutLine(const std::string& str) const {
     return NormalChatModel::CutLines(str, oneLineMaxStrCount);
 }

@@ -22,13 +22,7 @@
 //       txt_content      Text
 class ATCountShowChatModel : public PoolCaCheElement {
 public:
-    static void Describe(engine::Fields<ATCountShowChatModel>& f) {
-        f.Base<PoolCaCheElement>();
-        f.Field("chatStrDuringTime", &ATCountShowChatModel::chatStrDuringTime);
-        f.Field("chatPosOffset", &ATCountShowChatModel::chatPosOffset);
-        f.Field("oneLineMaxStrCount", &ATCountShowChatModel::oneLineMaxStrCount);
-        NormalChatModel::DescribeLayout(f);
-    }
+    static void Describe(engine::Fields<ATCountShowChatModel>& f);
 
     // At once: pop-in, hold, fade-out, then the callback.
     void ShowChat(engine::Vec3 showPos, const std::string& chatStr, std::function<void()> callback);

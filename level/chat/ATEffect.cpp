@@ -6,6 +6,10 @@
 #include "level/LevelSceneMananger.h"
 #include "level/tasks/AT_TaskItem.h"
 
+void ATEffect::Describe(engine::Fields<ATEffect>& f) {
+    f.Field("effects", &ATEffect::effects);
+}
+
 using engine::Node;
 
 namespace {

@@ -19,7 +19,7 @@ class EffectObj;
 //   referenced in order by `effects`; the variant shown is moved onto the target.
 class ATEffect : public engine::Behaviour {
 public:
-    static void Describe(engine::Fields<ATEffect>& f) { f.Field("effects", &ATEffect::effects); }
+    static void Describe(engine::Fields<ATEffect>& f);
 
     // Every variant starts hidden.
     void OnCreate() override;

@@ -9,6 +9,14 @@
 #include "engine/tween/TweenManager.h"
 #include "engine/tween/ValueTween.h"
 
+void ATFoundEffect::Describe(engine::Fields<ATFoundEffect>& f) {
+    f.Base<PoolCaCheElement>();
+    f.Field("uvTran", &ATFoundEffect::uvTran);
+    f.Field("uvSR", &ATFoundEffect::uvSR);
+    f.Field("uvs", &ATFoundEffect::uvs);
+    f.Field("sizeOffset", &ATFoundEffect::sizeOffset);
+}
+
 using engine::Color;
 using engine::Node;
 using engine::SpriteRenderer;

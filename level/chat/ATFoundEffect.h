@@ -20,13 +20,7 @@
 // uvs holds the frames, in order.
 class ATFoundEffect : public PoolCaCheElement {
 public:
-    static void Describe(engine::Fields<ATFoundEffect>& f) {
-        f.Base<PoolCaCheElement>();
-        f.Field("uvTran", &ATFoundEffect::uvTran);
-        f.Field("uvSR", &ATFoundEffect::uvSR);
-        f.Field("uvs", &ATFoundEffect::uvs);
-        f.Field("sizeOffset", &ATFoundEffect::sizeOffset);
-    }
+    static void Describe(engine::Fields<ATFoundEffect>& f);
 
     void OnCreate() override;
 

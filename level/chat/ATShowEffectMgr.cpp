@@ -9,6 +9,11 @@
 #include "level/chat/ATEffect.h"
 #include "level/chat/ATTopEffect.h"
 
+void ATShowEffectMgr::Describe(engine::Fields<ATShowEffectMgr>& f) {
+    f.Field("effects", &ATShowEffectMgr::effects);
+    f.Field("topEffect", &ATShowEffectMgr::topEffect);
+}
+
 using engine::Node;
 
 namespace {

@@ -20,10 +20,7 @@ class EffectObj;
 // glows as children, referenced by `effects` and `topEffect`.
 class ATShowEffectMgr : public MonoSingleton<ATShowEffectMgr> {
 public:
-    static void Describe(engine::Fields<ATShowEffectMgr>& f) {
-        f.Field("effects", &ATShowEffectMgr::effects);
-        f.Field("topEffect", &ATShowEffectMgr::topEffect);
-    }
+    static void Describe(engine::Fields<ATShowEffectMgr>& f);
 
     void OnStart() override;
 

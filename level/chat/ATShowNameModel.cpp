@@ -9,6 +9,11 @@
 #include "level/LevelSceneMananger.h"
 #include "level/chat/NormalChatModel.h"
 
+void ATShowNameModel::Describe(engine::Fields<ATShowNameModel>& f) {
+    f.Base<PoolCaCheElement>();
+    f.Field("text", &ATShowNameModel::text).OrFindBelow();
+}
+
 void ATShowNameModel::Play(const std::string& name, int id, engine::Vec3 position,
                            engine::Color startColor) {
     seq.Kill();

@@ -16,10 +16,7 @@
 //   text                 Text: the label, moved up from local 0
 class ATShowNameModel : public PoolCaCheElement {
 public:
-    static void Describe(engine::Fields<ATShowNameModel>& f) {
-        f.Base<PoolCaCheElement>();
-        f.Field("text", &ATShowNameModel::text).OrFindBelow();
-    }
+    static void Describe(engine::Fields<ATShowNameModel>& f);
 
     // With localized chats the label is dynamic text `id` (the name itself is
     // only logged when the id is missing); otherwise `name`.

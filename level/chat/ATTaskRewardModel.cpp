@@ -15,6 +15,17 @@
 #include "level/tasks/AT_IssueTask.h"
 #include "level/tasks/AT_TaskBase.h"
 
+void ATTaskRewardModel::Describe(engine::Fields<ATTaskRewardModel>& f) {
+    f.Base<PoolCaCheElement>();
+    f.Field("chatOffset", &ATTaskRewardModel::chatOffset);
+    f.Field("chatPosOffset", &ATTaskRewardModel::chatPosOffset);
+    f.Part("main", &ATTaskRewardModel::group).LogIfMissing();
+    f.Part("main/img_di/img_jiantou", &ATTaskRewardModel::rect_Jiantou);
+    f.Part("main/img_di/txt_content", &ATTaskRewardModel::txt_des);
+    f.Part("main/img_di/Contain/txt_name", &ATTaskRewardModel::txt_Name);
+    f.Part("main/img_di/Contain/di/ATParent", &ATTaskRewardModel::trans_RewardParent);
+}
+
 using engine::Node;
 using engine::Vec3;
 

@@ -30,16 +30,7 @@ class AT_TaskBase;
 //           ATParent             where the souvenir element is held
 class ATTaskRewardModel : public PoolCaCheElement {
 public:
-    static void Describe(engine::Fields<ATTaskRewardModel>& f) {
-        f.Base<PoolCaCheElement>();
-        f.Field("chatOffset", &ATTaskRewardModel::chatOffset);
-        f.Field("chatPosOffset", &ATTaskRewardModel::chatPosOffset);
-        f.Part("main", &ATTaskRewardModel::group).LogIfMissing();
-        f.Part("main/img_di/img_jiantou", &ATTaskRewardModel::rect_Jiantou);
-        f.Part("main/img_di/txt_content", &ATTaskRewardModel::txt_des);
-        f.Part("main/img_di/Contain/txt_name", &ATTaskRewardModel::txt_Name);
-        f.Part("main/img_di/Contain/di/ATParent", &ATTaskRewardModel::trans_RewardParent);
-    }
+    static void Describe(engine::Fields<ATTaskRewardModel>& f);
 
     // The base return to the pool, then the bubble counts as closed.
     void InPool(float delayTime) override;

@@ -5,6 +5,10 @@
 #include "foundation/EffectObj.h"
 #include "level/LevelSceneMananger.h"
 
+void ATTopEffect::Describe(engine::Fields<ATTopEffect>& f) {
+    f.Field("effects", &ATTopEffect::effects);
+}
+
 using engine::Node;
 
 void ATTopEffect::OnCreate() {

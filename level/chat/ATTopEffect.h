@@ -16,9 +16,7 @@ class EffectObj;
 // Template layout: as ATEffect, one child per EffectType value in `effects`.
 class ATTopEffect : public engine::Behaviour {
 public:
-    static void Describe(engine::Fields<ATTopEffect>& f) {
-        f.Field("effects", &ATTopEffect::effects);
-    }
+    static void Describe(engine::Fields<ATTopEffect>& f);
 
     void OnCreate() override;
     void OnUpdate() override;

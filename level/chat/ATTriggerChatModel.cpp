@@ -11,6 +11,15 @@
 #include "foundation/PXUtils.h"
 #include "level/chat/NormalChatModel.h"
 
+void ATTriggerChatModel::Describe(engine::Fields<ATTriggerChatModel>& f) {
+    f.Base<PoolCaCheElement>();
+    f.Field("chatOffset", &ATTriggerChatModel::chatOffset);
+    f.Field("chatStrDuringTime", &ATTriggerChatModel::chatStrDuringTime);
+    f.Field("chatPosOffset", &ATTriggerChatModel::chatPosOffset);
+    f.Field("oneLineMaxStrCount", &ATTriggerChatModel::oneLineMaxStrCount);
+    NormalChatModel::DescribeLayout(f);
+}
+
 using engine::Vec3;
 
 namespace {

@@ -27,14 +27,7 @@
 //     img_jiantou        Image: the arrow, moved sideways
 class ATTriggerChatModel : public PoolCaCheElement {
 public:
-    static void Describe(engine::Fields<ATTriggerChatModel>& f) {
-        f.Base<PoolCaCheElement>();
-        f.Field("chatOffset", &ATTriggerChatModel::chatOffset);
-        f.Field("chatStrDuringTime", &ATTriggerChatModel::chatStrDuringTime);
-        f.Field("chatPosOffset", &ATTriggerChatModel::chatPosOffset);
-        f.Field("oneLineMaxStrCount", &ATTriggerChatModel::oneLineMaxStrCount);
-        NormalChatModel::DescribeLayout(f);
-    }
+    static void Describe(engine::Fields<ATTriggerChatModel>& f);
 
     // Text now (cut when isSet), then 0.035 s later arrow, position and the
     // show: pop-in, chatStrDuringTime at full opacity, fade-out, callback.

@@ -16,6 +16,19 @@
 #include "level/end/FindEffectMgr.h"
 #include "level/end/FindItemsBarManager.h"
 
+void ChatElement::Describe(engine::Fields<ChatElement>& f) {
+    f.Base<IElmement>();
+    f.Field("chatStr", &ChatElement::chatStr);
+    f.Field("isAutoInitChat", &ChatElement::isAutoInitChat);
+    f.Field("isChatFollowTarget", &ChatElement::isChatFollowTarget);
+    f.Field("strLimit", &ChatElement::strLimit);
+    f.Field("chatOffset", &ChatElement::chatOffset);
+    f.Field("sortingOrder", &ChatElement::sortingOrder);
+    f.Field("colorType", &ChatElement::colorType);
+    f.Field("isNotBeFindItem", &ChatElement::isNotBeFindItem);
+    f.Field("elementID", &ChatElement::elementID);
+}
+
 using engine::Handle;
 using engine::Node;
 using engine::SpriteRenderer;

@@ -19,18 +19,7 @@
 // scope (`using ChatElement::Init_Chat;`), or it is hidden.
 class ChatElement : public IElmement {
 public:
-    static void Describe(engine::Fields<ChatElement>& f) {
-        f.Base<IElmement>();
-        f.Field("chatStr", &ChatElement::chatStr);
-        f.Field("isAutoInitChat", &ChatElement::isAutoInitChat);
-        f.Field("isChatFollowTarget", &ChatElement::isChatFollowTarget);
-        f.Field("strLimit", &ChatElement::strLimit);
-        f.Field("chatOffset", &ChatElement::chatOffset);
-        f.Field("sortingOrder", &ChatElement::sortingOrder);
-        f.Field("colorType", &ChatElement::colorType);
-        f.Field("isNotBeFindItem", &ChatElement::isNotBeFindItem);
-        f.Field("elementID", &ChatElement::elementID);
-    }
+    static void Describe(engine::Fields<ChatElement>& f);
 
     // ---- virtual operations, in slot order (after IElmement's creation hook) --
     // First frame: the localized line of elementID replaces the authored one

@@ -16,6 +16,10 @@
 #include "foundation/PXUtils.h"
 #include "foundation/SpreadsheetWriter.h"
 
+void InitChatExcel::Describe(engine::Fields<InitChatExcel>& f) {
+    f.Field("element", &InitChatExcel::element);
+}
+
 namespace {
 
 constexpr const char* kExcelFolder = "4_Chat/Excel";

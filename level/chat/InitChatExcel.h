@@ -12,9 +12,7 @@
 // "4_Chat/" in the data folder. Takes no part in play.
 class InitChatExcel : public engine::Behaviour {
 public:
-    static void Describe(engine::Fields<InitChatExcel>& f) {
-        f.Field("element", &InitChatExcel::element);
-    }
+    static void Describe(engine::Fields<InitChatExcel>& f);
 
     // "4_Chat/Excel/<scene>.xlsx", replaced: one worksheet named after the
     // active scene, row i + 1 = the object's name and the line of entry i.

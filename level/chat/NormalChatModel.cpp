@@ -11,6 +11,20 @@
 #include "engine/ui/Utf8.h"
 #include "foundation/PXUtils.h"
 
+void NormalChatModel::Describe(engine::Fields<NormalChatModel>& f) {
+    f.Base<PoolCaCheElement>();
+    f.Field("chatOffset", &NormalChatModel::chatOffset);
+    f.Field("chatStrDuringTime", &NormalChatModel::chatStrDuringTime);
+    f.Field("oneLineMaxStrCount", &NormalChatModel::oneLineMaxStrCount);
+    f.Field("isAutoCutText", &NormalChatModel::isAutoCutText);
+    f.Field("img_di", &NormalChatModel::img_di).OrFind("main/img_di");
+    f.Field("img_jiantou", &NormalChatModel::img_jiantou).OrFind("main/img_jiantou");
+    f.Field("sprite_Di", &NormalChatModel::sprite_Di);
+    f.Field("sprite_Jiantou", &NormalChatModel::sprite_Jiantou);
+    f.Field("chatPosOffset", &NormalChatModel::chatPosOffset);
+    DescribeLayout(f);
+}
+
 using engine::Node;
 using engine::Vec3;
 

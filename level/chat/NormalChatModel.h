@@ -30,19 +30,7 @@ class NormalChatModel : public PoolCaCheElement {
 public:
     using EndCallback = std::function<void(NormalChatModel*)>;
 
-    static void Describe(engine::Fields<NormalChatModel>& f) {
-        f.Base<PoolCaCheElement>();
-        f.Field("chatOffset", &NormalChatModel::chatOffset);
-        f.Field("chatStrDuringTime", &NormalChatModel::chatStrDuringTime);
-        f.Field("oneLineMaxStrCount", &NormalChatModel::oneLineMaxStrCount);
-        f.Field("isAutoCutText", &NormalChatModel::isAutoCutText);
-        f.Field("img_di", &NormalChatModel::img_di).OrFind("main/img_di");
-        f.Field("img_jiantou", &NormalChatModel::img_jiantou).OrFind("main/img_jiantou");
-        f.Field("sprite_Di", &NormalChatModel::sprite_Di);
-        f.Field("sprite_Jiantou", &NormalChatModel::sprite_Jiantou);
-        f.Field("chatPosOffset", &NormalChatModel::chatPosOffset);
-        DescribeLayout(f);
-    }
+    static void Describe(engine::Fields<NormalChatModel>& f);
 
     void OnUpdate() override;
 

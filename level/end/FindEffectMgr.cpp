@@ -2,6 +2,10 @@
 
 #include "engine/content/ComponentTypes.h"
 
+void FindEffectMgr::Describe(engine::Fields<FindEffectMgr>& f) {
+    f.Field("findEffectsSprites", &FindEffectMgr::findEffectsSprites);
+}
+
 engine::SpritePtr FindEffectMgr::GetSprite(int index) const {
     if (index < 0 || index >= static_cast<int>(findEffectsSprites.size())) return nullptr;
     return findEffectsSprites[static_cast<size_t>(index)];

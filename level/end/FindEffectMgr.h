@@ -10,9 +10,7 @@
 // [0] the disc of a first find, [1] the ring of a repeated tap.
 class FindEffectMgr : public MonoSingleton<FindEffectMgr> {
 public:
-    static void Describe(engine::Fields<FindEffectMgr>& f) {
-        f.Field("findEffectsSprites", &FindEffectMgr::findEffectsSprites);
-    }
+    static void Describe(engine::Fields<FindEffectMgr>& f);
 
     // None for an index outside the authored list.
     engine::SpritePtr GetSprite(int index) const;

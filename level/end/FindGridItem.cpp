@@ -8,6 +8,12 @@
 #include "engine/tween/NodeTweens.h"
 #include "level/chat/ChatElement.h"
 
+void FindGridItem::Describe(engine::Fields<FindGridItem>& f) {
+    f.Field("img_Element", &FindGridItem::img_Element);
+    f.Field("img_Found", &FindGridItem::img_Found);
+    f.Field("isFound", &FindGridItem::isFound);
+}
+
 namespace tw = engine::tween;
 
 void FindGridItem::FindPictures() {

@@ -13,11 +13,7 @@ class ChatElement;
 // child 1, the target picture its child 2.
 class FindGridItem : public engine::Behaviour {
 public:
-    static void Describe(engine::Fields<FindGridItem>& f) {
-        f.Field("img_Element", &FindGridItem::img_Element);
-        f.Field("img_Found", &FindGridItem::img_Found);
-        f.Field("isFound", &FindGridItem::isFound);
-    }
+    static void Describe(engine::Fields<FindGridItem>& f);
 
     // Largest side of a target picture on its tile, in scene units.
     static constexpr float kPictureSide = 0.7f;

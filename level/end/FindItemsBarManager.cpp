@@ -21,6 +21,20 @@
 #include "platform/StatisticsMgr.h"
 #include "platform/TaskProxy.h"
 
+void FindItemsBarManager::Describe(engine::Fields<FindItemsBarManager>& f) {
+    using F = FindItemsBarManager;
+    f.Field("_FindGridItems", &F::_FindGridItems);
+    f.Field("allClickFindCount", &F::allClickFindCount);
+    f.Field("progressImg", &F::progressImg);
+    f.Field("progressText", &F::progressText);
+    f.Field("_settlementUIManager", &F::_settlementUIManager);
+    f.Field("magnifyingCountText", &F::magnifyingCountText);
+    f.Field("adImg", &F::adImg);
+    f.Field("tipsText", &F::tipsText);
+    f.Field("magnifyingCount", &F::magnifyingCount);
+    f.Method("Z_CLickMagnifying", &FindItemsBarManager::Z_CLickMagnifying);
+}
+
 namespace tw = engine::tween;
 
 namespace {

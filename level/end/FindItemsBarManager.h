@@ -22,19 +22,7 @@ class DelegationDataAsset;
 // settlement panel.
 class FindItemsBarManager : public engine::Behaviour {
 public:
-    static void Describe(engine::Fields<FindItemsBarManager>& f) {
-        using F = FindItemsBarManager;
-        f.Field("_FindGridItems", &F::_FindGridItems);
-        f.Field("allClickFindCount", &F::allClickFindCount);
-        f.Field("progressImg", &F::progressImg);
-        f.Field("progressText", &F::progressText);
-        f.Field("_settlementUIManager", &F::_settlementUIManager);
-        f.Field("magnifyingCountText", &F::magnifyingCountText);
-        f.Field("adImg", &F::adImg);
-        f.Field("tipsText", &F::tipsText);
-        f.Field("magnifyingCount", &F::magnifyingCount);
-        f.Method("Z_CLickMagnifying", &FindItemsBarManager::Z_CLickMagnifying);
-    }
+    static void Describe(engine::Fields<FindItemsBarManager>& f);
 
     static constexpr int kGlassAdType = 15;
     static constexpr int kGlassesPerAd = 5;

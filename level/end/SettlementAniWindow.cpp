@@ -8,6 +8,14 @@
 #include "foundation/audio/AudioSourceManager.h"
 #include "level/popups/PopupParts.h"
 
+void SettlementAniWindow::Describe(engine::Fields<SettlementAniWindow>& f) {
+    f.Field("zhezhao", &SettlementAniWindow::zhezhao).OrFind("zhezhao");
+    f.Field("_bg", &SettlementAniWindow::_bg).OrFind("bg");
+    f.Field("ball_ani", &SettlementAniWindow::ball_ani).OrFind("bg/ball");
+    f.Field("caidai_ani", &SettlementAniWindow::caidai_ani).OrFind("bg/caidai");
+    f.Field("_uvPlayImage", &SettlementAniWindow::_uvPlayImage);
+}
+
 namespace tw = engine::tween;
 
 void SettlementAniWindow::OnCreate() {

@@ -18,13 +18,7 @@ class SettlementAniWindow : public engine::Behaviour {
 public:
     using Action = std::function<void()>;
 
-    static void Describe(engine::Fields<SettlementAniWindow>& f) {
-        f.Field("zhezhao", &SettlementAniWindow::zhezhao).OrFind("zhezhao");
-        f.Field("_bg", &SettlementAniWindow::_bg).OrFind("bg");
-        f.Field("ball_ani", &SettlementAniWindow::ball_ani).OrFind("bg/ball");
-        f.Field("caidai_ani", &SettlementAniWindow::caidai_ani).OrFind("bg/caidai");
-        f.Field("_uvPlayImage", &SettlementAniWindow::_uvPlayImage);
-    }
+    static void Describe(engine::Fields<SettlementAniWindow>& f);
 
     void OnCreate() override;
 

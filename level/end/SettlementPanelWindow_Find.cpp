@@ -21,6 +21,20 @@
 #include "platform/ADMgr.h"
 #include "platform/StatisticsMgr.h"
 
+void SettlementPanelWindow_Find::Describe(engine::Fields<SettlementPanelWindow_Find>& f) {
+    using S = SettlementPanelWindow_Find;
+    f.Field("zhezhao", &S::zhezhao).OrFind("zhezhao");
+    f.Field("_bg", &S::_bg).OrFind("bg");
+    f.Field("headImg", &S::headImg).OrFind("bg/head");
+    f.Field("_textComplete", &S::_textComplete).OrFind("bg/txt_Complete");
+    f.Field("_textReward", &S::_textReward).OrFind("bg/txt_Reward");
+    f.Field("_textRewardCoinsWord", &S::_textRewardCoinsWord).OrFind("bg/txt_RewardCoins");
+    f.Field("button_justBack", &S::button_justBack).OrFind("bg/btn_JustBack");
+    f.Field("button_SeeAd", &S::button_SeeAd).OrFind("bg/btn_SeeAd");
+    f.Field("adObj", &S::adObj).OrFind("bg/btn_SeeAd/ad");
+    f.Field("headSpriteAtlas", &S::headSpriteAtlas);
+}
+
 namespace tw = engine::tween;
 
 namespace {

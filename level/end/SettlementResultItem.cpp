@@ -6,6 +6,15 @@
 #include "engine/content/ComponentTypes.h"
 #include "level/popups/PopupParts.h"
 
+void SettlementResultItem::Describe(engine::Fields<SettlementResultItem>& f) {
+    f.Field("obj_Achieve", &SettlementResultItem::obj_Achieve).OrFind("bgAchieve");
+    f.Field("img_Res", &SettlementResultItem::img_Res).OrFind("img_Source");
+    f.Field("obj_New", &SettlementResultItem::obj_New).OrFind("img_Source/img_New");
+    f.Field("txt_Count", &SettlementResultItem::txt_Count).OrFind("img_Source/txt_Count");
+    f.Field("txt_GoldCount", &SettlementResultItem::txt_GoldCount)
+        .OrFind("img_Source/txt_GoldInfo");
+}
+
 void SettlementResultItem::InitItem(engine::SpritePtr picture, bool isNew, int count, bool isNull,
                                     int goldCount) {
     // Tiles may be filled while hidden, before their creation hook has run.

@@ -15,14 +15,7 @@
 // "img_Source/txt_GoldInfo".
 class SettlementResultItem : public engine::Behaviour {
 public:
-    static void Describe(engine::Fields<SettlementResultItem>& f) {
-        f.Field("obj_Achieve", &SettlementResultItem::obj_Achieve).OrFind("bgAchieve");
-        f.Field("img_Res", &SettlementResultItem::img_Res).OrFind("img_Source");
-        f.Field("obj_New", &SettlementResultItem::obj_New).OrFind("img_Source/img_New");
-        f.Field("txt_Count", &SettlementResultItem::txt_Count).OrFind("img_Source/txt_Count");
-        f.Field("txt_GoldCount", &SettlementResultItem::txt_GoldCount)
-            .OrFind("img_Source/txt_GoldInfo");
-    }
+    static void Describe(engine::Fields<SettlementResultItem>& f);
 
     // Dynamic text before the gold amount of a souvenir tile.
     static constexpr int kGoldTextID = 20050;

@@ -15,6 +15,13 @@
 #include "level/end/SignInWareHouseTC.h"
 #include "level/popups/PopupParts.h"
 
+void SettlementResultTC::Describe(engine::Fields<SettlementResultTC>& f) {
+    f.Field("obj_Show", &SettlementResultTC::obj_Show).OrFind("obj_Show");
+    f.Field("obj_ZheZhao", &SettlementResultTC::obj_ZheZhao).OrFind("obj_ZheZhao");
+    f.Field("itemList", &SettlementResultTC::itemList);
+    f.Method("Z_BtnClick_Get", &SettlementResultTC::Z_BtnClick_Get);
+}
+
 namespace tw = engine::tween;
 
 void SettlementResultTC::OnCreate() {

@@ -19,12 +19,7 @@
 // authored: at least as many tiles as the bar has slots.
 class SettlementResultTC : public engine::Behaviour {
 public:
-    static void Describe(engine::Fields<SettlementResultTC>& f) {
-        f.Field("obj_Show", &SettlementResultTC::obj_Show).OrFind("obj_Show");
-        f.Field("obj_ZheZhao", &SettlementResultTC::obj_ZheZhao).OrFind("obj_ZheZhao");
-        f.Field("itemList", &SettlementResultTC::itemList);
-        f.Method("Z_BtnClick_Get", &SettlementResultTC::Z_BtnClick_Get);
-    }
+    static void Describe(engine::Fields<SettlementResultTC>& f);
 
     void OnCreate() override;
 

@@ -10,6 +10,10 @@
 #include "level/end/FindItemsBarManager.h"
 #include "level/popups/PreFinishGameISSureTC.h"
 
+void SettlementUIManager::Describe(engine::Fields<SettlementUIManager>& f) {
+    f.Method("Z_BtnCLick_IsPreFinishGame", &SettlementUIManager::Z_BtnCLick_IsPreFinishGame);
+}
+
 namespace {
 
 template <class T>

@@ -11,9 +11,7 @@
 // return button.
 class SettlementUIManager : public engine::Behaviour {
 public:
-    static void Describe(engine::Fields<SettlementUIManager>& f) {
-        f.Method("Z_BtnCLick_IsPreFinishGame", &SettlementUIManager::Z_BtnCLick_IsPreFinishGame);
-    }
+    static void Describe(engine::Fields<SettlementUIManager>& f);
 
     static constexpr const char* kEarlyReturnText = "现在返回只能结算已完成的委托哦！";
 

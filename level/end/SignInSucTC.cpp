@@ -4,6 +4,12 @@
 #include "level/LevelSceneMananger.h"
 #include "level/popups/PopupParts.h"
 
+void SignInSucTC::Describe(engine::Fields<SignInSucTC>& f) {
+    f.Field("main", &SignInSucTC::main).OrFind("main");
+    f.Field("zhezhao", &SignInSucTC::zhezhao).OrFind("zhezhao");
+    f.Method("Z_BtnClick_BackHome", &SignInSucTC::Z_BtnClick_BackHome);
+}
+
 void SignInSucTC::OnCreate() {
     popup::SetShown(main, false);
     popup::SetShown(zhezhao, false);

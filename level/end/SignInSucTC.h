@@ -11,11 +11,7 @@
 // Children: "main" (with a Button bound to Z_BtnClick_BackHome) and "zhezhao".
 class SignInSucTC : public engine::Behaviour {
 public:
-    static void Describe(engine::Fields<SignInSucTC>& f) {
-        f.Field("main", &SignInSucTC::main).OrFind("main");
-        f.Field("zhezhao", &SignInSucTC::zhezhao).OrFind("zhezhao");
-        f.Method("Z_BtnClick_BackHome", &SignInSucTC::Z_BtnClick_BackHome);
-    }
+    static void Describe(engine::Fields<SignInSucTC>& f);
 
     void OnCreate() override;
 

@@ -4,6 +4,11 @@
 
 #include "engine/content/ComponentTypes.h"
 
+void SignInWareHouseItem::Describe(engine::Fields<SignInWareHouseItem>& f) {
+    f.Field("img_bg", &SignInWareHouseItem::img_bg).OrFind("_sourceImg");
+    f.Field("txt_Count", &SignInWareHouseItem::txt_Count).OrFind("_sourceImg/txt");
+}
+
 // The window may fill its tiles while they are still hidden, before their
 // creation hook has run.
 void SignInWareHouseItem::Show(engine::SpritePtr picture, int count) {

@@ -13,10 +13,7 @@
 // Children: "_sourceImg" (img_bg) with "_sourceImg/txt" (txt_Count).
 class SignInWareHouseItem : public engine::Behaviour {
 public:
-    static void Describe(engine::Fields<SignInWareHouseItem>& f) {
-        f.Field("img_bg", &SignInWareHouseItem::img_bg).OrFind("_sourceImg");
-        f.Field("txt_Count", &SignInWareHouseItem::txt_Count).OrFind("_sourceImg/txt");
-    }
+    static void Describe(engine::Fields<SignInWareHouseItem>& f);
 
     // Without a picture only the picture object is shown.
     void Show(engine::SpritePtr picture, int count);

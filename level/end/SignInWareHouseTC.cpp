@@ -14,6 +14,15 @@
 #include "platform/ADMgr.h"
 #include "platform/StatisticsMgr.h"
 
+void SignInWareHouseTC::Describe(engine::Fields<SignInWareHouseTC>& f) {
+    f.Field("main", &SignInWareHouseTC::main).OrFind("main");
+    f.Field("zhezhao", &SignInWareHouseTC::zhezhao).OrFind("zhezhao");
+    f.Field("items", &SignInWareHouseTC::items);
+    f.Field("sucTC", &SignInWareHouseTC::sucTC);
+    f.Method("Z_Btnclick_ClickAD", &SignInWareHouseTC::Z_Btnclick_ClickAD);
+    f.Method("CloseWindow", &SignInWareHouseTC::CloseWindow);
+}
+
 void SignInWareHouseTC::OnCreate() {
     popup::SetShown(main, false);
     popup::SetShown(zhezhao, false);

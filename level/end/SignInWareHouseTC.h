@@ -20,14 +20,7 @@
 // the success pop-up SignInSucTC is authored in the same window.
 class SignInWareHouseTC : public engine::Behaviour {
 public:
-    static void Describe(engine::Fields<SignInWareHouseTC>& f) {
-        f.Field("main", &SignInWareHouseTC::main).OrFind("main");
-        f.Field("zhezhao", &SignInWareHouseTC::zhezhao).OrFind("zhezhao");
-        f.Field("items", &SignInWareHouseTC::items);
-        f.Field("sucTC", &SignInWareHouseTC::sucTC);
-        f.Method("Z_Btnclick_ClickAD", &SignInWareHouseTC::Z_Btnclick_ClickAD);
-        f.Method("CloseWindow", &SignInWareHouseTC::CloseWindow);
-    }
+    static void Describe(engine::Fields<SignInWareHouseTC>& f);
 
     static constexpr int kAdType = 6;
 

@@ -7,6 +7,14 @@
 #include "level/LevelSceneMananger.h"
 #include "level/popups/PopupParts.h"
 
+void SingIn_SureBackTC::Describe(engine::Fields<SingIn_SureBackTC>& f) {
+    f.Field("main", &SingIn_SureBackTC::main).OrFind("main");
+    f.Field("zhezhao", &SingIn_SureBackTC::zhezhao).OrFind("zhezhao");
+    f.Method("OpenWindow", &SingIn_SureBackTC::OpenWindow);
+    f.Method("Z_BtnClick_CloseWindow", &SingIn_SureBackTC::Z_BtnClick_CloseWindow);
+    f.Method("Z_BtnClick_BackHome", &SingIn_SureBackTC::Z_BtnClick_BackHome);
+}
+
 namespace tw = engine::tween;
 
 void SingIn_SureBackTC::OnCreate() {

@@ -12,13 +12,7 @@
 // Z_BtnClick_BackHome) and "zhezhao".
 class SingIn_SureBackTC : public engine::Behaviour {
 public:
-    static void Describe(engine::Fields<SingIn_SureBackTC>& f) {
-        f.Field("main", &SingIn_SureBackTC::main).OrFind("main");
-        f.Field("zhezhao", &SingIn_SureBackTC::zhezhao).OrFind("zhezhao");
-        f.Method("OpenWindow", &SingIn_SureBackTC::OpenWindow);
-        f.Method("Z_BtnClick_CloseWindow", &SingIn_SureBackTC::Z_BtnClick_CloseWindow);
-        f.Method("Z_BtnClick_BackHome", &SingIn_SureBackTC::Z_BtnClick_BackHome);
-    }
+    static void Describe(engine::Fields<SingIn_SureBackTC>& f);
 
     void OnCreate() override;
 

@@ -7,6 +7,14 @@
 #include "engine/ui/Button.h"
 #include "level/LevelSceneMananger.h"
 
+void BaseGamePanel::Describe(engine::Fields<BaseGamePanel>& f) {
+    f.Field("gameID", &BaseGamePanel::gameID);
+    f.Field("main", &BaseGamePanel::main);
+    f.Field("zhezhao", &BaseGamePanel::zhezhao);
+    f.Field("obj_Close", &BaseGamePanel::obj_Close);
+    f.Method("CloseWindow", &BaseGamePanel::CloseWindow);
+}
+
 namespace {
 
 void SetShown(const engine::Handle<engine::Node>& node, bool shown) {

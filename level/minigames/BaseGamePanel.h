@@ -18,13 +18,7 @@
 // operations call the base.
 class BaseGamePanel : public engine::Behaviour {
 public:
-    static void Describe(engine::Fields<BaseGamePanel>& f) {
-        f.Field("gameID", &BaseGamePanel::gameID);
-        f.Field("main", &BaseGamePanel::main);
-        f.Field("zhezhao", &BaseGamePanel::zhezhao);
-        f.Field("obj_Close", &BaseGamePanel::obj_Close);
-        f.Method("CloseWindow", &BaseGamePanel::CloseWindow);
-    }
+    static void Describe(engine::Fields<BaseGamePanel>& f);
 
     static constexpr float kPopSeconds = 0.35f;
 

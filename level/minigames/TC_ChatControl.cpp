@@ -3,6 +3,11 @@
 #include "engine/content/ComponentTypes.h"
 #include "level/chat/ChatElement.h"
 
+void TC_ChatControl::Describe(engine::Fields<TC_ChatControl>& f) {
+    f.Field("chatEle", &TC_ChatControl::chatEle);
+    f.Field("ele", &TC_ChatControl::ele);
+}
+
 void TC_ChatControl::OnCreate() {
     for (const auto& h : chatEle)
         if (auto* chat = dynamic_cast<ChatElement*>(h.Get())) chat->Init_Chat(false, "");

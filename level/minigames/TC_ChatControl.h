@@ -13,10 +13,7 @@
 // so taps meant for the window do not reach the scene.
 class TC_ChatControl : public engine::Behaviour {
 public:
-    static void Describe(engine::Fields<TC_ChatControl>& f) {
-        f.Field("chatEle", &TC_ChatControl::chatEle);
-        f.Field("ele", &TC_ChatControl::ele);
-    }
+    static void Describe(engine::Fields<TC_ChatControl>& f);
 
     // Every listed chat element chats with its own line on a tap.
     void OnCreate() override;

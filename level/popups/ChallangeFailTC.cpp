@@ -7,6 +7,15 @@
 #include "foundation/PXUtils.h"
 #include "level/popups/PopupParts.h"
 
+void ChallangeFailTC::Describe(engine::Fields<ChallangeFailTC>& f) {
+    f.Field("obj_Feng", &ChallangeFailTC::obj_Feng);
+    f.Field("txt_reason", &ChallangeFailTC::txt_reason);
+    f.Field("obj_ClickClose", &ChallangeFailTC::obj_ClickClose);
+    f.Method("CloseWindw", &ChallangeFailTC::CloseWindw);
+    f.Part("mainObj", &ChallangeFailTC::mainObj);
+    f.Part("mainObj/show/shibai", &ChallangeFailTC::group);
+}
+
 void ChallangeFailTC::OnCreate() {
     if (engine::UiGroup* g = group.Get()) g->SetAlpha(0);
     for (auto& h : obj_Feng) popup::SetShown(h, false);

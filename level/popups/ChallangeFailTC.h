@@ -23,14 +23,7 @@
 // authored.
 class ChallangeFailTC : public engine::Behaviour {
 public:
-    static void Describe(engine::Fields<ChallangeFailTC>& f) {
-        f.Field("obj_Feng", &ChallangeFailTC::obj_Feng);
-        f.Field("txt_reason", &ChallangeFailTC::txt_reason);
-        f.Field("obj_ClickClose", &ChallangeFailTC::obj_ClickClose);
-        f.Method("CloseWindw", &ChallangeFailTC::CloseWindw);
-        f.Part("mainObj", &ChallangeFailTC::mainObj);
-        f.Part("mainObj/show/shibai", &ChallangeFailTC::group);
-    }
+    static void Describe(engine::Fields<ChallangeFailTC>& f);
 
     static constexpr float kCloseAfter = 2.0f;
     static constexpr float kFadeInSeconds = 0.3f;

@@ -6,6 +6,13 @@
 #include "foundation/PXUtils.h"
 #include "level/popups/PopupParts.h"
 
+void ChallangeSucTC::Describe(engine::Fields<ChallangeSucTC>& f) {
+    f.Field("caidai1", &ChallangeSucTC::caidai1);
+    f.Field("caidai2", &ChallangeSucTC::caidai2);
+    f.Part("mainObj", &ChallangeSucTC::mainObj);
+    f.Part("mainObj/show/zis", &ChallangeSucTC::group);
+}
+
 void ChallangeSucTC::OnCreate() {
     popup::SetShown(mainObj, false);
 }

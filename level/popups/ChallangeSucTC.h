@@ -20,12 +20,7 @@
 // (the fade group); the ribbons caidai1 and caidai2 authored.
 class ChallangeSucTC : public engine::Behaviour {
 public:
-    static void Describe(engine::Fields<ChallangeSucTC>& f) {
-        f.Field("caidai1", &ChallangeSucTC::caidai1);
-        f.Field("caidai2", &ChallangeSucTC::caidai2);
-        f.Part("mainObj", &ChallangeSucTC::mainObj);
-        f.Part("mainObj/show/zis", &ChallangeSucTC::group);
-    }
+    static void Describe(engine::Fields<ChallangeSucTC>& f);
 
     static constexpr float kShowSeconds = 3.0f;
     static constexpr float kFadeSeconds = 0.2f;

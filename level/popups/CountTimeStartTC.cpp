@@ -7,6 +7,11 @@
 #include "foundation/PXUtils.h"
 #include "level/popups/PopupParts.h"
 
+void CountTimeStartTC::Describe(engine::Fields<CountTimeStartTC>& f) {
+    f.Field("trans_Count", &CountTimeStartTC::trans_Count);
+    f.Field("mainObj", &CountTimeStartTC::mainObj).OrFind("mainObj");
+}
+
 namespace {
 
 engine::Tween FadeImage(engine::Image* img, float to, float duration) {

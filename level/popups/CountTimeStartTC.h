@@ -20,10 +20,7 @@
 // pictures (trans_Count, authored).
 class CountTimeStartTC : public engine::Behaviour {
 public:
-    static void Describe(engine::Fields<CountTimeStartTC>& f) {
-        f.Field("trans_Count", &CountTimeStartTC::trans_Count);
-        f.Field("mainObj", &CountTimeStartTC::mainObj).OrFind("mainObj");
-    }
+    static void Describe(engine::Fields<CountTimeStartTC>& f);
 
     static constexpr float kStartY = 15.0f;
     static constexpr float kStartScale = 3.0f;

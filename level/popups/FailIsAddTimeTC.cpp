@@ -12,6 +12,16 @@
 #include "platform/ADMgr.h"
 #include "platform/StatisticsMgr.h"
 
+void FailIsAddTimeTC::Describe(engine::Fields<FailIsAddTimeTC>& f) {
+    f.Field("main", &FailIsAddTimeTC::main).OrFind("main");
+    f.Field("zhezhao", &FailIsAddTimeTC::zhezhao).OrFind("zhezhao");
+    f.Field("obj_Suc", &FailIsAddTimeTC::obj_Suc);
+    f.Field("obj_Fail", &FailIsAddTimeTC::obj_Fail);
+    f.Field("img_HeadIcon", &FailIsAddTimeTC::img_HeadIcon);
+    f.Method("ClickSeeAdv", &FailIsAddTimeTC::ClickSeeAdv);
+    f.Method("Z_BtnClick_CloseWindow", &FailIsAddTimeTC::Z_BtnClick_CloseWindow);
+}
+
 void FailIsAddTimeTC::OnCreate() {
     shell_.Hide();
 }

@@ -21,15 +21,7 @@ class FailIsAddTimeTC : public engine::Behaviour {
 public:
     using EndFn = std::function<void(bool)>;
 
-    static void Describe(engine::Fields<FailIsAddTimeTC>& f) {
-        f.Field("main", &FailIsAddTimeTC::main).OrFind("main");
-        f.Field("zhezhao", &FailIsAddTimeTC::zhezhao).OrFind("zhezhao");
-        f.Field("obj_Suc", &FailIsAddTimeTC::obj_Suc);
-        f.Field("obj_Fail", &FailIsAddTimeTC::obj_Fail);
-        f.Field("img_HeadIcon", &FailIsAddTimeTC::img_HeadIcon);
-        f.Method("ClickSeeAdv", &FailIsAddTimeTC::ClickSeeAdv);
-        f.Method("Z_BtnClick_CloseWindow", &FailIsAddTimeTC::Z_BtnClick_CloseWindow);
-    }
+    static void Describe(engine::Fields<FailIsAddTimeTC>& f);
 
     static constexpr int kAdType = 9;
     static constexpr float kScaleSeconds = 0.2f;

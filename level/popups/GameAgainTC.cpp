@@ -7,6 +7,16 @@
 #include "level/popups/PopupParts.h"
 #include "platform/ADMgr.h"
 
+void GameAgainTC::Describe(engine::Fields<GameAgainTC>& f) {
+    f.Field("main", &GameAgainTC::main).OrFind("main");
+    f.Field("zhezhao", &GameAgainTC::zhezhao).OrFind("zhezhao");
+    f.Field("txt_StringInfo", &GameAgainTC::txt_StringInfo);
+    f.Field("obj_Ad", &GameAgainTC::obj_Ad);
+    f.Field("obj_Close", &GameAgainTC::obj_Close);
+    f.Method("Z_Btnclick_ClickAD", &GameAgainTC::Z_Btnclick_ClickAD);
+    f.Method("Z_BtnClick_CLoseWindow", &GameAgainTC::Z_BtnClick_CLoseWindow);
+}
+
 void GameAgainTC::OnCreate() {
     shell_.Hide();
 }

@@ -19,15 +19,7 @@
 // and obj_Close) and "zhezhao".
 class GameAgainTC : public engine::Behaviour {
 public:
-    static void Describe(engine::Fields<GameAgainTC>& f) {
-        f.Field("main", &GameAgainTC::main).OrFind("main");
-        f.Field("zhezhao", &GameAgainTC::zhezhao).OrFind("zhezhao");
-        f.Field("txt_StringInfo", &GameAgainTC::txt_StringInfo);
-        f.Field("obj_Ad", &GameAgainTC::obj_Ad);
-        f.Field("obj_Close", &GameAgainTC::obj_Close);
-        f.Method("Z_Btnclick_ClickAD", &GameAgainTC::Z_Btnclick_ClickAD);
-        f.Method("Z_BtnClick_CLoseWindow", &GameAgainTC::Z_BtnClick_CLoseWindow);
-    }
+    static void Describe(engine::Fields<GameAgainTC>& f);
 
     static constexpr int kAdType = 11;
     static constexpr float kScaleSeconds = 0.2f;

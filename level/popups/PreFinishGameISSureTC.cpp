@@ -9,6 +9,17 @@
 #include "level/LevelSceneMananger.h"
 #include "level/popups/PopupParts.h"
 
+void PreFinishGameISSureTC::Describe(engine::Fields<PreFinishGameISSureTC>& f) {
+    f.Field("main", &PreFinishGameISSureTC::main).OrFind("main");
+    f.Field("zhezhao", &PreFinishGameISSureTC::zhezhao).OrFind("zhezhao");
+    f.Field("txt_Get", &PreFinishGameISSureTC::txt_Get);
+    f.Field("obj_Get", &PreFinishGameISSureTC::obj_Get);
+    f.Field("obj_Sure", &PreFinishGameISSureTC::obj_Sure);
+    f.Field("obj_Back", &PreFinishGameISSureTC::obj_Back);
+    f.Method("Z_BtnCLick_ShouHuo", &PreFinishGameISSureTC::Z_BtnCLick_ShouHuo);
+    f.Method("Z_BtnClick_CloseWindow", &PreFinishGameISSureTC::Z_BtnClick_CloseWindow);
+}
+
 void PreFinishGameISSureTC::OnCreate() {
     shell_.Hide();
 }

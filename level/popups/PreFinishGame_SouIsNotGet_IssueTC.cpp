@@ -7,6 +7,15 @@
 #include "level/LevelSceneMananger.h"
 #include "level/popups/PopupParts.h"
 
+void PreFinishGame_SouIsNotGet_IssueTC::Describe(
+    engine::Fields<PreFinishGame_SouIsNotGet_IssueTC>& f) {
+    f.Field("main", &PreFinishGame_SouIsNotGet_IssueTC::main).OrFind("main");
+    f.Field("zhezhao", &PreFinishGame_SouIsNotGet_IssueTC::zhezhao).OrFind("zhezhao");
+    f.Field("group", &PreFinishGame_SouIsNotGet_IssueTC::group);
+    f.Method("Z_BtnClick_CloseWindow", &PreFinishGame_SouIsNotGet_IssueTC::Z_BtnClick_CloseWindow);
+    f.Method("Z_BtnCLick_ShouHuo", &PreFinishGame_SouIsNotGet_IssueTC::Z_BtnCLick_ShouHuo);
+}
+
 namespace {
 
 void SetTakesTaps(engine::UiGroup* g, bool on) {

@@ -16,14 +16,7 @@
 // its UiGroup) and "zhezhao".
 class PreFinishGame_SouIsNotGet_IssueTC : public engine::Behaviour {
 public:
-    static void Describe(engine::Fields<PreFinishGame_SouIsNotGet_IssueTC>& f) {
-        f.Field("main", &PreFinishGame_SouIsNotGet_IssueTC::main).OrFind("main");
-        f.Field("zhezhao", &PreFinishGame_SouIsNotGet_IssueTC::zhezhao).OrFind("zhezhao");
-        f.Field("group", &PreFinishGame_SouIsNotGet_IssueTC::group);
-        f.Method("Z_BtnClick_CloseWindow",
-                 &PreFinishGame_SouIsNotGet_IssueTC::Z_BtnClick_CloseWindow);
-        f.Method("Z_BtnCLick_ShouHuo", &PreFinishGame_SouIsNotGet_IssueTC::Z_BtnCLick_ShouHuo);
-    }
+    static void Describe(engine::Fields<PreFinishGame_SouIsNotGet_IssueTC>& f);
 
     static constexpr float kEnterSeconds = 0.35f;
     static constexpr float kEnterScale = 0.8f;

@@ -9,6 +9,15 @@
 #include "level/popups/PopupParts.h"
 #include "platform/ADMgr.h"
 
+void RecommCountIsAddTC::Describe(engine::Fields<RecommCountIsAddTC>& f) {
+    f.Field("main", &RecommCountIsAddTC::main).OrFind("main");
+    f.Field("zhezhao", &RecommCountIsAddTC::zhezhao).OrFind("zhezhao");
+    f.Field("canvansGroup", &RecommCountIsAddTC::canvansGroup);
+    f.Field("obj_Close", &RecommCountIsAddTC::obj_Close);
+    f.Method("Z_BtnClick_SeeAdv", &RecommCountIsAddTC::Z_BtnClick_SeeAdv);
+    f.Method("CloseWindow", &RecommCountIsAddTC::CloseWindow);
+}
+
 void RecommCountIsAddTC::OnCreate() {
     if (!canvansGroup)
         if (engine::Node* body = main.Get()) canvansGroup = body->GetComponent<engine::UiGroup>();

@@ -18,14 +18,7 @@ class RecommendBox;
 // canvansGroup and the close button obj_Close) and "zhezhao".
 class RecommCountIsAddTC : public engine::Behaviour {
 public:
-    static void Describe(engine::Fields<RecommCountIsAddTC>& f) {
-        f.Field("main", &RecommCountIsAddTC::main).OrFind("main");
-        f.Field("zhezhao", &RecommCountIsAddTC::zhezhao).OrFind("zhezhao");
-        f.Field("canvansGroup", &RecommCountIsAddTC::canvansGroup);
-        f.Field("obj_Close", &RecommCountIsAddTC::obj_Close);
-        f.Method("Z_BtnClick_SeeAdv", &RecommCountIsAddTC::Z_BtnClick_SeeAdv);
-        f.Method("CloseWindow", &RecommCountIsAddTC::CloseWindow);
-    }
+    static void Describe(engine::Fields<RecommCountIsAddTC>& f);
 
     static constexpr int kAdType = 12;
     static constexpr float kEnterSeconds = 0.3f;

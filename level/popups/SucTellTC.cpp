@@ -6,6 +6,13 @@
 #include "level/popups/PopupParts.h"
 #include "level/tasks/AT_IssueTask.h"
 
+void SucTellTC::Describe(engine::Fields<SucTellTC>& f) {
+    f.Field("main", &SucTellTC::main).OrFind("main");
+    f.Field("zhezhao", &SucTellTC::zhezhao).OrFind("zhezhao");
+    f.Field("img_HeadIcon", &SucTellTC::img_HeadIcon);
+    f.Method("CloseWindow", &SucTellTC::CloseWindow);
+}
+
 void SucTellTC::OnCreate() {
     shell_.Hide();
 }

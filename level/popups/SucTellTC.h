@@ -18,12 +18,7 @@
 // Button bound to CloseWindow) and "zhezhao".
 class SucTellTC : public engine::Behaviour {
 public:
-    static void Describe(engine::Fields<SucTellTC>& f) {
-        f.Field("main", &SucTellTC::main).OrFind("main");
-        f.Field("zhezhao", &SucTellTC::zhezhao).OrFind("zhezhao");
-        f.Field("img_HeadIcon", &SucTellTC::img_HeadIcon);
-        f.Method("CloseWindow", &SucTellTC::CloseWindow);
-    }
+    static void Describe(engine::Fields<SucTellTC>& f);
 
     static constexpr float kScaleSeconds = 0.2f;
 

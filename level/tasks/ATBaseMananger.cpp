@@ -13,6 +13,22 @@
 #include "level/tasks/AT_TaskBase.h"
 #include "level/tasks/AT_TriggerElement.h"
 
+void ATBaseMananger::Describe(engine::Fields<ATBaseMananger>& f) {
+    using M = ATBaseMananger;
+    f.Field("triggerList", &M::triggerList);
+    f.Field("canNotFindStr", &M::canNotFindStr);
+    f.Field("isAcieveFinish", &M::isAcieveFinish);
+    f.Field("baseItems", &M::baseItems);
+    f.Field("sprite_Achieve", &M::sprite_Achieve);
+    f.Field("sprite_HeadIcon", &M::sprite_HeadIcon);
+    f.Field("effect", &M::effect);
+    f.Field("nameColor", &M::nameColor);
+    f.Field("oncGameMaxTriggerCount", &M::oncGameMaxTriggerCount);
+    f.Field("unLimitTrigger", &M::unLimitTrigger);
+    f.Field("closeTMarkList", &M::closeTMarkList);
+    f.Field("hideMarkList", &M::hideMarkList);
+}
+
 using engine::Log;
 
 namespace {

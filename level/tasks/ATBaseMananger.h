@@ -74,21 +74,7 @@ class ATBaseMananger : public engine::Behaviour {
 public:
     static constexpr int kSlotCount = 15;
 
-    static void Describe(engine::Fields<ATBaseMananger>& f) {
-        using M = ATBaseMananger;
-        f.Field("triggerList", &M::triggerList);
-        f.Field("canNotFindStr", &M::canNotFindStr);
-        f.Field("isAcieveFinish", &M::isAcieveFinish);
-        f.Field("baseItems", &M::baseItems);
-        f.Field("sprite_Achieve", &M::sprite_Achieve);
-        f.Field("sprite_HeadIcon", &M::sprite_HeadIcon);
-        f.Field("effect", &M::effect);
-        f.Field("nameColor", &M::nameColor);
-        f.Field("oncGameMaxTriggerCount", &M::oncGameMaxTriggerCount);
-        f.Field("unLimitTrigger", &M::unLimitTrigger);
-        f.Field("closeTMarkList", &M::closeTMarkList);
-        f.Field("hideMarkList", &M::hideMarkList);
-    }
+    static void Describe(engine::Fields<ATBaseMananger>& f);
 
     // Once, at level set-up: links the saved flags, applies the scene's
     // configuration row and texts when asked, then InitTask().

@@ -11,17 +11,7 @@
 // the souvenir it earns.
 class ATTask : public engine::Behaviour {
 public:
-    static void Describe(engine::Fields<ATTask>& f) {
-        f.Field("achievementID", &ATTask::achievementID);
-        f.Field("taskName", &ATTask::taskName);
-        f.Field("finishTime", &ATTask::finishTime);
-        f.Field("addTime", &ATTask::addTime);
-        f.Field("nowCount", &ATTask::nowCount);
-        f.Field("setCount", &ATTask::setCount);
-        f.Field("isTaskEnd", &ATTask::isTaskEnd);
-        f.Field("isTaskTrigger", &ATTask::isTaskTrigger);
-        f.Field("isTaskGet", &ATTask::isTaskGet);
-    }
+    static void Describe(engine::Fields<ATTask>& f);
 
     // Whether the task is handed out by a giver.
     virtual bool isHaveTriggerTask() const { return false; }

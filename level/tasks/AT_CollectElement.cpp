@@ -6,6 +6,15 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/NodeTweens.h"
 
+void AT_CollectElement::Describe(engine::Fields<AT_CollectElement>& f) {
+    f.Base<IElmement>();
+    f.Field("sprites_guang", &AT_CollectElement::sprites_guang);
+    f.Field("size_guang", &AT_CollectElement::size_guang);
+    f.Field("color_Guang", &AT_CollectElement::color_Guang);
+    f.Field("color_bg", &AT_CollectElement::color_bg);
+    f.Field("isInit", &AT_CollectElement::isInit);
+}
+
 using engine::Node;
 using engine::SpriteRenderer;
 

@@ -14,14 +14,7 @@
 // tapped to be collected (the task binds the tap).
 class AT_CollectElement : public IElmement {
 public:
-    static void Describe(engine::Fields<AT_CollectElement>& f) {
-        f.Base<IElmement>();
-        f.Field("sprites_guang", &AT_CollectElement::sprites_guang);
-        f.Field("size_guang", &AT_CollectElement::size_guang);
-        f.Field("color_Guang", &AT_CollectElement::color_Guang);
-        f.Field("color_bg", &AT_CollectElement::color_bg);
-        f.Field("isInit", &AT_CollectElement::isInit);
-    }
+    static void Describe(engine::Fields<AT_CollectElement>& f);
 
     virtual void Hide();
     // Does nothing until the task's InitTask set isInit.

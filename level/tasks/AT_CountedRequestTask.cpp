@@ -9,6 +9,11 @@
 #include "foundation/PXUtils.h"
 #include "level/StrCutLine.h"
 
+void AT_CountedRequestTask::Describe(engine::Fields<AT_CountedRequestTask>& f) {
+    f.Base<AT_IssueTask>();
+    f.Field("info", &AT_CountedRequestTask::info);
+}
+
 using engine::Log;
 
 AT_CountedRequestTask::AT_CountedRequestTask(int firstText, int lastText, std::vector<int> needed,

@@ -17,10 +17,7 @@
 // (TriggerChatOffset).
 class AT_CountedRequestTask : public AT_IssueTask {
 public:
-    static void Describe(engine::Fields<AT_CountedRequestTask>& f) {
-        f.Base<AT_IssueTask>();
-        f.Field("info", &AT_CountedRequestTask::info);
-    }
+    static void Describe(engine::Fields<AT_CountedRequestTask>& f);
 
     // Raises the counter that item `index` counts for and rebuilds the
     // request; an item that counts for nothing changes nothing.

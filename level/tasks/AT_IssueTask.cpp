@@ -10,6 +10,19 @@
 #include "level/bar/PassCollectBox.h"
 #include "level/chat/ATTriggerChatModel.h"
 
+void AT_IssueTask::Describe(engine::Fields<AT_IssueTask>& f) {
+    using T = AT_IssueTask;
+    f.Base<AT_TaskBase>();
+    f.Field("triggerChatStr", &T::triggerChatStr);
+    f.Field("rewardTankWord", &T::rewardTankWord);
+    f.Field("taskFailChatStr", &T::taskFailChatStr);
+    f.Field("triggerEle", &T::triggerEle);
+    f.Field("isShowCount", &T::isShowCount);
+    f.Field("isAutoShowRewardPanel", &T::isAutoShowRewardPanel);
+    f.Field("isShowInHandBook", &T::isShowInHandBook);
+    f.Field("chatOffset", &T::chatOffset);
+}
+
 using engine::Log;
 using engine::Node;
 using engine::Vec3;

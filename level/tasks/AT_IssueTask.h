@@ -17,18 +17,7 @@ class ATTriggerChatModel;
 // souvenir. Each step is a separate virtual operation for the city tasks.
 class AT_IssueTask : public AT_TaskBase {
 public:
-    static void Describe(engine::Fields<AT_IssueTask>& f) {
-        using T = AT_IssueTask;
-        f.Base<AT_TaskBase>();
-        f.Field("triggerChatStr", &T::triggerChatStr);
-        f.Field("rewardTankWord", &T::rewardTankWord);
-        f.Field("taskFailChatStr", &T::taskFailChatStr);
-        f.Field("triggerEle", &T::triggerEle);
-        f.Field("isShowCount", &T::isShowCount);
-        f.Field("isAutoShowRewardPanel", &T::isAutoShowRewardPanel);
-        f.Field("isShowInHandBook", &T::isShowInHandBook);
-        f.Field("chatOffset", &T::chatOffset);
-    }
+    static void Describe(engine::Fields<AT_IssueTask>& f);
 
     bool isHaveTriggerTask() const override { return true; }
     // Offers the task at the giver; the items stay plain until it starts.

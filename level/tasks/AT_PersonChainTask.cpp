@@ -11,6 +11,11 @@
 #include "level/tasks/AT_TaskItem_Colored.h"
 #include "level/tasks/GiverTaskSteps.h"
 
+void AT_PersonChainTask::Describe(engine::Fields<AT_PersonChainTask>& f) {
+    f.Base<AT_IssueTask>();
+    f.Field("personStr", &AT_PersonChainTask::personStr);
+}
+
 using engine::Log;
 
 namespace {

@@ -28,10 +28,7 @@ class AT_TaskItem_Colored;
 // CutsTriggerChat and TriggerChatOffset (by default cut, at chatOffset).
 class AT_PersonChainTask : public AT_IssueTask {
 public:
-    static void Describe(engine::Fields<AT_PersonChainTask>& f) {
-        f.Base<AT_IssueTask>();
-        f.Field("personStr", &AT_PersonChainTask::personStr);
-    }
+    static void Describe(engine::Fields<AT_PersonChainTask>& f);
 
     enum class Repeat { EachTap, Once };
 

@@ -9,6 +9,20 @@
 #include "level/bar/PassCollectBox.h"
 #include "platform/StatisticsMgr.h"
 
+void AT_TaskBase::Describe(engine::Fields<AT_TaskBase>& f) {
+    using T = AT_TaskBase;
+    f.Base<ATTask>();
+    f.Field("ATelements", &T::ATelements);
+    f.Field("effectObjs", &T::effectObjs);
+    f.Field("isHideEleWhenFinish", &T::isHideEleWhenFinish);
+    f.Field("isShowFinishCount", &T::isShowFinishCount);
+    f.Field("isShowTipsFindEffect", &T::isShowTipsFindEffect);
+    f.Field("finishElement", &T::finishElement);
+    f.Field("isShowTriggerPos", &T::isShowTriggerPos);
+    f.Field("ele_Trigger", &T::ele_Trigger);
+    f.Field("isEleShowEffect", &T::isEleShowEffect);
+}
+
 using engine::Log;
 using engine::Node;
 using engine::Vec3;

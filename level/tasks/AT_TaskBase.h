@@ -19,19 +19,7 @@
 // City tasks override the virtual steps and call the base ones they keep.
 class AT_TaskBase : public ATTask {
 public:
-    static void Describe(engine::Fields<AT_TaskBase>& f) {
-        using T = AT_TaskBase;
-        f.Base<ATTask>();
-        f.Field("ATelements", &T::ATelements);
-        f.Field("effectObjs", &T::effectObjs);
-        f.Field("isHideEleWhenFinish", &T::isHideEleWhenFinish);
-        f.Field("isShowFinishCount", &T::isShowFinishCount);
-        f.Field("isShowTipsFindEffect", &T::isShowTipsFindEffect);
-        f.Field("finishElement", &T::finishElement);
-        f.Field("isShowTriggerPos", &T::isShowTriggerPos);
-        f.Field("ele_Trigger", &T::ele_Trigger);
-        f.Field("isEleShowEffect", &T::isEleShowEffect);
-    }
+    static void Describe(engine::Fields<AT_TaskBase>& f);
 
     void InitTask() override;
     void TriggerTask() override;

@@ -15,6 +15,18 @@
 #include "level/chat/ATShowNameModel.h"
 #include "level/tasks/AT_TaskBase.h"
 
+void AT_TaskItem::Describe(engine::Fields<AT_TaskItem>& f) {
+    f.Base<ChatElement>();
+    f.Field("isShowTipsEffect", &AT_TaskItem::isShowTipsEffect);
+    f.Field("isShowName", &AT_TaskItem::isShowName);
+    f.Field("taskItemName", &AT_TaskItem::taskItemName);
+    f.Field("taskNameLocalizationID", &AT_TaskItem::taskNameLocalizationID);
+    f.Field("isSetColor", &AT_TaskItem::isSetColor);
+    f.Field("startColor", &AT_TaskItem::startColor);
+    f.Field("isSetNameOffset", &AT_TaskItem::isSetNameOffset);
+    f.Field("nameOffSet", &AT_TaskItem::nameOffSet);
+}
+
 using engine::Color;
 using engine::Node;
 using engine::SpriteRenderer;

@@ -17,17 +17,7 @@ class ATShowNameModel;
 // element; once found it plays a short animation and shows its name.
 class AT_TaskItem : public ChatElement {
 public:
-    static void Describe(engine::Fields<AT_TaskItem>& f) {
-        f.Base<ChatElement>();
-        f.Field("isShowTipsEffect", &AT_TaskItem::isShowTipsEffect);
-        f.Field("isShowName", &AT_TaskItem::isShowName);
-        f.Field("taskItemName", &AT_TaskItem::taskItemName);
-        f.Field("taskNameLocalizationID", &AT_TaskItem::taskNameLocalizationID);
-        f.Field("isSetColor", &AT_TaskItem::isSetColor);
-        f.Field("startColor", &AT_TaskItem::startColor);
-        f.Field("isSetNameOffset", &AT_TaskItem::isSetNameOffset);
-        f.Field("nameOffSet", &AT_TaskItem::nameOffSet);
-    }
+    static void Describe(engine::Fields<AT_TaskItem>& f);
 
     // Binds the item to its owner: `controller` is the owner when it is a
     // task (else none), and the item's tap actions are cleared. The typed

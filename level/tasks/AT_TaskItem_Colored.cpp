@@ -5,6 +5,10 @@
 #include "engine/core/Log.h"
 #include "level/LevelSceneMananger.h"
 
+void AT_TaskItem_Colored::Describe(engine::Fields<AT_TaskItem_Colored>& f) {
+    f.Base<AT_TaskItem>();
+}
+
 void AT_TaskItem_Colored::OnClickChat() {
     if (isShowingChat || IsSilentLine(chatStr)) return;
     LevelSceneMananger* level = LevelSceneMananger::Instance();

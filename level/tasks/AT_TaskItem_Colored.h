@@ -10,7 +10,7 @@
 // coloured items are thin types on it.
 class AT_TaskItem_Colored : public AT_TaskItem {
 public:
-    static void Describe(engine::Fields<AT_TaskItem_Colored>& f) { f.Base<AT_TaskItem>(); }
+    static void Describe(engine::Fields<AT_TaskItem_Colored>& f);
 
     void OnClickChat() override;
 

@@ -13,6 +13,10 @@
 #include "level/tasks/AT_CollectElement.h"
 #include "level/tasks/AT_TaskBase.h"
 
+void AT_TriggerElement::Describe(engine::Fields<AT_TriggerElement>& f) {
+    f.Base<ChatElement>();
+}
+
 using engine::Ease;
 using engine::Node;
 using engine::Vec3;

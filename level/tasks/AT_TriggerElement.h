@@ -20,7 +20,7 @@ class ATTaskRewardModel;
 // icon taps the giver.
 class AT_TriggerElement : public ChatElement {
 public:
-    static void Describe(engine::Fields<AT_TriggerElement>& f) { f.Base<ChatElement>(); }
+    static void Describe(engine::Fields<AT_TriggerElement>& f);
 
     void OnCreate() override;
     // Plain chat (ChatElement's form), then every mark hidden.

@@ -28,25 +28,7 @@ class HallRoomWindowFactory : public MonoSingleton<HallRoomWindowFactory> {
 public:
     static constexpr int kLayerCount = 4;
 
-    static void Describe(engine::Fields<HallRoomWindowFactory>& f) {
-        using F = HallRoomWindowFactory;
-        f.Field("_windowLayers", &F::_windowLayers);
-        f.Field("freecardGiftWindowObj", &F::freecardGiftWindowObj);
-        f.Field("_settingWindowObj", &F::_settingWindowObj);
-        f.Field("_orderWindowObj", &F::_orderWindowObj);
-        f.Field("_recruitmentObj", &F::_recruitmentObj);
-        f.Field("_wareHouseObj", &F::_wareHouseObj);
-        f.Field("_purchasingObj", &F::_purchasingObj);
-        f.Field("_tipsObj", &F::_tipsObj);
-        f.Field("_tipsPopUpsObj", &F::_tipsPopUpsObj);
-        f.Field("_levelChooseObj", &F::_levelChooseObj);
-        f.Field("_getRewardObj", &F::_getRewardObj);
-        f.Field("dailySignInObj_Vip", &F::dailySignInObj_Vip);
-        f.Field("_delegationWindowObj", &F::_delegationWindowObj);
-        f.Field("_newSystemTipsWindowObj", &F::_newSystemTipsWindowObj);
-        f.Field("_newSystemTipsWindowObj_Theater", &F::_newSystemTipsWindowObj_Theater);
-        f.Field("_obj_TaskWindow", &F::_obj_TaskWindow);
-    }
+    static void Describe(engine::Fields<HallRoomWindowFactory>& f);
 
     template <class T = HallWindowBase>
     T* GetFreeAdCardGiftWindow() {

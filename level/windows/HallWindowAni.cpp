@@ -2,6 +2,11 @@
 
 #include "engine/content/ComponentTypes.h"
 
+void HallWindowAni::Describe(engine::Fields<HallWindowAni>& f) {
+    f.Field("_windowbase", &HallWindowAni::_windowbase);
+    f.Field("_mainTran", &HallWindowAni::_mainTran);
+}
+
 void HallWindowAni::OnCreate() {
     if (!_windowbase) _windowbase = GetComponent<HallWindowBase>();
     if (!_mainTran && _windowbase) _mainTran = _windowbase->_mainObj;

@@ -10,10 +10,7 @@
 // the hall it shows windows without motion, so the callbacks run at once.
 class HallWindowAni : public ItemAni {
 public:
-    static void Describe(engine::Fields<HallWindowAni>& f) {
-        f.Field("_windowbase", &HallWindowAni::_windowbase);
-        f.Field("_mainTran", &HallWindowAni::_mainTran);
-    }
+    static void Describe(engine::Fields<HallWindowAni>& f);
 
     void OnCreate() override;
 

@@ -5,6 +5,19 @@
 #include "foundation/audio/AudioSourceManager.h"
 #include "level/windows/RedPointControl.h"
 
+void HallWindowBase::Describe(engine::Fields<HallWindowBase>& f) {
+    f.Field("_mainObj", &HallWindowBase::_mainObj);
+    f.Field("_maskObj", &HallWindowBase::_maskObj);
+    f.Field("_btnBack", &HallWindowBase::_btnBack);
+    f.Field("_isPlayOpen", &HallWindowBase::_isPlayOpen);
+    f.Field("_isPlayClose", &HallWindowBase::_isPlayClose);
+    f.Field("_layer", &HallWindowBase::_layer,
+            engine::Within(WindowLayer::NormalLayer, WindowLayer::InMidAndTopLayer));
+    f.Field("_hideScale", &HallWindowBase::_hideScale);
+    f.Method("BtnCLick_OpenWindow", &HallWindowBase::BtnCLick_OpenWindow);
+    f.Method("BtnClick_CloseWindow", &HallWindowBase::BtnClick_CloseWindow);
+}
+
 namespace {
 
 void PlayButton() {

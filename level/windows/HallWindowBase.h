@@ -20,18 +20,7 @@ enum class WindowLayer : int { NormalLayer = 0, MidLayer = 1, TopLayer = 2, InMi
 // first.
 class HallWindowBase : public engine::Behaviour {
 public:
-    static void Describe(engine::Fields<HallWindowBase>& f) {
-        f.Field("_mainObj", &HallWindowBase::_mainObj);
-        f.Field("_maskObj", &HallWindowBase::_maskObj);
-        f.Field("_btnBack", &HallWindowBase::_btnBack);
-        f.Field("_isPlayOpen", &HallWindowBase::_isPlayOpen);
-        f.Field("_isPlayClose", &HallWindowBase::_isPlayClose);
-        f.Field("_layer", &HallWindowBase::_layer,
-                engine::Within(WindowLayer::NormalLayer, WindowLayer::InMidAndTopLayer));
-        f.Field("_hideScale", &HallWindowBase::_hideScale);
-        f.Method("BtnCLick_OpenWindow", &HallWindowBase::BtnCLick_OpenWindow);
-        f.Method("BtnClick_CloseWindow", &HallWindowBase::BtnClick_CloseWindow);
-    }
+    static void Describe(engine::Fields<HallWindowBase>& f);
 
     virtual void OpenWindow();
     virtual void CloseWindow();

@@ -13,10 +13,7 @@
 // BtnClick_CloseWindow; the closing runs the notice's action once.
 class NewSystemTipsWindow : public HallWindowBase {
 public:
-    static void Describe(engine::Fields<NewSystemTipsWindow>& f) {
-        f.Base<HallWindowBase>();
-        f.Field("_tipsContentText", &NewSystemTipsWindow::_tipsContentText);
-    }
+    static void Describe(engine::Fields<NewSystemTipsWindow>& f);
 
     // confirmAction may be empty; it replaces any close callback set before.
     void OpenNewSystemTipsWindow(const std::string& tipsStr, std::function<void()> confirmAction);

@@ -11,9 +11,7 @@
 // template of its own.
 class NewSystemTipsWindow_Theater : public NewSystemTipsWindow {
 public:
-    static void Describe(engine::Fields<NewSystemTipsWindow_Theater>& f) {
-        f.Base<NewSystemTipsWindow>();
-    }
+    static void Describe(engine::Fields<NewSystemTipsWindow_Theater>& f);
 
     void OpenNewSystemTipsWindow_Theater(const std::string& tipsStr,
                                          std::function<void()> confirmAction) {

@@ -5,6 +5,11 @@
 #include "foundation/PXUtils.h"
 #include "level/windows/RedPointControl.h"
 
+void RedPointServiceBase::Describe(engine::Fields<RedPointServiceBase>& f) {
+    f.Field("_redPoint", &RedPointServiceBase::_redPoint);
+    f.Field("_parentRedPointServiceBase", &RedPointServiceBase::_parentRedPointServiceBase);
+}
+
 void RedPointServiceBase::OnCreate() {
     RedPointControl::Regsiter(this);
 }

@@ -11,10 +11,7 @@
 // one level up, and never hides it.
 class RedPointServiceBase : public engine::Behaviour {
 public:
-    static void Describe(engine::Fields<RedPointServiceBase>& f) {
-        f.Field("_redPoint", &RedPointServiceBase::_redPoint);
-        f.Field("_parentRedPointServiceBase", &RedPointServiceBase::_parentRedPointServiceBase);
-    }
+    static void Describe(engine::Fields<RedPointServiceBase>& f);
 
     void OnCreate() override;
     void OnDestroy() override;

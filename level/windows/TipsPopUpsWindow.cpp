@@ -5,6 +5,12 @@
 #include "foundation/audio/AudioSourceManager.h"
 #include "foundation/localization/LocalizedTextSource.h"
 
+void TipsPopUpsWindow::Describe(engine::Fields<TipsPopUpsWindow>& f) {
+    f.Base<HallWindowBase>();
+    f.Field("_infoContent", &TipsPopUpsWindow::_infoContent);
+    f.Field("_itemAni", &TipsPopUpsWindow::_itemAni).OrFindBelow();
+}
+
 void TipsPopUpsWindow::ShowTipsPopUpsWindow(int infoID) {
     LocalizedTextSource* texts = LocalizedTextSource::Current();
     if (!texts) {

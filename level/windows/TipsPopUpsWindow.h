@@ -13,11 +13,7 @@
 // through its alpha. A request while a tip runs only changes the text.
 class TipsPopUpsWindow : public HallWindowBase {
 public:
-    static void Describe(engine::Fields<TipsPopUpsWindow>& f) {
-        f.Base<HallWindowBase>();
-        f.Field("_infoContent", &TipsPopUpsWindow::_infoContent);
-        f.Field("_itemAni", &TipsPopUpsWindow::_itemAni).OrFindBelow();
-    }
+    static void Describe(engine::Fields<TipsPopUpsWindow>& f);
 
     // The dynamic text infoID in its language's font.
     void ShowTipsPopUpsWindow(int infoID);

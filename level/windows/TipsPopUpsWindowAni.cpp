@@ -6,6 +6,11 @@
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/UiTweens.h"
 
+void TipsPopUpsWindowAni::Describe(engine::Fields<TipsPopUpsWindowAni>& f) {
+    f.Field("_mainTransform", &TipsPopUpsWindowAni::_mainTransform);
+    f.Field("_cavasGroup", &TipsPopUpsWindowAni::_cavasGroup);
+}
+
 void TipsPopUpsWindowAni::Bron() {
     if (engine::Node* main = _mainTransform.Get())
         main->SetLocalPosition({-static_cast<float>(engine::Screen::Width()), 0, 0});

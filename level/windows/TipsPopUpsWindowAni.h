@@ -16,10 +16,7 @@ public:
     static constexpr float kOutSeconds = 0.3f;
     static constexpr float kRise = 100;
 
-    static void Describe(engine::Fields<TipsPopUpsWindowAni>& f) {
-        f.Field("_mainTransform", &TipsPopUpsWindowAni::_mainTransform);
-        f.Field("_cavasGroup", &TipsPopUpsWindowAni::_cavasGroup);
-    }
+    static void Describe(engine::Fields<TipsPopUpsWindowAni>& f);
 
     using ItemAni::PlayBack;
     using ItemAni::PlayShow;

@@ -6,6 +6,15 @@
 #include "engine/core/Guard.h"
 #include "engine/core/Node.h"
 
+void TipsWindow::Describe(engine::Fields<TipsWindow>& f) {
+    f.Base<HallWindowBase>();
+    f.Field("_mainContent", &TipsWindow::_mainContent);
+    f.Field("_btnCancel", &TipsWindow::_btnCancel);
+    f.Field("_btnConfirm", &TipsWindow::_btnConfirm);
+    f.Field("_infoimg", &TipsWindow::_infoimg);
+    f.Field("_tvImg", &TipsWindow::_tvImg);
+}
+
 namespace {
 
 engine::Text* Label(const engine::Handle<engine::Button>& button) {

@@ -19,14 +19,7 @@ class TipsWindow : public HallWindowBase {
 public:
     using Callback = std::function<void()>;
 
-    static void Describe(engine::Fields<TipsWindow>& f) {
-        f.Base<HallWindowBase>();
-        f.Field("_mainContent", &TipsWindow::_mainContent);
-        f.Field("_btnCancel", &TipsWindow::_btnCancel);
-        f.Field("_btnConfirm", &TipsWindow::_btnConfirm);
-        f.Field("_infoimg", &TipsWindow::_infoimg);
-        f.Field("_tvImg", &TipsWindow::_tvImg);
-    }
+    static void Describe(engine::Fields<TipsWindow>& f);
 
     // The message's and both labels' font; callers set their texts' language
     // font before opening.

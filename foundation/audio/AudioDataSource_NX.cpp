@@ -1,0 +1,5 @@
+#include "foundation/audio/AudioDataSource_NX.h"
+
+void AudioDataSource_NX::Describe(engine::Fields<AudioDataSource_NX>& f) {
+    DescribeClips(f, kClips);
+}
