@@ -3,18 +3,18 @@
 #include <utility>
 #include <vector>
 
-#include "economy/DelegationWindow.h"
 #include "economy/EconomyHallLinks.h"
-#include "economy/GetRewardWindow.h"
-#include "economy/OrderWindow.h"
+#include "economy/citybox/GetRewardWindow.h"
+#include "economy/delegation/DelegationWindow.h"
+#include "economy/orders/OrderWindow.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "guide/NewGuideMgr.h"
-#include "hall/HallCanvasSize.h"
-#include "hall/HallRoomService.h"
-#include "hall/HallRoomSpriteFactory.h"
-#include "hall/LevelChooseWindow.h"
-#include "hall/LevleModuelService.h"
+#include "hall/map/LevelChooseWindow.h"
+#include "hall/map/LevleModuelService.h"
+#include "hall/room/HallCanvasSize.h"
+#include "hall/room/HallRoomService.h"
+#include "hall/room/HallRoomSpriteFactory.h"
 #include "level/windows/HallRoomWindowFactory.h"
 #include "theater/TheaterLevelsService.h"
 

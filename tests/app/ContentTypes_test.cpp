@@ -18,7 +18,7 @@
 #include "engine/core/AuthoredCalls.h"
 #include "engine/core/Engine.h"
 #include "engine/json/JsonValue.h"
-#include "hall/LevleModuelService.h"
+#include "hall/map/LevleModuelService.h"
 #include "level/windows/HallWindowBase.h"
 #include "tests/engine/content/ContentTestFiles.h"
 #include "tests/support/TestEngine.h"

@@ -5,10 +5,10 @@
 #include <gtest/gtest.h>
 
 #include "economy/EconomyHallLinks.h"
-#include "economy/GetRewardWindow.h"
-#include "economy/OrderWindow.h"
+#include "economy/citybox/GetRewardWindow.h"
+#include "economy/orders/OrderWindow.h"
 #include "guide/NewGuideMgr.h"
-#include "hall/HallRoomService.h"
+#include "hall/room/HallRoomService.h"
 #include "level/windows/TipsWindow.h"
 #include "tests/guide/GuideFixture.h"
 #include "tests/platform/PlatformTestRig.h"

@@ -1,7 +1,7 @@
 // The delegation board: the first and the growing board, the refresh-all
 // and its cooldown, the daily allowance, starting a delegation and its
 // refusals, the redraw after a run and the guide's first visit.
-#include "economy/DelegationWindow.h"
+#include "economy/delegation/DelegationWindow.h"
 
 #include <gtest/gtest.h>
 
@@ -11,8 +11,8 @@
 #include "data/DeleationFindMgr.h"
 #include "data/DelegetCFG.h"
 #include "data/MapCFG.h"
-#include "economy/DelegationItemObj.h"
 #include "economy/EconomyHallLinks.h"
+#include "economy/delegation/DelegationItemObj.h"
 #include "engine/io/Preferences.h"
 #include "engine/random/RandomGenerator.h"
 #include "foundation/HallTimeService.h"

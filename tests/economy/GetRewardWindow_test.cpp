@@ -1,6 +1,6 @@
 // The city reward box: the rows it shows, what a claim pays and the tile's
 // box afterwards.
-#include "economy/GetRewardWindow.h"
+#include "economy/citybox/GetRewardWindow.h"
 
 #include <gtest/gtest.h>
 

@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "data/CityCFG.h"
-#include "economy/OrderGotoGameService.h"
-#include "economy/RewardGamePaiControl.h"
-#include "economy/RewardGameRewardInfoControl.h"
-#include "economy/RewardGameTC.h"
+#include "economy/orders/OrderGotoGameService.h"
+#include "economy/rewardgame/RewardGamePaiControl.h"
+#include "economy/rewardgame/RewardGameRewardInfoControl.h"
+#include "economy/rewardgame/RewardGameTC.h"
 #include "foundation/HallTimeService.h"
 #include "tests/level/windows/HallWindowRig.h"
 #include "tests/support/TestEngine.h"

@@ -9,7 +9,7 @@
 #include "data/OrderCFG.h"
 #include "data/OrderFlashProbabilityCFG.h"
 #include "data/OrderProbabilityCFG.h"
-#include "economy/OrderWindow.h"
+#include "economy/orders/OrderWindow.h"
 #include "engine/random/RandomGenerator.h"
 #include "tests/data/StoreRig.h"
 

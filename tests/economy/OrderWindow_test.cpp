@@ -3,7 +3,7 @@
 // the gold claim and its free first double, the good finger's levels and
 // the slot dialog, refresh-all after an ad, the replacement without the
 // window, slots from outside, the desk's red dot and the cells.
-#include "economy/OrderWindow.h"
+#include "economy/orders/OrderWindow.h"
 
 #include <gtest/gtest.h>
 
@@ -21,11 +21,11 @@
 #include "data/SpecialtyCFG.h"
 #include "data/WCFGDataAsset.h"
 #include "economy/EconomyHallLinks.h"
-#include "economy/OrderGetGoldWindow.h"
-#include "economy/OrderGoodFingerService.h"
-#include "economy/OrderRedPointService.h"
-#include "economy/OrderWantItem.h"
-#include "economy/OrderWindowItem.h"
+#include "economy/orders/OrderGetGoldWindow.h"
+#include "economy/orders/OrderGoodFingerService.h"
+#include "economy/orders/OrderRedPointService.h"
+#include "economy/orders/OrderWantItem.h"
+#include "economy/orders/OrderWindowItem.h"
 #include "engine/random/RandomGenerator.h"
 #include "level/windows/TipsPopUpsWindow.h"
 #include "level/windows/TipsWindow.h"

@@ -10,8 +10,8 @@
 
 #include "data/CFGMananger.h"
 #include "data/DataManager.h"
-#include "economy/PurchasingRedPointService.h"
-#include "economy/PurchasingWindow.h"
+#include "economy/purchasing/PurchasingRedPointService.h"
+#include "economy/purchasing/PurchasingWindow.h"
 #include "foundation/HallTimeService.h"
 #include "tests/level/windows/HallWindowRig.h"
 

@@ -2,7 +2,7 @@
 // candidate catch-up and live countdown, the daily renewal grant, the staff
 // cap and refusals, interviews, paid renewals, the flying figures and the
 // hall's red dot.
-#include "economy/RecruitmentWindow_new.h"
+#include "economy/recruitment/RecruitmentWindow_new.h"
 
 #include <gtest/gtest.h>
 
@@ -12,8 +12,8 @@
 
 #include "data/MapCFG.h"
 #include "data/RecruitCFG.h"
-#include "economy/RecruitmentWindow_TipsInitializer.h"
-#include "economy/RecuitmentRedPointService.h"
+#include "economy/recruitment/RecruitmentWindow_TipsInitializer.h"
+#include "economy/recruitment/RecuitmentRedPointService.h"
 #include "engine/content/SceneFile.h"
 #include "engine/random/RandomGenerator.h"
 #include "foundation/HallTimeService.h"

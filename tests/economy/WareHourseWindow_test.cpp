@@ -1,7 +1,7 @@
 // The warehouse window over a small store: pages, the info panel, the sell
 // window with its entry and long-press buttons, the clearance sale after a
 // rewarded ad and the level upgrade.
-#include "economy/WareHourseWindow.h"
+#include "economy/warehouse/WareHourseWindow.h"
 
 #include <gtest/gtest.h>
 
@@ -14,12 +14,12 @@
 #include "data/SpecialtyCFG.h"
 #include "data/WCFGDataAsset.h"
 #include "data/WareHourseCFG.h"
-#include "economy/WareHourseDeleteButton.h"
-#include "economy/WareHourseDeleteWindow.h"
-#include "economy/WareHoursePageSerivce.h"
-#include "economy/WareHoursePagesHelper.h"
-#include "economy/WareHourseWoodInfoService.h"
-#include "economy/WareWoodModule.h"
+#include "economy/warehouse/WareHourseDeleteButton.h"
+#include "economy/warehouse/WareHourseDeleteWindow.h"
+#include "economy/warehouse/WareHoursePageSerivce.h"
+#include "economy/warehouse/WareHoursePagesHelper.h"
+#include "economy/warehouse/WareHourseWoodInfoService.h"
+#include "economy/warehouse/WareWoodModule.h"
 #include "engine/core/Node.h"
 #include "engine/ui/UiRect.h"
 #include "foundation/HallTimeService.h"

@@ -1,6 +1,6 @@
 // The city map's scroll view and clouds: tiles laid out from the bottom,
 // scrolling to a city, and the clouds that part at the map's top.
-#include "hall/ChooseLevelSvrollViewHelper.h"
+#include "hall/map/ChooseLevelSvrollViewHelper.h"
 
 #include <gtest/gtest.h>
 
@@ -9,9 +9,9 @@
 #include "data/CFGMananger.h"
 #include "data/MapCFG.h"
 #include "engine/ui/ScrollView.h"
-#include "hall/ChooseLevelCloudAni.h"
-#include "hall/ChooseLevelsService.h"
-#include "hall/HallCanvasSize.h"
+#include "hall/map/ChooseLevelCloudAni.h"
+#include "hall/map/ChooseLevelsService.h"
+#include "hall/room/HallCanvasSize.h"
 #include "platform/GameSelfDataCFG.h"
 #include "tests/level/windows/HallWindowRig.h"
 

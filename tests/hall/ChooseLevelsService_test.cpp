@@ -1,14 +1,14 @@
 // The city map: one tile per shown city (and the not-open one the building
 // flag adds), kept for the visit, and the two one-time notices about the
 // city played last.
-#include "hall/ChooseLevelsService.h"
+#include "hall/map/ChooseLevelsService.h"
 
 #include <gtest/gtest.h>
 
 #include "data/CFGMananger.h"
 #include "data/MapCFG.h"
-#include "hall/HallRoomService.h"
-#include "hall/HallRoomSpriteFactory.h"
+#include "hall/room/HallRoomService.h"
+#include "hall/room/HallRoomSpriteFactory.h"
 #include "level/windows/TipsWindow.h"
 #include "platform/GameSelfDataCFG.h"
 #include "tests/hall/HallServiceRig.h"

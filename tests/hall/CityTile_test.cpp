@@ -1,7 +1,7 @@
 // A city tile on the map: its faces and unlock buttons, the unlock for gold
 // with its refusals and the one-time order refresh, the exploration bar,
 // the purchasing marker and the reward box.
-#include "hall/LevleModuelService.h"
+#include "hall/map/LevleModuelService.h"
 
 #include <gtest/gtest.h>
 

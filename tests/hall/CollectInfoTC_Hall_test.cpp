@@ -1,6 +1,6 @@
 // The hall's product card, over the level card's layout.
 
-#include "hall/CollectInfoTC_Hall.h"
+#include "hall/map/CollectInfoTC_Hall.h"
 
 #include <gtest/gtest.h>
 

@@ -15,10 +15,10 @@
 #include "engine/content/SceneFile.h"
 #include "engine/random/RandomGenerator.h"
 #include "foundation/HallTimeService.h"
-#include "hall/DailyGetWindow_Vip.h"
-#include "hall/DailySignInIcon.h"
-#include "hall/HallRoomService.h"
-#include "hall/PlayerInfoService.h"
+#include "hall/room/HallRoomService.h"
+#include "hall/room/PlayerInfoService.h"
+#include "hall/signin/DailySignInIcon.h"
+#include "hall/vip/DailyGetWindow_Vip.h"
 #include "tests/level/windows/HallWindowRig.h"
 
 namespace {

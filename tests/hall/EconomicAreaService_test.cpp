@@ -1,6 +1,6 @@
 // The office page: desks taken from the service's first children, clerks
 // caught while they slack, and which desks a save unlocks.
-#include "hall/EconomicAreaService.h"
+#include "hall/room/EconomicAreaService.h"
 
 #include <gtest/gtest.h>
 

@@ -8,10 +8,10 @@
 #include "engine/render/AtlasRegistry.h"
 #include "engine/render/SpriteAtlas.h"
 #include "engine/ui/UiRect.h"
-#include "hall/HallRoomAni.h"
-#include "hall/HallRoomMarroAniService.h"
-#include "hall/HallRoomSpriteFactory.h"
-#include "hall/IconPosInfoService.h"
+#include "hall/room/HallRoomAni.h"
+#include "hall/room/HallRoomMarroAniService.h"
+#include "hall/room/HallRoomSpriteFactory.h"
+#include "hall/room/IconPosInfoService.h"
 #include "tests/platform/PlatformTestRig.h"
 
 namespace {

@@ -1,6 +1,6 @@
 // The hall's start: its order, the page the guide forces, the day checks on
 // the game clock, the unlock notices and the front's checks.
-#include "hall/HallRoomService.h"
+#include "hall/room/HallRoomService.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +17,7 @@
 #include "data/LevelData.h"
 #include "engine/content/ComponentTypes.h"
 #include "foundation/HallTimeService.h"
-#include "hall/DailyGetWindow_Vip.h"
+#include "hall/vip/DailyGetWindow_Vip.h"
 #include "level/windows/HallRoomWindowFactory.h"
 #include "level/windows/NewSystemTipsWindow.h"
 #include "tests/level/windows/HallWindowRig.h"

@@ -4,8 +4,8 @@
 // scene holds them, for the tests of windows that grant or spend.
 
 #include "engine/core/Node.h"
-#include "hall/HallRoomService.h"
-#include "hall/PlayerInfoService.h"
+#include "hall/room/HallRoomService.h"
+#include "hall/room/PlayerInfoService.h"
 
 namespace hallrig {
 

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "hall/LevelChooseWindow.h"
+#include "hall/map/LevelChooseWindow.h"
 #include "level/windows/HallRoomWindowFactory.h"
 #include "level/windows/HallWindowAni.h"
 #include "level/windows/RedPointControl.h"

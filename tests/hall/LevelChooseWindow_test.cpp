@@ -1,7 +1,7 @@
 // The level choice window: the city's cells (collected first, the rest dark
 // and behind), the warehouse warning and its per-day choice, and entering
 // for one stamina point, once.
-#include "hall/LevelChooseWindow.h"
+#include "hall/map/LevelChooseWindow.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +14,7 @@
 #include "engine/io/Preferences.h"
 #include "foundation/HallTimeService.h"
 #include "foundation/startup/SceneTranslation.h"
-#include "hall/HallRoomService.h"
+#include "hall/room/HallRoomService.h"
 #include "tests/hall/HallServiceRig.h"
 #include "tests/level/windows/HallWindowRig.h"
 

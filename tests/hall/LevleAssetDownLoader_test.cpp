@@ -2,7 +2,7 @@
 // city's content is there, else a download with the overlay and no opening
 // after it; the failures' tips; the plain question the boards ask; and the
 // same on the engine's content system with a small catalog.
-#include "hall/LevleAssetDownLoader.h"
+#include "hall/map/LevleAssetDownLoader.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The hall's top bar on a fake game clock: the timed stamina refill online
 // and offline, spends and gains, and the shown numbers.
-#include "hall/PlayerInfoService.h"
+#include "hall/room/PlayerInfoService.h"
 
 #include <gtest/gtest.h>
 

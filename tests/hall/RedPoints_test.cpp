@@ -6,7 +6,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/ui/Image.h"
-#include "hall/TaskRedPointService.h"
+#include "hall/tasks/TaskRedPointService.h"
 #include "level/windows/RedPointControl.h"
 #include "level/windows/RedPointServiceBase.h"
 #include "platform/TaskProxy.h"

@@ -1,6 +1,6 @@
 // The settings window besides its gift codes: volumes, the server's button
 // switches, the player id, the language toggles and the SDK calls.
-#include "hall/SettingWindow.h"
+#include "hall/settings/SettingWindow.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 
 #include "data/CFGMananger.h"
 #include "engine/system/Application.h"
-#include "hall/HallRoomService.h"
+#include "hall/room/HallRoomService.h"
 #include "level/windows/TipsPopUpsWindow.h"
 #include "platform/GameSelfDataCFG.h"
 #include "tests/data/CFGTestContent.h"

@@ -12,7 +12,7 @@
 #include "data/PersistenceDataAsset.h"
 #include "engine/android/DesktopSdk.h"
 #include "engine/content/SceneFile.h"
-#include "hall/SouInfoTC_Hall.h"
+#include "hall/map/SouInfoTC_Hall.h"
 #include "level/cards/CollectInfoTC_Level.h"
 #include "level/minigames/SceneGamePanelMananger.h"
 #include "tests/level/cards/CardRig.h"

@@ -11,8 +11,8 @@
 #include "data/TaskCFG.h"
 #include "engine/core/Engine.h"
 #include "foundation/HallTimeService.h"
-#include "hall/TaskADCallBackRegsiter.h"
-#include "hall/TaskRedPointService.h"
+#include "hall/tasks/TaskADCallBackRegsiter.h"
+#include "hall/tasks/TaskRedPointService.h"
 #include "tests/platform/PlatformTestRig.h"
 
 namespace {

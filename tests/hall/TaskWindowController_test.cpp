@@ -1,13 +1,13 @@
 // The daily-task window draws the day's tasks when it fills: on a new day
 // or with none saved, and not again on the same day.
-#include "hall/TaskWindowController.h"
+#include "hall/tasks/TaskWindowController.h"
 
 #include <gtest/gtest.h>
 
 #include "data/CFGMananger.h"
 #include "data/TaskCFG.h"
 #include "foundation/HallTimeService.h"
-#include "hall/TaskEntry.h"
+#include "hall/tasks/TaskEntry.h"
 #include "tests/level/windows/HallWindowRig.h"
 
 namespace {

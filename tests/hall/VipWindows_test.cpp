@@ -15,9 +15,9 @@
 #include "engine/ui/PointerData.h"
 #include "engine/ui/Text.h"
 #include "foundation/startup/TipsMgr.h"
-#include "hall/VipIconService.h"
-#include "hall/VipIntroduceWindow.h"
-#include "hall/VipTipsWindow.h"
+#include "hall/vip/VipIconService.h"
+#include "hall/vip/VipIntroduceWindow.h"
+#include "hall/vip/VipTipsWindow.h"
 #include "platform/ADMgr.h"
 #include "tests/platform/startup/StartupTestContent.h"
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "economy/OrderWindowItemData.h"
+#include "economy/orders/OrderWindowItemData.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/SilentAudioBackend.h"

@@ -57,7 +57,7 @@ class CheckLayersTest(unittest.TestCase):
              "engine/ includes no game code"),
             ("cities/SY/Mgr.cpp", '#include "cities/DH/LevelSceneMananger_DH.h"',
              "city 'cities/SY' may not include city 'cities/DH'"),
-            ("hall/Board.cpp", '#include "economy/OrderWindowItemData.h"',
+            ("hall/Board.cpp", '#include "economy/orders/OrderWindowItemData.h"',
              "layers 'hall' and 'economy' stand side by side"),
         ]
         self.assert_refused(cases)

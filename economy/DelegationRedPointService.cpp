@@ -1,9 +1,0 @@
-#include "economy/DelegationRedPointService.h"
-
-#include "engine/content/ComponentTypes.h"
-
-void DelegationRedPointService::Describe(engine::Fields<DelegationRedPointService>& f) {
-    f.Base<RedPointServiceBase>();
-}
-
-QV_COMPONENT(DelegationRedPointService);

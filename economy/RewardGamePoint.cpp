@@ -1,5 +1,0 @@
-#include "economy/RewardGamePoint.h"
-
-#include "engine/content/ComponentTypes.h"
-
-QV_COMPONENT(RewardGamePoint);

@@ -1,5 +1,0 @@
-#include "economy/RewardGameTitle.h"
-
-#include "engine/content/ComponentTypes.h"
-
-QV_COMPONENT(RewardGameTitle);

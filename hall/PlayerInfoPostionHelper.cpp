@@ -1,5 +1,0 @@
-#include "hall/PlayerInfoPostionHelper.h"
-
-#include "engine/content/ComponentTypes.h"
-
-QV_COMPONENT(PlayerInfoPostionHelper);

@@ -1,7 +1,0 @@
-#include "hall/TaskWindowItemSprites.h"
-
-void TaskWindowItemSprites::Describe(engine::Fields<TaskWindowItemSprites>& f) {
-    f.Field("_buttonSp", &TaskWindowItemSprites::_buttonSp);
-    f.Field("_rewardSps", &TaskWindowItemSprites::_rewardSps);
-    f.Field("_taskItemBgs", &TaskWindowItemSprites::_taskItemBgs);
-}

@@ -1,0 +1,5 @@
+#include "hall/room/PlayerInfoPostionHelper.h"
+
+#include "engine/content/ComponentTypes.h"
+
+QV_COMPONENT(PlayerInfoPostionHelper);
