@@ -1,21 +1,7 @@
 #include "foundation/audio/AudioDataSource.h"
+
 #include "engine/content/ComponentTypes.h"
 #include "engine/core/Log.h"
-#include "foundation/audio/AudioDataSource_CQ.h"
-#include "foundation/audio/AudioDataSource_EMS.h"
-#include "foundation/audio/AudioDataSource_FHGZ.h"
-#include "foundation/audio/AudioDataSource_GD.h"
-#include "foundation/audio/AudioDataSource_HGSPB.h"
-#include "foundation/audio/AudioDataSource_HHL.h"
-#include "foundation/audio/AudioDataSource_HRB.h"
-#include "foundation/audio/AudioDataSource_HZ.h"
-#include "foundation/audio/AudioDataSource_JL.h"
-#include "foundation/audio/AudioDataSource_NMG.h"
-#include "foundation/audio/AudioDataSource_NX.h"
-#include "foundation/audio/AudioDataSource_SY.h"
-#include "foundation/audio/AudioDataSource_TT.h"
-#include "foundation/audio/AudioDataSource_TWG.h"
-#include "foundation/audio/AudioDataSource_YCL.h"
 
 void AudioDataSource::Describe(engine::Fields<AudioDataSource>& f) {
     f.Field("clip_bg", &AudioDataSource::clip_bg);
@@ -38,18 +24,3 @@ void AudioDataSource::VisitClipFields(const ClipVisitor& visit) const {
 }
 
 QV_COMPONENT(AudioDataSource);
-QV_COMPONENT(AudioDataSource_CQ);
-QV_COMPONENT(AudioDataSource_EMS);
-QV_COMPONENT(AudioDataSource_FHGZ);
-QV_COMPONENT(AudioDataSource_GD);
-QV_COMPONENT(AudioDataSource_HGSPB);
-QV_COMPONENT(AudioDataSource_HHL);
-QV_COMPONENT(AudioDataSource_HRB);
-QV_COMPONENT(AudioDataSource_HZ);
-QV_COMPONENT(AudioDataSource_JL);
-QV_COMPONENT(AudioDataSource_NMG);
-QV_COMPONENT(AudioDataSource_NX);
-QV_COMPONENT(AudioDataSource_SY);
-QV_COMPONENT(AudioDataSource_TT);
-QV_COMPONENT(AudioDataSource_TWG);
-QV_COMPONENT(AudioDataSource_YCL);

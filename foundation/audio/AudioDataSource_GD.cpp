@@ -1,5 +1,0 @@
-#include "foundation/audio/AudioDataSource_GD.h"
-
-void AudioDataSource_GD::Describe(engine::Fields<AudioDataSource_GD>& f) {
-    DescribeClips(f, kClips);
-}
