@@ -4,7 +4,14 @@ now: runs every generator into a temporary folder (the configuration, each
 city's scene, pictures and sounds, the hall's scene, templates and pictures,
 the tutorial scene and its pictures, the theater scenes and their common resources, the shared sounds, the test city's pictures), compares every file byte for byte with the repository's, and
 finds committed files that no generator makes in the folders they fill.
-Run by ctest (contentgen.regen).
+
+    check_content.py [NAME...]   only these generators: a city's code, or
+                                 config, hall, guide, newguide, theater,
+                                 common_audio, testcity_assets
+    check_content.py --list      the generators' names
+
+Run by ctest, one test a generator (contentgen.regen.NAME), so the cities'
+checks run side by side.
 
 Exit status 0 when everything matches, 1 on a difference, 77 (a skip for
 ctest) when the imaging library or OpenCC is missing.
@@ -36,16 +43,26 @@ def generators():
     import gen_newguide
     import gen_testcity_assets
     import gen_theater
-    out = [("gen_config.py", gen_config.write)]
+    out = [("config", "gen_config.py", gen_config.write)]
     for city in citymods.load_all():
-        out.append((f"gen_city.py {city.CODE}", lambda root, c=city: gen_city.write_city(c, root)))
-    out.append(("gen_hall.py", gen_hall.write))
-    out.append(("gen_guide.py", gen_guide.write))
-    out.append(("gen_newguide.py", gen_newguide.write))
-    out.append(("gen_theater.py", gen_theater.write))
-    out += [("gen_common_audio.py", gen_common_audio.write),
-            ("gen_testcity_assets.py", gen_testcity_assets.write)]
+        out.append((city.CODE, f"gen_city.py {city.CODE}",
+                    lambda root, c=city: gen_city.write_city(c, root)))
+    out += [("hall", "gen_hall.py", gen_hall.write),
+            ("guide", "gen_guide.py", gen_guide.write),
+            ("newguide", "gen_newguide.py", gen_newguide.write),
+            ("theater", "gen_theater.py", gen_theater.write),
+            ("common_audio", "gen_common_audio.py", gen_common_audio.write),
+            ("testcity_assets", "gen_testcity_assets.py", gen_testcity_assets.write)]
     return out
+
+
+def seed_texts(out):
+    """The committed texts where a city's generator reads them, for a run
+    without the configuration's own generator (whose check compares them)."""
+    import gen_config
+    dest = os.path.join(out, gen_config.LOCALIZATION)
+    os.makedirs(os.path.dirname(dest), exist_ok=True)
+    shutil.copyfile(os.path.join(ROOT, gen_config.LOCALIZATION), dest)
 
 
 def main():
@@ -58,9 +75,21 @@ def main():
     if not shutil.which("opencc"):
         print("skipped: no opencc (Debian's opencc, which scripts/deps installs)")
         return 77
+    every = generators()
+    if sys.argv[1:] == ["--list"]:
+        print("\n".join(short for short, _, _ in every))
+        return 0
+    wanted = set(sys.argv[1:])
+    unknown = wanted - {short for short, _, _ in every}
+    if unknown:
+        print(f"no generator named {', '.join(sorted(unknown))} (--list names them)")
+        return 2
+    chosen = [g for g in every if not wanted or g[0] in wanted]
     faults = []
     with tempfile.TemporaryDirectory() as out:
-        for name, write in generators():
+        if "config" not in {short for short, _, _ in chosen}:
+            seed_texts(out)
+        for _, name, write in chosen:
             made = write(out)
             for rel in made:
                 mine = os.path.join(ROOT, rel)
