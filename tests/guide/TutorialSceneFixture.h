@@ -13,8 +13,10 @@
 #include "guide/LevelMananger_NewGuide.h"
 #include "guide/NewGuideMgr.h"
 #include "guide/NewGuideNavNode.h"
+#include "tests/engine/content/ContentTestFiles.h"
 #include "tests/guide/GuideFixture.h"
-#include "tests/level/popups/PopupRig.h"
+#include "tests/support/RepoRoot.h"
+#include "tests/support/level/PopupRig.h"
 
 namespace tutorialtest {
 

@@ -8,8 +8,9 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/SilentAudioBackend.h"
 #include "engine/ui/UiRect.h"
-#include "tests/level/LevelHubRig.h"
+#include "tests/engine/content/ContentTestFiles.h"
 #include "tests/support/SceneBuilder.h"
+#include "tests/support/level/LevelHubRig.h"
 
 namespace {
 

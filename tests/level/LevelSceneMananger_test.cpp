@@ -13,8 +13,8 @@
 #include "level/TouchElementContentController.h"
 #include "level/TriggerDoor.h"
 #include "level/bar/PassCollectBox.h"
-#include "tests/level/LevelHubRig.h"
 #include "tests/support/SceneBuilder.h"
+#include "tests/support/level/LevelHubRig.h"
 
 namespace {
 

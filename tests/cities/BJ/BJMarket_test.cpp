@@ -47,37 +47,6 @@ protected:
         Tap("giver_" + std::to_string(slot));
         StepSeconds(1.5);
     }
-    bool TakeReward(int slot, AT_TaskBase& task) {
-        StepSeconds(1.2);
-        Tap("giver_" + std::to_string(slot));
-        StepSeconds(0.8);
-        AT_CollectElement* s = task.finishElement.Get();
-        ::ElementContent* e = s ? s->ElementContent() : nullptr;
-        if (!e || !e->GetNode()->ActiveInHierarchy()) return false;
-        e->Click(false);
-        StepSeconds(0.5);
-        return Taken(slot);
-    }
-    // The failure pop-up closed once it lets the player, up to the question.
-    void CloseFailure() {
-        ASSERT_TRUE(StepUntil([&] { return Failure()->IsOpen(); }, 2));
-        StepSeconds(2.1);
-        Failure()->CloseWindw();
-        ASSERT_TRUE(StepUntil([&] { return Again()->IsOpen(); }, 2));
-    }
-    void AnswerAgain(bool retry) {
-        if (retry) {
-            NextAd(AdResult::Completed);
-            Again()->Z_Btnclick_ClickAD();
-        } else {
-            Again()->Z_BtnClick_CLoseWindow();
-        }
-        StepSeconds(0.8);
-    }
-    bool FailReported(int slot) const {
-        const std::vector<std::string> all = Events();
-        return std::count(all.begin(), all.end(), "jnp_sb_n " + std::to_string(slot + 15 * 7)) > 0;
-    }
 
     // ---- the drawing ----
     void OpenDrawing() {
@@ -140,7 +109,7 @@ TEST_F(BJMarketTest, TheChefsRequestCountsEachDishInItsPlaceCutEveryEightCounted
     }
     EXPECT_EQ(task->nowCount, 4);
     EXPECT_TRUE(task->IsTaskOver());
-    EXPECT_TRUE(TakeReward(6, *task));
+    EXPECT_TRUE(TakeReward(Giver(6), *task));
 }
 
 // ---- the knock-off scissors -------------------------------------------------------------
@@ -162,7 +131,7 @@ TEST_F(BJMarketTest, AKnockOffFailsOnceTheTaskIsGivenAndTheRetryKeepsTheSearch) 
     StepSeconds(0.1);
     EXPECT_FALSE(Failure()->IsOpen()) << "the failure follows 0.25 s later";
     CloseFailure();
-    AnswerAgain(true);
+    AnswerAgain(true, 0.8);
     EXPECT_FALSE(Failure()->IsOpen() || Again()->IsOpen()) << "two knock-off taps fail once";
     EXPECT_FALSE(task->IsTaskOver());
     EXPECT_EQ(task->nowCount, 1) << "the count stays";
@@ -174,7 +143,7 @@ TEST_F(BJMarketTest, AKnockOffFailsOnceTheTaskIsGivenAndTheRetryKeepsTheSearch) 
     Tap("decoy_8_1");
     StepSeconds(1);
     EXPECT_FALSE(Failure()->IsOpen()) << "a completed task's knock-offs only talk";
-    EXPECT_TRUE(TakeReward(8, *task));
+    EXPECT_TRUE(TakeReward(Giver(8), *task));
 }
 
 TEST_F(BJMarketTest, GivingUpOrTheTimeOutEndsTheTaskAndTheKnockOffsOnlyTalkAgain) {
@@ -189,7 +158,7 @@ TEST_F(BJMarketTest, GivingUpOrTheTimeOutEndsTheTaskAndTheKnockOffsOnlyTalkAgain
         } else {
             Tap("decoy_8_1");
             CloseFailure();
-            AnswerAgain(false);
+            AnswerAgain(false, 0.8);
             EXPECT_TRUE(FailReported(8));
         }
         EXPECT_TRUE(task->IsTaskOver());
@@ -266,7 +235,7 @@ TEST_F(BJMarketTest, TheEaselComesWithTheTaskAndTheStrokeWinsAtTheSixteenthRemov
     ASSERT_TRUE(StepUntil([&] { return !ShownAt(kPanel + "/main"); }, 5));
     EXPECT_TRUE(task->IsTaskOver());
     EXPECT_FALSE(ShownAt("bjzt_easel/main/content"));
-    EXPECT_TRUE(TakeReward(3, *task));
+    EXPECT_TRUE(TakeReward(Giver(3), *task));
 }
 
 TEST_F(BJMarketTest, AStepWithoutASharedLineFailsAndTheRetryRestoresTheBoard) {
@@ -298,7 +267,7 @@ TEST_F(BJMarketTest, AStepWithoutASharedLineFailsAndTheRetryRestoresTheBoard) {
         EXPECT_TRUE(PressNode(c.taps.back() == 0 ? 1 : 0));
         EXPECT_EQ(game->isDeletedCount, c.removed) << "taps wait for the answer";
         CloseFailure();
-        AnswerAgain(true);
+        AnswerAgain(true, 0.8);
         StepSeconds(0.3);
         EXPECT_TRUE(game->isOnlyOne);
         EXPECT_EQ(game->isDeletedCount, 0);
@@ -311,7 +280,7 @@ TEST_F(BJMarketTest, AStepWithoutASharedLineFailsAndTheRetryRestoresTheBoard) {
     ASSERT_TRUE(PressNode(0));
     ASSERT_TRUE(PressNode(9));
     CloseFailure();
-    AnswerAgain(false);
+    AnswerAgain(false, 0.8);
     EXPECT_TRUE(FailReported(3));
     EXPECT_TRUE(task->IsTaskOver());
     EXPECT_FALSE(ShownAt(kPanel + "/main"));
@@ -343,7 +312,7 @@ TEST_F(BJMarketTest, AWatchedSkipAdClearsTheLinesAndWinsARefusedOneChangesNothin
     PressNode(1);
     EXPECT_EQ(game->isDeletedCount, 1) << "a skipped game takes no taps";
     ASSERT_TRUE(StepUntil([&] { return !ShownAt(kPanel + "/main"); }, 5));
-    EXPECT_TRUE(TakeReward(3, *task));
+    EXPECT_TRUE(TakeReward(Giver(3), *task));
 }
 
 TEST_F(BJMarketTest, TheTimeOutClosesAnOpenDrawingAndTakesTheEaselAway) {

@@ -29,10 +29,6 @@ namespace {
 
 using bjscene::BJSceneTest;
 
-std::string Item(int slot, int i) {
-    return "item_" + std::to_string(slot) + "_" + std::to_string(i);
-}
-
 bool Near(engine::Vec3 a, engine::Vec3 b) {
     return std::abs(a.x - b.x) < 1e-3f && std::abs(a.y - b.y) < 1e-3f;
 }

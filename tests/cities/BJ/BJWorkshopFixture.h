@@ -51,10 +51,6 @@ protected:
         StepSeconds(0.5);
         return true;
     }
-    static bool BoxOn(const std::string& element) {
-        ::ElementContent* e = Get<::ElementContent>(element + "/main/content");
-        return e && e->Box2D() && e->Box2D()->Enabled();
-    }
     // Waits out the success pop-up.
     void AfterWin() {
         ASSERT_TRUE(StepUntil([&] { return !Success()->IsOpen(); }, 6));

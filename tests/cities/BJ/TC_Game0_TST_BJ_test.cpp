@@ -117,9 +117,9 @@ TEST_F(DivingTest, AWrongSetFailsWithItsTextsAndARetryStartsAgainFromZero) {
     Give();
     DiveAll({true, true, true, true, true});
     EXPECT_EQ(panel_->nowScore, 44770);
-    CloseFailure();
-    EXPECT_EQ(Failure()->txt_reason.Get()->GetText(), DynamicText(TC_Game0_TST_BJ::kFailTextID));
-    EXPECT_EQ(Again()->txt_StringInfo.Get()->GetText(), DynamicText(TC_Game0_TST_BJ::kAgainTextID));
+    CloseFailure(3);
+    EXPECT_EQ(Failure()->txt_reason.Get()->GetText(), Text(TC_Game0_TST_BJ::kFailTextID));
+    EXPECT_EQ(Again()->txt_StringInfo.Get()->GetText(), Text(TC_Game0_TST_BJ::kAgainTextID));
     EXPECT_FALSE(task_->isTaskEnd);
     AnswerAgain(true);
     EXPECT_TRUE(task_->isTriggerTask);
@@ -138,7 +138,7 @@ TEST_F(DivingTest, AWrongSetFailsWithItsTextsAndARetryStartsAgainFromZero) {
 TEST_F(DivingTest, GivingUpAfterALossFailsTheTask) {
     Give();
     DiveAll({false, false, false, false, false});
-    CloseFailure();
+    CloseFailure(3);
     AnswerAgain(false);
     EXPECT_TRUE(task_->isTaskEnd);
     EXPECT_TRUE(FailReported(kSlot));

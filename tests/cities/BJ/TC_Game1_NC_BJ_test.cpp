@@ -118,10 +118,9 @@ TEST_F(RaceTest, LosingOrdersEndAfterTheDecidingHeatAndARetryStartsAFreshSeries)
             }
         }
         EXPECT_EQ(panel_->clickTimes, c.heats);
-        CloseFailure();
-        EXPECT_EQ(Failure()->txt_reason.Get()->GetText(), DynamicText(TC_Game1_NC_BJ::kFailTextID));
-        EXPECT_EQ(Again()->txt_StringInfo.Get()->GetText(),
-                  DynamicText(TC_Game1_NC_BJ::kAgainTextID));
+        CloseFailure(3);
+        EXPECT_EQ(Failure()->txt_reason.Get()->GetText(), Text(TC_Game1_NC_BJ::kFailTextID));
+        EXPECT_EQ(Again()->txt_StringInfo.Get()->GetText(), Text(TC_Game1_NC_BJ::kAgainTextID));
         AnswerAgain(true);
         EXPECT_TRUE(task_->isTriggerTask);
         EXPECT_FALSE(panel_->isOver);
@@ -139,7 +138,7 @@ TEST_F(RaceTest, GivingUpALostSeriesFailsTheTask) {
     Give();
     Heat(0);
     Heat(1);
-    CloseFailure();
+    CloseFailure(3);
     AnswerAgain(false);
     EXPECT_TRUE(FailReported(kSlot));
 }

@@ -23,10 +23,10 @@
 #include "level/popups/ChallangeFailTC.h"
 #include "level/popups/ChallangeSucTC.h"
 #include "level/popups/GameAgainTC.h"
-#include "tests/level/LevelHubRig.h"
 #include "tests/level/bar/BarSceneFixture.h"
-#include "tests/level/popups/PopupRig.h"
 #include "tests/support/SceneBuilder.h"
+#include "tests/support/level/LevelHubRig.h"
+#include "tests/support/level/PopupRig.h"
 
 namespace dhgrotto {
 

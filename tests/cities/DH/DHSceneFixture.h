@@ -7,7 +7,9 @@
 
 #include <string>
 
-#include "tests/level/popups/PopupRig.h"
+#include "tests/engine/content/ContentTestFiles.h"
+#include "tests/support/RepoRoot.h"
+#include "tests/support/level/PopupRig.h"
 
 namespace dhscene {
 

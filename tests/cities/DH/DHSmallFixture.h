@@ -14,9 +14,9 @@
 #include "level/LevelSceneMananger.h"
 #include "level/bar/PassCollectBox.h"
 #include "level/tasks/ATBaseMananger.h"
-#include "tests/level/LevelHubRig.h"
 #include "tests/level/tasks/TaskSceneFixture.h"
 #include "tests/support/SceneBuilder.h"
+#include "tests/support/level/LevelHubRig.h"
 
 namespace dhsmall {
 

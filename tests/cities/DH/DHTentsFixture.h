@@ -33,11 +33,11 @@
 #include "engine/ui/PointerData.h"
 #include "level/LevelCommonEffectMgr.h"
 #include "level/bar/PassCollectBox.h"
-#include "tests/level/LevelHubRig.h"
 #include "tests/level/bar/BarSceneFixture.h"
-#include "tests/level/popups/PopupRig.h"
 #include "tests/level/tasks/TaskSceneFixture.h"
 #include "tests/support/SceneBuilder.h"
+#include "tests/support/level/LevelHubRig.h"
+#include "tests/support/level/PopupRig.h"
 
 namespace dhtents {
 

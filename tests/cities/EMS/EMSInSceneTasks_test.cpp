@@ -29,9 +29,6 @@ protected:
         Finished(finished);
         LoadEMS(seed);
     }
-    static std::string Item(int slot, int i) {
-        return "item_" + std::to_string(slot) + "_" + std::to_string(i);
-    }
 };
 
 // ---- the sedan chair ------------------------------------------------------------------

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/level/CitySceneFixture.h"
+#include "tests/support/level/CitySceneFixture.h"
 
 namespace emsriddle {
 
@@ -43,9 +43,6 @@ protected:
         eventsBefore_ = Events().size();
     }
 
-    static std::string Item(int slot, int i) {
-        return "item_" + std::to_string(slot) + "_" + std::to_string(i);
-    }
     static void TapGiver(int slot) { Tap("giver_" + std::to_string(slot)); }
     static void TapItem(int slot, int i) { Tap(Item(slot, i)); }
 

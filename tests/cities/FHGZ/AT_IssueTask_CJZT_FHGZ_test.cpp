@@ -82,7 +82,7 @@ TEST_P(FHGZQuizOrderTest, EachPickIsCheckedAgainstItsLinesAnswer) {
     if (c.failsAt != 0) {
         EXPECT_FALSE(task_->isTaskEnd);
         EXPECT_FALSE(ShownAt(kSkip));
-        CloseFailure(T::kFailTextID, T::kAgainTextID);
+        CloseFailureSaying(T::kFailTextID, T::kAgainTextID);
         return;
     }
     ExpectEndedOnce(task_, true);
@@ -92,7 +92,7 @@ TEST_P(FHGZQuizOrderTest, EachPickIsCheckedAgainstItsLinesAnswer) {
     panel_->CloseWindow();
     StepSeconds(0.5);
     EXPECT_TRUE(ShownAt(kMain)) << "the panel stays until the souvenir is taken";
-    TakeReward(kParrot, "souvenir_0");
+    TakeReward(kParrot, "souvenir_0", 1.5);
     EXPECT_TRUE(Taken(0));
     EXPECT_FALSE(panel_->IsCloseLocked());
 }
@@ -136,8 +136,8 @@ TEST_F(FHGZQuizTest, AParrotTapBeforeThePickRepeatsTheLineAndOpensNoSecondBubble
 TEST_F(FHGZQuizTest, ARetryStartsAgainAtLineOneAndCanStillWin) {
     Ask();
     PickAll({9, 5, 1});
-    CloseFailure(T::kFailTextID, T::kAgainTextID);
-    AnswerAgain(true);
+    CloseFailureSaying(T::kFailTextID, T::kAgainTextID);
+    AnswerAgain(true, 0.8);
     EXPECT_EQ(task_->chatIndex, 0);
     EXPECT_TRUE(task_->alredyClickIndex.empty());
     EXPECT_TRUE(ShownAt(kSkip));
@@ -152,8 +152,8 @@ TEST_F(FHGZQuizTest, ARetryStartsAgainAtLineOneAndCanStillWin) {
 TEST_F(FHGZQuizTest, GivingUpFailsTheTaskAndTheReopenedPanelHasNoSkip) {
     Ask();
     PickAll({1});
-    CloseFailure(T::kFailTextID, T::kAgainTextID);
-    AnswerAgain(false);
+    CloseFailureSaying(T::kFailTextID, T::kAgainTextID);
+    AnswerAgain(false, 0.8);
     ExpectEndedOnce(task_, false);
     EXPECT_FALSE(task_->isTriggerTask);
     EXPECT_FALSE(panel_->IsCloseLocked());
@@ -185,7 +185,7 @@ TEST_F(FHGZQuizTest, AWatchedSkipCompletesWithTheBubbleOpenAndAFailedOneChangesN
     EXPECT_FALSE(ShownAt(kSkip));
     EXPECT_FALSE(Success()->IsOpen()) << "no success pop-up";
     EXPECT_TRUE(panel_->IsCloseLocked());
-    TakeReward(kParrot, "souvenir_0");
+    TakeReward(kParrot, "souvenir_0", 1.5);
     EXPECT_TRUE(Taken(0));
     ASSERT_TRUE(PressAt(kMain + "btn_Close"));
     StepSeconds(0.5);

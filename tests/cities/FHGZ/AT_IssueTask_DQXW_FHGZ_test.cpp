@@ -113,12 +113,12 @@ TEST_P(FHGZRiddlePickTest, OnlyTheThirdYoungManIsRight) {
         ExpectEndedOnce(task_, true);
         EXPECT_FALSE(Success()->IsOpen()) << "no success pop-up";
         ExpectOwnLines();
-        TakeReward(kGirl, "souvenir_1");
+        TakeReward(kGirl, "souvenir_1", 1.5);
         EXPECT_TRUE(Taken(1));
         return;
     }
     EXPECT_FALSE(task_->isTaskEnd);
-    CloseFailure(T::kFailTextID, T::kAgainTextID);
+    CloseFailureSaying(T::kFailTextID, T::kAgainTextID);
 }
 
 INSTANTIATE_TEST_SUITE_P(Picks, FHGZRiddlePickTest,
@@ -132,8 +132,8 @@ TEST_F(FHGZRiddleTest, ARetryReopensTheChoiceAtOnce) {
     Tap(PickAt(2));
     StepSeconds(0.3);
     EXPECT_FALSE(task_->isTaskEnd) << "one pick per showing";
-    CloseFailure(T::kFailTextID, T::kAgainTextID);
-    AnswerAgain(true);
+    CloseFailureSaying(T::kFailTextID, T::kAgainTextID);
+    AnswerAgain(true, 0.8);
     EXPECT_TRUE(bubble_->ActiveSelf());
     EXPECT_FLOAT_EQ(bubble_->LocalScale().x, 1);
     Tap(PickAt(2));
@@ -144,8 +144,8 @@ TEST_F(FHGZRiddleTest, GivingUpFailsTheTaskAndTheMenSayTheirOwnLinesAgain) {
     Ask();
     OpenChoice();
     Tap(PickAt(1));
-    CloseFailure(T::kFailTextID, T::kAgainTextID);
-    AnswerAgain(false);
+    CloseFailureSaying(T::kFailTextID, T::kAgainTextID);
+    AnswerAgain(false, 0.8);
     ExpectEndedOnce(task_, false);
     ExpectOwnLines();
     Tap(ManAt(0));

@@ -66,7 +66,7 @@ TEST_P(FHGZLanternDrawTest, TheDrawLandsTheLanternOrLetsItDriftOff) {
         StepSeconds(T::kFailDelay - 0.2);
         EXPECT_FALSE(Failure()->IsOpen()) << "the failure waits 1.5 s after the draw";
         EXPECT_TRUE(CoverShown());
-        CloseFailure(T::kFailTextID, T::kAgainTextID);
+        CloseFailureSaying(T::kFailTextID, T::kAgainTextID);
         EXPECT_NEAR(lantern_->LocalPosition().y, T::kDriftY, 1e-3);
         EXPECT_FALSE(task_->isTaskEnd);
         return;
@@ -81,7 +81,7 @@ TEST_P(FHGZLanternDrawTest, TheDrawLandsTheLanternOrLetsItDriftOff) {
     ExpectEndedOnce(task_, true);
     EXPECT_FALSE(Failure()->IsOpen());
     EXPECT_FALSE(Success()->IsOpen()) << "no success pop-up";
-    TakeReward(kGiver, "souvenir_3");
+    TakeReward(kGiver, "souvenir_3", 1.5);
     EXPECT_TRUE(Taken(3));
 }
 
@@ -96,8 +96,8 @@ uint64_t FirstSeed(bool drifting) {
 TEST_F(FHGZLanternTest, ARetryWaitsForTheGiverWhoseTapLaunchesAgainOnceAndANewDrawCanLand) {
     Tap(kGiver);
     FloatToArrival(FirstSeed(true));
-    CloseFailure(T::kFailTextID, T::kAgainTextID);
-    AnswerAgain(true);
+    CloseFailureSaying(T::kFailTextID, T::kAgainTextID);
+    AnswerAgain(true, 0.8);
     EXPECT_TRUE(task_->isGameAgain);
     EXPECT_NEAR(lantern_->Position().y, start_.y, 1e-3);
     EXPECT_TRUE(CoverShown());
@@ -123,8 +123,8 @@ TEST_F(FHGZLanternTest, ARetryWaitsForTheGiverWhoseTapLaunchesAgainOnceAndANewDr
 TEST_F(FHGZLanternTest, GivingUpFailsTheTask) {
     Tap(kGiver);
     FloatToArrival(FirstSeed(true));
-    CloseFailure(T::kFailTextID, T::kAgainTextID);
-    AnswerAgain(false);
+    CloseFailureSaying(T::kFailTextID, T::kAgainTextID);
+    AnswerAgain(false, 0.8);
     ExpectEndedOnce(task_, false);
     EXPECT_FALSE(task_->isGameAgain);
 }

@@ -34,10 +34,6 @@ protected:
         task_ = Get<T>("task_4");
         ASSERT_TRUE(task_);
     }
-    void Ask() {
-        Tap(kGiver);
-        StepSeconds(0.3);
-    }
     // Each tourist shows exactly the look its flag names.
     void ExpectLooksShown() {
         for (int i = 0; i < T::kTourists; ++i) {
@@ -85,7 +81,7 @@ TEST_F(FHGZPhotoTest, TheGrantRaisesTheCameraAndTheTapsArrangeThePhoto) {
     Tap(kCat);
     EXPECT_EQ(task_->currentMaoMaoIndex, start) << "the cat only talks before the grant";
 
-    Ask();
+    Ask(kGiver, 0.3);
     EXPECT_NEAR(At(kCamera)->LocalPosition().y, T::kRaisedY, 1e-4);
     EXPECT_FLOAT_EQ(CameraScale(), T::kRaisedScale);
     for (int i = 0; i < T::kTourists; ++i) EXPECT_TRUE(ShownAt(Tourist(i)));
@@ -102,7 +98,7 @@ TEST_F(FHGZPhotoTest, TheGrantRaisesTheCameraAndTheTapsArrangeThePhoto) {
     EXPECT_FALSE(Success()->IsOpen()) << "no success pop-up";
     EXPECT_FALSE(ShownAt(kCamera));
     for (int i = 0; i < T::kTourists; ++i) EXPECT_FALSE(ShownAt(Tourist(i)));
-    TakeReward(kGiver, "souvenir_4");
+    TakeReward(kGiver, "souvenir_4", 1.5);
     EXPECT_TRUE(Taken(4));
 }
 
@@ -117,14 +113,14 @@ class FHGZPhotoMissTest : public FHGZPhotoTest,
 
 TEST_P(FHGZPhotoMissTest, AWrongPhotoFailsAndARetryKeepsTheArrangement) {
     const FHGZPhotoCase& c = GetParam();
-    Ask();
+    Ask(kGiver, 0.3);
     Arrange(c.looks, c.cat);
     Photo();
     EXPECT_FALSE(ShownAt(kCamera)) << "the camera goes after every photo";
     EXPECT_FALSE(task_->isTaskEnd);
     Tap(kCamera);
-    CloseFailure(T::kFailTextID, T::kAgainTextID);
-    AnswerAgain(true);
+    CloseFailureSaying(T::kFailTextID, T::kAgainTextID);
+    AnswerAgain(true, 0.8);
     EXPECT_TRUE(ShownAt(kCamera));
     EXPECT_FLOAT_EQ(CameraScale(), T::kRaisedScale);
     EXPECT_EQ(task_->isInJu, c.looks);
@@ -145,11 +141,11 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 TEST_F(FHGZPhotoTest, GivingUpFailsTheTaskAndTheCatOnlyTalksAgain) {
-    Ask();
+    Ask(kGiver, 0.3);
     Arrange(kWinningLooks, 0);
     Photo();
-    CloseFailure(T::kFailTextID, T::kAgainTextID);
-    AnswerAgain(false);
+    CloseFailureSaying(T::kFailTextID, T::kAgainTextID);
+    AnswerAgain(false, 0.8);
     ExpectEndedOnce(task_, false);
     for (int i = 0; i < T::kTourists; ++i) EXPECT_FALSE(ShownAt(Tourist(i)));
     Tap(kCat);

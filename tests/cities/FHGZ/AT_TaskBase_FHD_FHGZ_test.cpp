@@ -66,12 +66,6 @@ protected:
         ASSERT_TRUE(TapJumper());
         StepSeconds(0.5);
     }
-    void CloseFailure() {
-        ASSERT_TRUE(StepUntil([&] { return Failure()->IsOpen(); }, 2));
-        StepSeconds(2.1);
-        Failure()->CloseWindw();
-        ASSERT_TRUE(StepUntil([&] { return Again()->IsOpen(); }, 2));
-    }
 
     AT_TaskBase_FHD_FHGZ* task_ = nullptr;
 };

@@ -35,12 +35,6 @@ protected:
         ASSERT_TRUE(task_ && f1_ && f3_ && f4_);
     }
 
-    // The box of a scene element (ELEMENT/main/content) is on and shown.
-    static bool BoxOn(const std::string& element) {
-        engine::Node* n = At(element + "/main/content");
-        auto* box = n ? n->GetComponent<engine::BoxCollider2D>() : nullptr;
-        return box && box->Enabled() && n->ActiveInHierarchy();
-    }
     // A control of a floor takes taps: shown, a raycast target, pressable.
     static bool TakesTaps(const std::string& path) {
         engine::Node* n = At(path);

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/level/CitySceneFixture.h"
+#include "tests/support/level/CitySceneFixture.h"
 
 namespace fhgzscene {
 

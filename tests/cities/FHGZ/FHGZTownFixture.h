@@ -31,7 +31,6 @@ protected:
     }
     virtual uint64_t Seed() const { return 1; }
 
-    static std::string Text(int id) { return CFGMananger::Instance()->GetDynamicText(id).text; }
     // The giver bubble's text as shown, without its line breaks.
     static std::string Said(const AT_IssueTask* task) {
         ATTriggerChatModel* bubble = task ? task->chatModel.Get() : nullptr;
@@ -57,32 +56,6 @@ protected:
         EXPECT_TRUE(task->isTaskEnd);
         EXPECT_EQ(Logged("任务关闭"), won ? 0 : 1);
         EXPECT_EQ(Logged("任务已结束，忽略"), 0) << "the task ended twice";
-    }
-    // The failure pop-up with reason `reasonID` shown, closed by the player;
-    // the try-again pop-up with `againID` follows.
-    void CloseFailure(int reasonID, int againID) {
-        ASSERT_TRUE(StepUntil([&] { return Failure()->IsOpen(); }, 3));
-        EXPECT_EQ(Failure()->txt_reason->GetText(), Text(reasonID));
-        StepSeconds(2.1);
-        Failure()->CloseWindw();
-        ASSERT_TRUE(StepUntil([&] { return Again()->IsOpen(); }, 2));
-        EXPECT_EQ(Again()->txt_StringInfo->GetText(), Text(againID));
-    }
-    void AnswerAgain(bool retry) {
-        if (retry) {
-            NextAd(engine::AdResult::Completed);
-            Again()->Z_Btnclick_ClickAD();
-        } else {
-            Again()->Z_BtnClick_CLoseWindow();
-        }
-        StepSeconds(0.8);
-    }
-    void TakeReward(const std::string& giver, const std::string& souvenir) {
-        StepSeconds(1.5);
-        Tap(giver);
-        StepSeconds(0.5);
-        Tap(souvenir);
-        StepSeconds(0.5);
     }
 
     std::vector<std::string> logs_;

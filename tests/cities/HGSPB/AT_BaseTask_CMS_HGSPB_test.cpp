@@ -81,9 +81,9 @@ TEST_F(HGSPBDrums, TheRightOrderShowsTheSouvenirOverTheLastDrum) {
 
 TEST_F(HGSPBDrums, ALossOffersARetryThatResetsTheDrumsAndAGiveUpThatFails) {
     Strike({0, 1, 3});
-    CloseFailure();
-    EXPECT_EQ(FailureText(), DynamicText(AT_BaseTask_CMS_HGSPB::kFailText));
-    EXPECT_EQ(Again()->txt_StringInfo->GetText(), DynamicText(AT_BaseTask_CMS_HGSPB::kAgainText));
+    CloseFailure(3);
+    EXPECT_EQ(FailureReason(), Text(AT_BaseTask_CMS_HGSPB::kFailText));
+    EXPECT_EQ(Again()->txt_StringInfo->GetText(), Text(AT_BaseTask_CMS_HGSPB::kAgainText));
     AnswerAgain(true);
     EXPECT_FALSE(task_->isOver);
     EXPECT_EQ(task_->idx, 0);
@@ -95,7 +95,7 @@ TEST_F(HGSPBDrums, ALossOffersARetryThatResetsTheDrumsAndAGiveUpThatFails) {
 
     Start();
     Strike({0, 3});
-    CloseFailure();
+    CloseFailure(3);
     AnswerAgain(false);
     EXPECT_TRUE(FailReported(kSlot));
     EXPECT_TRUE(task_->isTaskEnd);

@@ -40,7 +40,7 @@ TEST_F(HGSPBSteppingAside, TheFreedSandalCountsOnlyAfterTheAuntsTap) {
     EXPECT_TRUE(task_->isShow);
     ExpectNear(WorldAt("jmjz_p65"), 4.2f, 0.5f, "stepped aside");
     ExpectNear(WorldAt("jmjz_p66"), 4.6f, 1.3f, "the aunt followed");
-    EXPECT_EQ(Get<ChatElement>("jmjz_p65")->chatStr, DynamicText(909));
+    EXPECT_EQ(Get<ChatElement>("jmjz_p65")->chatStr, Text(909));
     StepSeconds(3);
     TapAndWait("jmjz_p66", 0.1);
     EXPECT_TRUE(Speaking("jmjz_p66")) << "from then on her tap only speaks";

@@ -33,7 +33,7 @@ protected:
             if (std::abs(p.x - q.x) < 1e-3 && std::abs(p.y - q.y) < 1e-3) return true;
         return false;
     }
-    static AT_TaskItem_MZWW_HGSPB* Item(int i) { return Get<AT_TaskItem_MZWW_HGSPB>(Doll(i)); }
+    static AT_TaskItem_MZWW_HGSPB* DollItem(int i) { return Get<AT_TaskItem_MZWW_HGSPB>(Doll(i)); }
 
     AT_IssueTask_MZWW_HGSPB* task_ = nullptr;
 };
@@ -51,7 +51,7 @@ TEST_F(HGSPBHideAndSeek, ADollStaysAwayFiveToNineSecondsThenUpThreeToSix) {
     EXPECT_LE(t, 9 + 0.1);
     StepSeconds(0.6);
     EXPECT_FLOAT_EQ(Scale(0), AT_TaskItem_MZWW_HGSPB::kShownScale);
-    EXPECT_TRUE(AtOneOf(0, Item(0)->showPoss));
+    EXPECT_TRUE(AtOneOf(0, DollItem(0)->showPoss));
     double up = 0;
     while (Scale(0) == AT_TaskItem_MZWW_HGSPB::kShownScale && up < 20) {
         StepSeconds(0.05);
@@ -61,7 +61,7 @@ TEST_F(HGSPBHideAndSeek, ADollStaysAwayFiveToNineSecondsThenUpThreeToSix) {
     EXPECT_LE(up, 6 + 0.1);
     StepSeconds(0.6);
     EXPECT_EQ(Scale(0), 0);
-    EXPECT_TRUE(AtOneOf(0, {Item(0)->hidePos}));
+    EXPECT_TRUE(AtOneOf(0, {DollItem(0)->hidePos}));
 }
 
 TEST_F(HGSPBHideAndSeek, DollsCaughtWhileUpStopAndWinTheTask) {
@@ -73,7 +73,7 @@ TEST_F(HGSPBHideAndSeek, DollsCaughtWhileUpStopAndWinTheTask) {
             if (!found[i] && Scale(i) == AT_TaskItem_MZWW_HGSPB::kShownScale) {
                 Tap(Doll(i));
                 found[i] = true;
-                EXPECT_TRUE(Item(i)->isStop) << i;
+                EXPECT_TRUE(DollItem(i)->isStop) << i;
             }
         StepSeconds(0.1);
     }

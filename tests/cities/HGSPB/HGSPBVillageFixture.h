@@ -25,40 +25,6 @@ protected:
         Tap(element);
         StepSeconds(seconds);
     }
-    void TakeReward(const std::string& giver, const std::string& souvenir) {
-        StepSeconds(0.5);
-        Tap(giver);
-        StepSeconds(0.5);
-        Tap(souvenir);
-        StepSeconds(0.5);
-    }
-    // The failure pop-up closed once it lets the player, up to the
-    // try-again pop-up.
-    void CloseFailure() {
-        ASSERT_TRUE(StepUntil([&] { return Failure()->IsOpen(); }, 3));
-        StepSeconds(2.1);
-        Failure()->CloseWindw();
-        ASSERT_TRUE(StepUntil([&] { return Again()->IsOpen(); }, 2));
-    }
-    void AnswerAgain(bool retry) {
-        if (retry) {
-            NextAd(engine::AdResult::Completed);
-            Again()->Z_Btnclick_ClickAD();
-        } else {
-            Again()->Z_BtnClick_CLoseWindow();
-        }
-        StepSeconds(0.5);
-    }
-    bool FailReported(int slot) const {
-        const std::vector<std::string> all = Events();
-        const std::string want = "jnp_sb_n " + std::to_string(slot + 15 * hgspbscene::kCityID);
-        return std::count(all.begin(), all.end(), want) > 0;
-    }
-    std::string FailureText() { return Failure()->txt_reason->GetText(); }
-    static std::string DynamicText(int id) {
-        CFGMananger* cfg = CFGMananger::Instance();
-        return cfg ? cfg->GetDynamicText(id).text : std::string();
-    }
     static engine::Vec3 WorldAt(const std::string& path) {
         engine::Node* n = At(path);
         return n ? n->Position() : engine::Vec3{-99, -99, -99};

@@ -45,13 +45,6 @@ protected:
     int Type(int i) { return board_->Piece(i)->PicType(); }
     float Scale(int i) { return board_->Piece(i)->GetNode()->LocalScale().x; }
     bool SkipShown() { return ShownAt(kPanel + "btn_Skip"); }
-    // The failure pop-up closed once it lets the player, up to the try-again.
-    void CloseFailure() {
-        ASSERT_TRUE(StepUntil([&] { return Failure()->IsOpen(); }, 2));
-        StepSeconds(2.1);
-        Failure()->CloseWindw();
-        ASSERT_TRUE(StepUntil([&] { return Again()->IsOpen(); }, 2));
-    }
 
     AT_BaseTask_XS_HGSPB* task_ = nullptr;
     TC_Game0_XiangShui_HGSPB* board_ = nullptr;

@@ -50,12 +50,6 @@ protected:
             EXPECT_TRUE(Outline(i)->ActiveSelf()) << i;
         }
     }
-    void CloseFailure() {
-        ASSERT_TRUE(StepUntil([&] { return Failure()->IsOpen(); }, 2));
-        StepSeconds(2.1);
-        Failure()->CloseWindw();
-        ASSERT_TRUE(StepUntil([&] { return Again()->IsOpen(); }, 2));
-    }
 
     Panel* panel_ = nullptr;
     AT_IssueTask_ASLR_HGSPB* task_ = nullptr;

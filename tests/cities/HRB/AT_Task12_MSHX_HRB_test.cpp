@@ -60,10 +60,11 @@ TEST_F(KingsTest, TheChainRunsFromTheKingAfterTheStarterAndEndsBackAtTheStarter)
         if (c.outcome == Case::Done) {
             EXPECT_NE(task_->GetNowChatStr().find("都找对了"), std::string::npos)
                 << "the closing line";
-            EXPECT_TRUE(TakeReward(King(c.start), *task_)) << "the reward waits at the starter";
+            EXPECT_TRUE(TakeReward(King(c.start), *task_, 1, 1))
+                << "the reward waits at the starter";
         }
         if (c.outcome == Case::Failed) {
-            EXPECT_FALSE(TakeReward(King(c.start), *task_));
+            EXPECT_FALSE(TakeReward(King(c.start), *task_, 1, 1));
             EXPECT_EQ(KingAt(c.start)->chatStr, task_->taskFailChatStr);
         }
     }
@@ -85,7 +86,7 @@ TEST_F(KingsTest, TakingTheSouvenirResetsTheKings) {
     Start(0);
     for (int k : {1, 2, 3}) TapWait(King(k));
     TapWait(King(0), 4);
-    ASSERT_TRUE(TakeReward(King(0), *task_));
+    ASSERT_TRUE(TakeReward(King(0), *task_, 1, 1));
     log_.Clear();
     for (int i : {1, 2, 3}) TapWait(King(i), 3);
     EXPECT_FALSE(log_.Contains("继续")) << "the chain's taps are gone";

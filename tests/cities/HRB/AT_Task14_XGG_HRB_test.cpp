@@ -49,7 +49,7 @@ TEST_F(PigeonTest, ThreeTapsEachAfterALandingAndTheThirdLandingCompletes) {
     EXPECT_TRUE(task_->isTaskEnd);
     TapWait(kBird);
     EXPECT_EQ(Plays("clip_Gezi"), 3u) << "no fourth flight";
-    EXPECT_TRUE(TakeReward("giver_14", *task_));
+    EXPECT_TRUE(TakeReward("giver_14", *task_, 1, 1));
 }
 
 TEST_F(PigeonTest, ATimeOutStopsThePigeonMidFlight) {
@@ -64,7 +64,7 @@ TEST_F(PigeonTest, ATimeOutStopsThePigeonMidFlight) {
     for (int i = 0; i < 3; ++i) TapWait(kBird, 2);
     EXPECT_EQ(bird_->nowIndex, 1);
     EXPECT_EQ(Plays("clip_Gezi"), 1u);
-    EXPECT_FALSE(TakeReward("giver_14", *task_));
+    EXPECT_FALSE(TakeReward("giver_14", *task_, 1, 1));
 }
 
 TEST_F(PigeonTest, ARefusedGiverLeavesThePigeonAlone) {

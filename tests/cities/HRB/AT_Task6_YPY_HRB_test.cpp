@@ -64,10 +64,10 @@ TEST_F(IceFishingTest, EachCastCatchesUnlessItDrawsOneAndFiveFishComplete) {
             sawWin = true;
             EXPECT_EQ(Flat(task_->GetNowChatStr()), "嚯！够了够了，谢谢你");
             EXPECT_FALSE(Failed());
-            EXPECT_TRUE(TakeReward("giver_6", *task_));
+            EXPECT_TRUE(TakeReward("giver_6", *task_, 1, 1));
         } else if (failAt > 0) {
             sawLateFail = true;
-            EXPECT_FALSE(TakeReward("giver_6", *task_));
+            EXPECT_FALSE(TakeReward("giver_6", *task_, 1, 1));
         }
     }
     EXPECT_TRUE(sawWin);

@@ -15,10 +15,6 @@ namespace {
 
 class ClubAndFindsTest : public hrbtasksb::HRBTasksBTest {};
 
-std::string Item(int slot, int i) {
-    return "item_" + std::to_string(slot) + "_" + std::to_string(i);
-}
-
 TEST_F(ClubAndFindsTest, TheClubIsFoundOnlyAfterBothPeopleInOrder) {
     struct Case {
         const char* name;
@@ -49,7 +45,7 @@ TEST_F(ClubAndFindsTest, TheClubIsFoundOnlyAfterBothPeopleInOrder) {
         if (c.found) {
             EXPECT_EQ(task->ItemAt(0)->chatStr, own0) << "the people get their own lines back";
             EXPECT_EQ(task->ItemAt(1)->chatStr, own1);
-            EXPECT_TRUE(TakeReward("giver_3", *task));
+            EXPECT_TRUE(TakeReward("giver_3", *task, 1, 1));
         }
     }
 }

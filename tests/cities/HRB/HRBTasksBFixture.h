@@ -33,18 +33,6 @@ protected:
         TapWait(giver, 3);
         ASSERT_TRUE(task.isTaskTrigger) << giver;
     }
-    // The reward at `giver`, then its souvenir: true when the slot's
-    // souvenir was taken.
-    bool TakeReward(const std::string& giver, AT_TaskBase& task) {
-        StepSeconds(1);
-        TapWait(giver, 1);
-        AT_CollectElement* s = task.finishElement.Get();
-        ::ElementContent* e = s ? s->ElementContent() : nullptr;
-        if (!e || !e->GetNode()->ActiveInHierarchy()) return false;
-        e->Click(false);
-        StepSeconds(0.5);
-        return Taken(task.achievementID);
-    }
     static size_t Plays(std::string_view clip) {
         size_t n = 0;
         for (const auto& e : engine::AudioSystem::Get().Recorder()->Entries())

@@ -12,8 +12,8 @@ namespace {
 
 class MissingHornTest : public hysherders::HerdersTest {
 protected:
-    AT_IssueTask_BJSMX_HYS* Horn() { return Get<AT_IssueTask_BJSMX_HYS>(Task(6)); }
-    AT_TaskItem_BJSMX_HYS* Yak() { return Get<AT_TaskItem_BJSMX_HYS>(Item(6, 0)); }
+    AT_IssueTask_BJSMX_HYS* Horn() { return Get<AT_IssueTask_BJSMX_HYS>(TaskPath(6)); }
+    AT_TaskItem_BJSMX_HYS* Yak() { return Get<AT_TaskItem_BJSMX_HYS>(TaskItem(6, 0)); }
 };
 
 TEST_F(MissingHornTest, TheHornWaitsForTheYaksRequestAndTheYakCountsOnlyWithBothHorns) {
@@ -21,16 +21,16 @@ TEST_F(MissingHornTest, TheHornWaitsForTheYaksRequestAndTheYakCountsOnlyWithBoth
     ASSERT_TRUE(task && Yak());
     EXPECT_FALSE(BoxOn("nj_6")) << "the horn lies untouchable before the task";
     EXPECT_FALSE(ShownAt("flies_6")) << "the decoration hides once the task is offered";
-    Ask(6);
+    Ask(TaskGiver(6));
     EXPECT_FALSE(BoxOn("nj_6")) << "not before the yak has asked";
 
-    Tap(Item(6, 0));
+    Tap(TaskItem(6, 0));
     EXPECT_TRUE(Yak()->isShowingChat);
     EXPECT_EQ(Yak()->chatStr, AT_IssueTask_BJSMX_HYS::kAskLine);
     EXPECT_EQ(Yak()->colorIndex, 1);
     EXPECT_TRUE(BoxOn("nj_6")) << "heard: the horn can be picked up";
     StepSeconds(4);
-    Tap(Item(6, 0));
+    Tap(TaskItem(6, 0));
     EXPECT_EQ(task->nowCount, 0) << "the yak with one horn only talks";
 
     engine::SpritePtr before = Yak()->ElementContent()->SprteR()->sprite;
@@ -42,10 +42,10 @@ TEST_F(MissingHornTest, TheHornWaitsForTheYaksRequestAndTheYakCountsOnlyWithBoth
     EXPECT_NE(Yak()->ElementContent()->SprteR()->sprite, before);
     EXPECT_EQ(Yak()->ElementContent()->SprteR()->sprite, task->niuSpr);
 
-    for (int i = 1; i <= 3; ++i) Tap(Item(6, i));
+    for (int i = 1; i <= 3; ++i) Tap(TaskItem(6, i));
     EXPECT_EQ(task->nowCount, 3);
     EXPECT_FALSE(task->isTaskEnd);
-    Tap(Item(6, 0));
+    Tap(TaskItem(6, 0));
     EXPECT_EQ(task->nowCount, 4);
     EXPECT_TRUE(task->isTaskEnd) << "4 of 4 completes without the horn's entry";
     EXPECT_FALSE(Yak()->isTrigger);
@@ -54,8 +54,8 @@ TEST_F(MissingHornTest, TheHornWaitsForTheYaksRequestAndTheYakCountsOnlyWithBoth
 TEST_F(MissingHornTest, AFailedTaskLeavesTheHornWhereItLies) {
     AT_IssueTask_BJSMX_HYS* task = Horn();
     ASSERT_TRUE(task);
-    Ask(6);
-    Tap(Item(6, 0));
+    Ask(TaskGiver(6));
+    Tap(TaskItem(6, 0));
     task->TaskManualFail();
     EXPECT_FALSE(Yak()->isTrigger);
     Tap("nj_6");

@@ -12,8 +12,8 @@ using T = AT_IssueTask_HTMY_HYS;
 
 class KeyDrawTest : public hysherders::HerdersTest {
 protected:
-    T* Draw() { return Get<T>(Task(7)); }
-    AT_TaskItem_HTMY_HYS* Chest() { return Get<AT_TaskItem_HTMY_HYS>(Item(7, 0)); }
+    T* Draw() { return Get<T>(TaskPath(7)); }
+    AT_TaskItem_HTMY_HYS* Chest() { return Get<AT_TaskItem_HTMY_HYS>(TaskItem(7, 0)); }
     bool PropShown() { return ShownAt("props_7/prop_7_0") || ShownAt("props_7/prop_7_1"); }
     // One tap on the draw box and its shake.
     void Shake() {
@@ -22,8 +22,8 @@ protected:
     }
     // Everything but the chest found, the box shaken twice.
     void ReadyToDraw() {
-        Ask(7);
-        for (int i = 1; i <= 5; ++i) Tap(Item(7, i));
+        Ask(TaskGiver(7));
+        for (int i = 1; i <= 5; ++i) Tap(TaskItem(7, i));
         Shake();
         Shake();
     }
@@ -33,9 +33,9 @@ TEST_F(KeyDrawTest, OnlyTheThirdTapOnTheBoxDrawsAndTheChestWaitsForTheKey) {
     T* task = Draw();
     ASSERT_TRUE(task && Chest());
     EXPECT_FALSE(BoxOn("xrz_7")) << "no draw before the task runs";
-    Ask(7);
+    Ask(TaskGiver(7));
     ASSERT_TRUE(BoxOn("xrz_7"));
-    Tap(Item(7, 0));
+    Tap(TaskItem(7, 0));
     EXPECT_EQ(Chest()->chatStr, Text(T::kLockedText));
     EXPECT_EQ(Chest()->colorIndex, 1);
     EXPECT_EQ(task->nowCount, 0);
@@ -77,7 +77,7 @@ TEST_P(KeyDrawOutcomeTest, TheDrawnPropDecidesTheTaskAndALaterTapChangesNothing)
         Shake();  // a fourth tap only shakes the box
         EXPECT_TRUE(task->isClick);
         EXPECT_FALSE(Failure()->IsOpen());
-        Tap(Item(7, 0));
+        Tap(TaskItem(7, 0));
         EXPECT_EQ(task->nowCount, 6);
         EXPECT_TRUE(task->isTaskEnd);
         return;
@@ -88,7 +88,7 @@ TEST_P(KeyDrawOutcomeTest, TheDrawnPropDecidesTheTaskAndALaterTapChangesNothing)
     Failure()->CloseWindw();
     StepSeconds(0.3);
     EXPECT_TRUE(task->IsTaskOver());
-    Tap(Item(7, 0));
+    Tap(TaskItem(7, 0));
     EXPECT_EQ(task->nowCount, 5) << "the chest of a failed task takes nothing";
 }
 

@@ -17,15 +17,15 @@ class LampTest : public hyspanels::PanelsTest {
 protected:
     void SetUp() override {
         PanelsTest::SetUp();
-        task_ = Get<T>(Task(2));
+        task_ = Get<T>(TaskPath(2));
         ASSERT_TRUE(task_);
     }
-    static std::string Lamp(int k) { return Item(2, k); }
+    static std::string Lamp(int k) { return TaskItem(2, k); }
     void Light(std::initializer_list<int> lamps) {
         for (int k : lamps) Tap(Lamp(k));
     }
     void Check() {
-        Tap(Item(2, T::kCheck));
+        Tap(TaskItem(2, T::kCheck));
         StepFrames(2);
     }
     engine::Node* Bubble() { return At("bubble_2/paopao_2"); }
@@ -46,7 +46,7 @@ class LampTimesTest : public LampTest, public ::testing::WithParamInterface<Lamp
 
 TEST_P(LampTimesTest, TheCheckWinsOnlyWhileAllFiveAreLit) {
     const LampCase& c = GetParam();
-    Ask(2);
+    Ask(TaskGiver(2));
     for (int k : c.first) Tap(Lamp(k));
     StepSeconds(c.pause);
     for (int k : c.rest) Tap(Lamp(k));
@@ -74,7 +74,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(LampTest, TheRequestRaisesTheBubbleAndALitLampTakesNoTapsTillItGoesOut) {
     EXPECT_FLOAT_EQ(Bubble()->LocalScale().x, 0);
-    Ask(2);
+    Ask(TaskGiver(2));
     EXPECT_NEAR(Bubble()->LocalPosition().y, T::kRaisedY, 1e-4);
     EXPECT_FLOAT_EQ(Bubble()->LocalScale().x, T::kRaisedScale);
     Tap(Lamp(1));
@@ -89,12 +89,12 @@ TEST_F(LampTest, TheRequestRaisesTheBubbleAndALitLampTakesNoTapsTillItGoesOut) {
 }
 
 TEST_F(LampTest, AfterARetryTheLampsStillPlay) {
-    Ask(2);
+    Ask(TaskGiver(2));
     Light({4});
     Check();
     Check();
     EXPECT_TRUE(task_->isYes[4]) << "the failed check leaves the lamps alone";
-    CloseFailure();
+    CloseFailure(0, kNoRetry);
     RetryByAd();
     EXPECT_FALSE(task_->isTaskEnd);
     Light({4, 0, 2, 1, 3});
@@ -104,9 +104,9 @@ TEST_F(LampTest, AfterARetryTheLampsStillPlay) {
 }
 
 TEST_F(LampTest, GivingUpAfterAFailedCheckFailsTheTaskAndLowersTheBubble) {
-    Ask(2);
+    Ask(TaskGiver(2));
     Check();
-    CloseFailure();
+    CloseFailure(0, kNoRetry);
     GiveUp();
     StepSeconds(0.3);
     EXPECT_FLOAT_EQ(Bubble()->LocalScale().x, 0);

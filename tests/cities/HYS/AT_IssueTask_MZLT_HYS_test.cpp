@@ -25,8 +25,8 @@ TEST_P(HatPickTest, TheFirstPickDecidesTheTask) {
     EXPECT_EQ(task->nowCount, right ? 1 : 0);
     EXPECT_EQ(Failure()->IsOpen(), !right);
     if (right) return;
-    EXPECT_EQ(Reason(), Text(T::kWrongReason));
-    CloseFailure();
+    EXPECT_EQ(FailureReason(), Text(T::kWrongReason));
+    CloseFailure(0, kNoRetry);
     EXPECT_TRUE(task->IsTaskOver()) << "the closed pop-up fails the task";
 }
 

@@ -94,7 +94,7 @@ TEST_F(SwapCurtainTest, TwoSwapsReverseTheRowAndTheCurtainsComeASecondLater) {
     EXPECT_TRUE(panel_->IsCloseLocked()) << "the souvenir lies over the panel";
     EXPECT_FALSE(ShownAt(kMain + "btn_Close"));
 
-    TakeReward(kGiver, "souvenir_12");
+    TakeReward(kGiver, "souvenir_12", 1.5);
     EXPECT_TRUE(Taken(kSlot));
     EXPECT_FALSE(panel_->IsCloseLocked());
     EXPECT_TRUE(ShownAt(kMain + "btn_Close"));
@@ -162,7 +162,7 @@ TEST_P(SwapCurtainSkipTest, ASkipOpensTheCurtainNotTriedAndCompletes) {
     EXPECT_EQ(At(Piece(2))->LocalPosition().x, task_->Poss[0].x)
         << "the pieces go back to their places";
     EXPECT_TRUE(panel_->IsCloseLocked());
-    TakeReward(kGiver, "souvenir_12");
+    TakeReward(kGiver, "souvenir_12", 1.5);
     EXPECT_TRUE(Taken(kSlot));
 }
 

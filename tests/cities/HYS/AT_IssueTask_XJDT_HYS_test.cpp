@@ -75,7 +75,7 @@ TEST_P(ClothPickTest, AWrongPickFailsTheTaskAndNothingMoreCanBePicked) {
     StepSeconds(0.5);
     EXPECT_FLOAT_EQ(At(Item(10, GetParam()))->LocalScale().x, 1.0f) << "the wrong pick swells";
     EXPECT_FALSE(task->isTaskEnd) << "a wrong pick completes nothing";
-    CloseFailure();
+    CloseFailure(0, kNoRetry);
     EXPECT_TRUE(task->IsTaskOver()) << "the closed pop-up fails the task";
 }
 

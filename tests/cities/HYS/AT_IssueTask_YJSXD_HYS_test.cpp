@@ -116,7 +116,7 @@ TEST_F(ColourTapTest, TenHitsCompleteAndATapAfterTheEndChangesNothing) {
     EXPECT_FALSE(Failure()->IsOpen());
     EXPECT_EQ(task_->count, T::kHits);
 
-    TakeReward(kGiver, "souvenir_11");
+    TakeReward(kGiver, "souvenir_11", 1.5);
     EXPECT_TRUE(Taken(kSlot));
     EXPECT_FALSE(panel_->IsCloseLocked());
     EXPECT_TRUE(ShownAt(kMain + "btn_Close"));
@@ -168,7 +168,7 @@ TEST_F(ColourTapTest, AWatchedSkipCompletesAndTheSkipShowsOnReopeningOnlyWhileRu
     for (int i = 0; i < lights_; ++i) EXPECT_TRUE(L(i)->isStop);
     EXPECT_FALSE(FailReported(kSlot));
     EXPECT_FALSE(ShownAt(kMain + "btn_Skip"));
-    TakeReward(kGiver, "souvenir_11");
+    TakeReward(kGiver, "souvenir_11", 1.5);
     EXPECT_TRUE(Taken(kSlot));
 
     // Reopened after the end: no skip.

@@ -18,11 +18,11 @@ TEST_P(DecoyTest, ADecoyAfterFourFindsFailsTheTask) {
     for (int i = 0; i < 4; ++i) Find(5, i);
     Find(5, GetParam());
     ASSERT_TRUE(Failure()->IsOpen());
-    EXPECT_EQ(Reason(), Text(T::kDecoyReason));
+    EXPECT_EQ(FailureReason(), Text(T::kDecoyReason));
     EXPECT_FALSE(AnyBoxOn(5, 7)) << "nothing more can be picked";
     EXPECT_EQ(task->nowCount, 4);
     EXPECT_FALSE(task->isTaskEnd) << "a wrong pick completes nothing";
-    CloseFailure();
+    CloseFailure(0, kNoRetry);
     EXPECT_TRUE(task->IsTaskOver()) << "the closed pop-up fails the task";
     EXPECT_FALSE(Taken(5));
 }

@@ -29,20 +29,6 @@ protected:
         HYSSceneTest::TearDown();
     }
 
-    static std::string Task(int slot) { return "task_" + std::to_string(slot); }
-    static std::string Item(int slot, int i) {
-        return Task(slot) + "/item_" + std::to_string(slot) + "_" + std::to_string(i);
-    }
-    void Ask(int slot) {
-        Tap(Task(slot) + "/giver_" + std::to_string(slot));
-        StepSeconds(0.5);
-    }
-    static bool BoxOn(const std::string& element) {
-        engine::Node* n = At(element + "/main/content");
-        auto* box = n ? n->GetComponent<engine::BoxCollider2D>() : nullptr;
-        return box && box->Enabled() && n->ActiveInHierarchy();
-    }
-    static std::string Text(int id) { return CFGMananger::Instance()->GetDynamicText(id).text; }
     int Logged(std::string_view prefix) const {
         int n = 0;
         for (const std::string& l : logs_) n += l.rfind(prefix, 0) == 0 ? 1 : 0;
@@ -54,13 +40,6 @@ protected:
         EXPECT_TRUE(task->isTaskEnd);
         EXPECT_EQ(Logged("任务关闭"), won ? 0 : 1);
         EXPECT_EQ(Logged("任务已结束，忽略"), 0) << "the task ended twice";
-    }
-    // The failure pop-up shown, closed by the player.
-    void CloseFailure() {
-        ASSERT_TRUE(Failure()->IsOpen());
-        StepSeconds(2.1);
-        Failure()->CloseWindw();
-        StepSeconds(0.3);
     }
     void RetryByAd() {
         ASSERT_TRUE(Again()->IsOpen());

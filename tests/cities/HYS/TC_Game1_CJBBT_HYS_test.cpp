@@ -43,13 +43,13 @@ class DatePickerTest : public hyspanels::PanelsTest {
 protected:
     void SetUp() override {
         PanelsTest::SetUp();
-        task_ = Get<AT_IssueTask_CJBBT_HYS>(Task(0));
+        task_ = Get<AT_IssueTask_CJBBT_HYS>(TaskPath(0));
         panel_ = Get<P>("TC_Game1_CJBBT_HYS");
         ASSERT_TRUE(task_ && panel_);
     }
     void Open() {
-        Ask(0);
-        Tap(Item(0, 0));
+        Ask(TaskGiver(0));
+        Tap(TaskItem(0, 0));
         StepSeconds(0.4);
         ASSERT_TRUE(ShownAt(kPanel + "wheel_day"));
     }
@@ -98,7 +98,7 @@ TEST_F(DatePickerTest, AugustTheThirtyFirstCompletesTheTaskOnce) {
     StepSeconds(0.5);
     EXPECT_FALSE(ShownAt(kPanel + "wheel_day")) << "the panel closed";
     EXPECT_FALSE(Failure()->IsOpen());
-    EXPECT_FALSE(BoxOn(Item(0, 0))) << "the calendar opens the panel no more";
+    EXPECT_FALSE(BoxOn(TaskItem(0, 0))) << "the calendar opens the panel no more";
     ExpectEndedOnce(task_, true);
 }
 
@@ -124,8 +124,8 @@ TEST_P(DatePickerWrongTest, AnyOtherDateFailsTheTaskWithAnEmptyReason) {
     const std::vector<int> shown = Shown();
     Turn("wheel_day", 1);
     EXPECT_EQ(Shown(), shown) << "the wheels rest once confirmed";
-    EXPECT_FALSE(BoxOn(Item(0, 0)));
-    CloseFailure();
+    EXPECT_FALSE(BoxOn(TaskItem(0, 0)));
+    CloseFailure(0, kNoRetry);
     StepSeconds(0.4);
     EXPECT_FALSE(ShownAt(kPanel + "wheel_day")) << "the panel closed";
     ExpectEndedOnce(task_, false);

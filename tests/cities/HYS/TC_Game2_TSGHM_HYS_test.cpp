@@ -17,13 +17,13 @@ class DirectionTest : public hyspanels::PanelsTest {
 protected:
     void SetUp() override {
         PanelsTest::SetUp();
-        task_ = Get<AT_IssueTask_TSGHM_HYS>(Task(1));
+        task_ = Get<AT_IssueTask_TSGHM_HYS>(TaskPath(1));
         panel_ = Get<TC_Game2_TSGHM_HYS>("TC_Game2_TSGHM_HYS");
         ASSERT_TRUE(task_ && panel_);
         ASSERT_EQ(panel_->allIma.size(), 5u);
     }
     void Open() {
-        Tap(Item(1, 0));
+        Tap(TaskItem(1, 0));
         StepSeconds(0.4);
         ASSERT_TRUE(ShownAt(kPanel + "btn_Left"));
     }
@@ -45,7 +45,7 @@ protected:
 };
 
 TEST_F(DirectionTest, QuickRightAnswersWinOnceAndLaterPressesAreIgnored) {
-    Ask(1);
+    Ask(TaskGiver(1));
     Open();
     StepSeconds(0.4);
     EXPECT_TRUE(ShownAt(kPanel + "btn_Skip"));
@@ -58,12 +58,12 @@ TEST_F(DirectionTest, QuickRightAnswersWinOnceAndLaterPressesAreIgnored) {
     EXPECT_FALSE(Success()->IsOpen()) << "a win shows no pop-up";
     EXPECT_FALSE(ShownAt(kPanel + "btn_Left")) << "the panel closed";
     EXPECT_FALSE(panel_->left->IsInteractable());
-    EXPECT_FALSE(BoxOn(Item(1, 0)));
+    EXPECT_FALSE(BoxOn(TaskItem(1, 0)));
     ExpectEndedOnce(task_, true);
 }
 
 TEST_F(DirectionTest, AWrongFifthAnswerRetriesFromTheFirstPictureAndAWrongOneAfterGivesUp) {
-    Ask(1);
+    Ask(TaskGiver(1));
     Open();
     Answer(0, 4);
     StepSeconds(0.6);
@@ -73,7 +73,7 @@ TEST_F(DirectionTest, AWrongFifthAnswerRetriesFromTheFirstPictureAndAWrongOneAft
     EXPECT_FLOAT_EQ(Scale(4), 1) << "the picture stays";
     Press(Side(4));
     EXPECT_EQ(panel_->index, 4) << "no answers while the loss is open";
-    CloseFailure();
+    CloseFailure(0, kNoRetry);
     RetryByAd();
     EXPECT_EQ(panel_->index, 0);
     for (int i = 0; i < 5; ++i) EXPECT_FLOAT_EQ(Scale(i), 1) << i;
@@ -81,15 +81,15 @@ TEST_F(DirectionTest, AWrongFifthAnswerRetriesFromTheFirstPictureAndAWrongOneAft
     EXPECT_FALSE(task_->isTaskEnd);
 
     ASSERT_TRUE(Press(Other(Side(0))));
-    CloseFailure();
+    CloseFailure(0, kNoRetry);
     GiveUp();
     EXPECT_FALSE(ShownAt(kPanel + "btn_Left"));
-    EXPECT_FALSE(BoxOn(Item(1, 0)));
+    EXPECT_FALSE(BoxOn(TaskItem(1, 0)));
     ExpectEndedOnce(task_, false);
 }
 
 TEST_F(DirectionTest, ClosingMidGameKeepsThePlaceForTheNextOpening) {
-    Ask(1);
+    Ask(TaskGiver(1));
     Open();
     Answer(0, 2);
     StepSeconds(0.6);

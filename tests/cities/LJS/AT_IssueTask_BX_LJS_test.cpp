@@ -70,7 +70,7 @@ protected:
         ASSERT_TRUE(task_->isTaskTrigger);
     }
     void Pick(std::initializer_list<int> paints) {
-        for (int p : paints) ASSERT_TRUE(TapOpen(Bucket(p))) << "paint " << p;
+        for (int p : paints) ASSERT_TRUE(TapOn(Bucket(p))) << "paint " << p;
     }
     bool BucketOpen(int p) { return task_->elementContents_youqitong[p]->Box2D()->Enabled(); }
     bool ResetShown() { return task_->ele_Reset->GetNode()->ActiveInHierarchy(); }
@@ -87,21 +87,6 @@ protected:
         return out;
     }
     using Looks_ = std::vector<std::string>;
-    // Closes the failure pop-up and answers the try-again question.
-    void AnswerAgain(bool retry) {
-        ASSERT_TRUE(Failure()->IsOpen());
-        StepSeconds(2.1);
-        Failure()->CloseWindw();
-        StepSeconds(0.5);
-        ASSERT_TRUE(Again()->IsOpen());
-        if (retry) {
-            NextAd(AdResult::Completed);
-            Again()->Z_Btnclick_ClickAD();
-        } else {
-            Again()->Z_BtnClick_CLoseWindow();
-        }
-        StepSeconds(0.5);
-    }
 
     T* task_ = nullptr;
 };
@@ -117,13 +102,13 @@ TEST_F(TaijiTest, GreenThenPurpleThenBlackCompletes) {
     EXPECT_FALSE(BucketOpen(0)) << "the third bucket waits for the reset";
     ASSERT_TRUE(ResetShown());
     EXPECT_FALSE(Failure()->IsOpen());
-    ASSERT_TRUE(TapOpen(kTask + "/taiji_reset"));
+    ASSERT_TRUE(TapOn(kTask + "/taiji_reset"));
     EXPECT_EQ(task_->roundNum, 2);
     EXPECT_TRUE(Looks().empty());
     EXPECT_FALSE(ResetShown());
     Pick({0, 2});
     EXPECT_EQ(Looks(), Looks_{"t1"});
-    ASSERT_TRUE(TapOpen(kTask + "/taiji_reset"));
+    ASSERT_TRUE(TapOn(kTask + "/taiji_reset"));
     Pick({0, 1});
     EXPECT_EQ(Looks(), Looks_{"t2"}) << "the black request judges nothing at two picks";
     EXPECT_TRUE(BucketOpen(2));
@@ -152,14 +137,14 @@ TEST_F(TaijiTest, AWrongMixFailsAndARetryStartsAgainFromGreen) {
         Trigger();
         if (c.round == 2) {
             Pick({1, 2});
-            ASSERT_TRUE(TapOpen(kTask + "/taiji_reset"));
+            ASSERT_TRUE(TapOn(kTask + "/taiji_reset"));
         }
-        for (int p : c.wrong) ASSERT_TRUE(TapOpen(Bucket(p)));
+        for (int p : c.wrong) ASSERT_TRUE(TapOn(Bucket(p)));
         EXPECT_EQ(Looks(), c.shown) << "the wrong mix shows while the pop-up opens";
         EXPECT_TRUE(Failure()->IsOpen());
         EXPECT_FALSE(ResetShown());
         for (int p = 0; p < 3; ++p) EXPECT_FALSE(BucketOpen(p));
-        AnswerAgain(true);
+        CloseFailureAndAnswer(true);
         EXPECT_EQ(task_->roundNum, 1);
         EXPECT_TRUE(task_->clickIndex.empty());
         EXPECT_TRUE(Looks().empty());
@@ -172,7 +157,7 @@ TEST_F(TaijiTest, AWrongMixFailsAndARetryStartsAgainFromGreen) {
 TEST_F(TaijiTest, GivingUpFailsTheTask) {
     Trigger();
     Pick({0, 2});  // purple for the green request
-    AnswerAgain(false);
+    CloseFailureAndAnswer(false);
     EXPECT_TRUE(task_->isTaskEnd);
     EXPECT_FALSE(task_->isTaskGet);
     EXPECT_FALSE(ResetShown());
@@ -209,10 +194,10 @@ TEST_F(TaijiTest, AShortAuthoredLineListIsFilledSoEveryRequestCanBeAnswered) {
     EXPECT_EQ(task_->chatStr, (std::vector<std::string>{"甲", "乙", T::BuiltInLines()[2]}))
         << "the text of a missing line is loaded too";
     Pick({0, 1});  // the retry line is the third
-    AnswerAgain(true);
+    CloseFailureAndAnswer(true);
     EXPECT_EQ(task_->roundNum, 1);
     Pick({1, 2});
-    ASSERT_TRUE(TapOpen(kTask + "/taiji_reset"));
+    ASSERT_TRUE(TapOn(kTask + "/taiji_reset"));
     Pick({0, 2});
     EXPECT_TRUE(ResetShown()) << "purple answered";
     EXPECT_NE(task_->chatModel->GetChatStr().find("乙"), std::string::npos);

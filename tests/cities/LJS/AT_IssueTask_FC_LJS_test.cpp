@@ -101,7 +101,7 @@ TEST_F(NinePiecesTest, TapsSwapTwoPiecesAndTheLastOneHomeCompletes) {
         Trigger();
         for (size_t k = 0; k < c.taps.size(); ++k) {
             EXPECT_FALSE(task_->isTaskEnd) << "tap " << k;
-            ASSERT_TRUE(TapOpen(Piece(c.taps[k]))) << "tap " << k;
+            ASSERT_TRUE(TapOn(Piece(c.taps[k]))) << "tap " << k;
             const bool selecting = k % 2 == 0 && !(c.solved && k + 1 == c.taps.size());
             EXPECT_FLOAT_EQ(ScaleOf(task_->nineTran, c.taps[k]), selecting ? 1.3f : 0.9f);
         }
@@ -119,7 +119,7 @@ TEST_F(NinePiecesTest, ASolveEndsAtTheGiverWithTheSouvenir) {
     Lay(task_->nineTran, task_->ninePos, Identity(9));
     Trigger();
     StepSeconds(3);
-    ASSERT_TRUE(TapOpen(Piece(0)));
+    ASSERT_TRUE(TapOn(Piece(0)));
     EXPECT_TRUE(task_->isTaskEnd);
     StepSeconds(0.6);
     Tap("task_10/giver_10");
@@ -131,7 +131,7 @@ TEST_F(NinePiecesTest, ASolveEndsAtTheGiverWithTheSouvenir) {
 TEST_F(NinePiecesTest, ATimeOutShutsThePiecesAndDropsTheSelection) {
     Visit();
     Trigger();
-    ASSERT_TRUE(TapOpen(Piece(3)));
+    ASSERT_TRUE(TapOn(Piece(3)));
     ASSERT_TRUE(task_->alreadyOneOnChecked);
     task_->TaskTimeOut();
     EXPECT_TRUE(task_->isTaskEnd);

@@ -11,7 +11,7 @@
 #include "data/SouvenirCFG.h"
 #include "data/WCFGDataAsset.h"
 #include "level/minigames/DigitWheel.h"
-#include "tests/level/CitySceneFixture.h"
+#include "tests/support/level/CitySceneFixture.h"
 
 namespace ljscode {
 

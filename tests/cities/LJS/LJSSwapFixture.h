@@ -15,7 +15,7 @@
 #include "foundation/touch/TouchInputController.h"
 #include "level/tasks/AT_CollectElement.h"
 #include "level/tasks/AT_TaskBase.h"
-#include "tests/level/CitySceneFixture.h"
+#include "tests/support/level/CitySceneFixture.h"
 
 namespace ljsswaps {
 
@@ -28,24 +28,6 @@ protected:
     void Load(std::initializer_list<int> finished = {}, uint64_t seed = 1) {
         Finished(finished);
         LoadShipped(seed);
-    }
-    // A player's tap on an element: only while it shows and its box is on.
-    static bool TapOpen(const std::string& element) {
-        engine::Node* content = At(element + "/main/content");
-        ::ElementContent* e = content ? content->GetComponent<::ElementContent>() : nullptr;
-        engine::BoxCollider2D* box = e ? e->Box2D() : nullptr;
-        if (!e || !content->ActiveInHierarchy() || !box || !box->Enabled()) return false;
-        e->Click(false);
-        return true;
-    }
-    // A tap on a task's souvenir where it shows (the scene, a panel or the
-    // giver's reward bubble); false while it does not show.
-    static bool TakeSouvenir(AT_TaskBase& task) {
-        AT_CollectElement* s = task.finishElement.Get();
-        ::ElementContent* e = s ? s->ElementContent() : nullptr;
-        if (!e || !e->GetNode()->ActiveInHierarchy()) return false;
-        e->Click(false);
-        return true;
     }
     // Piece i onto home `at[i]`.
     static void Lay(const Pieces& pieces, const std::vector<engine::Vec3>& home,

@@ -50,7 +50,7 @@ TEST_F(CamelPickTest, TheRightCamelCompletesAndSwitchesTheCamelsOff) {
     Tap(Camel(task_->randomIdx));
     EXPECT_TRUE(task_->isTaskEnd);
     EXPECT_EQ(task_->nowCount, 0) << "the tap decides at once, nothing is counted";
-    for (int i = 0; i < 3; ++i) EXPECT_FALSE(TapOn(Camel(i))) << i;
+    for (int i = 0; i < 3; ++i) EXPECT_FALSE(AreaOn(Camel(i))) << i;
     StepSeconds(12);
     EXPECT_FALSE(FailReported(kSlot)) << "the departure does not fail a completed task";
     TakeReward(kGiver, "souvenir_6");
@@ -62,7 +62,7 @@ TEST_F(CamelPickTest, AWrongCamelFailsOnceAndTheCamelsThenOnlyTalk) {
     Trigger();
     Tap(Camel((task_->randomIdx + 1) % 3));
     ASSERT_TRUE(Failure()->IsOpen());
-    EXPECT_EQ(FailureText(), "选错骆驼了，驼队已经出发了。");
+    EXPECT_EQ(FailureReason(), "选错骆驼了，驼队已经出发了。");
     EXPECT_TRUE(task_->isFail);
     EXPECT_EQ(FailCount(kSlot), 1);
     StepSeconds(3);

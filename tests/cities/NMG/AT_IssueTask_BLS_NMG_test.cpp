@@ -77,12 +77,6 @@ protected:
         Tap("giver_10");
         StepSeconds(0.5);
     }
-    void CloseFailure() {
-        ASSERT_TRUE(StepUntil([&] { return Failure()->IsOpen(); }, 2));
-        StepSeconds(2.1);
-        Failure()->CloseWindw();
-        ASSERT_TRUE(StepUntil([&] { return Again()->IsOpen(); }, 2));
-    }
 };
 
 TEST_F(NMGOddPicture, AWrongPickRetriedKeepsTheLayoutAndTheTakenLayoutIsStoredBesideCityZerosKeys) {

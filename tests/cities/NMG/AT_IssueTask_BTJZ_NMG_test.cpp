@@ -82,7 +82,7 @@ TEST_F(RedPaperTest, ABystanderBeforeTheEagleFailsTheTaskOnce) {
     EXPECT_TRUE(task_->isOver);
     EXPECT_EQ(task_->clickIdx, -1);
     ASSERT_TRUE(Failure()->IsOpen());
-    EXPECT_EQ(FailureText(), "打扰了旁人，红纸没找回来。");
+    EXPECT_EQ(FailureReason(), "打扰了旁人，红纸没找回来。");
     EXPECT_EQ(FailCount(kSlot), 1);
     StepSeconds(3);
     TapAndWait("bystander_8_0");

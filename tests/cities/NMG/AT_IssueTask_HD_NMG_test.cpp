@@ -111,12 +111,12 @@ TEST_F(WolfTest, TenDogsEachBringTwoSheepASecondAfterTheirBark) {
     StepSeconds(0.5);
     Tap(Dog(0));
     EXPECT_EQ(task_->collectGrop.size(), 1u) << "a second tap barks again but counts nothing";
-    EXPECT_TRUE(TapOn(Sheep(0)));
+    EXPECT_TRUE(AreaOn(Sheep(0)));
     StepSeconds(0.6);
-    EXPECT_FALSE(TapOn(Sheep(0)));
-    EXPECT_FALSE(TapOn(Sheep(1)));
-    EXPECT_TRUE(TapOn(Sheep(2)));
-    EXPECT_FALSE(TapOn(Dog(0)));
+    EXPECT_FALSE(AreaOn(Sheep(0)));
+    EXPECT_FALSE(AreaOn(Sheep(1)));
+    EXPECT_TRUE(AreaOn(Sheep(2)));
+    EXPECT_FALSE(AreaOn(Dog(0)));
     EXPECT_EQ(task_->nowCount, 1);
     for (int i = 1; i < 10; ++i) Tap(Dog(i));
     StepSeconds(0.9);

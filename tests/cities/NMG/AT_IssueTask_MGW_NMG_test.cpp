@@ -42,7 +42,7 @@ TEST_F(SandSlideTest, FourArrivalsWithinTheWindowWinAfterTheSuccessPopup) {
     Start({0, 1});
     StepSeconds(0.5);
     Start({2, 3});
-    EXPECT_FALSE(TapOn(Slider(0)));
+    EXPECT_FALSE(AreaOn(Slider(0)));
     StepSeconds(kSlide - 0.4);
     EXPECT_EQ(task_->endTotalNum, 2);
     EXPECT_TRUE(task_->isChecking);
@@ -69,13 +69,13 @@ TEST_F(SandSlideTest, SpreadArrivalsLoseAndARetryPutsTheSlidersBack) {
     StepSeconds(0.5);
     EXPECT_EQ(task_->endTotalNum, 4) << "a late arrival is counted but changes nothing";
     ASSERT_TRUE(Failure()->IsOpen());
-    EXPECT_EQ(FailureText(), "滑沙板没有一起到终点。");
+    EXPECT_EQ(FailureReason(), "滑沙板没有一起到终点。");
     CloseFailure();
     AnswerAgain(true);
     EXPECT_FALSE(task_->isGameOver);
     EXPECT_EQ(task_->endTotalNum, 0);
     EXPECT_TRUE(ShownAt("end_line_9"));
-    for (int i = 0; i < 4; ++i) EXPECT_TRUE(TapOn(Slider(i))) << i;
+    for (int i = 0; i < 4; ++i) EXPECT_TRUE(AreaOn(Slider(i))) << i;
     EXPECT_EQ(At(Slider(3))->LocalPosition().x, start.x);
     Start({0, 1, 2, 3});
     StepSeconds(kSlide + 1.1);
@@ -87,7 +87,7 @@ TEST_F(SandSlideTest, TapsAfterTheJudgementAreIgnoredAndGivingUpFailsTheTask) {
     StepSeconds(kSlide + 1.1);
     ASSERT_TRUE(task_->isGameOver);
     Start({1});
-    EXPECT_TRUE(TapOn(Slider(1))) << "the judged attempt takes no more sliders";
+    EXPECT_TRUE(AreaOn(Slider(1))) << "the judged attempt takes no more sliders";
     CloseFailure();
     AnswerAgain(false);
     EXPECT_TRUE(FailReported(kSlot));

@@ -17,9 +17,6 @@ namespace {
 
 class NMGCoreTasks : public nmgscene::NMGSceneTest {
 protected:
-    static std::string Item(int slot, int i) {
-        return "item_" + std::to_string(slot) + "_" + std::to_string(i);
-    }
     void TapAndWait(const std::string& element, double seconds = 0.5) {
         Tap(element);
         StepSeconds(seconds);

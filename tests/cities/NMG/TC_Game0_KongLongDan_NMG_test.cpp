@@ -61,7 +61,7 @@ protected:
         ASSERT_TRUE(task_->isTaskTrigger);
     }
     bool Open() {
-        if (!TapOpen("task_0/NMG_KongLongDan")) return false;
+        if (!TapOn("task_0/NMG_KongLongDan")) return false;
         StepSeconds(0.5);
         return ShownAt(kPanel + "/main");
     }
@@ -95,7 +95,7 @@ protected:
 
 TEST_F(EggsTest, TheEggsOpenOnlyFromTheTriggerAndAreDealtOnceAVisit) {
     Visit();
-    ASSERT_TRUE(TapOpen("task_0/NMG_KongLongDan"));
+    ASSERT_TRUE(TapOn("task_0/NMG_KongLongDan"));
     StepSeconds(0.5);
     EXPECT_FALSE(ShownAt(kPanel + "/main")) << "no panel before the giver's request";
     Trigger();
@@ -166,7 +166,7 @@ TEST_F(EggsTest, TheLastStarSwapWinsAndTheGiverHandsOutTheSouvenir) {
     EXPECT_FALSE(ShownAt(kPanel + "/main"));
     EXPECT_TRUE(task_->isTaskEnd);
     EXPECT_TRUE(task_->isOver);
-    ASSERT_TRUE(TapOpen("task_0/NMG_KongLongDan"));
+    ASSERT_TRUE(TapOn("task_0/NMG_KongLongDan"));
     StepSeconds(0.5);
     EXPECT_FALSE(ShownAt(kPanel + "/main")) << "a completed task opens no panel";
     EXPECT_TRUE(TakeReward("task_0/giver_0", *task_));

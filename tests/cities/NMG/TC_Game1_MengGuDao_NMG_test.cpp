@@ -56,7 +56,7 @@ protected:
         ASSERT_TRUE(panel_ && task_);
     }
     bool Open() {
-        if (!TapOpen("task_1/NMG_MengGuDao")) return false;
+        if (!TapOn("task_1/NMG_MengGuDao")) return false;
         StepSeconds(0.5);
         return ShownAt(kPanel + "/main");
     }
@@ -79,7 +79,7 @@ TEST_F(KnivesTest, AFinishedSlotShowsTheRackAndOpensNothing) {
     Visit({1});
     EXPECT_TRUE(task_->isSucc);
     EXPECT_TRUE(RackShows());
-    ASSERT_TRUE(TapOpen("task_1/NMG_MengGuDao"));
+    ASSERT_TRUE(TapOn("task_1/NMG_MengGuDao"));
     StepSeconds(0.5);
     EXPECT_FALSE(ShownAt(kPanel + "/main"));
 }
@@ -142,7 +142,7 @@ TEST_F(KnivesTest, AnyBoardThatObeysTheRuleWinsAndShowsTheSouvenirInTheScene) {
     EXPECT_FALSE(ShownAt(kPanel + "/main"));
     EXPECT_TRUE(task_->isSucc);
     EXPECT_TRUE(RackShows());
-    ASSERT_TRUE(TapOpen("task_1/NMG_MengGuDao"));
+    ASSERT_TRUE(TapOn("task_1/NMG_MengGuDao"));
     StepSeconds(0.5);
     EXPECT_FALSE(ShownAt(kPanel + "/main")) << "a solved grid opens no more";
     StepSeconds(0.5);

@@ -28,7 +28,7 @@ protected:
         ASSERT_TRUE(panel_ && task_);
     }
     bool Open() {
-        if (!TapOpen("task_2/NMG_TaoTieTuHai")) return false;
+        if (!TapOn("task_2/NMG_TaoTieTuHai")) return false;
         StepSeconds(0.5);
         return ShownAt(kPanel + "/main");
     }

@@ -114,7 +114,7 @@ TEST_P(FishGrillWrongTap, LosesTheAttemptAndARetryStartsAFreshOne) {
     ASSERT_TRUE(Pit(wrong));
     EXPECT_TRUE(panel_->isOver);
     ASSERT_TRUE(StepUntil([&] { return Failure()->IsOpen(); }, 1));
-    EXPECT_EQ(FailureText(), "鱼还没烤熟就被翻动了！");
+    EXPECT_EQ(FailureReason(), "鱼还没烤熟就被翻动了！");
     CloseFailure();
     AnswerAgain(true);
     ASSERT_TRUE(StepUntil([&] { return !panel_->isOver; }, 3))
@@ -141,7 +141,7 @@ TEST_F(FishGrillTest, AFishBurnsWhileThePanelIsClosedAndGivingUpFailsTheTask) {
         if (Get<engine::Image>(Fish(i))->GetSprite() == panel_->fishPics[2]) ++burnt;
     EXPECT_EQ(burnt, 1);
     ASSERT_TRUE(StepUntil([&] { return Failure()->IsOpen(); }, 1));
-    EXPECT_EQ(FailureText(), "鱼烤焦了！");
+    EXPECT_EQ(FailureReason(), "鱼烤焦了！");
     CloseFailure();
     AnswerAgain(false);
     EXPECT_TRUE(FailReported(kSlot));

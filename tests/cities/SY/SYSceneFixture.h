@@ -2,7 +2,7 @@
 
 // Sanya's shipped scene, as the game loads it, for tests that play it by taps.
 
-#include "tests/level/CitySceneFixture.h"
+#include "tests/support/level/CitySceneFixture.h"
 
 namespace syscene {
 

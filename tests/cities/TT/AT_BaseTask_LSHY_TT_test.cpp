@@ -94,7 +94,7 @@ TEST_P(TTBuffaloWalks, TheBuffaloWalksTheTakenCellsInOrder) {
     if (!c.won) ExpectAt(BuffaloAt(), {end.x, end.y + Task::kLegRaise, 0}, "where it stopped");
     for (int k = 0; k < 5; ++k) EXPECT_EQ(!ShownAt(Haystack(k)), c.eaten[k]) << "haystack " << k;
     if (!c.won) {
-        CloseFailure(Task::kFailText, Task::kAgainText);
+        CloseFailureSaying(Task::kFailText, Task::kAgainText);
         EXPECT_TRUE(task_->cattleAni->AnimationName().empty());
         EXPECT_FALSE(ShownAt("souvenir_2/main"));
         return;
@@ -161,8 +161,8 @@ TEST_F(TTBuffalo, AStoppedBuffaloSaysSoAndRetryPutsTheRowBack) {
     for (int k = 0; k < 5; ++k) Place(k, task_->clickLatices[k]);
     StepSeconds(7.2);
     EXPECT_TRUE(Saying(Text(Task::kStuckText)));
-    CloseFailure(Task::kFailText, Task::kAgainText);
-    AnswerAgain(true);
+    CloseFailureSaying(Task::kFailText, Task::kAgainText);
+    AnswerAgain(true, 0.8);
     ExpectAt(BuffaloAt(), start, "back at the start");
     ExpectAt(LocalOf(Haystack(2)), waiting, "back where it waited");
     for (int k = 0; k < 5; ++k) EXPECT_TRUE(ShownAt(Haystack(k))) << k;
@@ -180,8 +180,8 @@ TEST_F(TTBuffalo, GivingUpEndsTheTask) {
     Start();
     Place(0, 1);
     for (int k = 1; k < 5; ++k) Place(k, 4 * k);
-    CloseFailure(Task::kFailText, Task::kAgainText);
-    AnswerAgain(false);
+    CloseFailureSaying(Task::kFailText, Task::kAgainText);
+    AnswerAgain(false, 0.8);
     EXPECT_TRUE(GaveUp());
     EXPECT_TRUE(task_->IsTaskOver());
 }

@@ -53,7 +53,7 @@ TEST_F(TTCatch, TheFirstTurnAllowsThreeSecondsAndATapBeforeItIsNoCatch) {
     StepSeconds(Task::kFirstTurn - 0.2);
     EXPECT_FALSE(Failure()->IsOpen());
     StepSeconds(0.3);
-    CloseFailure(Task::kTooLateText, Task::kAgainText);
+    CloseFailureSaying(Task::kTooLateText, Task::kAgainText);
     EXPECT_EQ(At(Duck(0))->LocalScale().x, 0) << "the ducks hide";
 }
 
@@ -70,7 +70,7 @@ TEST_F(TTCatch, ALaterTurnAllowsOneSecondAndComesOneSecondAfterACatch) {
     StepSeconds(Task::kLaterTurn - 0.2);
     EXPECT_FALSE(Failure()->IsOpen());
     StepSeconds(0.3);
-    CloseFailure(Task::kTooLateText, Task::kAgainText);
+    CloseFailureSaying(Task::kTooLateText, Task::kAgainText);
 }
 
 TEST_F(TTCatch, FiveCatchesCompleteAndADoubleTapIsOneCatch) {
@@ -104,8 +104,8 @@ TEST_F(TTCatch, ADecoyLosesAndARetryStartsAFreshAttempt) {
     AwaitTurn();
     Tap(Duck(2));
     EXPECT_TRUE(task_->isOver);
-    CloseFailure(Task::kWrongText, Task::kAgainText);
-    AnswerAgain(true);
+    CloseFailureSaying(Task::kWrongText, Task::kAgainText);
+    AnswerAgain(true, 0.8);
     EXPECT_EQ(task_->clickNum, 0);
     AwaitTurn();
     StepSeconds(Task::kFirstTurn - 0.2);
@@ -118,8 +118,8 @@ TEST_F(TTCatch, GivingUpFailsTheTask) {
     Start();
     AwaitTurn();
     Tap(Duck(3));
-    CloseFailure(Task::kWrongText, Task::kAgainText);
-    AnswerAgain(false);
+    CloseFailureSaying(Task::kWrongText, Task::kAgainText);
+    AnswerAgain(false, 0.8);
     EXPECT_TRUE(GaveUp());
     EXPECT_TRUE(task_->isTaskEnd);
     StepSeconds(Task::kStartDelay + 1);

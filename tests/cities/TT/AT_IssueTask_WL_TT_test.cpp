@@ -51,7 +51,7 @@ TEST_P(TTFindsInOrder, AnItemOutOfTurnFailsTheTaskAtOnce) {
     const int counted = task->nowCount;
     for (int k = 0; k < 3; ++k) Tap("item_9_" + std::to_string(k));
     EXPECT_EQ(task->nowCount, counted);
-    CloseFailure(Task::kFailText);
+    CloseFailureSaying(Task::kFailText, -1);
     EXPECT_TRUE(GaveUp());
     EXPECT_EQ(log_.Count("手动使任务失败！"), 1u);
     EXPECT_TRUE(task->isTaskEnd);

@@ -26,10 +26,6 @@ protected:
         for (int k = 0; k < 4; ++k) out.push_back(task_->ItemAt(k)->isShowTipsEffect);
         return out;
     }
-    void Ask(int k, double wait = 2.6) {
-        Tap(Dog(k));
-        StepSeconds(wait);
-    }
 
     Task* task_ = nullptr;
 };
@@ -86,7 +82,7 @@ TEST_F(TTDogChainTest, AskingADogWhileItsLineShowsOrADogAlreadyAskedChangesNothi
     EXPECT_TRUE(task_->itemShowChat_dic[0]);
     StepSeconds(2.1);
     EXPECT_FALSE(task_->itemShowChat_dic[0]);
-    Ask(1);
+    Ask(Dog(1), 2.6);
     ASSERT_EQ(task_->clickIndex, 2);
     Tap(Dog(0));
     EXPECT_EQ(Saying(Line(0)), 1) << "an earlier dog repeats its line";
@@ -105,14 +101,14 @@ TEST_F(TTDogChainTest, ADogFurtherOnOrOutsideTheChainFailsOnceItsLineHasShown) {
         SCOPED_TRACE(c.name);
         task_ = Start<Task>(kSlot);
         ASSERT_TRUE(task_);
-        Ask(0);
+        Ask(Dog(0), 2.6);
         Tap(c.dog);
         EXPECT_TRUE(task_->isOver);
         EXPECT_EQ(Saying(Text(Task::kUnknownText)), 1);
         EXPECT_EQ(task_->clickIndex, 1);
         StepSeconds(2);
         EXPECT_FALSE(Failure()->IsOpen()) << "the pop-up waits for the line";
-        ASSERT_NO_FATAL_FAILURE(CloseFailure());
+        ASSERT_NO_FATAL_FAILURE(CloseFailure(4, kNoRetry));
         EXPECT_EQ(Failure()->txt_reason->GetText(), "");
         EXPECT_FALSE(Again()->IsOpen()) << "no retry";
         EXPECT_TRUE(task_->IsTaskOver());
@@ -120,8 +116,8 @@ TEST_F(TTDogChainTest, ADogFurtherOnOrOutsideTheChainFailsOnceItsLineHasShown) {
         EXPECT_EQ(task_->clickIndex, -1);
         EXPECT_EQ(Hints(), std::vector<bool>(4, false));
         StepSeconds(0.5);
-        EXPECT_TRUE(Giver(kSlot)->WMark()->ActiveSelf());
-        EXPECT_EQ(Giver(kSlot)->chatStr, Text(Task::kFailText));
+        EXPECT_TRUE(GiverOf(kSlot)->WMark()->ActiveSelf());
+        EXPECT_EQ(GiverOf(kSlot)->chatStr, Text(Task::kFailText));
         // The dogs outside the chain chat again; no second pop-up.
         Tap(OtherDog(1));
         EXPECT_EQ(Saying("呜……我饿了。"), 1);
@@ -134,7 +130,7 @@ TEST_F(TTDogChainTest, ADogFurtherOnOrOutsideTheChainFailsOnceItsLineHasShown) {
 TEST_F(TTDogChainTest, AfterATimeOutADogOutsideTheChainOnlyChats) {
     task_ = Start<Task>(kSlot);
     ASSERT_TRUE(task_);
-    Ask(0);
+    Ask(Dog(0), 2.6);
     task_->TaskTimeOut();
     EXPECT_EQ(task_->clickIndex, -1);
     Tap(OtherDog(0));

@@ -58,7 +58,7 @@ TEST_F(TTSingingTest, TheMenInOrderWithTheAnswersCompleteTheSong) {
     StepSeconds(kLine);
     EXPECT_EQ(task_->clickWomanIdx, 3) << "no woman answers the fourth man";
     EXPECT_EQ(Waiting(), 0);
-    EXPECT_TRUE(Giver(kSlot)->QMark()->ActiveSelf());
+    EXPECT_TRUE(GiverOf(kSlot)->QMark()->ActiveSelf());
     TakeReward(kSlot);
     EXPECT_TRUE(Taken(kSlot));
 }
@@ -99,7 +99,7 @@ TEST_F(TTSingingTest, AManOutOfOrderSpoilsTheSongAtOnceThenRetryOrGiveUp) {
             Again()->Z_BtnClick_CLoseWindow();
             StepSeconds(0.5);
             EXPECT_TRUE(task_->IsTaskOver());
-            EXPECT_TRUE(Giver(kSlot)->WMark()->ActiveSelf());
+            EXPECT_TRUE(GiverOf(kSlot)->WMark()->ActiveSelf());
             StepSeconds(kLine);
             Tap(Man(0));
             EXPECT_TRUE(Get<ChatElement>(Man(0))->isShowingChat) << "the men chat again";

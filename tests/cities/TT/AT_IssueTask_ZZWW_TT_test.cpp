@@ -40,7 +40,7 @@ protected:
         for (int k = 0; k < Task::kCards; ++k) out.push_back(Face(k));
         return out;
     }
-    bool BoxOn(int k) { return task_->ItemAt(k)->ElementContent()->Box2D()->Enabled(); }
+    bool CardBoxOn(int k) { return task_->ItemAt(k)->ElementContent()->Box2D()->Enabled(); }
 
     Task* task_ = nullptr;
 };
@@ -89,10 +89,10 @@ TEST_F(TTCardPairsTest, AfterTheFourPairsTheSingleCompletesAndStaysFaceUp) {
     StepSeconds(1.5);
     EXPECT_EQ(Faces(), (std::vector<int>{1, 2, 3, 4, 1, 2, 3, 4, 5}));
     EXPECT_EQ(task_->nowCount, 0) << "the cards are not counted";
-    for (int k = 0; k < Task::kCards; ++k) EXPECT_FALSE(BoxOn(k)) << k;
+    for (int k = 0; k < Task::kCards; ++k) EXPECT_FALSE(CardBoxOn(k)) << k;
     TakeReward(kSlot);
     ASSERT_TRUE(Taken(kSlot));
-    for (int k = 0; k < Task::kCards; ++k) EXPECT_TRUE(BoxOn(k)) << k;
+    for (int k = 0; k < Task::kCards; ++k) EXPECT_TRUE(CardBoxOn(k)) << k;
     Tap(Card(0));
     EXPECT_TRUE(Get<ChatElement>(Card(0))->isShowingChat) << "a plain chat element now";
     EXPECT_EQ(Face(0), 1);

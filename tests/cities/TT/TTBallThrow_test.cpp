@@ -89,7 +89,7 @@ TEST_F(TTBallThrowTest, AThrowAtTheWrongManFailsOnceAndARetryAimsOnFromThatLine)
     Throw();  // a throw while the pop-ups show does nothing
     CloseFailure();
     EXPECT_EQ(Again()->txt_StringInfo->GetText(), "抛错人了，要再抛一次吗？");
-    AnswerAgain(true);
+    AnswerAgain(true, 0.8);
     EXPECT_FALSE(panel_->isStop);
     EXPECT_FALSE(BallPlays(1));
     EXPECT_EQ(panel_->ball->GetNode()->LocalPosition().x, TC_Game0_XiuQiu_TT::kBallStart.x);
@@ -103,7 +103,7 @@ TEST_F(TTBallThrowTest, AThrowAtTheWrongManFailsOnceAndARetryAimsOnFromThatLine)
     ASSERT_TRUE(Throw());
     EXPECT_TRUE(BallPlays(3));
     CloseFailure();
-    AnswerAgain(false);
+    AnswerAgain(false, 0.8);
     EXPECT_TRUE(task_->isTaskEnd);
     EXPECT_TRUE(MarkShown(kGiver, "WMark"));
     EXPECT_TRUE(CloseAnswers()) << "a failed task leaves the panel free to close";

@@ -31,40 +31,9 @@ protected:
         EXPECT_TRUE(task);
         return task;
     }
-    static std::string Item(int slot, int i) {
-        return "item_" + std::to_string(slot) + "_" + std::to_string(i);
-    }
-    void Ask(int slot) {
-        Tap("giver_" + std::to_string(slot));
-        StepSeconds(0.5);
-    }
     void Find(int slot, int i) {
         Tap(Item(slot, i));
         StepSeconds(0.1);
-    }
-    void TakeReward(int slot) {
-        StepSeconds(0.5);
-        Tap("giver_" + std::to_string(slot));
-        StepSeconds(0.5);
-        Tap("souvenir_" + std::to_string(slot));
-        StepSeconds(0.5);
-    }
-    static bool BoxOn(const std::string& element) {
-        engine::Node* n = At(element + "/main/content");
-        auto* box = n ? n->GetComponent<engine::BoxCollider2D>() : nullptr;
-        return box && box->Enabled() && n->ActiveInHierarchy();
-    }
-    static std::string Text(int id) {
-        CFGMananger* cfg = CFGMananger::Instance();
-        return cfg ? cfg->GetDynamicText(id).text : std::string();
-    }
-    std::string Reason() {
-        return Failure()->txt_reason ? Failure()->txt_reason->GetText() : std::string();
-    }
-    void CloseFailure() {
-        StepSeconds(2.1);
-        Failure()->CloseWindw();
-        StepSeconds(0.3);
     }
     // The plain bubbles on show in the middle chat layer, with where they are.
     struct Bubble {

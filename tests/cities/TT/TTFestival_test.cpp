@@ -54,7 +54,7 @@ TEST_F(TTRibbonsTest, AWrongRibbonFailsTheGivenTaskOnceAndASecondDoesNothing) {
     Tap(Wrong(0));
     StepSeconds(0.5);
     ASSERT_TRUE(Failure()->IsOpen());
-    EXPECT_EQ(Reason(), Text(AT_IssueTask_ZZBX_TT::kWrongReasonText));
+    EXPECT_EQ(FailureReason(), Text(AT_IssueTask_ZZBX_TT::kWrongReasonText));
     EXPECT_TRUE(wrong0->isShowingChat) << "the wrong ribbon says its line";
     EXPECT_TRUE(task->isOver);
     EXPECT_FALSE(task->IsTaskOver()) << "the task fails when the pop-up closes";
@@ -62,7 +62,7 @@ TEST_F(TTRibbonsTest, AWrongRibbonFailsTheGivenTaskOnceAndASecondDoesNothing) {
     Tap(Wrong(1));
     StepSeconds(0.1);
     EXPECT_FALSE(wrong1->isShowingChat);
-    CloseFailure();
+    CloseFailure(0, kNoRetry);
     EXPECT_TRUE(task->IsTaskOver());
     EXPECT_FALSE(task->isTaskGet);
     EXPECT_EQ(log_.Count("手动使任务失败！"), 1u);

@@ -32,10 +32,6 @@ protected:
         Finished(finished);
         LoadTT();
     }
-    static std::string Text(int id) {
-        CFGMananger* cfg = CFGMananger::Instance();
-        return cfg ? cfg->GetDynamicText(id).text : std::string();
-    }
     // The lines of the plain bubbles on show in the middle chat layer.
     std::vector<std::string> Bubbles() {
         std::vector<std::string> out;
@@ -53,29 +49,6 @@ protected:
     bool Saying(const std::string& line) {
         const std::vector<std::string> all = Bubbles();
         return std::find(all.begin(), all.end(), line) != all.end();
-    }
-    // The failure pop-up with reason `reasonID`, closed once it lets the
-    // player; with `againID` the try-again pop-up follows with that text.
-    void CloseFailure(int reasonID, int againID = -1) {
-        ASSERT_TRUE(StepUntil([&] { return Failure()->IsOpen(); }, 3));
-        EXPECT_EQ(Failure()->txt_reason->GetText(), Text(reasonID));
-        StepSeconds(2.1);
-        Failure()->CloseWindw();
-        if (againID < 0) {
-            StepSeconds(0.3);
-            return;
-        }
-        ASSERT_TRUE(StepUntil([&] { return Again()->IsOpen(); }, 2));
-        EXPECT_EQ(Again()->txt_StringInfo->GetText(), Text(againID));
-    }
-    void AnswerAgain(bool retry) {
-        if (retry) {
-            NextAd(engine::AdResult::Completed);
-            Again()->Z_Btnclick_ClickAD();
-        } else {
-            Again()->Z_BtnClick_CLoseWindow();
-        }
-        StepSeconds(0.8);
     }
     bool GaveUp() const { return log_.Contains("手动使任务失败！"); }
     // A finger's tap on `path` (a node with a tap box) with the view brought

@@ -150,7 +150,7 @@ TEST_F(TTOneStrokeTest, ALossFailsOnceARetryStartsFreshAndGivingUpFailsTheTask) 
     EXPECT_EQ(Failure()->txt_reason->GetText(), "没能一笔画完所有的点！");
     CloseFailure();
     EXPECT_EQ(Again()->txt_StringInfo->GetText(), "没画成，要再画一次吗？");
-    AnswerAgain(true);
+    AnswerAgain(true, 0.8);
     EXPECT_FALSE(Failure()->IsOpen()) << "no second failure waits behind the first";
     EXPECT_FALSE(Again()->IsOpen());
     EXPECT_FALSE(panel_->isOver);
@@ -165,7 +165,7 @@ TEST_F(TTOneStrokeTest, ALossFailsOnceARetryStartsFreshAndGivingUpFailsTheTask) 
     Press(2);
     Press(1);
     CloseFailure();
-    AnswerAgain(false);
+    AnswerAgain(false, 0.8);
     EXPECT_TRUE(task_->isTaskEnd);
     EXPECT_TRUE(task_->isOver);
     EXPECT_TRUE(MarkShown(kGiver, "WMark"));

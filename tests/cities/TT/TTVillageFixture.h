@@ -52,26 +52,8 @@ protected:
         const std::vector<std::string> all = Bubbles();
         return static_cast<int>(std::count(all.begin(), all.end(), line));
     }
-    static std::string Text(int id) {
-        CFGMananger* cfg = CFGMananger::Instance();
-        return cfg ? cfg->GetDynamicText(id).text : std::string();
-    }
-    static AT_TriggerElement* Giver(int slot) {
+    static AT_TriggerElement* GiverOf(int slot) {
         return Get<AT_TriggerElement>("giver_" + std::to_string(slot));
-    }
-    // The failure pop-up, closed once it lets the player.
-    void CloseFailure() {
-        ASSERT_TRUE(StepUntil([&] { return Failure()->IsOpen(); }, 4));
-        StepSeconds(2.1);
-        Failure()->CloseWindw();
-        StepSeconds(0.3);
-    }
-    void TakeReward(int slot) {
-        StepSeconds(0.5);
-        Tap("giver_" + std::to_string(slot));
-        StepSeconds(0.5);
-        Tap("souvenir_" + std::to_string(slot));
-        StepSeconds(0.5);
     }
     // A finger's tap on the element with the view brought over it.
     bool TapOnScreen(const std::string& element) {

@@ -132,7 +132,7 @@ TEST_P(KettleTest, TheDrawDecidesTheSideAndAWrongPourTurnsItOver) {
         engine::Image* lotus = c.pours[i] ? kettle_->rightLotus.Get() : kettle_->leftLotus.Get();
         EXPECT_EQ(lotus->GetSprite(), kettle_->whiteSpr);
         StepSeconds(1.1);
-        AnswerAgain(true);
+        CloseFailureAndAnswer(true);
         EXPECT_EQ(lotus->GetSprite(), kettle_->whiteSpr) << "a retry keeps the white lotus";
     }
     EXPECT_EQ(Lotus(), std::vector<std::string>{c.pours.back() ? "Right" : "Left"});
@@ -171,7 +171,7 @@ TEST_F(RoomChainTest, BellsOutOfOrderFailAfterTheFifthStrike) {
     ASSERT_TRUE(Strike(3));
     EXPECT_FALSE(Strike(0)) << "the bells are shut after the fifth strike";
     StepSeconds(1.1);
-    AnswerAgain(true);
+    CloseFailureAndAnswer(true);
     for (int n = 0; n < 5; ++n) ASSERT_TRUE(Strike(n));
     EXPECT_EQ(task_->count, 2);
 }
@@ -186,7 +186,7 @@ TEST_F(RoomChainTest, GivingUpFailsTheTaskAndClearsOnlyTheLotus) {
     Request(kBells + "giver_13_1");
     for (int n : {4, 3, 2, 1, 0}) ASSERT_TRUE(Strike(n));
     StepSeconds(1.1);
-    AnswerAgain(false);
+    CloseFailureAndAnswer(false);
     EXPECT_TRUE(task_->IsTaskOver());
     for (int k = 0; k < 3; ++k) EXPECT_FALSE(task_->IsArmed(k));
     EXPECT_EQ(LevelInfoStore::GetList(twgscene::kCityID, "Lotus"), std::nullopt);

@@ -22,11 +22,11 @@ protected:
         ASSERT_TRUE(task_ && panel_);
         ASSERT_EQ(panel_->correctOrder, (std::vector<int>{1, 3, 2, 4}));
     }
-    bool OpenerShown() { return BoxOn(Item(0, 0)); }
+    bool OpenerShown() { return BoxOn(TaskItem(0, 0)); }
     void Open() {
-        Ask(0);
+        Ask(TaskGiver(0));
         ASSERT_TRUE(OpenerShown());
-        Tap(Item(0, 0));
+        Tap(TaskItem(0, 0));
         StepSeconds(0.4);
         ASSERT_TRUE(ShownAt(kPanel + "btns/btn_0"));
     }
@@ -89,7 +89,7 @@ TEST_F(RingPuzzleTest, MatchingThePatternClosesThePanelAndTheLandedPiecesComplet
     EXPECT_TRUE(MarkShown(0, "QMark"));
     EXPECT_NEAR((At("task_0/zuan_0")->Position() - At("task_0/dong_0")->Position()).Length(), 0,
                 1e-3f);
-    EXPECT_FALSE(ShownAt(Item(0, 0))) << "the opener leaves with the solved puzzle";
+    EXPECT_FALSE(ShownAt(TaskItem(0, 0))) << "the opener leaves with the solved puzzle";
 }
 
 TEST_F(RingPuzzleTest, TheClockCountsDownInTwoDigitsAndRunningOutOffersARetryThatStartsOver) {
@@ -103,7 +103,7 @@ TEST_F(RingPuzzleTest, TheClockCountsDownInTwoDigitsAndRunningOutOffersARetryTha
     EXPECT_EQ(Time(), "00");
     Press(1);
     EXPECT_EQ(panel_->count[1], 0) << "no presses behind the pop-ups";
-    EXPECT_EQ(CloseFailure(), Text(624));
+    EXPECT_EQ(CloseFailure(0, kNoRetry), Text(624));
     ASSERT_TRUE(Again()->IsOpen());
     Retry();
     EXPECT_EQ(Time(), "25") << "a retry starts over although a game ran before";
@@ -113,12 +113,12 @@ TEST_F(RingPuzzleTest, TheClockCountsDownInTwoDigitsAndRunningOutOffersARetryTha
     EXPECT_TRUE(Press(1));
 
     ASSERT_TRUE(StepUntil([&] { return Failure()->IsOpen(); }, 30));
-    CloseFailure();
+    CloseFailure(0, kNoRetry);
     GiveUp();
     EXPECT_TRUE(task_->isTaskEnd);
     EXPECT_TRUE(MarkShown(0, "WMark"));
     EXPECT_FALSE(ShownAt(kPanel + "btns/btn_0"));
-    EXPECT_FALSE(ShownAt(Item(0, 0)));
+    EXPECT_FALSE(ShownAt(TaskItem(0, 0)));
 }
 
 TEST_F(RingPuzzleTest, ClosingBeforeTheMatchPausesTheGameAndTheOpenerResumesIt) {
@@ -131,7 +131,7 @@ TEST_F(RingPuzzleTest, ClosingBeforeTheMatchPausesTheGameAndTheOpenerResumesIt) 
     EXPECT_EQ(Time(), "23") << "the clock does not run behind a closed panel";
     EXPECT_FALSE(Failure()->IsOpen());
     ASSERT_TRUE(OpenerShown()) << "the opener stays for the way back";
-    Tap(Item(0, 0));
+    Tap(TaskItem(0, 0));
     StepSeconds(0.4);
     EXPECT_EQ(panel_->count[0], 1) << "the same game goes on";
     StepSeconds(0.8);

@@ -102,7 +102,7 @@ TEST_F(GridWalkTest, AHoleIsRecordedOnceAndStaysRevealedAfterARetryAndInTheNextV
     EXPECT_TRUE(Revealed(3, 4));
     EXPECT_EQ(Grid(), std::vector<std::string>{"34"});
     EXPECT_FALSE(ShownAt(kPanel + "board/giver_14"));
-    AnswerAgain(true);
+    CloseFailureAndAnswer(true);
 
     EXPECT_EQ(walk_->indexX, 0);
     EXPECT_EQ(walk_->indexY, 0);
@@ -137,7 +137,7 @@ TEST_F(GridWalkTest, ObstacleFailsWithoutBeingRevealedOrRecorded) {
     EXPECT_FALSE(walk_->isFail);
     EXPECT_EQ(walk_->Cell(0, 3)->GetSprite(), block);
     EXPECT_TRUE(Grid().empty());
-    AnswerAgain(false);
+    CloseFailureAndAnswer(false);
     EXPECT_TRUE(task_->IsTaskOver());
     EXPECT_FALSE(walk_->isOpenAd);
     walk_->CloseWindow();

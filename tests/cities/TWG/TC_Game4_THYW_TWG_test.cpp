@@ -78,7 +78,7 @@ TEST_F(ClockTest, AFingerOnEachHandTurnsThatHand) {
 }
 
 TEST_F(ClockTest, EightOClockWhileTheTaskRunsSpraysShowsThePropAndItsTapCompletesTheTask) {
-    Ask(1);
+    Ask(TaskGiver(1));
     ASSERT_TRUE(task_->isTaskTrigger);
     OpenClock();
     SetAlmostEight();
@@ -129,7 +129,7 @@ TEST_F(ClockTest, BothHandsArrivingOnEightSolveTheClockOnce) {
 }
 
 TEST_F(ClockTest, ATimeOutOfTheTaskClosesTheClock) {
-    Ask(1);
+    Ask(TaskGiver(1));
     OpenClock();
     task_->TaskTimeOut();
     StepSeconds(0.5);

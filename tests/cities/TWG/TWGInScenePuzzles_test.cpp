@@ -47,11 +47,11 @@ protected:
         LoadTWG();
         task_ = Get<AT_IssueTask_ZNBF_TWG>("task_2");
         ASSERT_TRUE(task_);
-        Ask(2);
+        Ask(TaskGiver(2));
     }
     void Pick(int a, int b) {
-        Tap(Item(2, a));
-        Tap(Item(2, b));
+        Tap(TaskItem(2, a));
+        Tap(TaskItem(2, b));
         StepSeconds(0.6);
     }
     bool Black(int i) { return task_->startIma[i]->color.r == 0; }
@@ -60,15 +60,15 @@ protected:
 
 TEST_F(PlaquePairsTest, ThreeRightPairsTurnBlackStageByStageAndCompleteTheTask) {
     EXPECT_TRUE(ShownAt("task_2/hint_0"));
-    Tap(Item(2, 2));
-    Tap(Item(2, 2));
+    Tap(TaskItem(2, 2));
+    Tap(TaskItem(2, 2));
     EXPECT_FALSE(task_->lastItem) << "the same plaque twice deselects it";
     EXPECT_EQ(task_->count, 0);
     Pick(5, 4);
     EXPECT_EQ(task_->count, 1);
     EXPECT_TRUE(Black(4) && Black(5));
-    EXPECT_FALSE(BoxOn(Item(2, 4)));
-    EXPECT_TRUE(BoxOn(Item(2, 0)));
+    EXPECT_FALSE(BoxOn(TaskItem(2, 4)));
+    EXPECT_TRUE(BoxOn(TaskItem(2, 0)));
     EXPECT_FALSE(ShownAt("task_2/hint_0"));
     EXPECT_TRUE(ShownAt("task_2/hint_1"));
     Pick(3, 2);
@@ -79,15 +79,15 @@ TEST_F(PlaquePairsTest, ThreeRightPairsTurnBlackStageByStageAndCompleteTheTask) 
     EXPECT_TRUE(task_->isTaskEnd);
     StepSeconds(0.5);
     EXPECT_TRUE(MarkShown(2, "QMark"));
-    EXPECT_FALSE(ShownAt(Item(2, 0)));
+    EXPECT_FALSE(ShownAt(TaskItem(2, 0)));
 }
 
 TEST_F(PlaquePairsTest, AWrongPairFailsTheTaskWithoutARetry) {
     Pick(2, 3);
     EXPECT_TRUE(ShownAt("task_2/error_0"));
     StepSeconds(0.5);
-    EXPECT_FALSE(ShownAt(Item(2, 0)));
-    EXPECT_EQ(CloseFailure(), "");
+    EXPECT_FALSE(ShownAt(TaskItem(2, 0)));
+    EXPECT_EQ(CloseFailure(0, kNoRetry), "");
     EXPECT_FALSE(Again()->IsOpen());
     EXPECT_TRUE(task_->isTaskEnd);
     StepSeconds(0.5);
@@ -100,25 +100,25 @@ TEST_F(PlaqueSortingTest, SwappingPlaquesIntoOrderCompletesTheTask) {
     LoadTWG();
     auto* task = Get<AT_IssueTask_YLP_TWG>("task_3");
     ASSERT_TRUE(task);
-    Ask(3);
+    Ask(TaskGiver(3));
     auto& places = task->aT_TaskItem_YLP_TWGs;
     ASSERT_EQ(places.size(), 4u);
     EXPECT_NE(places[0]->index, 1);
-    Tap(Item(3, 0));
-    Tap(Item(3, 0));
+    Tap(TaskItem(3, 0));
+    Tap(TaskItem(3, 0));
     EXPECT_FALSE(task->lastPaiBian);
     for (int k = 0; k < 4 && !task->isTaskEnd; ++k) {
         if (places[k]->index == k) continue;
         int j = k + 1;
         while (places[j]->index != k) ++j;
         const engine::SpritePtr moving = places[j]->ima->sprite;
-        Tap(Item(3, k));
-        Tap(Item(3, j));
+        Tap(TaskItem(3, k));
+        Tap(TaskItem(3, j));
         EXPECT_EQ(places[k]->index, k);
         EXPECT_EQ(places[k]->ima->sprite, moving) << "the picture moves with its number";
     }
     EXPECT_TRUE(task->isTaskEnd);
-    EXPECT_FALSE(BoxOn(Item(3, 0)));
+    EXPECT_FALSE(BoxOn(TaskItem(3, 0)));
     StepSeconds(0.5);
     EXPECT_TRUE(MarkShown(3, "QMark"));
 }
@@ -137,11 +137,11 @@ protected:
 };
 
 TEST_F(ButterflyTest, ButterfliesSentASecondApartLandTogetherAndBringTheSouvenir) {
-    Tap(Item(4, 2));
+    Tap(TaskItem(4, 2));
     StepSeconds(1);
-    Tap(Item(4, 1));
+    Tap(TaskItem(4, 1));
     StepSeconds(1);
-    Tap(Item(4, 0));
+    Tap(TaskItem(4, 0));
     StepSeconds(2.1);
     EXPECT_EQ(task_->sum, 3);
     StepSeconds(1.5);
@@ -153,18 +153,18 @@ TEST_F(ButterflyTest, ButterfliesSentASecondApartLandTogetherAndBringTheSouvenir
 }
 
 TEST_F(ButterflyTest, ButterfliesSentTogetherLandApartAndARetrySendsThemFromTheStart) {
-    const engine::Vec3 start = At(Item(4, 0))->Position();
-    for (int i = 0; i < 3; ++i) Tap(Item(4, i));
-    EXPECT_FALSE(BoxOn(Item(4, 0)));
+    const engine::Vec3 start = At(TaskItem(4, 0))->Position();
+    for (int i = 0; i < 3; ++i) Tap(TaskItem(4, i));
+    EXPECT_FALSE(BoxOn(TaskItem(4, 0)));
     StepSeconds(2.6);
     EXPECT_EQ(task_->sum, 1);
-    EXPECT_EQ(CloseFailure(), Text(AT_TaskBase_GX_TWG::kLoseTextID));
+    EXPECT_EQ(CloseFailure(0, kNoRetry), Text(AT_TaskBase_GX_TWG::kLoseTextID));
     ASSERT_TRUE(Again()->IsOpen());
     StepSeconds(1);
     Retry();
     EXPECT_EQ(task_->sum, 0);
-    EXPECT_NEAR((At(Item(4, 0))->Position() - start).Length(), 0, 1e-3f);
-    EXPECT_TRUE(BoxOn(Item(4, 0)));
+    EXPECT_NEAR((At(TaskItem(4, 0))->Position() - start).Length(), 0, 1e-3f);
+    EXPECT_TRUE(BoxOn(TaskItem(4, 0)));
     EXPECT_FALSE(SouvenirShown());
 }
 

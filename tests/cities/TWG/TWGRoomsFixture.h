@@ -30,22 +30,6 @@ protected:
 
     std::string& Record() { return data_->BaseIDGetLevelData(twgscene::kCityID)->levelInfo; }
 
-    // Closes the failure pop-up and answers the try-again question.
-    void AnswerAgain(bool retry) {
-        ASSERT_TRUE(Failure()->IsOpen());
-        StepSeconds(2.1);
-        Failure()->CloseWindw();
-        StepSeconds(0.5);
-        ASSERT_TRUE(Again()->IsOpen());
-        if (retry) {
-            NextAd(engine::AdResult::Completed);
-            Again()->Z_Btnclick_ClickAD();
-        } else {
-            Again()->Z_BtnClick_CLoseWindow();
-        }
-        StepSeconds(0.5);
-    }
-
     // The giver's done (QMark) or failed (WMark) mark shows.
     static bool MarkShown(const std::string& giver, const std::string& mark) {
         engine::Node* n = At(giver + "/main/taskIconPos/" + mark);

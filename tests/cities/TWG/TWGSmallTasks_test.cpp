@@ -24,7 +24,7 @@ protected:
         TWGPuzzleTest::SetUp();
         LoadTWG();
     }
-    std::string Line(int slot, int i) { return Get<AT_TaskItem>(Item(slot, i))->chatStr; }
+    std::string Line(int slot, int i) { return Get<AT_TaskItem>(TaskItem(slot, i))->chatStr; }
 };
 
 std::string WithoutBreaks(std::string s) {
@@ -42,10 +42,10 @@ class ItemListTest : public SmallTasksTest, public ::testing::WithParamInterface
 
 TEST_P(ItemListTest, EachListCountsItsItemsUnderTheirOwnNameInTheRequest) {
     const ListCase& c = GetParam();
-    auto* task = Get<AT_CountedRequestTask>(Task(c.slot));
+    auto* task = Get<AT_CountedRequestTask>(TaskPath(c.slot));
     ASSERT_TRUE(task);
-    Ask(c.slot);
-    for (int i : c.taps) Tap(Item(c.slot, i));
+    Ask(TaskGiver(c.slot));
+    for (int i : c.taps) Tap(TaskItem(c.slot, i));
     std::string want;
     for (size_t k = 0; k <= c.counters.size(); ++k) {
         want += Text(c.firstText + static_cast<int>(k));
@@ -90,14 +90,15 @@ class ItemNameTest : public SmallTasksTest, public ::testing::WithParamInterface
 // item is called.
 TEST_P(ItemNameTest, EachItemRaisesTheCounterOfItsOwnName) {
     const NamedList& c = GetParam();
-    auto* task = Get<AT_CountedRequestTask>(Task(c.slot));
+    auto* task = Get<AT_CountedRequestTask>(TaskPath(c.slot));
     ASSERT_TRUE(task);
-    Ask(c.slot);
+    Ask(TaskGiver(c.slot));
     std::vector<int> before = FoundCounts(task->triggerChatStr);
     ASSERT_EQ(before.size(), c.names.size()) << task->triggerChatStr;
     for (size_t i = 0; i < task->ATelements.size(); ++i) {
-        const std::string name = Get<AT_TaskItem>(Item(c.slot, static_cast<int>(i)))->taskItemName;
-        Tap(Item(c.slot, static_cast<int>(i)));
+        const std::string name =
+            Get<AT_TaskItem>(TaskItem(c.slot, static_cast<int>(i)))->taskItemName;
+        Tap(TaskItem(c.slot, static_cast<int>(i)));
         const std::vector<int> after = FoundCounts(task->triggerChatStr);
         ASSERT_EQ(after.size(), before.size());
         std::string raised = "<none>";
@@ -118,78 +119,78 @@ INSTANTIATE_TEST_SUITE_P(Lists, ItemNameTest,
                          });
 
 TEST_F(SmallTasksTest, ThePaperScreenAppearsOnlyWhenTheToolsAreFound) {
-    auto* task = Get<AT_IssueTask_YFMBZ_TWG>(Task(7));
-    Ask(7);
-    for (int i = 0; i < 4; ++i) Tap(Item(7, i));
+    auto* task = Get<AT_IssueTask_YFMBZ_TWG>(TaskPath(7));
+    Ask(TaskGiver(7));
+    for (int i = 0; i < 4; ++i) Tap(TaskItem(7, i));
     EXPECT_FALSE(task->showObj->ActiveSelf());
-    Tap(Item(7, 4));
+    Tap(TaskItem(7, 4));
     EXPECT_TRUE(task->isTaskEnd);
     EXPECT_TRUE(task->showObj->ActiveSelf());
 }
 
 TEST_F(SmallTasksTest, TheToyTrailGoesFromPersonToPersonAndTheyThenSayTheirOwnLines) {
-    auto* task = Get<AT_IssueTask_HRJZ_TWG>(Task(9));
+    auto* task = Get<AT_IssueTask_HRJZ_TWG>(TaskPath(9));
     const std::string own0 = Line(9, 0), own1 = Line(9, 1);
-    Ask(9);
+    Ask(TaskGiver(9));
     EXPECT_EQ(Line(9, 0), Text(604));
     EXPECT_EQ(Line(9, 1), own1);
-    Tap(Item(9, 1));
+    Tap(TaskItem(9, 1));
     EXPECT_FALSE(task->isClick[0] || task->isClick[1]) << "item 1 waits for item 0";
-    EXPECT_FALSE(ShownAt(Item(9, 2)));
-    Tap(Item(9, 0));
+    EXPECT_FALSE(ShownAt(TaskItem(9, 2)));
+    Tap(TaskItem(9, 0));
     StepSeconds(0.2);
-    Tap(Item(9, 0));
+    Tap(TaskItem(9, 0));
     EXPECT_TRUE(task->isClick[0]);
     EXPECT_FALSE(task->isClick[1]) << "item 0 twice advances once";
     EXPECT_EQ(Line(9, 1), Text(605));
-    Tap(Item(9, 1));
-    ASSERT_TRUE(BoxOn(Item(9, 2)));
-    Tap(Item(9, 2));
+    Tap(TaskItem(9, 1));
+    ASSERT_TRUE(BoxOn(TaskItem(9, 2)));
+    Tap(TaskItem(9, 2));
     EXPECT_TRUE(task->isTaskEnd);
     EXPECT_EQ(Line(9, 0), own0);
     EXPECT_EQ(Line(9, 1), own1);
 }
 
 TEST_F(SmallTasksTest, ATimeOutOnTheTrailGivesThePeopleTheirLinesBack) {
-    auto* task = Get<AT_IssueTask_HRJZ_TWG>(Task(9));
+    auto* task = Get<AT_IssueTask_HRJZ_TWG>(TaskPath(9));
     const std::string own0 = Line(9, 0), own1 = Line(9, 1);
-    Ask(9);
-    Tap(Item(9, 0));
-    Tap(Item(9, 1));
+    Ask(TaskGiver(9));
+    Tap(TaskItem(9, 0));
+    Tap(TaskItem(9, 1));
     task->TaskTimeOut();
     EXPECT_EQ(Line(9, 0), own0);
     EXPECT_EQ(Line(9, 1), own1);
-    EXPECT_FALSE(BoxOn(Item(9, 2)));
+    EXPECT_FALSE(BoxOn(TaskItem(9, 2)));
     StepSeconds(0.5);
     EXPECT_TRUE(MarkShown(9, "WMark"));
 }
 
 TEST_F(SmallTasksTest, AWrongHidingPlaceFailsTheTryAndARetryKeepsThePlace) {
-    auto* task = Get<AT_IssueTask_NMJ_TWG>(Task(10));
-    Ask(10);
+    auto* task = Get<AT_IssueTask_NMJ_TWG>(TaskPath(10));
+    Ask(TaskGiver(10));
     task->tempIndex = 2;
-    Tap(Item(10, 0));
-    EXPECT_FALSE(BoxOn(Item(10, 1)));
+    Tap(TaskItem(10, 0));
+    EXPECT_FALSE(BoxOn(TaskItem(10, 1)));
     EXPECT_EQ(Line(10, 0), Text(611));
     StepSeconds(0.4);
-    EXPECT_EQ(CloseFailure(), Text(613));
+    EXPECT_EQ(CloseFailure(0, kNoRetry), Text(613));
     ASSERT_TRUE(Again()->IsOpen());
     Retry();
-    EXPECT_TRUE(BoxOn(Item(10, 1)));
+    EXPECT_TRUE(BoxOn(TaskItem(10, 1)));
     EXPECT_EQ(task->tempIndex, 2);
-    const engine::Vec3 before = At(Item(10, 2))->Position();
-    Tap(Item(10, 2));
-    EXPECT_NEAR(At(Item(10, 2))->Position().x - before.x, 0.2f, 1e-3f);
+    const engine::Vec3 before = At(TaskItem(10, 2))->Position();
+    Tap(TaskItem(10, 2));
+    EXPECT_NEAR(At(TaskItem(10, 2))->Position().x - before.x, 0.2f, 1e-3f);
     EXPECT_FALSE(task->isTaskEnd);
     EXPECT_FALSE(ShownAt("task_10/TWG_Brother"));
-    Tap(Item(10, 2));
+    Tap(TaskItem(10, 2));
     EXPECT_TRUE(task->isTaskEnd);
     EXPECT_TRUE(ShownAt("task_10/TWG_Brother"));
 }
 
 TEST_F(SmallTasksTest, TheNarrowGiverCutsItsRequestIntoLinesOfSeven) {
-    auto* task = Get<AT_IssueTask_LDMB_TWG>(Task(11));
-    Ask(11);
+    auto* task = Get<AT_IssueTask_LDMB_TWG>(TaskPath(11));
+    Ask(TaskGiver(11));
     ASSERT_TRUE(task->chatModel);
     EXPECT_EQ(task->chatModel->oneLineMaxStrCount, 7);
 }

@@ -87,7 +87,7 @@ TEST_F(YCLCourtyardWheel, TheItemOpensTheWheelAndTenTurnsLightEverySlotAndWin) {
     Tap(Item(2, 0));
     StepSeconds(0.5);
     EXPECT_FALSE(ShownAt(kWheel + "yuan")) << "the wheel opens only once the task is given";
-    Ask(2);
+    Ask(2, 0.2);
     Open();
     EXPECT_EQ(panel_->CurrentSlot(), 0);
     EXPECT_EQ(LitCount(), 0) << "the starting slot is not lit before a turn stops there";
@@ -112,12 +112,12 @@ TEST_F(YCLCourtyardWheel, TheItemOpensTheWheelAndTenTurnsLightEverySlotAndWin) {
     EXPECT_TRUE(task_->IsTaskOver());
     StepSeconds(0.4);
     EXPECT_FALSE(ShownAt(kWheel + "yuan"));
-    TakeReward(2);
+    TakeReward(2, 1.5);
     EXPECT_TRUE(Taken(2));
 }
 
 TEST_F(YCLCourtyardWheel, AfterATimeOutNoTurnWinsUntilTheRetryWhichStartsTheSlotsAfresh) {
-    Ask(2);
+    Ask(2, 0.2);
     Open();
     EXPECT_EQ(Turn(true), 4);
     StepSeconds(20);
@@ -128,7 +128,7 @@ TEST_F(YCLCourtyardWheel, AfterATimeOutNoTurnWinsUntilTheRetryWhichStartsTheSlot
     StepSeconds(0.5);
     EXPECT_FALSE(task_->IsTaskOver()) << "a time-out ends the attempt";
 
-    CloseFailure(TC_Game3_FZZS_YCL::kFailText);
+    EXPECT_EQ(CloseFailure(), Text(TC_Game3_FZZS_YCL::kFailText));
     AnswerAgain(true);
     EXPECT_FALSE(panel_->isEnd);
     EXPECT_TRUE(panel_->isPlay);
@@ -146,7 +146,7 @@ TEST_F(YCLCourtyardWheel, AfterATimeOutNoTurnWinsUntilTheRetryWhichStartsTheSlot
 }
 
 TEST_F(YCLCourtyardWheel, ClosingPausesTheGameAndGivingUpFailsAndLocksTheItem) {
-    Ask(2);
+    Ask(2, 0.2);
     Open();
     Turn(true);
     StepSeconds(2);
@@ -167,7 +167,7 @@ TEST_F(YCLCourtyardWheel, ClosingPausesTheGameAndGivingUpFailsAndLocksTheItem) {
     EXPECT_TRUE(panel_->isPlay) << "a failed ad changes nothing";
 
     StepSeconds(20);
-    CloseFailure(TC_Game3_FZZS_YCL::kFailText);
+    EXPECT_EQ(CloseFailure(), Text(TC_Game3_FZZS_YCL::kFailText));
     AnswerAgain(false);
     StepSeconds(0.5);
     EXPECT_TRUE(FailReported(2));
@@ -176,7 +176,7 @@ TEST_F(YCLCourtyardWheel, ClosingPausesTheGameAndGivingUpFailsAndLocksTheItem) {
 }
 
 TEST_F(YCLCourtyardWheel, AWatchedSkipLightsEverySlotAndWinsThroughTheSuccessPopUp) {
-    Ask(2);
+    Ask(2, 0.2);
     Open();
     ASSERT_TRUE(ShownAt(kWheel + "btn_Skip"));
     NextAd(engine::AdResult::Completed);
@@ -189,7 +189,7 @@ TEST_F(YCLCourtyardWheel, AWatchedSkipLightsEverySlotAndWinsThroughTheSuccessPop
     StepSeconds(0.5);
     EXPECT_FALSE(ShownAt(kWheel + "yuan"));
     EXPECT_FALSE(BoxOn(Item(2, 0)));
-    TakeReward(2);
+    TakeReward(2, 1.5);
     EXPECT_TRUE(Taken(2));
 }
 
@@ -208,7 +208,7 @@ TEST_F(YCLCourtyardTurning, TwoQuarterTurnsOfEveryItemCompleteAndFourComeBack) {
     ASSERT_TRUE(task);
     const int n = static_cast<int>(task->ATelements.size());
     ASSERT_GE(n, 2);
-    Ask(3);
+    Ask(3, 0.2);
     engine::Node* first = At(Item(3, 0));
 
     // A tap while it turns does nothing.
@@ -244,7 +244,7 @@ TEST_F(YCLCourtyardTurning, TwoQuarterTurnsOfEveryItemCompleteAndFourComeBack) {
     Tap(Item(3, 1));
     StepSeconds(1.05);
     EXPECT_EQ(task->Quarters(1), 2);
-    TakeReward(3);
+    TakeReward(3, 1.5);
     EXPECT_TRUE(Taken(3));
 }
 
@@ -318,7 +318,7 @@ TEST_F(YCLCourtyardLanterns, TheShuffleNeverLeavesEveryLanternHome) {
 }
 
 TEST_F(YCLCourtyardLanterns, TappingTheSelectedLanternAgainLetsItGo) {
-    Ask(4);
+    Ask(4, 0.2);
     Arrange({1, 0, 2, 3});
     const engine::Vec3 before = L(0)->LocalPosition();
     Tap(Item(4, 0));
@@ -333,7 +333,7 @@ TEST_F(YCLCourtyardLanterns, TappingTheSelectedLanternAgainLetsItGo) {
 }
 
 TEST_F(YCLCourtyardLanterns, SolvedExactlyWhenEveryLanternHangsHome) {
-    Ask(4);
+    Ask(4, 0.2);
     // A three-cycle: lantern 0 on place 1, 1 on 2, 2 on 0.
     Arrange({1, 2, 0, 3});
     Swap(0, 2);
@@ -345,7 +345,7 @@ TEST_F(YCLCourtyardLanterns, SolvedExactlyWhenEveryLanternHangsHome) {
     EXPECT_EQ(HomeCount(), n_);
     EXPECT_TRUE(task_->IsTaskOver());
     for (int i = 0; i < n_; ++i) EXPECT_FALSE(BoxOn(Item(4, i)));
-    TakeReward(4);
+    TakeReward(4, 1.5);
     EXPECT_TRUE(Taken(4));
 }
 
@@ -380,7 +380,7 @@ TEST_F(YCLCourtyardBlinking, ItemsFadeEverySevenSecondsAndAFoundOneStaysGone) {
     for (int i = 0; i < 8; ++i) EXPECT_FALSE(BoxOn(Item(1, i))) << "nothing to tap before the task";
     EXPECT_NEAR(B(0)->Alpha(), 1.0f, 1e-3f);
     EXPECT_NEAR(B(1)->Alpha(), 0.0f, 1e-3f);
-    Ask(1);
+    Ask(1, 0.2);
     for (int i = 0; i < 8; ++i) EXPECT_TRUE(BoxOn(Item(1, i))) << "all take taps for 7 s";
     ASSERT_TRUE(TapOn(Item(1, 1)));  // out of view, still tappable
     ASSERT_TRUE(TapOn(Item(1, 2)));  // in view
@@ -408,7 +408,7 @@ TEST_F(YCLCourtyardBlinking, ItemsFadeEverySevenSecondsAndAFoundOneStaysGone) {
 
 TEST_F(YCLCourtyardBlinking, NineFramesThenALostChoiceRetriedWins) {
     EXPECT_EQ(Frame(), "YCL_FindFrame0");
-    Ask(1);
+    Ask(1, 0.2);
     for (int i = 0; i < 8; ++i) {
         EXPECT_FALSE(BubblesOpen()) << "no choice before the eighth find";
         ASSERT_TRUE(TapOn(Item(1, i)));
@@ -429,7 +429,7 @@ TEST_F(YCLCourtyardBlinking, NineFramesThenALostChoiceRetriedWins) {
     EXPECT_FALSE(BoxOn("bubble_1_0")) << "one choice at a time";
     EXPECT_FALSE(BoxOn("bubble_1_1"));
     EXPECT_EQ(Get<AT_TaskItem>("bubble_1_1")->ElementSprite()->Name(), "YCL_ChoiceBubbleChosen");
-    CloseFailure(AT_IssueTask_JZY_YCL::kFailText);
+    EXPECT_EQ(CloseFailure(), Text(AT_IssueTask_JZY_YCL::kFailText));
     AnswerAgain(true);
     EXPECT_TRUE(BubblesOpen());
     EXPECT_EQ(Get<AT_TaskItem>("bubble_1_1")->ElementSprite()->Name(), "YCL_ChoiceBubble1");
@@ -437,29 +437,29 @@ TEST_F(YCLCourtyardBlinking, NineFramesThenALostChoiceRetriedWins) {
     ASSERT_TRUE(TapOn("bubble_1_0"));
     EXPECT_TRUE(task_->IsTaskOver());
     EXPECT_FALSE(FailReported(1));
-    TakeReward(1);
+    TakeReward(1, 1.5);
     EXPECT_TRUE(Taken(1));
 }
 
 TEST_F(YCLCourtyardBlinking, AWinningDrawCompletesAtTheFirstChoice) {
-    Ask(1);
+    Ask(1, 0.2);
     FindAll();
     WaitForChoice();
     task_->tempRand = AT_IssueTask_JZY_YCL::kDraws - 1;
     ASSERT_TRUE(TapOn("bubble_1_1"));
     EXPECT_TRUE(task_->IsTaskOver());
     EXPECT_FALSE(Failure()->IsOpen());
-    TakeReward(1);
+    TakeReward(1, 1.5);
     EXPECT_TRUE(Taken(1));
 }
 
 TEST_F(YCLCourtyardBlinking, GivingUpAfterALostChoiceFailsTheTask) {
-    Ask(1);
+    Ask(1, 0.2);
     FindAll();
     WaitForChoice();
     task_->tempRand = AT_IssueTask_JZY_YCL::kWinFrom - 1;
     ASSERT_TRUE(TapOn("bubble_1_0"));
-    CloseFailure(AT_IssueTask_JZY_YCL::kFailText);
+    EXPECT_EQ(CloseFailure(), Text(AT_IssueTask_JZY_YCL::kFailText));
     AnswerAgain(false);
     EXPECT_TRUE(FailReported(1));
     EXPECT_FALSE(BubblesOpen());
@@ -468,7 +468,7 @@ TEST_F(YCLCourtyardBlinking, GivingUpAfterALostChoiceFailsTheTask) {
 }
 
 TEST_F(YCLCourtyardBlinking, ASlotThatTimesOutStopsTheBlinking) {
-    Ask(1);
+    Ask(1, 0.2);
     ASSERT_TRUE(TapOn(Item(1, 0)));
     FailIsAddTimeTC* offer = Popups()->GetFailIsAddTimeTC_YJTc();
     ASSERT_TRUE(StepUntil([&] { return offer->isOpen; }, task_->finishTime + 5.0));

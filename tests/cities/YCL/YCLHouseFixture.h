@@ -38,13 +38,6 @@ protected:
         ASSERT_TRUE(task_ && house_ && lock_ && closeUp_);
     }
 
-    static std::string Text(int id) { return CFGMananger::Instance()->GetDynamicText(id).text; }
-    // The box of an element (ELEMENT/main/content) is on and shown.
-    static bool BoxOn(const std::string& element) {
-        engine::Node* n = At(element + "/main/content");
-        auto* box = n ? n->GetComponent<engine::BoxCollider2D>() : nullptr;
-        return box && box->Enabled() && n->ActiveInHierarchy();
-    }
     // The element's picture as drawn.
     static engine::SpritePtr Picture(const std::string& element) {
         auto* img = Get<engine::Image>(element + "/main/content");

@@ -19,36 +19,13 @@ protected:
         YCLSceneTest::SetUp();
         LoadYCL();
     }
-    static std::string Task(int slot) { return "task_" + std::to_string(slot); }
-    static std::string Giver(int slot) { return "giver_" + std::to_string(slot); }
-    static std::string Item(int slot, int i) {
-        return "item_" + std::to_string(slot) + "_" + std::to_string(i);
-    }
     template <class T>
     static T* TaskOf(int slot) {
-        return Get<T>(Task(slot));
-    }
-    void Ask(int slot) {
-        Tap(Giver(slot));
-        StepSeconds(0.5);
+        return Get<T>(TaskPath(slot));
     }
     void Find(int slot, int i) {
         Tap(Item(slot, i));
         StepSeconds(0.1);
-    }
-    static bool BoxOn(const std::string& element) {
-        engine::Node* n = At(element + "/main/content");
-        auto* box = n ? n->GetComponent<engine::BoxCollider2D>() : nullptr;
-        return box && box->Enabled() && n->ActiveInHierarchy();
-    }
-    static std::string Text(int id) { return CFGMananger::Instance()->GetDynamicText(id).text; }
-    // The giver's reward bubble, then its souvenir.
-    void TakeReward(int slot) {
-        StepSeconds(1.5);
-        Tap(Giver(slot));
-        StepSeconds(0.5);
-        Tap("souvenir_" + std::to_string(slot));
-        StepSeconds(0.5);
     }
 };
 

@@ -119,7 +119,7 @@ TEST_F(YCLJadeListTest, APlayerTakesTheSouvenirAfterTheFourGoods) {
     EXPECT_EQ(task->item, (std::vector<int>{1, 1, 1, 1}));
     ASSERT_TRUE(task->isTaskEnd);
     EXPECT_FALSE(Taken(5));
-    TakeReward(5);
+    TakeReward(5, 1.5);
     EXPECT_TRUE(Taken(5));
 }
 

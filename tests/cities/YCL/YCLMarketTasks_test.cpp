@@ -150,7 +150,7 @@ TEST_F(YCLSecretsTest, TheTaskCompletesTwoSecondsAfterTheThirdSecret) {
     ASSERT_TRUE(task_->isTaskEnd);
     EXPECT_EQ(Lines(), own_);
     EXPECT_EQ(Colours(), (std::vector<int>{0, 0, 0}));
-    TakeReward(kChain);
+    TakeReward(kChain, 1.5);
     EXPECT_TRUE(Taken(kChain));
 }
 
@@ -209,7 +209,7 @@ TEST_F(YCLPatientAskTest, EachFurtherAskGetsTheNextAnswerAndTheFourthCompletes) 
     EXPECT_EQ(task_->nowCickCount, 4);
     EXPECT_EQ(Shown(), Cut(Text(837)));
     EXPECT_TRUE(task_->isTaskEnd);
-    TakeReward(kAsk);
+    TakeReward(kAsk, 1.5);
     EXPECT_TRUE(Taken(kAsk));
 }
 

@@ -109,13 +109,6 @@ protected:
             out.push_back(std::stoi(e));
         return out;
     }
-    // The failure pop-up closed once it lets the player, up to the try-again.
-    void CloseFailure() {
-        ASSERT_TRUE(StepUntil([&] { return Failure()->IsOpen(); }, 2));
-        StepSeconds(2.1);
-        Failure()->CloseWindw();
-        ASSERT_TRUE(StepUntil([&] { return Again()->IsOpen(); }, 2));
-    }
     void Retry() {
         CloseFailure();
         NextAd(engine::AdResult::Completed);
@@ -124,15 +117,6 @@ protected:
         // The retry runs once the pop-up has scaled out.
         ASSERT_TRUE(StepUntil([&] { return task_->selectCai == 0; }, 1));
     }
-    // The souvenir tapped where it shows (the giver's reward bubble).
-    bool TakeSouvenir() {
-        AT_CollectElement* s = task_->finishElement.Get();
-        ::ElementContent* e = s ? s->ElementContent() : nullptr;
-        if (!e || !e->GetNode()->ActiveInHierarchy()) return false;
-        e->Click(false);
-        return true;
-    }
-    std::string Text(int id) { return CFGMananger::Instance()->GetDynamicText(id).text; }
     AT_TaskItem_HPJB_YCL* Chef() { return Get<AT_TaskItem_HPJB_YCL>(kChef); }
     AT_TaskItem_HPJB_YCL* Customer(int i) {
         return Get<AT_TaskItem_HPJB_YCL>(kMain + "customer_13_" + std::to_string(i));

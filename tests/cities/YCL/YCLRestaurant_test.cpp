@@ -167,7 +167,7 @@ TEST_F(YCLRestaurantScene, EightDishesServedByTapsCompleteStoreTheOrderAndHoldTh
 
     Tap(kGiver);
     StepSeconds(0.5);
-    ASSERT_TRUE(TakeSouvenir());
+    ASSERT_TRUE(TakeSouvenir(*task_));
     StepSeconds(0.5);
     EXPECT_TRUE(task_->isTaskGet);
     EXPECT_TRUE(Taken(kSlot));

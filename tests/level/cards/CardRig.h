@@ -19,7 +19,7 @@
 #include "engine/ui/Canvas.h"
 #include "level/LevelCommonEffectMgr.h"
 #include "tests/engine/content/ContentTestFiles.h"
-#include "tests/level/LevelHubRig.h"
+#include "tests/support/level/LevelHubRig.h"
 
 namespace cardtest {
 

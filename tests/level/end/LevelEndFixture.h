@@ -9,8 +9,8 @@
 
 #include "level/LevelCommonEffectMgr.h"
 #include "tests/engine/content/ContentTestFiles.h"
-#include "tests/level/LevelHubRig.h"
 #include "tests/support/SceneBuilder.h"
+#include "tests/support/level/LevelHubRig.h"
 
 namespace levelend {
 

@@ -7,7 +7,7 @@
 
 #include "level/popups/ChallangeFailTC.h"
 #include "level/popups/GameAgainTC.h"
-#include "tests/level/popups/PopupRig.h"
+#include "tests/support/level/PopupRig.h"
 
 namespace {
 

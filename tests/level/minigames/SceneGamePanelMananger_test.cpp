@@ -12,8 +12,8 @@
 #include "engine/ui/Canvas.h"
 #include "foundation/touch/MobileTouchCamera.h"
 #include "level/minigames/BaseGamePanel.h"
-#include "tests/level/LevelHubRig.h"
 #include "tests/support/SceneBuilder.h"
+#include "tests/support/level/LevelHubRig.h"
 
 namespace {
 

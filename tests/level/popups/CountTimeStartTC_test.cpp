@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "tests/level/popups/PopupRig.h"
+#include "tests/support/level/PopupRig.h"
 
 namespace {
 

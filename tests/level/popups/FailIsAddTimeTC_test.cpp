@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "level/tasks/ATBaseMananger.h"
-#include "tests/level/popups/PopupRig.h"
+#include "tests/support/level/PopupRig.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/level/popups/PopupRig.h"
+#include "tests/support/level/PopupRig.h"
 
 namespace {
 

@@ -15,8 +15,8 @@
 #include "level/popups/ChallangeSucTC.h"
 #include "level/popups/CountTimeStartTC.h"
 #include "level/popups/FailIsAddTimeTC.h"
-#include "tests/level/LevelHubRig.h"
 #include "tests/support/SceneBuilder.h"
+#include "tests/support/level/LevelHubRig.h"
 
 namespace {
 

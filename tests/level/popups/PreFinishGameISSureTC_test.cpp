@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "tests/level/popups/PopupRig.h"
+#include "tests/support/level/PopupRig.h"
 
 namespace {
 

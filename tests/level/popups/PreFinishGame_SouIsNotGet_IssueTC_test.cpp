@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/level/popups/PopupRig.h"
+#include "tests/support/level/PopupRig.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "level/cards/RecommendBox.h"
-#include "tests/level/popups/PopupRig.h"
+#include "tests/support/level/PopupRig.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include "level/tasks/ATBaseMananger.h"
 #include "level/tasks/AT_IssueTask.h"
-#include "tests/level/popups/PopupRig.h"
+#include "tests/support/level/PopupRig.h"
 
 namespace {
 

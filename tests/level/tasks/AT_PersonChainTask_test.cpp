@@ -191,11 +191,17 @@ TEST_F(PersonChainTest, ATaskThatEndsDuringTheDelayIsNotCompletedLater) {
         else
             chain_->TaskTimeOut();
         EXPECT_EQ(Lines(), kOwn);
+        EXPECT_EQ(Colours(), (std::vector<int>{0, 0, 0})) << "the last step cleared them";
         if (c.offerAgain) chain_->InitTask();
         StepSeconds(2.5);
         EXPECT_EQ(chain_->IsTaskOver(), !c.offerAgain);
         EXPECT_FALSE(giver_->QMark()->ActiveSelf()) << "no reward for an ended task";
+        if (!c.giveUp && !c.offerAgain) EXPECT_TRUE(giver_->WMark()->ActiveSelf());
         EXPECT_EQ(log_.Count("任务已结束，忽略完成"), 0u);
+        if (c.offerAgain) continue;
+        TapPersons({2, 0});
+        EXPECT_EQ(Lines(), kOwn) << "the chain is over";
+        EXPECT_EQ(Colours(), (std::vector<int>{0, 0, 0}));
     }
 }
 

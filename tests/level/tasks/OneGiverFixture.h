@@ -20,9 +20,9 @@
 #include "level/tasks/AT_IssueTask.h"
 #include "level/tasks/AT_TaskItem.h"
 #include "level/tasks/AT_TriggerElement.h"
-#include "tests/level/LevelHubRig.h"
 #include "tests/level/tasks/TaskSceneFixture.h"
 #include "tests/support/SceneBuilder.h"
+#include "tests/support/level/LevelHubRig.h"
 
 namespace onegiver {
 

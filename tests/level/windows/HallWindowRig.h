@@ -10,8 +10,10 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiRect.h"
 #include "level/windows/HallRoomWindowFactory.h"
-#include "tests/level/LevelHubRig.h"
+#include "tests/engine/content/ContentTestFiles.h"
+#include "tests/support/RepoRoot.h"
 #include "tests/support/SceneBuilder.h"
+#include "tests/support/level/LevelHubRig.h"
 
 namespace hallwindows {
 

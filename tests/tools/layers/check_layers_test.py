@@ -70,6 +70,9 @@ class CheckLayersTest(unittest.TestCase):
                                             '#include "tests/support/data/Save.h"\n',
             "tests/support/TestEngine.h": '#include "engine/core/Engine.h"\n#include <gtest/gtest.h>\n',
             "tests/support/platform/GameRoot.h": '#include "platform/ADMgr.h"\n',
+            "tests/support/level/CitySceneFixture.cpp":
+                '#include "level/LevelSceneMananger.h"\n#include "tests/platform/PlatformTestRig.h"\n'
+                '#include "tests/level/bar/BarSceneFixture.h"\n#include "tests/support/TestEngine.h"\n',
             "tests/cities/DH/A_test.cpp": '#include "cities/DH/A.h"\n#include "tests/level/Rig.h"\n',
             "tests/tools/devserver/D_test.cpp": '#include "app/GameEntry.h"\n#include "tools/x.h"\n',
             "tests/e2e/Run.cpp": '#include "cities/DH/A.h"\n',
@@ -87,6 +90,10 @@ class CheckLayersTest(unittest.TestCase):
              "tests/support includes only the engine"),
             ("tests/support/data/Save.h", '#include "tests/support/platform/GameRoot.h"',
              "layer 'data' is below layer 'platform'"),
+            ("tests/support/level/CitySceneFixture.h", '#include "cities/BJ/AT_IssueTask_JTL_BJ.h"',
+             "layer 'level' is below layer 'cities'"),
+            ("tests/support/level/LevelHubRig.cpp", '#include "tests/hall/HallRig.h"',
+             "layer 'level' is below layer 'hall'"),
             ("tests/cities/SY/M_test.cpp", '#include "tests/cities/DH/DHFixture.h"',
              "city 'cities/SY' may not include city 'cities/DH'"),
         ]
