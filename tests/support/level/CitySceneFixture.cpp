@@ -166,8 +166,7 @@ void CitySceneTest::Ask(const std::string& giver, double wait) {
     StepSeconds(wait);
 }
 
-void CitySceneTest::TakeReward(const std::string& giver, const std::string& souvenir,
-                               double wait) {
+void CitySceneTest::TakeReward(const std::string& giver, const std::string& souvenir, double wait) {
     StepSeconds(wait);
     Tap(giver);
     StepSeconds(0.5);
@@ -262,11 +261,10 @@ void CitySceneTest::ExpectTapTargetsInReach(size_t atLeast) {
         cam->MoveCamTo(cam->GetClampToBoundaries(p, true));
         const engine::Vec3 s = c->WorldToScreenPoint(p);
         std::string name = n->Name();
-        for (engine::Node* up = n->Parent(); up; up = up->Parent())
-            name = up->Name() + "/" + name;
+        for (engine::Node* up = n->Parent(); up; up = up->Parent()) name = up->Name() + "/" + name;
         EXPECT_TRUE(s.x >= kEdge && s.x <= w - kEdge && s.y >= 0.2f * h && s.y <= h - kEdge)
-            << name << " at (" << p.x << ", " << p.y << ") rests at screen (" << s.x << ", "
-            << s.y << ")";
+            << name << " at (" << p.x << ", " << p.y << ") rests at screen (" << s.x << ", " << s.y
+            << ")";
     }
 }
 

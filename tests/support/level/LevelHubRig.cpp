@@ -9,9 +9,9 @@
 #include "engine/content/ContentSystem.h"
 #include "engine/content/EngineComponents.h"
 #include "engine/content/SceneFile.h"
+#include "engine/core/SceneManager.h"
 #include "level/LevelSceneMananger.h"
 #include "tests/engine/content/ContentTestFiles.h"
-#include "engine/core/SceneManager.h"
 #include "tests/support/RepoRoot.h"
 
 namespace levelhub {
@@ -84,9 +84,8 @@ void LevelHubTest::LoadCity(const std::string& name, const qvtest::scene::Scene&
 }
 
 void LevelHubTest::LoadCityDoc(const std::string& name, const engine::JsonValue& d) {
-    E().Scenes().Register(name, [d, name](engine::Scene& s) {
-        return engine::SceneFile::BuildScene(d, s, name);
-    });
+    E().Scenes().Register(
+        name, [d, name](engine::Scene& s) { return engine::SceneFile::BuildScene(d, s, name); });
     E().Scenes().LoadScene(name);
     StepFrames(2);
 }
