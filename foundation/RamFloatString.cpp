@@ -31,7 +31,7 @@ int DecimalsOf(std::string_view format) {
     return static_cast<int>(frac.size());
 }
 
-std::string Fixed(double v, int decimals) {
+std::string FixedUnsignedZero(double v, int decimals) {
     char buf[64];
     std::snprintf(buf, sizeof buf, "%.*f", decimals, v);
     std::string s = buf;
@@ -66,10 +66,11 @@ void RamFloatString::Init(float minNegativeValue, float maxPositiveValue, int de
         return;
     negativeBuffer.reserve(static_cast<size_t>(negative));
     for (int i = 0; i < negative; ++i)
-        negativeBuffer.push_back(Fixed(-static_cast<double>(FromIndex(i)), fmtDecimals));
+        negativeBuffer.push_back(
+            FixedUnsignedZero(-static_cast<double>(FromIndex(i)), fmtDecimals));
     positiveBuffer.reserve(static_cast<size_t>(positive));
     for (int i = 0; i < positive; ++i)
-        positiveBuffer.push_back(Fixed(static_cast<double>(FromIndex(i)), fmtDecimals));
+        positiveBuffer.push_back(FixedUnsignedZero(static_cast<double>(FromIndex(i)), fmtDecimals));
     negativeBuffer.shrink_to_fit();
     positiveBuffer.shrink_to_fit();
 }
@@ -101,7 +102,7 @@ const std::string& RamFloatString::ToStringNonAlloc(float value, std::string_vie
 
 std::string RamFloatString::Format(float value, std::string_view format) {
     const int d = DecimalsOf(format);
-    if (d >= 0 && std::isfinite(value)) return Fixed(value, d);
+    if (d >= 0 && std::isfinite(value)) return FixedUnsignedZero(value, d);
     char buf[32];
     auto r = std::to_chars(buf, buf + sizeof buf, value);
     return std::string(buf, r.ptr);

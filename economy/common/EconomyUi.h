@@ -15,6 +15,11 @@ struct LocalizedTexts;
 // Small calls every economy window makes the same way.
 class EconomyUi {
 public:
+    // Texts several windows show: the gold unit after a sum, and the
+    // warehouse's capacity label.
+    static constexpr int kGoldUnitText = 30019;
+    static constexpr int kCapacityText = 30016;
+
     // The text, and its font when one is given; nothing without a text.
     static void SetText(engine::Text* text, const std::string& value, const std::string& font = {});
     // Text `i` of a batch, "" past its end.

@@ -15,12 +15,6 @@ void OrderWareHourseShow::Describe(engine::Fields<OrderWareHourseShow>& f) {
     f.Field("_fullSlider", &F::_fullSlider);
 }
 
-namespace {
-
-constexpr int kCapacityText = 30016;
-
-}  // namespace
-
 void OrderWareHourseShow::FlashInfo() {
     if (!_hourseDataAsset)
         if (DataManager* data = DataManager::Instance())
@@ -28,7 +22,7 @@ void OrderWareHourseShow::FlashInfo() {
     if (!_hourseDataAsset) return;
     const int used = _hourseDataAsset->WarehourseUseCount();
     const int capacity = _hourseDataAsset->WarehourseCount();
-    const LocalizedText head = DynamicText(kCapacityText);
+    const LocalizedText head = DynamicText(EconomyUi::kCapacityText);
     EconomyUi::SetText(
         _sliderinfo.Get(),
         head.text + PXUtils::ConventUnits_K_1(used) + "/" + PXUtils::ConventUnits_K_1(capacity),

@@ -68,7 +68,6 @@ constexpr int kAllRefreshedTip = 20020;
 constexpr int kNewOrdersHead = 20035;
 constexpr int kNewOrdersTail = 20036;
 constexpr int kConfirmText = 30006;
-constexpr int kGoldUnitText = 30019;
 constexpr int kRefreshWithReadyText = 30050;
 constexpr int kRefreshText = 30051;
 constexpr int kMoreSlotsText = 30052;
@@ -461,7 +460,7 @@ void OrderWindow::BtnOneCLick() {
         engine::Log::Error("OrderWindow: 没有领取金币窗口");
         return;
     }
-    const LocalizedText unit = DynamicText(kGoldUnitText);
+    const LocalizedText unit = DynamicText(EconomyUi::kGoldUnitText);
     claim->SetFont(unit.font);
     OrderGetGoldWindowItem item(
         "+" + std::to_string(total) + unit.text, "+" + std::to_string(2 * total) + unit.text,

@@ -43,7 +43,6 @@ void OrderWindowItem::Describe(engine::Fields<OrderWindowItem>& f) {
 
 namespace {
 
-constexpr int kGoldUnitText = 30019;
 constexpr int kNoTileTip = 20018;
 constexpr int kLockedCityTip = 20019;
 
@@ -249,7 +248,7 @@ void OrderWindowItem::Btn_Complete() {
         engine::Log::Error("OrderWindowItem: 没有领取金币窗口或订单");
         return;
     }
-    const LocalizedText unit = DynamicText(kGoldUnitText);
+    const LocalizedText unit = DynamicText(EconomyUi::kGoldUnitText);
     claim->SetFont(unit.font);
     const int fee = order->_orderFee();
     OrderGetGoldWindowItem item(

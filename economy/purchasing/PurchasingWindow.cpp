@@ -11,6 +11,7 @@
 #include "data/PurchasingCFG.h"
 #include "data/PurchasingDataAsset.h"
 #include "data/WareHourseDataAsset.h"
+#include "economy/common/EconomyUi.h"
 #include "engine/content/ComponentTypes.h"
 #include "engine/core/Log.h"
 #include "engine/ui/UiTweens.h"
@@ -40,7 +41,6 @@ void PurchasingWindow::Describe(engine::Fields<PurchasingWindow>& f) {
 
 namespace {
 
-constexpr int kCapacityText = 30016;
 constexpr int kWarehouseText = 30053;
 
 }  // namespace
@@ -160,7 +160,7 @@ void PurchasingWindow::ChnageAllCompleteCity() {
 void PurchasingWindow::FlahsWareInfo() {
     if (!_hourseDataAsset && !TakeData()) return;
     const WareHourseDataAsset& store = *_hourseDataAsset;
-    const LocalizedTexts texts = DynamicTexts({kCapacityText, kWarehouseText});
+    const LocalizedTexts texts = DynamicTexts({EconomyUi::kCapacityText, kWarehouseText});
     const int used = store.WarehourseUseCount();
     const int capacity = store.warehourseCount;
     if (engine::Text* info = _sliderinfo.Get()) {

@@ -89,7 +89,7 @@ void PlayClick() {
     if (AudioSourceManager* audio = Audio()) audio->PlaClickAudioClip();
 }
 
-int64_t Now() {
+int64_t NowStamp() {
     return HallTimeService::Instance()->GetCurTimeStamp();
 }
 
@@ -261,7 +261,7 @@ bool RecruitmentWindow_new::ChangeFaceTestCount(int d, int remainder) {
 void RecruitmentWindow_new::StartFaceTestCountdown(int remainder) {
     _faceTimeTween.Kill();
     RecuitmentDataAsset_New& r = *Recruit();
-    const int64_t now = Now();
+    const int64_t now = NowStamp();
     if (r.faceTestTimeStamp == -1) r.faceTestTimeStamp = now + _faceTestCoolingTime - remainder;
     if (now >= r.faceTestTimeStamp) {
         SettleFaceTestDue(now);
@@ -277,7 +277,7 @@ void RecruitmentWindow_new::EndFaceTestCountdown() {
     RecuitmentDataAsset_New& r = *Recruit();
     // The tween and the clock's whole seconds may disagree by one; counting
     // the next candidate from the due stamp keeps the schedule exact.
-    const int64_t early = std::max<int64_t>(0, r.faceTestTimeStamp - Now());
+    const int64_t early = std::max<int64_t>(0, r.faceTestTimeStamp - NowStamp());
     r.faceTestTimeStampIsCooling = false;
     r.faceTestTimeStamp = -1;
     ChangeFaceTestCount(1, -static_cast<int>(std::min<int64_t>(early, _faceTestCoolingTime)));
@@ -337,7 +337,7 @@ void RecruitmentWindow_new::CheckRenewIsOver() {
 
 void RecruitmentWindow_new::StartRenewCooldown() {
     RecuitmentDataAsset_New& r = *Recruit();
-    const int64_t now = Now();
+    const int64_t now = NowStamp();
     if (r.renewTimeStamp == -1) r.renewTimeStamp = now + _renewCoolingTime;
     if (now >= r.renewTimeStamp) {
         EndRenewCooldown();

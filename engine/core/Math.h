@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace engine {
 
@@ -105,6 +106,12 @@ inline float WrapAngle(float deg) {
     if (r < 0) r += 360.0f;
     if (r >= 360.0f) r -= 360.0f;
     return r;
+}
+// Equal but for a relative error of a millionth (near zero, for a few of
+// the smallest normal floats).
+inline bool Approximately(float a, float b) {
+    return std::fabs(b - a) < std::max(1e-6f * std::max(std::fabs(a), std::fabs(b)),
+                                       std::numeric_limits<float>::min() * 8);
 }
 // Signed difference b - a in (-180, 180].
 inline float DeltaAngle(float a, float b) {

@@ -26,11 +26,6 @@ constexpr float kKeypadZoomStep = 0.05f;
 constexpr float kDigitZoomSeconds = 0.3f;
 constexpr float kSmallestFloat = std::numeric_limits<float>::denorm_min();
 
-bool Approximately(float a, float b) {
-    return std::fabs(b - a) < std::max(1e-6f * std::max(std::fabs(a), std::fabs(b)),
-                                       std::numeric_limits<float>::min() * 8);
-}
-
 // Lower bound first: a range that came out inverted yields its lower end
 // for values below it and its upper end otherwise, never undefined.
 float Clamp(float v, float lo, float hi) {
@@ -123,7 +118,7 @@ void MobileTouchCamera::SetCameraSizeAndBorder(std::tuple<float, float, float> s
 
 float MobileTouchCamera::GetCamSizeToScopeValue() const {
     float range = camZoomMax - camZoomMin;
-    if (Approximately(range, 0)) return 0;
+    if (engine::Approximately(range, 0)) return 0;
     return Clamp((CamZoom() - camZoomMin) / range, 0, 1);
 }
 
@@ -230,11 +225,11 @@ void MobileTouchCamera::OnCreate() {
     }
 
     Vec3 forward = node->Forward();
-    if (Approximately(forward.y, -1) && cameraAxes != CameraPlaneAxes::XZ_TOP_DOWN)
+    if (engine::Approximately(forward.y, -1) && cameraAxes != CameraPlaneAxes::XZ_TOP_DOWN)
         engine::Log::Error(
             "Camera is pointing down but the cameraAxes is not set to TOP_DOWN. Make sure to set "
             "the cameraAxes variable properly.");
-    if (Approximately(forward.z, 1) && cameraAxes != CameraPlaneAxes::XY_2D_SIDESCROLL)
+    if (engine::Approximately(forward.z, 1) && cameraAxes != CameraPlaneAxes::XY_2D_SIDESCROLL)
         engine::Log::Error(
             "Camera is pointing sidewards but the cameraAxes is not set to 2D_SIDESCROLL. Make "
             "sure to set the cameraAxes variable properly.");
@@ -378,12 +373,15 @@ void MobileTouchCamera::ReportPosition() {
     float zoom = CamZoom();
     if (layerOffsetXAction) {
         float span = (boundaryMax.x - boundaryMin.x) - 2 * zoom * screenRatio_;
-        float v = Approximately(span, 0) ? 0 : ((p.x - boundaryMin.x) - zoom * screenRatio_) / span;
+        float v = engine::Approximately(span, 0)
+                      ? 0
+                      : ((p.x - boundaryMin.x) - zoom * screenRatio_) / span;
         layerOffsetXAction(Clamp(v, 0, 1));
     }
     if (layerOffsetYAction) {
         float span = (boundaryMax.y - boundaryMin.y) - 2 * zoom;
-        layerOffsetYAction(Approximately(span, 0) ? 0 : ((p.y - boundaryMin.y) - zoom) / span);
+        layerOffsetYAction(engine::Approximately(span, 0) ? 0
+                                                          : ((p.y - boundaryMin.y) - zoom) / span);
     }
 }
 
@@ -467,7 +465,7 @@ void MobileTouchCamera::OnLateUpdate() {
             overshoot = zoom - camZoomMax;
         else if (zoom < camZoomMin)
             overshoot = zoom - camZoomMin;
-        if (!Approximately(overshoot, 0))
+        if (!engine::Approximately(overshoot, 0))
             SetCamZoom(zoom - engine::Lerp(0, overshoot, Clamp(zoomBackSpringFactor * dt, 0, 1)));
     }
 }
@@ -509,7 +507,7 @@ void MobileTouchCamera::DesktopControls() {
     engine::InputState& input = engine::InputState::Get();
 
     float wheel = input.Axis("Mouse ScrollWheel") * mouseScrollFactor;
-    if (!Approximately(wheel, 0)) {
+    if (!engine::Approximately(wheel, 0)) {
         // Zoom about the point under the mouse.
         Vec2 mouse = input.MousePosition();
         Vec3 focus = WorldUnder({mouse.x, mouse.y, 0});
@@ -560,7 +558,7 @@ void MobileTouchCamera::StartZoomRoutine(engine::Routine routine) {
 // Zooms run on unscaled time: a zoom asked for while the scene is paused
 // (time scale 0) still ends, at its target.
 engine::Routine MobileTouchCamera::ZoomRoutine(float target, float duration) {
-    if (Approximately(target, CamZoom())) co_return;
+    if (engine::Approximately(target, CamZoom())) co_return;
     const float start = CamZoom();
     const double t0 = engine::Time::UnscaledTime();
     while (engine::Time::UnscaledTime() < t0 + duration) {

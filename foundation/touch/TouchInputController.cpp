@@ -31,11 +31,6 @@ using engine::Vec3;
 
 namespace {
 
-bool Approximately(float a, float b) {
-    return std::fabs(b - a) < std::max(1e-6f * std::max(std::fabs(a), std::fabs(b)),
-                                       std::numeric_limits<float>::min() * 8);
-}
-
 bool NearlyEqual(Vec3 a, Vec3 b) {
     Vec3 d = a - b;
     return Vec3::Dot(d, d) < 1e-10f;
@@ -206,7 +201,7 @@ void TouchInputController::OnUpdate() {
             float d = GetRelativeDragDistance(f0, dragStartPos);
             float t = static_cast<float>(now - lastFingerDownTimeReal);
             if (!OnLongTapProgress.Empty())
-                OnLongTapProgress.Invoke(Approximately(clickDurationThreshold, 0)
+                OnLongTapProgress.Invoke(engine::Approximately(clickDurationThreshold, 0)
                                              ? 0.0f
                                              : std::clamp(t / clickDurationThreshold, 0.0f, 1.0f));
             bool longTap = t > clickDurationThreshold;
@@ -336,7 +331,8 @@ void TouchInputController::UpdatePinch(Vec3 p0, Vec3 p1) {
         if (Vec3::Cross(pinchVectorLastFrame, v).z < 0) angleDelta = -angleDelta;
     }
     float lengthChange = std::fabs(pinchVectorLastFrame.Length() - v.Length());
-    float angleNormalized = Approximately(lengthChange, 0) ? 0.0f : angleDelta / lengthChange;
+    float angleNormalized =
+        engine::Approximately(lengthChange, 0) ? 0.0f : angleDelta / lengthChange;
     Vec3 center = (p0 + p1) * 0.5f;
 
     Vec3 m0 = GetTouchPositionRelative(p0 - touchPositionLastFrame[0]);

@@ -32,17 +32,6 @@ void ChooseLevelsService::Describe(engine::Fields<ChooseLevelsService>& f) {
 
 namespace {
 
-int ShownCityCount() {
-    SDKMananger* sdk = SDKMananger::Instance();
-    const GameSelfDataCFG* game = sdk ? sdk->GetGameSelfData().get() : nullptr;
-    return game ? game->GetShowLevelCount() : GameSelfDataCFG::kMaxShowLevelCount;
-}
-
-LocalSaveStruct* Save() {
-    DataManager* data = DataManager::Instance();
-    return data ? &data->localSaveStruct : nullptr;
-}
-
 const MapCFG* MapRow(int cityID) {
     CFGMananger* cfg = CFGMananger::Instance();
     const MapCFGDataAsset* maps = cfg ? cfg->GetGameCFG<MapCFGDataAsset>() : nullptr;
@@ -54,6 +43,12 @@ const MapCFG* MapRow(int cityID) {
 }
 
 }  // namespace
+
+int ChooseLevelsService::ShownCityCount() {
+    SDKMananger* sdk = SDKMananger::Instance();
+    const GameSelfDataCFG* game = sdk ? sdk->GetGameSelfData().get() : nullptr;
+    return game ? game->GetShowLevelCount() : GameSelfDataCFG::kMaxShowLevelCount;
+}
 
 LevleModuelService* ChooseLevelsService::MakeTile(int city) {
     engine::UiRect* parent = _moudleParentTrna.Get();
@@ -67,7 +62,7 @@ LevleModuelService* ChooseLevelsService::MakeTile(int city) {
 void ChooseLevelsService::Init() {
     if (_isFirstEnterHall) {
         _isFirstEnterHall = false;
-        const LocalSaveStruct* save = Save();
+        const LocalSaveStruct* save = HallRoomService::Save();
         const int city = save ? save->HallDataAsset.curEnterCityID : -1;
         ShowPurchasingNotice(city);
         ShowExplorationNotice(city);
@@ -135,7 +130,7 @@ void ChooseLevelsService::OnLockSetCity(int count) {
 }
 
 void ChooseLevelsService::UnlockInOrder(int unlockedWanted) {
-    const LocalSaveStruct* save = Save();
+    const LocalSaveStruct* save = HallRoomService::Save();
     if (!save) return;
     const auto unlocked = [save] { return save->HallDataAsset.GetAllUnlockCityCount(); };
     for (const engine::Handle<LevleModuelService>& handle : _levleModuels) {
@@ -151,7 +146,7 @@ void ChooseLevelsService::UnlockInOrder(int unlockedWanted) {
 }
 
 bool ChooseLevelsService::CheckPurchasingNotice(int cityID) {
-    LocalSaveStruct* save = Save();
+    LocalSaveStruct* save = HallRoomService::Save();
     const MapCFG* row = MapRow(cityID);
     DataManager* data = DataManager::Instance();
     if (!save || !row || !data) return false;
@@ -179,7 +174,7 @@ bool ChooseLevelsService::CheckExplorationNotice(int cityID) {
 }
 
 bool ChooseLevelsService::PurchasingNewGuideInit() {
-    const LocalSaveStruct* save = Save();
+    const LocalSaveStruct* save = HallRoomService::Save();
     if (!save) return false;
     const bool introducing = save->NewGuideDataAsset.isThirdEnterHall &&
                              !save->NewGuideDataAsset.isIntroduceDaigou &&
@@ -192,7 +187,7 @@ bool ChooseLevelsService::PurchasingNewGuideInit() {
 void ChooseLevelsService::ShowPurchasingNotice(int cityID) {
     if (cityID == -1 || cityID == 0) return;
     if (!CheckPurchasingNotice(cityID)) return;
-    const LocalSaveStruct* save = Save();
+    const LocalSaveStruct* save = HallRoomService::Save();
     if (StatisticsMgr* stats = StatisticsMgr::Instance()) {
         const int plays = save ? save->StatisticsDataAsset.GetFingerCityPlayCount(cityID) : 0;
         stats->SetEvent("jsdg_jrcs", std::to_string(plays));
@@ -229,7 +224,7 @@ void ChooseLevelsService::ShowNotice(int textID, std::function<void()> confirmed
             if (TipsWindow* t = handle.Get()) t->CloseWindow();
             if (AudioSourceManager* audio = AudioSourceManager::Instance())
                 audio->PlayButtonAudioClip();
-            if (LocalSaveStruct* save = Save())
+            if (LocalSaveStruct* save = HallRoomService::Save())
                 save->HallDataAsset.isFirstShowPurchasingWindow = false;
             if (HallRoomService* hall = HallRoomService::Instance()) hall->isOpenDaliySign = false;
             if (confirmed) confirmed();

@@ -22,6 +22,10 @@ public:
 
     static void Describe(engine::Fields<ChooseLevelsService>& f);
 
+    // How many cities the map shows: the game's setting from the SDK, or
+    // every city it can show before the SDK has answered.
+    static int ShownCityCount();
+
     // (Re)builds and refreshes the map: the hall calls it at its start and
     // whenever the map becomes the current page; settings after a language
     // change. The notices are looked at on the first call of a hall visit.

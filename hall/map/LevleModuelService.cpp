@@ -18,12 +18,11 @@
 #include "engine/ui/UiTweens.h"
 #include "foundation/PXUtils.h"
 #include "hall/map/ChooseLevelSvrollViewHelper.h"
+#include "hall/map/ChooseLevelsService.h"
 #include "hall/map/LevelChooseWindow.h"
 #include "hall/room/HallRoomService.h"
 #include "hall/room/HallRoomSpriteFactory.h"
 #include "level/windows/HallRoomWindowFactory.h"
-#include "platform/GameSelfDataCFG.h"
-#include "platform/SDKMananger.h"
 
 void LevleModuelService::Describe(engine::Fields<LevleModuelService>& f) {
     using F = LevleModuelService;
@@ -81,12 +80,6 @@ constexpr int kDaiGouCity = 1;
 constexpr float kUnlockButtonSeconds = 0.3f;
 constexpr float kExplorSeconds = 0.6f;
 constexpr float kMarkerSeconds = 0.45f;
-
-int ShownCityCount() {
-    SDKMananger* sdk = SDKMananger::Instance();
-    const GameSelfDataCFG* game = sdk ? sdk->GetGameSelfData().get() : nullptr;
-    return game ? game->GetShowLevelCount() : GameSelfDataCFG::kMaxShowLevelCount;
-}
 
 LocalizedText Dynamic(int id) {
     CFGMananger* cfg = CFGMananger::Instance();
@@ -189,7 +182,7 @@ void LevleModuelService::InitCityModule() {
     Listen(_unlockButton, engine::Guard(this, [this] { Btn_UnlodkCity(); }));
     Listen(_unlockButton1, engine::Guard(this, [this] { Btn_UnlodkCity(); }));
     CheckUnlockButtonShow();
-    if (HallDataAsset::GetCityIsOpen(_cityID, ShownCityCount())) {
+    if (HallDataAsset::GetCityIsOpen(_cityID, ChooseLevelsService::ShownCityCount())) {
         _levleModuleState = IsUnlocked(_cityID) ? LevleModuleState::Unlock : LevleModuleState::Lock;
         FlashState();
         SetTitle();

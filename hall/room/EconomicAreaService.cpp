@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "data/CFGMananger.h"
-#include "data/DataManager.h"
 #include "data/DelegetCFG.h"
 #include "data/LocalSaveStruct.h"
 #include "engine/content/ComponentTypes.h"
@@ -12,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/random/RandomGenerator.h"
 #include "engine/ui/UiTweens.h"
+#include "hall/room/HallRoomService.h"
 #include "level/popups/PopupParts.h"
 #include "level/windows/HallRoomWindowFactory.h"
 #include "platform/TaskProxy.h"
@@ -20,12 +20,7 @@ namespace {
 
 namespace tw = engine::tween;
 
-LocalSaveStruct* Save() {
-    DataManager* data = DataManager::Instance();
-    return data ? &data->localSaveStruct : nullptr;
-}
-
-HallRoomWindowFactory* Factory() {
+HallRoomWindowFactory* WindowFactory() {
     HallRoomWindowFactory* factory = HallRoomWindowFactory::Instance();
     if (!factory) engine::Log::Error("EconomicAreaService: 没有窗口工厂");
     return factory;
@@ -112,7 +107,7 @@ void EconomicAreaService::OnStart() {
 }
 
 void EconomicAreaService::SetAllWorkState() {
-    LocalSaveStruct* save = Save();
+    LocalSaveStruct* save = HallRoomService::Save();
     if (!save || !save->NewGuideDataAsset.isIntroduceDelegation) {
         SetAllWork(true);
         return;
@@ -153,7 +148,7 @@ void EconomicAreaService::ChangeWeituoWorkState(bool isWork) {
 void EconomicAreaService::EnterDesk(DeskIndex i, WindowGetter window) {
     Desk d = DeskAt(i);
     if (*d.isWork) {
-        HallRoomWindowFactory* factory = Factory();
+        HallRoomWindowFactory* factory = WindowFactory();
         if (HallWindowBase* w = factory ? (factory->*window)() : nullptr) w->BtnCLick_OpenWindow();
         return;
     }
@@ -186,7 +181,7 @@ void EconomicAreaService::BtnClick_EnterDelegation() {
 }
 
 void EconomicAreaService::Init() {
-    LocalSaveStruct* save = Save();
+    LocalSaveStruct* save = HallRoomService::Save();
     if (!_levelData && save) _levelData = &save->LevelDataAsset;
     ShowRecutAndPur(false);
     if (save && save->HallDataAsset.alreadyUnlockCitysIDs.size() > 1) ShowRecutAndPur(true);
@@ -216,7 +211,7 @@ void EconomicAreaService::ShowDelegation(bool isShow) {
 
 void EconomicAreaService::ShowDelegationAfterUnlock() {
     engine::Log::Info("咋回事");
-    const LocalSaveStruct* save = Save();
+    const LocalSaveStruct* save = HallRoomService::Save();
     CFGMananger* cfgs = CFGMananger::Instance();
     auto* delegation = cfgs ? cfgs->GetGameCFG<DelegetCFGDataAsset>() : nullptr;
     const LevelDataAsset* levels = _levelData ? _levelData : save ? &save->LevelDataAsset : nullptr;

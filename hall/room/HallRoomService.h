@@ -118,8 +118,10 @@ public:
     // The delegation notice has been shown on this visit.
     bool isShowedTC = false;
 
-private:
+    // The live save model; null before the data manager exists.
     static LocalSaveStruct* Save();
+
+private:
     static bool GuidePresent();
     static void StartGuide(int navId, std::function<void()> callBack);
     static int Today();

@@ -45,7 +45,7 @@ namespace {
 
 constexpr int64_t kIntMax = std::numeric_limits<int>::max();
 
-int64_t Magnitude(int v) {
+int64_t AbsoluteOf(int v) {
     return std::llabs(static_cast<int64_t>(v));
 }
 
@@ -265,7 +265,7 @@ void PlayerInfoService::ChangePhysicalStrengthCount(int changecount, int outofti
     PlayerDataAsset* d = Data();
     if (!d) return;
     if (changecount < 1) {
-        const int64_t cost = Magnitude(changecount);
+        const int64_t cost = AbsoluteOf(changecount);
         if (d->physicalStrengthCount < cost) {
             ShowTip(kStaminaShortTip);
             Btn_AddPhysicalStrength();
@@ -316,7 +316,7 @@ void PlayerInfoService::ChangeGoldCount(int changecount, std::function<void()> u
                                         bool isPlayAudio) {
     PlayerDataAsset* d = Data();
     if (!d) return;
-    if (changecount < 1 && d->goldCount < Magnitude(changecount)) {
+    if (changecount < 1 && d->goldCount < AbsoluteOf(changecount)) {
         ShowTip(kGoldShortTip);
         return;
     }
@@ -347,11 +347,11 @@ void PlayerInfoService::AddPS(int count) {
 }
 
 bool PlayerInfoService::DetermineGoldsIsEnough(int cost) const {
-    return _playerDataAsset && _playerDataAsset->goldCount >= Magnitude(cost);
+    return _playerDataAsset && _playerDataAsset->goldCount >= AbsoluteOf(cost);
 }
 
 bool PlayerInfoService::DeterminePhysicalStrengthIsEnough(int cost) const {
-    return _playerDataAsset && _playerDataAsset->physicalStrengthCount >= Magnitude(cost);
+    return _playerDataAsset && _playerDataAsset->physicalStrengthCount >= AbsoluteOf(cost);
 }
 
 bool PlayerInfoService::CheckPhysicalStrengthIsFull() const {
