@@ -30,6 +30,7 @@ namespace {
 
 constexpr int kFramesWithoutScript = 600;       // a headless run without a script: 10 s
 constexpr int kMaxScriptFrames = 60 * 60 * 30;  // 30 minutes of game time
+constexpr double kOutstandingBoundSeconds = 120;
 
 bool NeedsValue(const std::vector<std::string>& a, size_t i) {
     if (i + 1 < a.size()) return true;
@@ -240,7 +241,9 @@ int RunGame(const GameOptions& options) {
     }
     if (!window) {
         headless = std::make_unique<engine::HeadlessDriver>();
-        headless->SetWaitForOutstanding(0.05);
+        // Game time stands still while files and servers answer; the bound is
+        // for work that hangs, beyond any transfer's own limits.
+        headless->SetWaitForOutstanding(kOutstandingBoundSeconds);
         // One physics step a frame: with 0.02 s steps against 1/60 s frames,
         // which frames run two steps would hang on how many frames the start-up
         // took (its network replies), and scripted runs would drift apart.
