@@ -7,10 +7,11 @@
 #include <iostream>
 #include <sstream>
 
+#include "app/GameLoop.h"
 #include "app/GuideDump.h"
 #include "app/HallLinks.h"
 #include "app/LevelDump.h"
-#include "data/DataManager.h"
+#include "app/SaveDump.h"
 #include "engine/backend/WindowLoop.h"
 #include "engine/backend/headless/HeadlessDriver.h"
 #include "engine/content/ContentSystem.h"
@@ -30,6 +31,7 @@ namespace {
 
 constexpr int kFramesWithoutScript = 600;       // a headless run without a script: 10 s
 constexpr int kMaxScriptFrames = 60 * 60 * 30;  // 30 minutes of game time
+constexpr double kOutstandingBoundSeconds = 120;
 
 bool NeedsValue(const std::vector<std::string>& a, size_t i) {
     if (i + 1 < a.size()) return true;
@@ -44,51 +46,6 @@ void PrintUsage() {
                  "                 [--font FILE]\n"
                  "Without --headless the game opens a window (SDL; SDL_VIDEODRIVER=offscreen\n"
                  "draws without a display).\n");
-}
-
-// "dump save [PATH]": the whole save model as the server would receive it,
-// or the one member at PATH (names and list indices split by "/", e.g.
-// "PlayerDataAsset/goldCount"), so a script checks what it changed.
-bool DumpSave(const std::vector<std::string>& args, engine::JsonValue& out) {
-    DataManager* dm = DataManager::Instance();
-    if (!dm) {
-        out.Set("error", "no save model is loaded");
-        return false;
-    }
-    auto parsed = engine::JsonValue::Parse(dm->GetAllDataJson());
-    if (!parsed) {
-        out.Set("error", "the save model did not write as JSON");
-        return false;
-    }
-    if (args.empty()) {
-        out.Set("save", std::move(parsed.value));
-        return true;
-    }
-    const engine::JsonValue* at = &parsed.value;
-    const std::string& path = args[0];
-    for (size_t start = 0; at && start <= path.size();) {
-        size_t end = path.find('/', start);
-        if (end == std::string::npos) end = path.size();
-        std::string key = path.substr(start, end - start);
-        start = end + 1;
-        if (const auto* list = at->ArrayIf()) {
-            double i = 0;
-            std::string why;
-            const double last = static_cast<double>(list->size()) - 1;
-            at = engine::ScriptRunner::ReadNumber(key, {"index", 0, last, true}, i, why)
-                     ? &(*list)[static_cast<size_t>(i)]
-                     : nullptr;
-        } else {
-            at = at->Find(key);
-        }
-    }
-    out.Set("path", path);
-    if (!at) {
-        out.Set("error", "no save member at this path");
-        return false;
-    }
-    out.Set("value", *at);
-    return true;
 }
 
 // "screenshot FILE": the last frame drawn, written as PNG (a window run only).
@@ -240,7 +197,9 @@ int RunGame(const GameOptions& options) {
     }
     if (!window) {
         headless = std::make_unique<engine::HeadlessDriver>();
-        headless->SetWaitForOutstanding(0.05);
+        // Game time stands still while files and servers answer; the bound is
+        // for work that hangs, beyond any transfer's own limits.
+        headless->SetWaitForOutstanding(kOutstandingBoundSeconds);
         // One physics step a frame: with 0.02 s steps against 1/60 s frames,
         // which frames run two steps would hang on how many frames the start-up
         // took (its network replies), and scripted runs would drift apart.
@@ -260,8 +219,12 @@ int RunGame(const GameOptions& options) {
     // The API server's origin; the content source comes from its version check.
     if (!options.serverUrl.empty() && !SDKMananger::SetServerBase(options.serverUrl)) return 2;
     auto init = content.Initialise();
-    for (int i = 0; i < 600 && !init->IsDone(); ++i)
-        if (!frame()) return 0;
+    for (int i = 0; i < 600 && !init->IsDone(); ++i) {
+        if (!frame()) {
+            e.Shutdown();
+            return 0;
+        }
+    }
     if (!content.IsReady()) {
         std::fprintf(stderr, "qorvadine: the content at %s cannot be read\n",
                      content.ContentRoot().string().c_str());
@@ -273,6 +236,7 @@ int RunGame(const GameOptions& options) {
     // Scripts meet what runs beside the game (a test's stand-in server) here.
     runner.SetSignalFolder(engine::DataFolder::Get() / "signals");
     runner.AddCommand("dump save", DumpSave);
+    runner.AddCommand("dump file-save", DumpFileSave);
     runner.AddCommand("dump level", DumpLevel);
     runner.AddCommand("dump guide", DumpGuide);
     runner.AddCommand("screenshot", Screenshot);
@@ -284,28 +248,18 @@ int RunGame(const GameOptions& options) {
     bool scriptOk = runner.Load(script);
     if (e.Scenes().CanLoad(options.firstScene)) e.Scenes().LoadScene(options.firstScene);
 
+    GameLoopStops stops;
+    stops.exitScene = options.exitOnScene;
+    if (!options.scriptFile.empty())
+        stops.scriptFrameLimit = kMaxScriptFrames;
+    else if (!window && options.exitOnScene.empty())
+        stops.frameLimit = kFramesWithoutScript;
+    const GameLoopEnd end =
+        RunGameLoop(e, frame, options.scriptFile.empty() ? nullptr : &runner, stops);
     int exitCode = 0;
-    for (int frameNo = 0;; ++frameNo) {
-        if (!frame()) break;  // the window was closed
-        if (e.QuitRequested()) break;
-        if (!options.exitOnScene.empty()) {
-            engine::Scene* s = e.Scenes().ActiveScene();
-            if (s && s->Name() == options.exitOnScene) break;
-        }
-        if (!options.scriptFile.empty()) {
-            if (!runner.Tick()) break;
-            if (frameNo > kMaxScriptFrames) {
-                std::fprintf(stderr, "qorvadine: the script ran too long\n");
-                exitCode = 1;
-                break;
-            }
-        } else if (!window && options.exitOnScene.empty() && frameNo >= kFramesWithoutScript) {
-            break;
-        }
-    }
-    if (!e.QuitRequested()) {
-        e.SendApplicationPause(true);
-        e.SendApplicationQuit();
+    if (end == GameLoopEnd::ScriptTooLong) {
+        std::fprintf(stderr, "qorvadine: the script ran too long\n");
+        exitCode = 1;
     }
     engine::Preferences::Instance().Save();
     if (!scriptOk || runner.Failures() > 0) exitCode = 1;

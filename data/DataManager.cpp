@@ -54,13 +54,13 @@ void DataManager::OnCreate() {
     });
     // A duplicate neither loads nor writes: its model would overwrite the
     // live one's save at the next pause.
-    if (!IsLive()) return;
+    if (Instance() != this) return;
     localSaveStruct = GetLocalData("");
     isNewPhone = localSaveStruct.PlayerBasicDataAsset.time == 0;
 }
 
 void DataManager::OnStart() {
-    if (!IsLive()) return;
+    if (Instance() != this) return;
     const HallDataAsset& hall = localSaveStruct.HallDataAsset;
     AudioSourceManager::Instance()->SetMusicSound(hall.volumeSize, hall.soundSize);
 }
@@ -128,8 +128,16 @@ void DataManager::StampTime() {
     localSaveStruct.PlayerBasicDataAsset.SetTime(HallTimeService::Instance()->GetCurTimeStamp());
 }
 
+bool DataManager::WritesOnPauseAndQuit() const {
+    if (IsLive()) return true;
+    // A duplicate is silent; the held model says why the file stays as it is.
+    if (Instance() == this)
+        Log::Info(std::string(kClassName) + ": start-up has not settled the save; nothing written");
+    return false;
+}
+
 void DataManager::OnApplicationQuit() {
-    if (!IsLive()) return;
+    if (!WritesOnPauseAndQuit()) return;
     Log::Info("Quit");
     StampTime();
     if (!Save()) return;
@@ -138,7 +146,7 @@ void DataManager::OnApplicationQuit() {
 }
 
 void DataManager::OnApplicationPause(bool paused) {
-    if (!paused || !IsLive()) return;
+    if (!paused || !WritesOnPauseAndQuit()) return;
     Log::Info("Pause");
     StampTime();
     if (!Save()) return;

@@ -10,7 +10,8 @@
 #include "foundation/MonoSingleton.h"
 
 // Owns the run's save model. Loads it from the save file when created,
-// writes it when the application pauses or quits, and uploads it on request.
+// writes it when the application pauses or quits (once live, see IsLive),
+// and uploads it on request.
 // Every feature reads and changes `localSaveStruct` in memory.
 class DataManager : public MonoSingleton<DataManager> {
 public:
@@ -54,15 +55,27 @@ public:
 
     static constexpr float kUploadTimeoutSeconds = 3;
 
+    // The run's model: the registered manager, once start-up has settled
+    // which save the run plays. Only the live model is written on pause and
+    // quit.
+    bool IsLive() const { return Instance() == this && !startUpHold_; }
+    // The start-up flows hold the model from their start until they end,
+    // the server's copy weighed against it: a pause or quit in between
+    // writes nothing, for its time stamp would make an unchecked save look
+    // newer than the server's copy at the next start.
+    void HoldUntilStartUpEnds() { startUpHold_ = true; }
+    void StartUpEnded() { startUpHold_ = false; }
+
     LocalSaveStruct localSaveStruct;
     // True when the loaded model was never stamped on this device.
     bool isNewPhone = false;
 
 private:
-    bool IsLive() const { return Instance() == this; }
+    bool WritesOnPauseAndQuit() const;
     static std::string UploadAddress();
     engine::Routine UploadRoutine();
     void StampTime();
 
     static inline std::function<std::string()> uploadAddressSource_;
+    bool startUpHold_ = false;
 };

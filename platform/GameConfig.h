@@ -15,13 +15,9 @@
 // start-up flows. The end of the flows raises OnSDKFlowCompleted.
 class GameConfig : public MonoSingleton<GameConfig> {
 public:
-    // Logging is on in development builds and off in release builds unless
-    // the root object turns it on.
-#ifdef NDEBUG
-    static constexpr bool kDefaultDebug = false;
-#else
+    // Logging is on unless the root object turns it off, in every build:
+    // what a run logs and dumps never hangs on the build type.
     static constexpr bool kDefaultDebug = true;
-#endif
     static constexpr int kTargetFrameRate = 60;
     static constexpr const char* kEnterButtonPath = "AppBg/Btns/_Btn_EnterGame";
     static constexpr const char* kUpdaterViewPath = "AppBg/AssetCheckerMediation/CheckUpdaterView";
@@ -30,23 +26,15 @@ public:
 
     // Before every other creation hook of the scene: the log switch and the
     // audio root must be in place when the others run.
-    int CreationOrder() const override {
-        return -100;
-    }
+    int CreationOrder() const override { return -100; }
     void OnCreate() override;
     void OnStart() override;
 
-    bool IsRunInBackground() const {
-        return m_IsRunInBackground;
-    }
+    bool IsRunInBackground() const { return m_IsRunInBackground; }
     void SetIsRunInBackground(bool on);
-    bool IsOnDebug() const {
-        return m_IsOnDebug;
-    }
+    bool IsOnDebug() const { return m_IsOnDebug; }
     void SetIsOnDebug(bool on);
-    bool OnMultyTouch() const {
-        return m_isOnMultyTouch;
-    }
+    bool OnMultyTouch() const { return m_isOnMultyTouch; }
     void SetOnMultyTouch(bool on);
 
     // The end-of-chain handler handed to the SDK bridge.

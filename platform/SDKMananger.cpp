@@ -103,6 +103,12 @@ void SDKMananger::OnStart(engine::Button* btn, std::function<void()> OnFlowEnd,
         btn->Clicked().Replace(engine::Guard(this, [this] { OnLoginBtnClick(); }));
         btn->GetNode()->SetActive(false);
     }
+    // Until the flows have settled the save (the server's copy weighed
+    // against it), a quit or pause writes nothing.
+    if (DataManager* dm = DataManager::Instance()) dm->HoldUntilStartUpEnds();
+    flows->onFlowEnd.Add([] {
+        if (DataManager* dm = DataManager::Instance()) dm->StartUpEnded();
+    });
     flows->onFlowEnd.Add(engine::Guard(this, [this] { LoadAd(); }));
     if (OnFlowEnd) flows->onFlowEnd.Add(std::move(OnFlowEnd));
     if (onProgress) flows->onProgress.Add(std::move(onProgress));

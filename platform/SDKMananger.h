@@ -55,8 +55,10 @@ public:
     void OnInit();
     using engine::Behaviour::OnStart;
     // Called once by the game root on the first frame of "App": binds the
-    // enter button, subscribes the chain's end (LoadAd, then OnFlowEnd) and
-    // its progress, and runs the first flow.
+    // enter button, holds the save model until the chain ends
+    // (DataManager::HoldUntilStartUpEnds), subscribes the chain's end (the
+    // model goes live, LoadAd, then OnFlowEnd) and its progress, and runs
+    // the first flow.
     void OnStart(engine::Button* loginBtn, std::function<void()> OnFlowEnd,
                  std::function<void(float, std::string)> onProgress);
     void OnAdiTive();

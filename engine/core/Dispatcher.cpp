@@ -33,11 +33,10 @@ int Dispatcher::Outstanding() const {
     return outstanding_;
 }
 
-bool Dispatcher::WaitForPost(double seconds) {
+bool Dispatcher::WaitForIdle(double seconds) {
     std::unique_lock lock(mutex_);
-    posted_.wait_for(lock, std::chrono::duration<double>(seconds),
-                     [this] { return !queue_.empty() || outstanding_ == 0; });
-    return !queue_.empty();
+    return posted_.wait_for(lock, std::chrono::duration<double>(seconds),
+                            [this] { return outstanding_ == 0; });
 }
 
 size_t Dispatcher::Drain() {

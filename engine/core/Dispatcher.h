@@ -24,9 +24,10 @@ public:
     void BeginOutstanding();
     void EndOutstanding();
     int Outstanding() const;
-    // Blocks until something is queued or nothing is outstanding, at most
-    // `seconds`. True when there is something to run.
-    bool WaitForPost(double seconds);
+    // Blocks until nothing is outstanding, that is until every piece of
+    // outstanding work has queued its result, at most `seconds`. True when
+    // nothing is outstanding.
+    bool WaitForIdle(double seconds);
 
 private:
     mutable std::mutex mutex_;

@@ -308,23 +308,42 @@ void Engine::RunCreationPass(const std::vector<Node*>& roots) {
 // ---- application events -----------------------------------------------------------
 
 void Engine::SendApplicationPause(bool paused) {
+    if (!shutDown_) NotifyPause(paused);
+}
+
+void Engine::SendApplicationQuit() {
+    if (!shutDown_) NotifyQuit();
+}
+
+void Engine::Shutdown() {
+    if (shutDown_) return;
+    // Set first: a hook that asks for the end again, or sends an event of
+    // its own, sends nothing more.
+    shutDown_ = true;
+    // A phone pauses an application before it ends it; one already paused
+    // (sent to the background first) has had its pause.
+    if (!applicationPaused_) NotifyPause(true);
+    NotifyQuit();
+}
+
+std::vector<Handle<Behaviour>> Engine::ApplicationReceivers() const {
+    // As handles: a hook may destroy other behaviours.
     std::vector<Handle<Behaviour>> targets;
-    for (Behaviour* b : updating_)
-        if (b) targets.emplace_back(b);
-    for (Behaviour* b : joining_)
-        if (b) targets.emplace_back(b);
-    for (auto& h : targets)
+    for (const auto* list : {&updating_, &joining_})
+        for (Behaviour* b : *list)
+            if (b) targets.emplace_back(b);
+    return targets;
+}
+
+void Engine::NotifyPause(bool paused) {
+    applicationPaused_ = paused;
+    for (auto& h : ApplicationReceivers())
         if (Behaviour* b = h.Get())
             Guarded(b, "OnApplicationPause", [b, paused] { b->OnApplicationPause(paused); });
 }
 
-void Engine::SendApplicationQuit() {
-    std::vector<Handle<Behaviour>> targets;
-    for (Behaviour* b : updating_)
-        if (b) targets.emplace_back(b);
-    for (Behaviour* b : joining_)
-        if (b) targets.emplace_back(b);
-    for (auto& h : targets)
+void Engine::NotifyQuit() {
+    for (auto& h : ApplicationReceivers())
         if (Behaviour* b = h.Get())
             Guarded(b, "OnApplicationQuit", [b] { b->OnApplicationQuit(); });
 }

@@ -73,8 +73,16 @@ public:
     // Application events, sent to every active and enabled behaviour.
     void SendApplicationPause(bool paused);
     void SendApplicationQuit();
+    bool ApplicationPaused() const { return applicationPaused_; }
+    // Asks the frame loop to end after the current frame.
     void RequestQuit() { quitRequested_ = true; }
     bool QuitRequested() const { return quitRequested_; }
+    // The end of the run, whoever ends it (the game, a closed window, a
+    // script): the application pause, unless the application is paused
+    // already, then the quit. Runs once; later calls, and application events
+    // after it, send nothing. The frame loop calls it as it stops.
+    void Shutdown();
+    bool IsShutDown() const { return shutDown_; }
 
     // Destroys at the end of the frame (after `delay` seconds of game time).
     void Destroy(Object* obj, float delay = 0);
@@ -117,6 +125,9 @@ private:
     void DestroyNodeNow(Node* n);
     void DestroyComponentNow(Component* c);
     void ProcessDestroys();
+    std::vector<Handle<Behaviour>> ApplicationReceivers() const;
+    void NotifyPause(bool paused);
+    void NotifyQuit();
 
     static Engine* current_;
     std::unique_ptr<Clock> clock_;
@@ -150,6 +161,8 @@ private:
     std::vector<std::type_index> serviceOrder_;
     int hold_ = 0;
     bool quitRequested_ = false;
+    bool applicationPaused_ = false;
+    bool shutDown_ = false;
 };
 
 // Game-facing shorthands.

@@ -520,9 +520,7 @@ bool ScriptRunner::Start(const Line& line) {
         return true;
     }
     if (cmd == "quit") {
-        // As the application does: pause, then quit.
-        e.SendApplicationPause(true);
-        e.SendApplicationQuit();
+        // As the game's own quit buttons do: the frame loop ends the run.
         e.RequestQuit();
         Print(out, true);
         finished_ = true;

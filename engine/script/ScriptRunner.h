@@ -32,6 +32,9 @@ namespace engine {
 // (a test's stand-in server): `signal` creates one, `wait-signal` waits for
 // one to appear.
 //
+// `quit` asks the game to end, as its own quit buttons do; the frame loop
+// then ends the run (Engine::Shutdown), as it does when the script ends.
+//
 // plus the commands the game adds (e.g. "dump save"). It advances with the
 // frame loop: Tick() runs after every frame and executes commands until one
 // needs frames to pass, so the same script runs headless or in a window.

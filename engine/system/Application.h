@@ -25,7 +25,8 @@ public:
 
     static Application& Get();
 
-    // Asks the frame loop to end after the current frame.
+    // Asks the frame loop to end after the current frame; it then ends the
+    // run as every end does (Engine::Shutdown: the pause, then the quit).
     static void Quit();
     // Opens an http or https address in the browser; anything else is
     // refused with a log line and false.

@@ -170,6 +170,37 @@ TEST_F(DataManagerTest, ADuplicateNeitherLoadsNorWrites) {
     EXPECT_EQ(Start()->localSaveStruct.PlayerDataAsset.goldCount, 10);
 }
 
+// While the start-up holds the model (the server's copy not yet weighed
+// against it), neither a pause nor a quit touches the file: the stamp they
+// would write makes an unchecked save look newer than the server's copy.
+TEST_F(DataManagerTest, AModelHeldByTheStartUpIsNotWrittenUntilItEnds) {
+    DataManager* dm = Start();
+    dm->localSaveStruct.PlayerDataAsset.goldCount = 10;
+    E().SendApplicationPause(true);
+    const auto saved = folder_.ReadSave();
+    ASSERT_TRUE(saved);
+
+    DataManager* next = Start();
+    EXPECT_TRUE(next->IsLive());
+    next->HoldUntilStartUpEnds();
+    EXPECT_FALSE(next->IsLive());
+    next->localSaveStruct.PlayerDataAsset.goldCount = 20;
+    StepSeconds(10);
+    log_.Clear();
+    E().SendApplicationPause(true);
+    E().SendApplicationQuit();
+    EXPECT_EQ(folder_.ReadSave(), saved);
+    EXPECT_EQ(next->localSaveStruct.PlayerBasicDataAsset.time, kServerTime) << "not stamped";
+    EXPECT_EQ(log_.Count("DataManager: start-up has not settled the save; nothing written"), 2u);
+    EXPECT_FALSE(log_.Contains("PauseSave") || log_.Contains("QuiteSave"));
+
+    next->StartUpEnded();
+    EXPECT_TRUE(next->IsLive());
+    E().SendApplicationQuit();
+    EXPECT_TRUE(log_.Contains("QuiteSave"));
+    EXPECT_EQ(Start()->localSaveStruct.PlayerDataAsset.goldCount, 20);
+}
+
 TEST_F(DataManagerTest, EmptyObjectReadsAsDefaults) {
     folder_.WriteSave("start#startData\r\nLocalSaveStruct#{}\r\nend#endData");
     DataManager* dm = Start();

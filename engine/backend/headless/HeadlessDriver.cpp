@@ -1,6 +1,10 @@
 #include "engine/backend/headless/HeadlessDriver.h"
 
 #include <cmath>
+#include <cstdio>
+#include <string>
+
+#include "engine/core/Log.h"
 
 namespace engine {
 
@@ -15,7 +19,15 @@ HeadlessDriver::~HeadlessDriver() = default;
 void HeadlessDriver::Frame(double seconds) {
     clock_->Advance(seconds);
     engine_->RunFrame();
-    if (waitOutstanding_ > 0) engine_->MainThread().WaitForPost(waitOutstanding_);
+    if (waitOutstanding_ <= 0) return;
+    const bool idle = engine_->MainThread().WaitForIdle(waitOutstanding_);
+    if (!idle && !waitedTooLong_) {
+        char seconds[32];
+        std::snprintf(seconds, sizeof seconds, "%g", waitOutstanding_);
+        Log::Warning(std::string("off-thread work still runs after ") + seconds +
+                     " s of real time; game time goes on without it");
+    }
+    waitedTooLong_ = !idle;
 }
 
 void HeadlessDriver::Frames(int count) {

@@ -19,9 +19,13 @@ public:
     double FrameStep() const { return step_; }
     void SetFrameStep(double s) { step_ = s; }
 
-    // After each frame, wait up to `seconds` of real time for outstanding
-    // off-thread work (file reads, downloads, HTTP) to post its result, so
-    // game time does not race past it. Off (0) by default: tests step exactly.
+    // After each frame, wait until all outstanding off-thread work (file
+    // reads, downloads, HTTP) has posted its result, so that the next frame
+    // sees it and game time stands still while it runs: how many frames a
+    // download or a reply takes is then the same on any machine and under
+    // any load. `seconds` of real time is only a bound for work that hangs;
+    // past it the frame goes on, logged. Off (0) by default: tests step
+    // exactly and wait for threads themselves.
     void SetWaitForOutstanding(double seconds) { waitOutstanding_ = seconds; }
 
     // One frame that took `seconds` of real time.
@@ -35,6 +39,7 @@ private:
     std::unique_ptr<Engine> engine_;
     double step_;
     double waitOutstanding_ = 0;
+    bool waitedTooLong_ = false;  // logged once per stretch of hanging work
 };
 
 }  // namespace engine

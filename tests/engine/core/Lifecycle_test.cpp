@@ -205,6 +205,38 @@ TEST_F(LifecycleTest, ApplicationPauseAndQuitReachActiveComponents) {
     EXPECT_TRUE(off->got.empty());
 }
 
+// The end of the run, however it came: a pause unless the application is
+// paused already, then the quit, once; nothing is sent after it, not by a
+// hook that asks for the end again either.
+TEST(ShutdownTest, PausesUnlessPausedThenQuitsOnce) {
+    struct App : Behaviour {
+        std::string got;
+        void OnApplicationPause(bool p) override { got += p ? "P" : "R"; }
+        void OnApplicationQuit() override {
+            got += "Q";
+            Engine::Get().Shutdown();
+            Engine::Get().SendApplicationPause(true);
+        }
+    };
+    struct Case {
+        std::vector<bool> before;  // pauses and resumes sent first
+        const char* got;
+    };
+    for (const Case& c : std::vector<Case>{
+             {{}, "PQ"}, {{true}, "PQ"}, {{true, false}, "PRPQ"}, {{true, false, true}, "PRPQ"}}) {
+        engine::HeadlessDriver driver;  // a run of its own
+        Engine& e = driver.GetEngine();
+        App* app = Node::Create("app")->AddComponent<App>();
+        for (bool paused : c.before) e.SendApplicationPause(paused);
+        EXPECT_FALSE(e.IsShutDown());
+        e.Shutdown();
+        e.Shutdown();
+        e.SendApplicationQuit();
+        EXPECT_EQ(app->got, c.got);
+        EXPECT_TRUE(e.IsShutDown());
+    }
+}
+
 TEST_F(LifecycleTest, ReparentKeepsWorldOrLocalPlacement) {
     Node* p = Node::Create("p");
     p->SetLocalPosition({10, 0, 0});
