@@ -33,6 +33,7 @@ void ATCountShowChatModel::ShowChat(engine::Vec3 showPos, const std::string& cha
     if (engine::Text* txt = txt_Content.Get()) {
         NormalChatModel::ApplyLanguageFont(txt);
         txt->SetText(StrCutLine(chatStr));
+        box_.Fit(txt, nullptr);
     }
 
     chatSeq = NormalChatModel::PopInSequence(mainTran.Get(), g, chatStrDuringTime, true);

@@ -11,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiGroup.h"
 #include "foundation/pools/PoolCaCheElement.h"
+#include "level/chat/BubbleBox.h"
 #include "level/chat/NormalChatModel.h"
 
 // A brief pooled bubble: shows a text for chatStrDuringTime and fades; its
@@ -18,7 +19,7 @@
 //
 // Template layout (a world-space UI object; this component on its root):
 //   main                 UiGroup (one alpha for the whole bubble); scaled in
-//     img_di             Image: the background
+//     img_di             Image: the background, grown with the text
 //       txt_content      Text
 class ATCountShowChatModel : public PoolCaCheElement {
 public:
@@ -37,4 +38,7 @@ public:
     engine::Sequence chatSeq;
     engine::Vec3 chatPosOffset{0, -0.5f, 0};
     int oneLineMaxStrCount = 12;
+
+private:
+    BubbleBox box_;
 };

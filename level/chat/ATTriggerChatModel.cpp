@@ -41,8 +41,10 @@ std::string ATTriggerChatModel::StrCutLine(const std::string& _headStr,
 
 void ATTriggerChatModel::SetText(const std::string& _headStr, const std::string& infoStr,
                                  bool isSet) {
-    if (engine::Text* txt = txt_Content.Get())
-        txt->SetText(isSet ? StrCutLine(_headStr, infoStr) : _headStr);
+    engine::Text* txt = txt_Content.Get();
+    if (!txt) return;
+    txt->SetText(isSet ? StrCutLine(_headStr, infoStr) : _headStr);
+    box_.Fit(txt, rect_Jiantou.Get());
 }
 
 std::string ATTriggerChatModel::GetChatStr() const {

@@ -13,6 +13,7 @@
 #include "engine/ui/UiRect.h"
 #include "foundation/pools/PoolCaCheElement.h"
 #include "level/LevelTypes.h"
+#include "level/chat/BubbleBox.h"
 #include "level/chat/NormalChatModel.h"
 
 // The speech bubble of a task giver: the request cut into lines and the
@@ -22,7 +23,7 @@
 //
 // Template layout (a world-space UI object; this component on its root):
 //   main                 UiGroup (one alpha for the whole bubble); scaled in
-//     img_di             Image: the background
+//     img_di             Image: the background, grown with the text
 //       txt_content      Text (rich text) with a SizeFitter fitting its width
 //     img_jiantou        Image: the arrow, moved sideways
 class ATTriggerChatModel : public PoolCaCheElement {
@@ -67,4 +68,5 @@ private:
     void SetAlpha(float a);
 
     engine::Tween layoutDelay_;  // the pending 0.035 s step of ShowChat
+    BubbleBox box_;
 };

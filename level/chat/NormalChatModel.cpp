@@ -80,10 +80,8 @@ void NormalChatModel::ShowChat(Vec3 showPos, const std::string& chatStr, EndCall
     // end this showing, not the earlier one.
     endChatCallBack = std::move(endCallBack);
     if (group) group->SetAlpha(0.01f);
-    if (engine::Text* txt = txt_Content.Get()) {
-        ApplyLanguageFont(txt);
-        txt->SetText(StrCutLine(chatStr));
-    }
+    ApplyLanguageFont(txt_Content.Get());
+    SetText(chatStr);
     PXUtils::Show(GetNode());
 
     engine::Handle<Node> targetH(target);
@@ -151,7 +149,14 @@ engine::Sequence NormalChatModel::PopInSequence(Node* main, engine::UiGroup* g, 
 
 void NormalChatModel::ShowChat(Vec3, const std::string& chatStr) {
     if (!txt_Content) engine::FindParts(*this);
-    if (engine::Text* txt = txt_Content.Get()) txt->SetText(StrCutLine(chatStr));
+    SetText(chatStr);
+}
+
+void NormalChatModel::SetText(const std::string& chatStr) {
+    engine::Text* txt = txt_Content.Get();
+    if (!txt) return;
+    txt->SetText(StrCutLine(chatStr));
+    box_.Fit(txt, rect_Jiantou.Get());
 }
 
 void NormalChatModel::EndChat() {

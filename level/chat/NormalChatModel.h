@@ -16,13 +16,14 @@
 #include "engine/ui/UiRect.h"
 #include "foundation/pools/PoolCaCheElement.h"
 #include "level/LevelTypes.h"
+#include "level/chat/BubbleBox.h"
 
 // The ordinary speech bubble of a city scene, pooled: pops in above its
 // anchor, optionally follows it, holds, fades out and reports its end.
 //
 // Template layout (a world-space UI object; this component on its root):
 //   main                 UiGroup (all fading acts on its alpha); scaled in
-//     img_di             Image: the background (img_di)
+//     img_di             Image: the background (img_di), grown with the line
 //       txt_content      Text with a SizeFitter fitting its width: the line
 //     img_jiantou        Image: the arrow (img_jiantou), moved sideways
 // sprite_Di / sprite_Jiantou hold the background and arrow per colour variant.
@@ -99,6 +100,8 @@ private:
     void LayOutAndPlay(engine::Vec3 showPos, engine::Node* target, int colorType, bool isAutoHide);
     void RunEndStep();
     void KillAnimation();
+    void SetText(const std::string& chatStr);
 
     engine::Tween layoutDelay_;  // the pending 0.035 s layout step
+    BubbleBox box_;
 };

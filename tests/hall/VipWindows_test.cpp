@@ -10,11 +10,13 @@
 #include "data/DataManager.h"
 #include "data/WCFGDataAsset.h"
 #include "data/WLocalLizationAsset.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PointerData.h"
 #include "engine/ui/Text.h"
 #include "foundation/startup/TipsMgr.h"
+#include "foundation/touch/TouchInputController.h"
 #include "hall/vip/VipIconService.h"
 #include "hall/vip/VipIntroduceWindow.h"
 #include "hall/vip/VipTipsWindow.h"
@@ -63,6 +65,25 @@ TEST_F(VipWindowsTest, EachWindowOpensAndItsButtonClosesIt) {
     EXPECT_FALSE(intro->IsOpen());
     // Closing drops the listener, so a stray tap does nothing further.
     EXPECT_EQ(tips->btn_Sure->Clicked().Count(), 0u);
+}
+
+// The tips window opens over a level at the ad that makes the player VIP
+// (often a paid retry): until its button is pressed the scene under its mask
+// takes no tap, or the level would play on beneath it and its next notice
+// open under the window, whose button then took the notice's first tap.
+TEST_F(VipWindowsTest, TheTipsWindowHoldsTheSceneTouchUntilItsButtonIsPressed) {
+    engine::Node* camera = engine::Node::Create("Main Camera");
+    camera->AddComponent<engine::Camera>()->isMain = true;
+    auto* touch = camera->AddComponent<TouchInputController>();
+    StepFrames(1);
+    VipTipsWindow* tips = mgr_->GetVipTipsWindow<VipTipsWindow>();
+    ASSERT_TRUE(tips && tips->btn_Sure);
+    tips->OpenWindow();
+    EXPECT_EQ(touch->lockTcCount, 1);
+    EXPECT_TRUE(touch->IsInputTcArea());
+    tips->btn_Sure->Clicked().Invoke();
+    EXPECT_EQ(touch->lockTcCount, 0);
+    EXPECT_FALSE(touch->IsInputTcArea());
 }
 
 TEST_F(VipWindowsTest, TheGlowTurnsOncePerOneAndAHalfSecondsAndRestsWhileClosed) {
