@@ -20,6 +20,12 @@ if(NOT QV_SHIPPED_LINK)
   return()
 endif()
 
+# -O2 rather than -O3: 22 MB of code instead of 31 MB, so less to map and
+# page in at a start (a city playthrough's peak resident set fell by 8 MB),
+# and no slower a start. Everything of the build shares the level, so that
+# the benchmarks time what ships.
+string(REPLACE "-O3" "-O2" CMAKE_CXX_FLAGS_RELEASE "${CMAKE_CXX_FLAGS_RELEASE}")
+
 # Every floor's code in sections of its own, so that the linker can drop
 # what the executable never reaches.
 get_property(qv_targets DIRECTORY ${CMAKE_SOURCE_DIR} PROPERTY BUILDSYSTEM_TARGETS)
