@@ -14,6 +14,7 @@
 #include <thread>
 
 #include "data/CFGMananger.h"
+#include "data/StartupAssetTypes.h"
 #include "data/UserFileData.h"
 #include "data/WCFGDataAsset.h"
 #include "data/WLocalLizationAsset.h"
@@ -90,6 +91,28 @@ protected:
         cfg->SetWLocalizationDataAsset(std::make_shared<WLocalLizationAsset>());
         cfg->SetWCFGDataAsset(std::move(tables));
         driver_.Frames(1);
+        return {};
+    }
+
+    // The content system on the game's own content folder and the game's
+    // root with the shipped texts and tables, as a start leaves them: empty
+    // on success, else what went wrong.
+    std::string StartShippedGame(qvtest::GameRoot& game) {
+        engine::RegisterEngineComponents();
+        engine::ContentSystem& c = driver_.GetEngine().Service<engine::ContentSystem>();
+        c.SetContentRoot(std::filesystem::path(QV_SOURCE_DIR) / "content");
+        auto init = c.Initialise();
+        if (!StepUntil([&] { return init->IsDone(); }) || !init->Succeeded())
+            return "content system did not start";
+        RegisterStartupAssetTypes();
+        game = qvtest::MakeGameRoot();
+        auto texts = c.Load("LocalLizationData");
+        auto tables = c.Load("DataConfig");
+        if (!StepUntil([&] { return texts->IsDone() && tables->IsDone(); }) ||
+            !texts->Succeeded() || !tables->Succeeded())
+            return "configuration did not load";
+        game.cfg->SetWLocalizationDataAsset(texts->As<WLocalLizationAsset>());
+        game.cfg->SetWCFGDataAsset(tables->As<WCFGDataAsset>());
         return {};
     }
 

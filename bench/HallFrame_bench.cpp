@@ -6,17 +6,11 @@
 
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 #include <string>
 
 #include "bench/BenchRig.h"
 #include "data/CFGMananger.h"
 #include "data/DataManager.h"
-#include "data/StartupAssetTypes.h"
-#include "data/WCFGDataAsset.h"
-#include "data/WLocalLizationAsset.h"
-#include "engine/content/ContentSystem.h"
-#include "engine/content/EngineComponents.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "hall/map/ChooseLevelCloudAni.h"
@@ -41,24 +35,9 @@ public:
     // Empty on success, else what went wrong.
     std::string Build() {
         FreshRun();
-        engine::RegisterEngineComponents();
-
+        qvtest::GameRoot game;
+        if (std::string error = StartShippedGame(game); !error.empty()) return error;
         engine::Engine& e = driver_.GetEngine();
-        engine::ContentSystem& c = e.Service<engine::ContentSystem>();
-        c.SetContentRoot(std::filesystem::path(QV_SOURCE_DIR) / "content");
-        auto init = c.Initialise();
-        if (!StepUntil([&] { return init->IsDone(); }) || !init->Succeeded())
-            return "content system did not start";
-        RegisterStartupAssetTypes();
-
-        const qvtest::GameRoot game = qvtest::MakeGameRoot();
-        auto texts = c.Load("LocalLizationData");
-        auto tables = c.Load("DataConfig");
-        if (!StepUntil([&] { return texts->IsDone() && tables->IsDone(); }) ||
-            !texts->Succeeded() || !tables->Succeeded())
-            return "configuration did not load";
-        game.cfg->SetWLocalizationDataAsset(texts->As<WLocalLizationAsset>());
-        game.cfg->SetWCFGDataAsset(tables->As<WCFGDataAsset>());
         // A player back from a level: half the stamina, so its countdown runs.
         game.data->localSaveStruct.PlayerDataAsset.physicalStrengthCount = 6;
         driver_.Frames(1);

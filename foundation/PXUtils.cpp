@@ -12,6 +12,7 @@
 #include "engine/tween/ValueTween.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/UiRect.h"
+#include "engine/ui/Utf8.h"
 #include "foundation/DateText.h"
 #include "foundation/DeviceClock.h"
 
@@ -272,27 +273,9 @@ using U32 = std::u32string;
 const U32 kChnNames = U"零一二三四五六七八九";
 const U32 kDanwei = U"个十百千";
 
-void AppendUtf8(std::string& out, char32_t c) {
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
-
 std::string ToUtf8(const U32& s) {
     std::string out;
-    for (char32_t c : s) AppendUtf8(out, c);
+    for (char32_t c : s) engine::utf8::Append(out, c);
     return out;
 }
 

@@ -124,9 +124,20 @@ bool Catalog::IsSafePath(std::string_view path) {
 }
 
 std::string Catalog::VersionOf(const JsonValue& doc) {
-    JsonValue copy = doc;
-    copy.Erase("version");
-    return Sha256Hex(copy.Dump());
+    const JsonValue::Object* members = doc.ObjectIf();
+    if (!members) return Sha256Hex(doc.Dump());
+    // The compact text of the document without its "version" member, as
+    // Dump writes an object, without copying the document first.
+    std::string text = "{";
+    for (const auto& [key, value] : *members) {
+        if (key == "version") continue;
+        if (text.size() > 1) text += ',';
+        JsonValue(key).DumpTo(text);
+        text += ':';
+        value.DumpTo(text);
+    }
+    text += '}';
+    return Sha256Hex(text);
 }
 
 CatalogParseResult Catalog::Parse(std::string_view text) {
