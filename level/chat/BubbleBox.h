@@ -29,9 +29,9 @@ public:
 
 private:
     struct Authored {
-        engine::Vec2 size;      // of the background
-        float bottom = 0;       // its lower edge, against its anchors
-        float arrowAbove = 0;   // the arrow's anchored y over that edge
+        engine::Vec2 size;     // of the background
+        float bottom = 0;      // its lower edge, against its anchors
+        float arrowAbove = 0;  // the arrow's anchored y over that edge
     };
     std::optional<Authored> authored_;
 };

@@ -75,8 +75,7 @@ protected:
             {"ATTriggerChatModel",
              [](Node* n, const std::string& line) {
                  n->GetComponent<ATTriggerChatModel>()->ShowChat(
-                     {0, 0, 0}, line, "<color=#8C1111>0/3</color>", nullptr, true,
-                     ChatOffset::mid);
+                     {0, 0, 0}, line, "<color=#8C1111>0/3</color>", nullptr, true, ChatOffset::mid);
              },
              true},
             {"ATCountShowChatModel",
