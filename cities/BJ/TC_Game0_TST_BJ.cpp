@@ -13,13 +13,12 @@
 #include "engine/tween/NodeTweens.h"
 #include "engine/tween/TweenManager.h"
 #include "level/LevelSceneMananger.h"
+#include "level/NodeSteps.h"
 #include "level/bar/PassCollectBox.h"
 #include "level/minigames/PanelLoseFlow.h"
 #include "level/minigames/PanelSkip.h"
 #include "level/minigames/PanelSteps.h"
 
-using bjstadium::ButtonAt;
-using bjstadium::NodeAt;
 using bjstadium::SetShown;
 using engine::Log;
 
@@ -62,12 +61,12 @@ void TC_Game0_TST_BJ::OnCreate() {
         socre_low.resize(kDivers, 0);
     }
     for (int k = 0; k < 2; ++k)
-        if (engine::Button* b = ButtonAt(tiaotaichufa, k))
+        if (engine::Button* b = nodesteps::At(tiaotaichufa, k))
             b->ReplaceClickListeners(engine::Guard(this, [this, k] { ClickTiaoTai(k); }));
     for (int i = 0; i < kDivers; ++i) {
-        if (engine::Button* b = ButtonAt(paopaoBtn_high, i))
+        if (engine::Button* b = nodesteps::At(paopaoBtn_high, i))
             b->ReplaceClickListeners(engine::Guard(this, [this, i] { Z_OnClickPaoPaoHigh(i); }));
-        if (engine::Button* b = ButtonAt(paopaoBtn_low, i))
+        if (engine::Button* b = nodesteps::At(paopaoBtn_low, i))
             b->ReplaceClickListeners(engine::Guard(this, [this, i] { Z_OnClickPaoPaoLow(i); }));
     }
     kongzhong_high_Pos = bjstadium::LocalPositions(kongzhong_high);
@@ -91,7 +90,7 @@ void TC_Game0_TST_BJ::HideSkip() {
 // ---- bubbles -----------------------------------------------------------------------
 
 void TC_Game0_TST_BJ::OpenBubble(int k) {
-    engine::Node* bubble = NodeAt(paopao, k);
+    engine::Node* bubble = nodesteps::At(paopao, k);
     isInOpen[k] = true;
     if (!bubble) return;
     scaleTween_[k].Kill();
@@ -103,7 +102,7 @@ void TC_Game0_TST_BJ::OpenBubble(int k) {
 }
 
 void TC_Game0_TST_BJ::CloseBubble(int k) {
-    engine::Node* bubble = NodeAt(paopao, k);
+    engine::Node* bubble = nodesteps::At(paopao, k);
     isInOpen[k] = false;
     fullyOpen_[k] = false;
     if (!bubble) return;
@@ -159,10 +158,10 @@ void TC_Game0_TST_BJ::Dive(int i, bool high) {
         return;
     }
     // Each diver dives once per attempt, and an ended game takes no dives.
-    engine::Button* chosen = ButtonAt(high ? paopaoBtn_high : paopaoBtn_low, i);
+    engine::Button* chosen = nodesteps::At(high ? paopaoBtn_high : paopaoBtn_low, i);
     if (!GameLive() || (chosen && !chosen->Interactable())) return;
-    if (engine::Button* b = ButtonAt(paopaoBtn_high, i)) b->SetInteractable(false);
-    if (engine::Button* b = ButtonAt(paopaoBtn_low, i)) b->SetInteractable(false);
+    if (engine::Button* b = nodesteps::At(paopaoBtn_high, i)) b->SetInteractable(false);
+    if (engine::Button* b = nodesteps::At(paopaoBtn_low, i)) b->SetInteractable(false);
     // Its open time is kept: reopened, it closes after the rest of the 5 s.
     CloseBubble(high ? 0 : 1);
     SetShown(daiding, i, false, "daiding");
@@ -176,18 +175,20 @@ void TC_Game0_TST_BJ::Dive(int i, bool high) {
     const float flight = high ? kHighFlight : kLowFlight;
     engine::tween::NewSequence()
         .InsertCallback(
-            kTakeOff,
-            engine::Guard(this,
-                          [this, i, high, flight] {
-                              SetShown(high ? tiaotai_high : tiaotai_low, i, false, "tiaotai");
-                              engine::Node* air = NodeAt(high ? kongzhong_high : kongzhong_low, i);
-                              engine::Node* water = NodeAt(high ? rushui_high : rushui_low, i);
-                              if (!air) return;
-                              air->SetActive(true);
-                              if (water)
-                                  engine::tween::MoveTo(air, water->Position(), flight)
-                                      .SetEase(engine::Ease::Linear);
-                          }))
+            kTakeOff, engine::Guard(this,
+                                    [this, i, high, flight] {
+                                        SetShown(high ? tiaotai_high : tiaotai_low, i, false,
+                                                 "tiaotai");
+                                        engine::Node* air =
+                                            nodesteps::At(high ? kongzhong_high : kongzhong_low, i);
+                                        engine::Node* water =
+                                            nodesteps::At(high ? rushui_high : rushui_low, i);
+                                        if (!air) return;
+                                        air->SetActive(true);
+                                        if (water)
+                                            engine::tween::MoveTo(air, water->Position(), flight)
+                                                .SetEase(engine::Ease::Linear);
+                                    }))
         .InsertCallback(kEntry, engine::Guard(this,
                                               [this, i, high] {
                                                   SetShown(high ? kongzhong_high : kongzhong_low, i,
@@ -297,8 +298,8 @@ void TC_Game0_TST_BJ::GameAgain() {
     for (int i = 0; i < kDivers; ++i) {
         SetShown(daiding, i, true, "daiding");
         SetShown(tiaowan, i, false, "tiaowan");
-        if (engine::Button* b = ButtonAt(paopaoBtn_high, i)) b->SetInteractable(true);
-        if (engine::Button* b = ButtonAt(paopaoBtn_low, i)) b->SetInteractable(true);
+        if (engine::Button* b = nodesteps::At(paopaoBtn_high, i)) b->SetInteractable(true);
+        if (engine::Button* b = nodesteps::At(paopaoBtn_low, i)) b->SetInteractable(true);
     }
     for (const auto& h : scoreImage)
         if (engine::Image* img = h.Get(); img && !scoreSprites.empty())

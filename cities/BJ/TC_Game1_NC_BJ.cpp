@@ -11,13 +11,12 @@
 #include "engine/tween/NodeTweens.h"
 #include "engine/tween/TweenManager.h"
 #include "level/LevelSceneMananger.h"
+#include "level/NodeSteps.h"
 #include "level/bar/PassCollectBox.h"
 #include "level/minigames/PanelLoseFlow.h"
 #include "level/minigames/PanelSkip.h"
 #include "level/minigames/PanelSteps.h"
 
-using bjstadium::ButtonAt;
-using bjstadium::NodeAt;
 using bjstadium::SetShown;
 using engine::Log;
 
@@ -74,7 +73,7 @@ void TC_Game1_NC_BJ::OnCreate() {
         }
     bjstadium::OpenPanelOnTap(elementContent_qupiaoji.Get(), *this, "取票机");
     for (int i = 0; i < kRunners; ++i)
-        if (engine::Button* b = ButtonAt(threeBigButton, i))
+        if (engine::Button* b = nodesteps::At(threeBigButton, i))
             b->ReplaceClickListeners(engine::Guard(this, [this, i] { Z_ClickPaoPao(i); }));
     runningState_C_Pos = bjstadium::LocalPositions(runningState_C);
     runningState_M_Pos = bjstadium::LocalPositions(runningState_M);
@@ -117,7 +116,7 @@ void TC_Game1_NC_BJ::CloseWindow() {
 
 void TC_Game1_NC_BJ::OpenPaoPao() {
     for (int i = 0; i < kRunners; ++i) {
-        engine::Node* bubble = NodeAt(paopao, i);
+        engine::Node* bubble = nodesteps::At(paopao, i);
         if (!bubble) continue;
         engine::tween::LocalMoveAdd(bubble, {0, kBubbleRise, 0}, kBubbleOpenSeconds)
             .SetDelay(kBubbleDelay);
@@ -134,7 +133,7 @@ void TC_Game1_NC_BJ::OpenPaoPao() {
     if (isOnlyOne) {
         isOnlyOne = false;
         for (int i = 0; i < kRunners; ++i)
-            if (engine::Button* b = ButtonAt(threeBigButton, i)) b->GetNode()->SetActive(true);
+            if (engine::Button* b = nodesteps::At(threeBigButton, i)) b->GetNode()->SetActive(true);
     }
 }
 
@@ -143,7 +142,7 @@ void TC_Game1_NC_BJ::Z_ClickPaoPao(int index) {
         Log::Error("TC_Game1_NC_BJ: 运动员序号无效 " + std::to_string(index));
         return;
     }
-    engine::Button* picked = ButtonAt(threeBigButton, index);
+    engine::Button* picked = nodesteps::At(threeBigButton, index);
     // An ended or decided series takes no more picks; nor does a spent runner.
     if (!GameLive() || clickTimes >= kRunners || (picked && !picked->IsInteractable())) return;
     const int rival = clickTimes;
@@ -152,11 +151,11 @@ void TC_Game1_NC_BJ::Z_ClickPaoPao(int index) {
     bjstadium::SetInteractable(threeBigButton, false);
     if (picked) picked->GetNode()->SetActive(false);
     for (int k = 0; k < 2; ++k) {
-        if (engine::Node* n = NodeAt(path_C, k)) pathV3_C[k] = n->Position();
-        if (engine::Node* n = NodeAt(path_M, k)) pathV3_M[k] = n->Position();
+        if (engine::Node* n = nodesteps::At(path_C, k)) pathV3_C[k] = n->Position();
+        if (engine::Node* n = nodesteps::At(path_M, k)) pathV3_M[k] = n->Position();
     }
     for (int i = 0; i < kRunners; ++i) {
-        engine::Node* bubble = NodeAt(paopao, i);
+        engine::Node* bubble = nodesteps::At(paopao, i);
         if (!bubble) continue;
         engine::tween::LocalMoveAdd(bubble, {0, -kBubbleRise, 0}, kBubbleCloseSeconds);
         engine::tween::ScaleTo(bubble, 0.0f, kBubbleCloseSeconds);
@@ -199,12 +198,12 @@ void TC_Game1_NC_BJ::Z_ClickPaoPao(int index) {
                               lane.shape = engine::tween::PathShape::CatmullRom;
                               lane.topDown2D = true;
                               lane.resolution = 10;
-                              if (engine::Node* c = NodeAt(runningState_C, index)) {
+                              if (engine::Node* c = nodesteps::At(runningState_C, index)) {
                                   c->SetActive(true);
                                   engine::tween::PathMove(c, {pathV3_C[0], pathV3_C[1]}, runC, lane)
                                       .SetEase(engine::Ease::Linear);
                               }
-                              engine::Node* m = NodeAt(runningState_M, rival);
+                              engine::Node* m = nodesteps::At(runningState_M, rival);
                               if (!m) {
                                   HeatEnd(index, rival);
                                   return;
@@ -320,11 +319,11 @@ void TC_Game1_NC_BJ::GameAgain() {
         SetShown(overState_M, i, false, "overState_M");
         SetShown(startState_C, i, true, "startState_C");
         SetShown(startState_M, i, true, "startState_M");
-        if (engine::Button* b = ButtonAt(threeBigButton, i)) {
+        if (engine::Button* b = nodesteps::At(threeBigButton, i)) {
             b->GetNode()->SetActive(true);
             b->SetInteractable(true);
         }
-        if (engine::Node* bubble = NodeAt(paopao, i)) {
+        if (engine::Node* bubble = nodesteps::At(paopao, i)) {
             bubble->SetActive(true);
             bubble->SetLocalScale({0, 0, 0});
         }

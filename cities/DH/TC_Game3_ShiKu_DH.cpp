@@ -19,6 +19,7 @@
 #include "guide/NewGuideShared.h"
 #include "level/LevelCommonEffectMgr.h"
 #include "level/LevelSceneMananger.h"
+#include "level/NodeSteps.h"
 #include "level/minigames/PanelSkip.h"
 #include "level/popups/ChallangeFailTC.h"
 #include "level/popups/ChallangeSucTC.h"
@@ -50,11 +51,9 @@ LevelCommonEffectMgr* Popups() {
     return popups;
 }
 
-void SetShown(const engine::Handle<engine::Node>& n, bool shown) {
-    if (engine::Node* node = n.Get()) node->SetActive(shown);
-}
-
 }  // namespace
+
+using nodesteps::SetShown;
 
 // ---- turns ---------------------------------------------------------------------
 
@@ -195,7 +194,7 @@ void TC_Game3_ShiKu_DH::Z_ClickFoXiang(int index) {
     Log::Info("正确的点击，继续下一次随机");
     alreadyIndex.push_back(index);
     SetImage(index, index, 1);
-    if (index < static_cast<int>(jingwen_liang.size())) SetShown(jingwen_liang[index], true);
+    SetShown(jingwen_liang, index, true);
     if (clickTimes < kStatues) {
         turnRoutine_ = StartRoutine(RunTurn(NextTurn(index), round_));
         return;
@@ -271,7 +270,7 @@ void TC_Game3_ShiKu_DH::GameAgain() {
     for (int i = 0; i < kStatues; ++i) {
         if (i < static_cast<int>(fourImages.size()))
             if (engine::Image* img = fourImages[i].Get()) img->SetAlpha(0);
-        if (i < static_cast<int>(jingwen_liang.size())) SetShown(jingwen_liang[i], false);
+        SetShown(jingwen_liang, i, false);
     }
     CountInFirstTurn(round_);
 }
@@ -324,7 +323,7 @@ void TC_Game3_ShiKu_DH::Skip() {
     SetHandsFinal();
     for (int i = 0; i < kStatues; ++i) {
         SetImage(i, i, 1);
-        if (i < static_cast<int>(jingwen_liang.size())) SetShown(jingwen_liang[i], true);
+        SetShown(jingwen_liang, i, true);
     }
     SetStatueButtons(false);
     ArrowTo(0);
@@ -368,14 +367,14 @@ void TC_Game3_ShiKu_DH::ShowSolvedState(bool moveArrow) {
     SetHandsFinal();
     for (int i = 0; i < kStatues; ++i) {
         SetImage(i, i, 1);
-        if (i < static_cast<int>(jingwen_liang.size())) SetShown(jingwen_liang[i], true);
+        SetShown(jingwen_liang, i, true);
     }
     if (moveArrow) ArrowTo(0);
 }
 
 void TC_Game3_ShiKu_DH::SetHandsFinal() {
-    if (foshou.size() > 1) SetShown(foshou[1], false);
-    if (!foshou.empty()) SetShown(foshou[0], true);
+    SetShown(foshou, 1, false);
+    SetShown(foshou, 0, true);
 }
 
 void TC_Game3_ShiKu_DH::ArrowTo(int stop) {

@@ -14,6 +14,7 @@
 #include "level/LevelCommonEffectMgr.h"
 #include "level/LevelInfoStore.h"
 #include "level/LevelSceneMananger.h"
+#include "level/NodeSteps.h"
 #include "level/minigames/PanelSkip.h"
 #include "level/popups/ChallangeSucTC.h"
 
@@ -30,15 +31,6 @@ void TC_Game4_1_PinTu_DH::Describe(engine::Fields<TC_Game4_1_PinTu_DH>& f) {
 }
 
 using engine::Log;
-
-namespace {
-
-void SetShown(const std::vector<engine::Handle<engine::Node>>& list, size_t i, bool shown) {
-    if (i < list.size())
-        if (engine::Node* n = list[i].Get()) n->SetActive(shown);
-}
-
-}  // namespace
 
 int TC_Game4_1_PinTu_DH::QuarterTurns(float degrees) {
     const float d = std::fmod(std::fmod(degrees, 360.0f) + 360.0f, 360.0f);
@@ -82,8 +74,8 @@ void TC_Game4_1_PinTu_DH::ClickDoor() {
 }
 
 void TC_Game4_1_PinTu_DH::ShowDoorOpen() {
-    SetShown(fengshata_door, 0, true);
-    SetShown(fengshata_door, 1, false);
+    nodesteps::SetShown(fengshata_door, 0, true);
+    nodesteps::SetShown(fengshata_door, 1, false);
 }
 
 void TC_Game4_1_PinTu_DH::OpenFengShaTaDoor() {

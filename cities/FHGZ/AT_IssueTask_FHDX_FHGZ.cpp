@@ -13,6 +13,7 @@
 #include "engine/ui/Image.h"
 #include "foundation/PXUtils.h"
 #include "level/LevelSceneMananger.h"
+#include "level/NodeSteps.h"
 
 using engine::Log;
 
@@ -56,7 +57,7 @@ bool AT_IssueTask_FHDX_FHGZ::IsSlotFinished() const {
 }
 
 void AT_IssueTask_FHDX_FHGZ::ShowAllGongpin() {
-    for (auto& g : gongpin) fhdx::SetShown(g.Get(), true);
+    for (auto& g : gongpin) nodesteps::SetShown(g.Get(), true);
 }
 
 void AT_IssueTask_FHDX_FHGZ::OnItemCounted(AT_TaskItem& item, int clickItemIndex) {
@@ -66,7 +67,7 @@ void AT_IssueTask_FHDX_FHGZ::OnItemCounted(AT_TaskItem& item, int clickItemIndex
             ? gongpin[clickItemIndex].Get()
             : nullptr;
     if (offering)
-        fhdx::SetShown(offering, true);
+        nodesteps::SetShown(offering, true);
     else
         Log::Error("AT_IssueTask_FHDX_FHGZ: 没有供品" + std::to_string(clickItemIndex));
 }
@@ -86,18 +87,6 @@ void AT_IssueTask_FHDX_FHGZ::TaskGot() {
 }
 
 namespace fhdx {
-
-void SetShown(engine::Node* n, bool on) {
-    if (!n) return;
-    if (on)
-        PXUtils::Show(n);
-    else
-        PXUtils::Hide(n);
-}
-
-void SetShown(engine::Component* c, bool on) {
-    if (c) SetShown(c->GetNode(), on);
-}
 
 void SetTakesTaps(engine::Image* control, bool on) {
     if (!control) return;

@@ -57,10 +57,6 @@ private:
 // Steps the house's floors share.
 namespace fhdx {
 
-// Shows or hides the object of a node or component that may be absent.
-void SetShown(engine::Node* n, bool on);
-void SetShown(engine::Component* c, bool on);
-
 // A control that takes taps (its image is a raycast target and its button,
 // if any, can be pressed) or does not.
 void SetTakesTaps(engine::Image* control, bool on);

@@ -11,6 +11,7 @@
 #include "engine/tween/ValueTween.h"
 #include "foundation/PXUtils.h"
 #include "level/LevelSceneMananger.h"
+#include "level/NodeSteps.h"
 #include "level/minigames/PanelSkip.h"
 
 using engine::Log;
@@ -103,13 +104,13 @@ void TC_Game1_FHDX_1_FHGZ::FadeMove(std::function<void()> swap, std::function<vo
         if (done) done();
         return;
     }
-    fhdx::SetShown(m, true);
+    nodesteps::SetShown(m, true);
     FadeMask(m, 1, kFadeSeconds)
         .OnComplete(engine::Guard(this, [this, swap = std::move(swap), done = std::move(done)] {
             swap();
             if (engine::Image* m = mask.Get())
                 FadeMask(m, 0, kFadeSeconds).OnComplete(engine::Guard(this, [this, done] {
-                    fhdx::SetShown(mask.Get(), false);
+                    nodesteps::SetShown(mask.Get(), false);
                     moving_ = false;
                     if (done) done();
                 }));
@@ -128,12 +129,12 @@ void TC_Game1_FHDX_1_FHGZ::OpenNextRoom(int index) {
     SetBookBox(false);
     FadeMove(
         [this, index] {
-            fhdx::SetShown(Room(index), true);
+            nodesteps::SetShown(Room(index), true);
             lastIndex = GetLastRoom(index);
-            if (lastIndex != index) fhdx::SetShown(Room(lastIndex), false);
+            if (lastIndex != index) nodesteps::SetShown(Room(lastIndex), false);
             currentIndex = index;
-            if (currentIndex != 0) fhdx::SetShown(louti.Get(), true);
-            if (currentIndex == kBookRoom) fhdx::SetShown(book.Get(), true);
+            if (currentIndex != 0) nodesteps::SetShown(louti.Get(), true);
+            if (currentIndex == kBookRoom) nodesteps::SetShown(book.Get(), true);
         },
         [this] {
             if (currentIndex == kBookRoom) SetBookBox(true);
@@ -145,12 +146,12 @@ void TC_Game1_FHDX_1_FHGZ::BackToLastRoom() {
     SetBookBox(false);
     FadeMove(
         [this] {
-            fhdx::SetShown(Room(lastIndex), true);
-            fhdx::SetShown(Room(currentIndex), false);
+            nodesteps::SetShown(Room(lastIndex), true);
+            nodesteps::SetShown(Room(currentIndex), false);
             currentIndex = lastIndex;
             lastIndex = GetLastRoom(currentIndex);
-            if (currentIndex == 0) fhdx::SetShown(louti.Get(), false);
-            if (currentIndex != kBookRoom) fhdx::SetShown(book.Get(), false);
+            if (currentIndex == 0) nodesteps::SetShown(louti.Get(), false);
+            if (currentIndex != kBookRoom) nodesteps::SetShown(book.Get(), false);
         },
         {});
 }
@@ -161,7 +162,7 @@ void TC_Game1_FHDX_1_FHGZ::Z_ClickOpenDoor() {
 }
 
 void TC_Game1_FHDX_1_FHGZ::GoUp() {
-    fhdx::SetShown(mask.Get(), true);
+    nodesteps::SetShown(mask.Get(), true);
     AT_IssueTask_FHDX_FHGZ* task = aT_IssueTask_FHDX_FHGZ.Get();
     engine::Handle<AT_IssueTask_FHDX_FHGZ> taskH(task);
     fhdx::GoToFloor(*this, 3, [taskH] {
@@ -173,7 +174,7 @@ void TC_Game1_FHDX_1_FHGZ::GoUp() {
 }
 
 void TC_Game1_FHDX_1_FHGZ::HideMask() {
-    fhdx::SetShown(mask.Get(), false);
+    nodesteps::SetShown(mask.Get(), false);
 }
 
 void TC_Game1_FHDX_1_FHGZ::OpenChuFa() {

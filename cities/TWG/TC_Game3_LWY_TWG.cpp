@@ -4,7 +4,6 @@
 
 #include "cities/TWG/AT_IssueTask_LWY_TWG.h"
 #include "cities/TWG/LevelRecord_TWG.h"
-#include "data/CFGMananger.h"
 #include "engine/content/ComponentTypes.h"
 #include "engine/core/Guard.h"
 #include "engine/core/Log.h"
@@ -14,6 +13,7 @@
 #include "foundation/PXUtils.h"
 #include "foundation/audio/AudioSourceManager.h"
 #include "level/LevelSceneMananger.h"
+#include "level/NodeSteps.h"
 #include "level/minigames/PanelLoseFlow.h"
 #include "level/minigames/PanelSkip.h"
 #include "level/minigames/PanelSteps.h"
@@ -23,17 +23,8 @@ namespace tw = engine::tween;
 
 namespace {
 
-std::string Text(int id) {
-    CFGMananger* cfg = CFGMananger::Instance();
-    return cfg ? cfg->GetDynamicText(id).text : std::string();
-}
-
 engine::UiRect* RectOf(engine::Component* c) {
     return c ? c->GetNode()->GetComponent<engine::UiRect>() : nullptr;
-}
-
-void SetActive(engine::Component* c, bool on) {
-    if (c) c->GetNode()->SetActive(on);
 }
 
 }  // namespace
@@ -149,7 +140,7 @@ void TC_Game3_LWY_TWG::OpenGameWindow(std::function<void()> action) {
     if (!oneInit && finished) {
         PlaceWalker(kGoalX, kGoalY);
         OpenCharacters();
-        if (ChatElement* c = zhujue.Get()) c->Init_Chat(true, Text(642));
+        if (ChatElement* c = zhujue.Get()) c->Init_Chat(true, nodesteps::Text(642));
         SetLines(643, 644);
         walkerGone_ = true;
         oneInit = true;
@@ -256,7 +247,7 @@ void TC_Game3_LWY_TWG::isGameOver() {
     if (indexX == kGoalX && indexY == kGoalY) {
         SetSkipShown(false);
         if (AT_IssueTask_LWY_TWG* t = aT_IssueTask_LWY_TWG.Get()) t->CompleteTask({0, 0, 0});
-        if (ChatElement* c = zhujue.Get()) c->Init_Chat(true, Text(642));
+        if (ChatElement* c = zhujue.Get()) c->Init_Chat(true, nodesteps::Text(642));
         SetLines(643, 644);
         SetArrowsShown(false);
         CloseDialogPanel();
@@ -267,7 +258,7 @@ void TC_Game3_LWY_TWG::isGameOver() {
 void TC_Game3_LWY_TWG::Fail(bool /*reveal*/) {
     SetTaskState(false);
     SetArrowsShown(false);
-    SetActive(person.Get(), false);
+    nodesteps::SetShown(person, false);
     SetSkipShown(false);
     ShowPanelLoseFlow(kFailTextID, kAgainTextID, Slot(),
                       engine::Guard(this, [this] { GameAgain(); }),
@@ -300,7 +291,8 @@ void TC_Game3_LWY_TWG::PlaceWalker(int x, int y) {
 }
 
 void TC_Game3_LWY_TWG::SetArrowsShown(bool shown) {
-    for (Move m : {Move::Up, Move::Down, Move::Left, Move::Right}) SetActive(Arrow(m), shown);
+    for (Move m : {Move::Up, Move::Down, Move::Left, Move::Right})
+        nodesteps::SetShown(Arrow(m), shown);
 }
 
 void TC_Game3_LWY_TWG::SetTaskState(bool walking) {
@@ -316,8 +308,8 @@ void TC_Game3_LWY_TWG::SetSkipShown(bool shown) {
 }
 
 void TC_Game3_LWY_TWG::SetLines(int muqinText, int bangfeiText) {
-    if (ChatElement* c = muqin.Get()) c->Init_Chat(true, Text(muqinText));
-    if (ChatElement* c = bangfei.Get()) c->Init_Chat(true, Text(bangfeiText));
+    if (ChatElement* c = muqin.Get()) c->Init_Chat(true, nodesteps::Text(muqinText));
+    if (ChatElement* c = bangfei.Get()) c->Init_Chat(true, nodesteps::Text(bangfeiText));
 }
 
 void TC_Game3_LWY_TWG::OpenCharacters() {
@@ -333,8 +325,8 @@ void TC_Game3_LWY_TWG::ClickDialog() {
         LevelSceneMananger* level = LevelSceneMananger::Instance();
         engine::Node* n = at.Get();
         if (!level || !n) return;
-        level->ShowNormalChat_AutoRecycle(Text(textID), n->Position(), true, nullptr, nullptr, 8, 0,
-                                          ChatOffset::mid);
+        level->ShowNormalChat_AutoRecycle(nodesteps::Text(textID), n->Position(), true, nullptr,
+                                          nullptr, 8, 0, ChatOffset::mid);
     };
     say(647, PersonDialogPos);
     PXUtils::TimeTween(
@@ -389,7 +381,7 @@ void TC_Game3_LWY_TWG::GameAgain() {
     indexX = 0;
     indexY = 0;
     isFail = false;
-    SetActive(person.Get(), true);
+    nodesteps::SetShown(person, true);
     SetTaskState(true);
     PlaceWalker(0, 0);
     for (const auto& h : grid)
@@ -415,7 +407,7 @@ void TC_Game3_LWY_TWG::SkipGame() {
     if (walkerGone_) return;
     SetSkipShown(false);
     SetLines(643, 644);
-    SetActive(person.Get(), true);
+    nodesteps::SetShown(person, true);
     PlaceWalker(kGoalX, kGoalY);
     indexX = kGoalX;
     indexY = kGoalY;

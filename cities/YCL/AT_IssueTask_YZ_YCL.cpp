@@ -12,6 +12,7 @@
 #include "foundation/PXUtils.h"
 #include "foundation/audio/AudioSourceManager.h"
 #include "level/IElmement.h"
+#include "level/NodeSteps.h"
 
 using engine::Log;
 
@@ -38,8 +39,8 @@ void AT_IssueTask_YZ_YCL::Describe(engine::Fields<AT_IssueTask_YZ_YCL>& f) {
 
 void AT_IssueTask_YZ_YCL::InitTask() {
     AT_IssueTask::InitTask();
-    yzhouse::SetShown(photo.Get(), true);
-    yzhouse::SetShown(tcPhoto.Get(), false);
+    nodesteps::SetShown(photo.Get(), true);
+    nodesteps::SetShown(tcPhoto.Get(), false);
     if (AT_TriggerElement* giver = triggerEle.Get()) {
         yzhouse::SetPicture(giver, personSpr);
         PXUtils::Hide(giver->GetNode());
@@ -50,8 +51,8 @@ void AT_IssueTask_YZ_YCL::InitTask() {
         Log::Error("AT_IssueTask_YZ_YCL: 没有木箱");
     if (canvasYes.size() != canvasNo.size())
         Log::Warning("AT_IssueTask_YZ_YCL: 照片墙前后的图片数不一样");
-    for (auto& h : canvasYes) yzhouse::SetShown(h.Get(), false);
-    for (auto& h : canvasNo) yzhouse::SetShown(h.Get(), true);
+    for (auto& h : canvasYes) nodesteps::SetShown(h.Get(), false);
+    for (auto& h : canvasNo) nodesteps::SetShown(h.Get(), true);
 }
 
 void AT_IssueTask_YZ_YCL::TriggerShow() {
@@ -114,18 +115,6 @@ void AT_IssueTask_YZ_YCL::TaskGot() {
 }
 
 namespace yzhouse {
-
-void SetShown(engine::Node* n, bool on) {
-    if (!n) return;
-    if (on)
-        PXUtils::Show(n);
-    else
-        PXUtils::Hide(n);
-}
-
-void SetShown(engine::Component* c, bool on) {
-    if (c) SetShown(c->GetNode(), on);
-}
 
 void SetPicture(IElmement* element, engine::SpritePtr sprite) {
     if (!element) return;

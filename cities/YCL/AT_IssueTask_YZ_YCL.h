@@ -54,8 +54,6 @@ protected:
 // Steps the house's story shares.
 namespace yzhouse {
 
-void SetShown(engine::Node* n, bool on);
-void SetShown(engine::Component* c, bool on);
 // An element's picture: the image of a panel element's content, else the
 // sprite renderer of a scene element's.
 void SetPicture(IElmement* element, engine::SpritePtr sprite);

@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
 #include "level/LevelSceneMananger.h"
+#include "level/NodeSteps.h"
 
 void BaseGamePanel::Describe(engine::Fields<BaseGamePanel>& f) {
     f.Field("gameID", &BaseGamePanel::gameID);
@@ -15,13 +16,7 @@ void BaseGamePanel::Describe(engine::Fields<BaseGamePanel>& f) {
     f.Method("CloseWindow", &BaseGamePanel::CloseWindow);
 }
 
-namespace {
-
-void SetShown(const engine::Handle<engine::Node>& node, bool shown) {
-    if (engine::Node* n = node.Get()) n->SetActive(shown);
-}
-
-}  // namespace
+using nodesteps::SetShown;
 
 void BaseGamePanel::OpenGameWindow(std::function<void()> action) {
     SetShown(obj_Close, false);

@@ -39,12 +39,12 @@ TEST_F(AudioPlacesTest, EveryPlaceClassFindsEachAuthoredClipByItsName) {
         size_t ownClips;
     };
     const std::vector<Place> places = {
-        {"AudioDataSource", 0},      {"AudioDataSource_CQ", 2},  {"AudioDataSource_DH", 1},
-        {"AudioDataSource_EMS", 1},  {"AudioDataSource_FHGZ", 1}, {"AudioDataSource_GD", 6},
-        {"AudioDataSource_HGSPB", 2}, {"AudioDataSource_HHL", 1}, {"AudioDataSource_HRB", 1},
-        {"AudioDataSource_HZ", 2},   {"AudioDataSource_JL", 1},  {"AudioDataSource_NMG", 7},
-        {"AudioDataSource_NX", 5},   {"AudioDataSource_SY", 1},  {"AudioDataSource_TT", 1},
-        {"AudioDataSource_TWG", 6},  {"AudioDataSource_YCL", 1},
+        {"AudioDataSource", 0},       {"AudioDataSource_CQ", 2},   {"AudioDataSource_DH", 1},
+        {"AudioDataSource_EMS", 1},   {"AudioDataSource_FHGZ", 1}, {"AudioDataSource_GD", 6},
+        {"AudioDataSource_HGSPB", 2}, {"AudioDataSource_HHL", 1},  {"AudioDataSource_HRB", 1},
+        {"AudioDataSource_HZ", 2},    {"AudioDataSource_JL", 1},   {"AudioDataSource_NMG", 7},
+        {"AudioDataSource_NX", 5},    {"AudioDataSource_SY", 1},   {"AudioDataSource_TT", 1},
+        {"AudioDataSource_TWG", 6},   {"AudioDataSource_YCL", 1},
     };
     auto& clips = engine::AudioSystem::Get().Clips();
     for (const Place& p : places) {
