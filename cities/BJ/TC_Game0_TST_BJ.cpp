@@ -16,7 +16,6 @@
 #include "level/NodeSteps.h"
 #include "level/bar/PassCollectBox.h"
 #include "level/minigames/PanelLoseFlow.h"
-#include "level/minigames/PanelSkip.h"
 #include "level/minigames/PanelSteps.h"
 
 using bjstadium::SetShown;
@@ -41,7 +40,6 @@ void TC_Game0_TST_BJ::Describe(engine::Fields<TC_Game0_TST_BJ>& f) {
     f.Field("scoreImage", &T::scoreImage);
     f.Field("scoreSprites", &T::scoreSprites);
     f.Field("skipButton", &T::skipButton);
-    f.Method("OnClickSkipButton", &T::OnClickSkipButton);
 }
 
 int TC_Game0_TST_BJ::Total(const std::array<bool, kDivers>& high) const {
@@ -73,18 +71,18 @@ void TC_Game0_TST_BJ::OnCreate() {
     kongzhong_low_Pos = bjstadium::LocalPositions(kongzhong_low);
 }
 
-int TC_Game0_TST_BJ::Slot() const {
-    const AT_IssueTask_LYBB_BJ* task = aT_IssueTask_LYBB_BJ.Get();
-    return task ? task->achievementID : kSlot;
+TC_Game0_TST_BJ::TC_Game0_TST_BJ() {
+    defaultSlot = kSlot;
+    skipRules.hideWhenIdle = true;
+}
+
+AT_TaskBase* TC_Game0_TST_BJ::PanelTask() const {
+    return aT_IssueTask_LYBB_BJ.Get();
 }
 
 bool TC_Game0_TST_BJ::GameLive() const {
     const AT_IssueTask_LYBB_BJ* task = aT_IssueTask_LYBB_BJ.Get();
     return task && task->IsGameLive() && !isSkip;
-}
-
-void TC_Game0_TST_BJ::HideSkip() {
-    if (engine::Button* b = skipButton.Get()) HideIfShown(b->GetNode());
 }
 
 // ---- bubbles -----------------------------------------------------------------------
@@ -170,7 +168,8 @@ void TC_Game0_TST_BJ::Dive(int i, bool high) {
     if (!isSkip && ++clickCountForCutTime == kDivers) {
         // The last dive cannot time out in the air.
         if (LevelSceneMananger* level = LevelSceneMananger::Instance())
-            if (PassCollectBox* bar = level->CollectBox()) bar->BaseIDSetTimeState(Slot(), true);
+            if (PassCollectBox* bar = level->CollectBox())
+                bar->BaseIDSetTimeState(TaskSlot(), true);
     }
     const float flight = high ? kHighFlight : kLowFlight;
     engine::tween::NewSequence()
@@ -216,12 +215,12 @@ void TC_Game0_TST_BJ::EndAttempt() {
     if (task) task->isTriggerTask = false;
     if (nowScore == kWinScore) {
         engine::Handle<AT_IssueTask_LYBB_BJ> h(task);
-        panelsteps::ShowWin(Slot(), engine::Guard(this, [h] {
+        panelsteps::ShowWin(TaskSlot(), engine::Guard(this, [h] {
                                 if (AT_IssueTask_LYBB_BJ* t = h.Get()) t->CompleteTask({0, 0, 0});
                             }));
         return;
     }
-    ShowPanelLoseFlow(kFailTextID, kAgainTextID, Slot(),
+    ShowPanelLoseFlow(kFailTextID, kAgainTextID, TaskSlot(),
                       engine::Guard(this, [this] { GameAgain(); }),
                       engine::Guard(this, [this] { GameClose(); }));
 }
@@ -257,27 +256,17 @@ void TC_Game0_TST_BJ::AchieveOver() {
     bjstadium::SetInteractable(tiaotaichufa, false);
 }
 
-void TC_Game0_TST_BJ::ArmPlatforms() {
+void TC_Game0_TST_BJ::OnTaskArmed(AT_TaskBase& /*task*/) {
     bjstadium::SetInteractable(tiaotaichufa, true);
-    if (engine::Button* b = skipButton.Get()) b->GetNode()->SetActive(true);
+    ShowSkip();
 }
 
 void TC_Game0_TST_BJ::OpenGameWindow(std::function<void()> action) {
     BaseGamePanel::OpenGameWindow(std::move(action));
-    engine::Node* skip = skipButton.Get() ? skipButton.Get()->GetNode() : nullptr;
-    if (GameLive())
-        ShowSkipButtonLater(skip, kPopSeconds);
-    else
-        HideIfShown(skip);
+    OfferSkip(GameLive());
 }
 
-void TC_Game0_TST_BJ::CloseWindow() {
-    if (IsCloseLocked()) return;
-    BaseGamePanel::CloseWindow();
-    HideSkip();
-}
-
-void TC_Game0_TST_BJ::TimeOut() {
+void TC_Game0_TST_BJ::OnTaskTimeOut() {
     for (const auto* list : {&paopaoBtn_high, &paopaoBtn_low})
         for (const auto& h : *list)
             if (engine::Button* b = h.Get(); b && b->Interactable()) b->SetInteractable(false);
@@ -291,7 +280,7 @@ void TC_Game0_TST_BJ::GameAgain() {
         Log::Info("TC_Game0_TST_BJ: 任务已结束，不再重来");
         return;
     }
-    if (engine::Button* b = skipButton.Get()) b->GetNode()->SetActive(true);
+    ShowSkip();
     task->isTriggerTask = true;
     clickCount = 0;
     clickCountForCutTime = 0;
@@ -314,30 +303,6 @@ void TC_Game0_TST_BJ::GameClose() {
 }
 
 // ---- skip ------------------------------------------------------------------------------
-
-void TC_Game0_TST_BJ::OnClickSkipButton() {
-    // No ad for a game that has ended.
-    if (!GameLive()) {
-        HideSkip();
-        return;
-    }
-    SeeAd();
-}
-
-void TC_Game0_TST_BJ::SeeAd() {
-    PlayPanelSkipAd(kSkipAdKind, panelsteps::SkipAdvID(Slot()),
-                    engine::Guard(this, [this] { SeeAdCallBack(true); }));
-}
-
-void TC_Game0_TST_BJ::SeeAdCallBack(bool watched) {
-    if (!watched) {
-        Log::Info("看广告失败，无法跳过");
-        return;
-    }
-    // The game may have ended while the ad played.
-    if (!GameLive()) return;
-    SkipGame();
-}
 
 void TC_Game0_TST_BJ::SkipGame() {
     isSkip = true;

@@ -14,7 +14,6 @@
 #include "level/NodeSteps.h"
 #include "level/bar/PassCollectBox.h"
 #include "level/minigames/PanelLoseFlow.h"
-#include "level/minigames/PanelSkip.h"
 #include "level/minigames/PanelSteps.h"
 
 using bjstadium::SetShown;
@@ -50,7 +49,6 @@ void TC_Game1_NC_BJ::Describe(engine::Fields<TC_Game1_NC_BJ>& f) {
     f.Field("path_M", &T::path_M);
     f.Field("scoreText", &T::scoreText);
     f.Field("timeText", &T::timeText);
-    f.Method("OnClickSkipButton", &T::OnClickSkipButton);
 }
 
 bool TC_Game1_NC_BJ::PlayerWins(int runner, int heat) const {
@@ -79,9 +77,13 @@ void TC_Game1_NC_BJ::OnCreate() {
     runningState_M_Pos = bjstadium::LocalPositions(runningState_M);
 }
 
-int TC_Game1_NC_BJ::Slot() const {
-    const AT_IssueTask_ZLYYY_BJ* task = aT_IssueTask_ZLYYY_BJ.Get();
-    return task ? task->achievementID : kSlot;
+TC_Game1_NC_BJ::TC_Game1_NC_BJ() {
+    defaultSlot = kSlot;
+    skipRules.hideWhenIdle = true;
+}
+
+AT_TaskBase* TC_Game1_NC_BJ::PanelTask() const {
+    return aT_IssueTask_ZLYYY_BJ.Get();
 }
 
 bool TC_Game1_NC_BJ::GameLive() const {
@@ -89,27 +91,14 @@ bool TC_Game1_NC_BJ::GameLive() const {
     return task && task->IsGameLive() && !isOver && !isSkip;
 }
 
-void TC_Game1_NC_BJ::HideSkip() {
-    if (engine::Button* b = skipButton.Get()) HideIfShown(b->GetNode());
-}
-
-void TC_Game1_NC_BJ::ShowSkip() {
-    if (engine::Button* b = skipButton.Get()) b->GetNode()->SetActive(true);
-}
-
 void TC_Game1_NC_BJ::OpenGameWindow(std::function<void()> action) {
     BaseGamePanel::OpenGameWindow(std::move(action));
-    engine::Node* skip = skipButton.Get() ? skipButton.Get()->GetNode() : nullptr;
-    if (GameLive())
-        ShowSkipButtonLater(skip, kPopSeconds);
-    else
-        HideIfShown(skip);
+    OfferSkip(GameLive());
 }
 
-void TC_Game1_NC_BJ::CloseWindow() {
-    if (IsCloseLocked()) return;
-    BaseGamePanel::CloseWindow();
-    HideSkip();
+void TC_Game1_NC_BJ::OnTaskArmed(AT_TaskBase& /*task*/) {
+    OpenPaoPao();
+    ShowSkip();
 }
 
 // ---- heats -------------------------------------------------------------------------
@@ -175,7 +164,7 @@ void TC_Game1_NC_BJ::Z_ClickPaoPao(int index) {
         if ((clickTimesForCutTime == 2 && decided) || clickTimesForCutTime == 3)
             if (LevelSceneMananger* level = LevelSceneMananger::Instance())
                 if (PassCollectBox* bar = level->CollectBox())
-                    bar->BaseIDSetTimeState(Slot(), true);
+                    bar->BaseIDSetTimeState(TaskSlot(), true);
     }
 
     const float runC = time_C[static_cast<size_t>(index)];
@@ -254,12 +243,12 @@ void TC_Game1_NC_BJ::Decide() {
     isOver = true;
     engine::Handle<AT_IssueTask_ZLYYY_BJ> h(task);
     if (won) {
-        panelsteps::ShowWin(Slot(), engine::Guard(this, [h] {
+        panelsteps::ShowWin(TaskSlot(), engine::Guard(this, [h] {
                                 if (AT_IssueTask_ZLYYY_BJ* t = h.Get()) t->CompleteTask({0, 0, 0});
                             }));
         return;
     }
-    ShowPanelLoseFlow(kFailTextID, kAgainTextID, Slot(),
+    ShowPanelLoseFlow(kFailTextID, kAgainTextID, TaskSlot(),
                       engine::Guard(this, [this] { GameAgain(); }), engine::Guard(this, [h] {
                           if (AT_IssueTask_ZLYYY_BJ* t = h.Get()) t->TaskManualFail();
                       }));
@@ -289,7 +278,7 @@ void TC_Game1_NC_BJ::AchieveOver() {
     ShowFinishedBoard();
 }
 
-void TC_Game1_NC_BJ::TimeOut() {
+void TC_Game1_NC_BJ::OnTaskTimeOut() {
     for (const auto& h : paopao)
         if (engine::Node* n = h.Get(); n && n->ActiveSelf()) n->SetActive(false);
     bjstadium::SetEnabled(threeBigButton, false);
@@ -336,29 +325,6 @@ void TC_Game1_NC_BJ::GameAgain() {
 }
 
 // ---- skip ------------------------------------------------------------------------------
-
-void TC_Game1_NC_BJ::OnClickSkipButton() {
-    // No ad for a series that has ended.
-    if (!GameLive()) {
-        HideSkip();
-        return;
-    }
-    SeeAd();
-}
-
-void TC_Game1_NC_BJ::SeeAd() {
-    PlayPanelSkipAd(kSkipAdKind, panelsteps::SkipAdvID(Slot()),
-                    engine::Guard(this, [this] { SeeAdCallBack(true); }));
-}
-
-void TC_Game1_NC_BJ::SeeAdCallBack(bool watched) {
-    if (!watched) {
-        Log::Info("看广告失败，无法跳过");
-        return;
-    }
-    if (!GameLive()) return;
-    SkipGame();
-}
 
 void TC_Game1_NC_BJ::SkipGame() {
     isSkip = true;

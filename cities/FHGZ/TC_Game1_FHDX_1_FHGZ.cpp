@@ -12,15 +12,14 @@
 #include "foundation/PXUtils.h"
 #include "level/LevelSceneMananger.h"
 #include "level/NodeSteps.h"
-#include "level/minigames/PanelSkip.h"
 
 using engine::Log;
 
 namespace {
 
 constexpr const char* kDoorSound = "Audio_OpenDoor_FHGZ";
-constexpr int kSkipAdKind = 13;
-constexpr int kSkipAdID = 0;
+// The floors' skip is an ad of its own kind, labelled 0.
+constexpr int kFloorSkipAdKind = 13;
 
 engine::Tween FadeMask(engine::Image* mask, float to, float seconds) {
     return engine::tween::To(
@@ -30,6 +29,10 @@ engine::Tween FadeMask(engine::Image* mask, float to, float seconds) {
 }
 
 }  // namespace
+
+TC_Game1_FHDX_1_FHGZ::TC_Game1_FHDX_1_FHGZ() {
+    skipRules.adKind = kFloorSkipAdKind;
+}
 
 void TC_Game1_FHDX_1_FHGZ::Describe(engine::Fields<TC_Game1_FHDX_1_FHGZ>& f) {
     using T = TC_Game1_FHDX_1_FHGZ;
@@ -46,7 +49,6 @@ void TC_Game1_FHDX_1_FHGZ::Describe(engine::Fields<TC_Game1_FHDX_1_FHGZ>& f) {
     f.Method("BackToLastRoom", &T::BackToLastRoom);
     f.Method("Z_ClickOpenDoor", &T::Z_ClickOpenDoor);
     f.Method("OpenChuFa", &T::OpenChuFa);
-    f.Method("OnClickSkipButton", &T::OnClickSkipButton);
 }
 
 void TC_Game1_FHDX_1_FHGZ::OnCreate() {
@@ -85,13 +87,7 @@ void TC_Game1_FHDX_1_FHGZ::OpenGameWindow(std::function<void()> action) {
     if (skip)
         if (auto* b = skip->GetComponent<engine::Button>()) b->SetInteractable(true);
     AT_IssueTask_FHDX_FHGZ* task = aT_IssueTask_FHDX_FHGZ.Get();
-    if (!task || !task->IsSlotFinished()) ShowSkipButtonLater(skip, kPopSeconds);
-}
-
-void TC_Game1_FHDX_1_FHGZ::CloseWindow() {
-    if (IsCloseLocked()) return;
-    BaseGamePanel::CloseWindow();
-    HideIfShown(skipButton.Get());
+    if (!task || !task->IsSlotFinished()) OfferSkip(true);
 }
 
 void TC_Game1_FHDX_1_FHGZ::FadeMove(std::function<void()> swap, std::function<void()> done) {
@@ -167,10 +163,10 @@ void TC_Game1_FHDX_1_FHGZ::GoUp() {
     engine::Handle<AT_IssueTask_FHDX_FHGZ> taskH(task);
     fhdx::GoToFloor(*this, 3, [taskH] {
         AT_IssueTask_FHDX_FHGZ* t = taskH.Get();
-        if (TC_Game1_FHDX_3_FHGZ* up = t ? t->tC_Game1_FHDX_3_FHGZ.Get() : nullptr)
-            fhdx::SetTakesTaps(up->walkDownImg.Get(), true);
+        auto* up = t ? fhdx::FloorOf<TC_Game1_FHDX_3_FHGZ>(t->tC_Game1_FHDX_3_FHGZ) : nullptr;
+        if (up) fhdx::SetTakesTaps(up->walkDownImg.Get(), true);
     });
-    HideIfShown(skipButton.Get());
+    HideSkip();
 }
 
 void TC_Game1_FHDX_1_FHGZ::HideMask() {
@@ -179,14 +175,6 @@ void TC_Game1_FHDX_1_FHGZ::HideMask() {
 
 void TC_Game1_FHDX_1_FHGZ::OpenChuFa() {
     if (AT_IssueTask_FHDX_FHGZ* task = aT_IssueTask_FHDX_FHGZ.Get()) task->OpenChuFa();
-}
-
-void TC_Game1_FHDX_1_FHGZ::OnClickSkipButton() {
-    SeeAd();
-}
-
-void TC_Game1_FHDX_1_FHGZ::SeeAd() {
-    PlayPanelSkipAd(kSkipAdKind, kSkipAdID, engine::Guard(this, [this] { SkipGame(); }));
 }
 
 void TC_Game1_FHDX_1_FHGZ::SkipGame() {

@@ -15,7 +15,6 @@
 #include "level/LevelSceneMananger.h"
 #include "level/NodeSteps.h"
 #include "level/minigames/BaseGamePanel.h"
-#include "level/minigames/PanelSkip.h"
 #include "level/minigames/PanelSteps.h"
 
 namespace ljsswap {
@@ -121,10 +120,6 @@ void SetShown(const Pieces& list, int i, bool shown) {
 void SetInteractable(const std::vector<engine::Handle<engine::Button>>& buttons, bool on) {
     for (const auto& h : buttons)
         if (engine::Button* b = h.Get()) b->SetInteractable(on);
-}
-
-void HideSkip(const engine::Handle<engine::Button>& skip) {
-    if (engine::Button* b = skip.Get()) HideIfShown(b->GetNode());
 }
 
 void ShowWinAfter(const engine::Object& owner, float delay, int slot, std::function<bool()> over,

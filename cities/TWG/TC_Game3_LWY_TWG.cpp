@@ -15,8 +15,6 @@
 #include "level/LevelSceneMananger.h"
 #include "level/NodeSteps.h"
 #include "level/minigames/PanelLoseFlow.h"
-#include "level/minigames/PanelSkip.h"
-#include "level/minigames/PanelSteps.h"
 
 using engine::Log;
 namespace tw = engine::tween;
@@ -56,8 +54,11 @@ void TC_Game3_LWY_TWG::Describe(engine::Fields<TC_Game3_LWY_TWG>& f) {
     f.Method("MoveDown", &T::MoveDown);
     f.Method("MoveLeft", &T::MoveLeft);
     f.Method("MoveRight", &T::MoveRight);
-    f.Method("OnClickSkipButton", &T::OnClickSkipButton);
     f.Method("Z_Exit", &T::Z_Exit);
+}
+
+TC_Game3_LWY_TWG::TC_Game3_LWY_TWG() {
+    defaultSlot = AT_IssueTask_LWY_TWG::kSlot;
 }
 
 engine::Image* TC_Game3_LWY_TWG::Cell(int x, int y) const {
@@ -90,9 +91,8 @@ engine::Image* TC_Game3_LWY_TWG::Arrow(Move m) const {
     return nullptr;
 }
 
-int TC_Game3_LWY_TWG::Slot() const {
-    const AT_IssueTask_LWY_TWG* t = aT_IssueTask_LWY_TWG.Get();
-    return t ? t->achievementID : AT_IssueTask_LWY_TWG::kSlot;
+AT_TaskBase* TC_Game3_LWY_TWG::PanelTask() const {
+    return aT_IssueTask_LWY_TWG.Get();
 }
 
 void TC_Game3_LWY_TWG::OnCreate() {
@@ -136,7 +136,7 @@ void TC_Game3_LWY_TWG::InitAndSendJson(const std::string& s) {
 void TC_Game3_LWY_TWG::OpenGameWindow(std::function<void()> action) {
     BaseGamePanel::OpenGameWindow(std::move(action));
     LevelSceneMananger* level = LevelSceneMananger::Instance();
-    const bool finished = level && level->BaseIDGetAchieveIsComplete(Slot());
+    const bool finished = level && level->BaseIDGetAchieveIsComplete(TaskSlot());
     if (!oneInit && finished) {
         PlaceWalker(kGoalX, kGoalY);
         OpenCharacters();
@@ -152,12 +152,11 @@ void TC_Game3_LWY_TWG::OpenGameWindow(std::function<void()> action) {
         WithholdClose();
         return;
     }
-    if (!walkerGone_ && isOpenAd) ShowSkipButtonLater(skipButton.Get(), kPopSeconds);
+    if (!walkerGone_ && isOpenAd) OfferSkip(true);
 }
 
 void TC_Game3_LWY_TWG::CloseWindow() {
     if (IsCloseLocked()) return;
-    HideIfShown(skipButton.Get());
     BaseGamePanel::CloseWindow();
 }
 
@@ -245,7 +244,7 @@ void TC_Game3_LWY_TWG::isGameOver() {
     PlaceWalker(indexX, indexY);
     if (engine::Image* left = lastGrid.Get()) left->SetSprite(whiteGrid);
     if (indexX == kGoalX && indexY == kGoalY) {
-        SetSkipShown(false);
+        HideSkip();
         if (AT_IssueTask_LWY_TWG* t = aT_IssueTask_LWY_TWG.Get()) t->CompleteTask({0, 0, 0});
         if (ChatElement* c = zhujue.Get()) c->Init_Chat(true, nodesteps::Text(642));
         SetLines(643, 644);
@@ -259,8 +258,8 @@ void TC_Game3_LWY_TWG::Fail(bool /*reveal*/) {
     SetTaskState(false);
     SetArrowsShown(false);
     nodesteps::SetShown(person, false);
-    SetSkipShown(false);
-    ShowPanelLoseFlow(kFailTextID, kAgainTextID, Slot(),
+    HideSkip();
+    ShowPanelLoseFlow(kFailTextID, kAgainTextID, TaskSlot(),
                       engine::Guard(this, [this] { GameAgain(); }),
                       engine::Guard(this, [this] { CloseGame(); }));
 }
@@ -298,13 +297,6 @@ void TC_Game3_LWY_TWG::SetArrowsShown(bool shown) {
 void TC_Game3_LWY_TWG::SetTaskState(bool walking) {
     if (!task.empty() && task[0]) task[0]->SetActive(walking);
     if (task.size() > 1 && task[1]) task[1]->SetActive(!walking);
-}
-
-void TC_Game3_LWY_TWG::SetSkipShown(bool shown) {
-    if (shown)
-        ShowSkipButtonLater(skipButton.Get(), 0);
-    else
-        HideIfShown(skipButton.Get());
 }
 
 void TC_Game3_LWY_TWG::SetLines(int muqinText, int bangfeiText) {
@@ -346,7 +338,7 @@ void TC_Game3_LWY_TWG::ClickDialog() {
                                                 ArrowShow();
                                                 OpenCharacters();
                                                 SetLines(649, 650);
-                                                SetSkipShown(true);
+                                                OfferSkip(true, 0);
                                             }))
                               .SetTarget(this);
                       }))
@@ -387,7 +379,7 @@ void TC_Game3_LWY_TWG::GameAgain() {
     for (const auto& h : grid)
         if (engine::Image* c = h.Get(); c && c->GetSprite() == whiteGrid) c->SetSprite(defaultGrid);
     ArrowShow();
-    SetSkipShown(true);
+    OfferSkip(true, 0);
 }
 
 void TC_Game3_LWY_TWG::CloseGame() {
@@ -398,14 +390,8 @@ void TC_Game3_LWY_TWG::CloseGame() {
     walkerGone_ = true;
 }
 
-void TC_Game3_LWY_TWG::OnClickSkipButton() {
-    if (walkerGone_) return;
-    PlayPanelSkipAd(10, panelsteps::SkipAdvID(Slot()), engine::Guard(this, [this] { SkipGame(); }));
-}
-
 void TC_Game3_LWY_TWG::SkipGame() {
-    if (walkerGone_) return;
-    SetSkipShown(false);
+    HideSkip();
     SetLines(643, 644);
     nodesteps::SetShown(person, true);
     PlaceWalker(kGoalX, kGoalY);

@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <string>
 
-#include "cities/YCL/TC_Game2_YZ_YCL.h"
 #include "engine/content/ComponentTypes.h"
 #include "engine/core/Log.h"
 #include "engine/random/RandomGenerator.h"
@@ -13,6 +12,7 @@
 #include "foundation/audio/AudioSourceManager.h"
 #include "level/IElmement.h"
 #include "level/NodeSteps.h"
+#include "level/minigames/BaseGamePanel.h"
 
 using engine::Log;
 
@@ -25,8 +25,8 @@ constexpr float kShakeStrength = 20.0f;
 
 void AT_IssueTask_YZ_YCL::Describe(engine::Fields<AT_IssueTask_YZ_YCL>& f) {
     using T = AT_IssueTask_YZ_YCL;
-    f.Base<AT_IssueTask>();
-    f.Field("tC_Game2_YZ_YCL", &T::tC_Game2_YZ_YCL);
+    f.Base<AT_PanelGameTask>();
+    f.Field("tC_Game2_YZ_YCL", &T::gamePanel);
     f.Field("photo", &T::photo);
     f.Field("tcPhoto", &T::tcPhoto);
     f.Field("bg", &T::bg);
@@ -37,8 +37,13 @@ void AT_IssueTask_YZ_YCL::Describe(engine::Fields<AT_IssueTask_YZ_YCL>& f) {
     f.Field("isTCOver", &T::isTCOver);
 }
 
+AT_IssueTask_YZ_YCL::AT_IssueTask_YZ_YCL() {
+    refusedSouvenir = RefusedSouvenir::Holds;
+    hidesCloseWhileLocked = true;
+}
+
 void AT_IssueTask_YZ_YCL::InitTask() {
-    AT_IssueTask::InitTask();
+    AT_PanelGameTask::InitTask();
     nodesteps::SetShown(photo.Get(), true);
     nodesteps::SetShown(tcPhoto.Get(), false);
     if (AT_TriggerElement* giver = triggerEle.Get()) {
@@ -87,31 +92,13 @@ void AT_IssueTask_YZ_YCL::ClickAchieveItem(int clickItemIndex) {
     }
     if (AudioSourceManager* audio = AudioSourceManager::Instance())
         audio->PlayAudioFindAchievementItemClick();
-    TC_Game2_YZ_YCL* house = tC_Game2_YZ_YCL.Get();
-    if (!house) {
+    if (!onBoxTapped) {
         Log::Error("AT_IssueTask_YZ_YCL: 没有设置老宅面板");
         return;
     }
-    if (!isTCOver) {
-        house->OpenBox();
-        return;
-    }
-    house->Z_ClickBox();
-    SetBoxTaps(false);
-}
-
-void AT_IssueTask_YZ_YCL::CompleteTask(engine::Vec3 position) {
-    const bool wasOver = IsTaskOver();
-    AT_IssueTask::CompleteTask(position);
-    if (wasOver) return;
-    if (TC_Game2_YZ_YCL* house = tC_Game2_YZ_YCL.Get()) house->LockClose(true);
-}
-
-void AT_IssueTask_YZ_YCL::TaskGot() {
-    AT_IssueTask::TaskGot();
-    // A souvenir the bar could not take still waits over the house.
-    if (!isTaskGet) return;
-    if (TC_Game2_YZ_YCL* house = tC_Game2_YZ_YCL.Get()) house->LockClose(false);
+    const bool solved = isTCOver;
+    onBoxTapped(solved);
+    if (solved) SetBoxTaps(false);
 }
 
 namespace yzhouse {

@@ -80,6 +80,13 @@ void TC_Game2_YZ_YCL::OnCreate() {
             engine::Action::From(engine::Guard(this, [this] { ChangeActive(clue.Get()); })));
     else
         Log::Error("TC_Game2_YZ_YCL: 没有设置线索");
+    if (AT_IssueTask_YZ_YCL* task = aT_IssueTask_YZ_YCL.Get())
+        task->onBoxTapped = engine::Guard(this, [this](bool lockSolved) {
+            if (lockSolved)
+                Z_ClickBox();
+            else
+                OpenBox();
+        });
 }
 
 // ---- the door and the opening ----------------------------------------------------------
@@ -137,14 +144,6 @@ void TC_Game2_YZ_YCL::CloseWindow() {
 
 void TC_Game2_YZ_YCL::ShowClose() {
     if (!IsCloseLocked()) nodesteps::SetShown(obj_Close.Get(), true);
-}
-
-void TC_Game2_YZ_YCL::LockClose(bool locked) {
-    SetCloseLocked(locked);
-    if (locked)
-        nodesteps::SetShown(obj_Close.Get(), false);
-    else
-        ShowClose();
 }
 
 // ---- the apparition --------------------------------------------------------------

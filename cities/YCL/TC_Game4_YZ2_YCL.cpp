@@ -30,12 +30,9 @@ void PlayTapSound() {
         audio->PlayAudioFindAchievementItemClick();
 }
 
-engine::Node* NodeOf(const engine::Handle<engine::Button>& b) {
-    engine::Button* button = b.Get();
-    return button ? button->GetNode() : nullptr;
-}
-
 }  // namespace
+
+using nodesteps::NodeOf;
 
 void TC_Game4_YZ2_YCL::Describe(engine::Fields<TC_Game4_YZ2_YCL>& f) {
     using T = TC_Game4_YZ2_YCL;
@@ -192,11 +189,8 @@ void TC_Game4_YZ2_YCL::GameFail() {
 // ---- the skip -------------------------------------------------------------------
 
 void TC_Game4_YZ2_YCL::OnClickSkipButton() {
-    SeeAd();
-}
-
-void TC_Game4_YZ2_YCL::SeeAd() {
-    PlayPanelSkipAd(10, panelsteps::SkipAdvID(Slot()), engine::Guard(this, [this] { SkipGame(); }));
+    TapSkipButton(*this, {}, panelsteps::SkipAdvID(Slot()), NodeOf(skipBtn), {},
+                  [this] { SkipGame(); });
 }
 
 void TC_Game4_YZ2_YCL::SkipGame() {
