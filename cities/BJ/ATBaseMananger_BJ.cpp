@@ -44,7 +44,7 @@ void ATBaseMananger_BJ::InitTask() {
         shhh->InitSHHH();
     }
     if (auto* lybb = SlotAs<AT_IssueTask_LYBB_BJ>(kTST, "AT_IssueTask_LYBB_BJ")) {
-        if (TC_Game0_TST_BJ* panel = lybb->tC_Game0_TST_BJ.Get()) {
+        if (auto* panel = dynamic_cast<TC_Game0_TST_BJ*>(lybb->GamePanel())) {
             LogHook(kTST, "InitTST");
             panel->InitTST();
         } else {
@@ -52,7 +52,7 @@ void ATBaseMananger_BJ::InitTask() {
         }
     }
     if (auto* zlyyy = SlotAs<AT_IssueTask_ZLYYY_BJ>(kNC, "AT_IssueTask_ZLYYY_BJ")) {
-        if (TC_Game1_NC_BJ* panel = zlyyy->tC_Game1_NC_BJ.Get()) {
+        if (auto* panel = dynamic_cast<TC_Game1_NC_BJ*>(zlyyy->GamePanel())) {
             LogHook(kNC, "InitNC");
             panel->InitNC();
         } else {

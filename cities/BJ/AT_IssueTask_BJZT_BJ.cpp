@@ -1,11 +1,11 @@
 #include "cities/BJ/AT_IssueTask_BJZT_BJ.h"
 
-#include "cities/BJ/TC_Game3_BJZT_BJ.h"
 #include "engine/content/ComponentTypes.h"
 #include "engine/core/Action.h"
 #include "engine/core/Guard.h"
 #include "engine/core/Log.h"
 #include "level/LevelSceneMananger.h"
+#include "level/minigames/BaseGamePanel.h"
 
 void AT_IssueTask_BJZT_BJ::Describe(engine::Fields<AT_IssueTask_BJZT_BJ>& f) {
     using T = AT_IssueTask_BJZT_BJ;
@@ -38,8 +38,7 @@ void AT_IssueTask_BJZT_BJ::TaskTimeOut() {
     AT_IssueTask::TaskTimeOut();
     if (wasEnded) return;
     SetElementShown(false);
-    TC_Game3_BJZT_BJ* panel = tC_Game3_BJZT_BJ.Get();
-    if (panel && panel->IsShowing()) panel->CloseWindow();
+    if (BaseGamePanel* panel = tC_Game3_BJZT_BJ.Get()) panel->OnTaskTimeOut();
 }
 
 void AT_IssueTask_BJZT_BJ::SetElementShown(bool shown) {

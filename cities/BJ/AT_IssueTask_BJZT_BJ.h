@@ -5,7 +5,7 @@
 #include "level/ElementContent.h"
 #include "level/tasks/AT_IssueTask.h"
 
-class TC_Game3_BJZT_BJ;
+class BaseGamePanel;
 
 // The painter's one-stroke drawing: once given, the easel (elementContent,
 // hidden until then) opens the line game (gameID 5), which completes or
@@ -26,5 +26,5 @@ public:
     void SetElementShown(bool shown);
 
     engine::Handle<::ElementContent> elementContent;
-    engine::Handle<TC_Game3_BJZT_BJ> tC_Game3_BJZT_BJ;  // may be absent
+    engine::Handle<BaseGamePanel> tC_Game3_BJZT_BJ;  // may be absent
 };

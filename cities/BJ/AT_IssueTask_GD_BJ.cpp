@@ -5,6 +5,7 @@
 #include "cities/BJ/BJStreetsSteps.h"
 #include "engine/content/ComponentTypes.h"
 #include "engine/core/Log.h"
+#include "level/NodeSteps.h"
 
 void AT_IssueTask_GD_BJ::Describe(engine::Fields<AT_IssueTask_GD_BJ>& f) {
     f.Base<AT_IssueTask>();
@@ -15,8 +16,8 @@ void AT_IssueTask_GD_BJ::Light(int i) {
     AT_TaskItem* item = ItemAt(i);
     engine::Node* lit = i < static_cast<int>(gd_liang.size()) ? gd_liang[i].Get() : nullptr;
     if (!lit) engine::Log::Error("AT_IssueTask_GD_BJ: 物品" + std::to_string(i) + "没有亮灯");
-    bjstreets::SetShown(item ? item->MainObj() : nullptr, false);
-    bjstreets::SetShown(lit, true);
+    nodesteps::SetShown(item ? item->MainObj() : nullptr, false);
+    nodesteps::SetShown(lit, true);
 }
 
 void AT_IssueTask_GD_BJ::InitGD() {

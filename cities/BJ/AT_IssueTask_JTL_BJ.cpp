@@ -1,14 +1,12 @@
 #include "cities/BJ/AT_IssueTask_JTL_BJ.h"
 
-#include "cities/BJ/TC_Game2_JTLDL_BJ.h"
-#include "cities/BJ/TC_Game2_JTLHZ_BJ.h"
-#include "cities/BJ/TC_Game2_JTLPT_BJ.h"
 #include "engine/content/ComponentTypes.h"
 #include "engine/core/Action.h"
 #include "engine/core/Guard.h"
 #include "engine/core/Log.h"
 #include "level/LevelSceneMananger.h"
 #include "level/chat/ATTriggerChatModel.h"
+#include "level/minigames/BaseGamePanel.h"
 #include "level/tasks/GiverTaskSteps.h"
 
 using engine::Log;
@@ -80,9 +78,8 @@ void AT_IssueTask_JTL_BJ::ReShow(int index) {
 void AT_IssueTask_JTL_BJ::TaskTimeOut() {
     AT_IssueTask::TaskTimeOut();
     taskIsFail = true;
-    if (TC_Game2_JTLDL_BJ* dl = tC_Game2_JTLDL_BJ.Get(); dl && dl->isInOpen) dl->GameFail();
-    if (TC_Game2_JTLPT_BJ* pt = tC_Game2_JTLPT_BJ.Get(); pt && pt->isInOpen) pt->CloseWindow();
-    if (TC_Game2_JTLHZ_BJ* hz = tC_Game2_JTLHZ_BJ.Get(); hz && hz->isInOpen) hz->CloseWindow();
+    for (const auto* step : {&tC_Game2_JTLDL_BJ, &tC_Game2_JTLPT_BJ, &tC_Game2_JTLHZ_BJ})
+        if (BaseGamePanel* panel = step->Get()) panel->OnTaskTimeOut();
     ShowShop(false);
 }
 

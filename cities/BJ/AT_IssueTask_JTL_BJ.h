@@ -10,9 +10,7 @@
 #include "level/LevelTypes.h"
 #include "level/tasks/AT_IssueTask.h"
 
-class TC_Game2_JTLHZ_BJ;
-class TC_Game2_JTLPT_BJ;
-class TC_Game2_JTLDL_BJ;
+class BaseGamePanel;
 
 // The cloisonne shop: the accepted giver shows the shop, whose taps open the
 // three craft steps in turn (gameIDs 2, 3, 4). The first two steps only make
@@ -36,9 +34,10 @@ public:
     int NextGameID() const;
 
     engine::Handle<::ElementContent> elementContent_JTL;
-    engine::Handle<TC_Game2_JTLHZ_BJ> tC_Game2_JTLHZ_BJ;
-    engine::Handle<TC_Game2_JTLPT_BJ> tC_Game2_JTLPT_BJ;
-    engine::Handle<TC_Game2_JTLDL_BJ> tC_Game2_JTLDL_BJ;
+    // The three steps' panels, told of a time-out.
+    engine::Handle<BaseGamePanel> tC_Game2_JTLHZ_BJ;
+    engine::Handle<BaseGamePanel> tC_Game2_JTLPT_BJ;
+    engine::Handle<BaseGamePanel> tC_Game2_JTLDL_BJ;
     std::vector<std::string> chatStr{
         "真棒！完成了第一步，接下来点击店铺继续下一步掐丝吧。",
         "你看起来蛮有天赋的嘛，要来上班吗？接下来是点蓝，继续点击店铺吧。"};

@@ -1,15 +1,13 @@
 #pragma once
 
-#include "cities/BJ/AT_PanelGameTask_BJ.h"
 #include "engine/content/FieldKinds.h"
 #include "engine/core/Object.h"
 #include "level/ElementContent.h"
-
-class TC_Game0_TST_BJ;
+#include "level/tasks/AT_PanelGameTask.h"
 
 // The diving task's giver (slot 9): its scene element opens the diving
 // panel (gameID 0) at any time; the request arms the panel's platforms.
-class AT_IssueTask_LYBB_BJ : public AT_PanelGameTask_BJ {
+class AT_IssueTask_LYBB_BJ : public AT_PanelGameTask {
 public:
     static void Describe(engine::Fields<AT_IssueTask_LYBB_BJ>& f);
 
@@ -18,10 +16,4 @@ public:
     void OnCreate() override;
 
     engine::Handle<::ElementContent> elementContent_lybb;
-    engine::Handle<TC_Game0_TST_BJ> tC_Game0_TST_BJ;
-
-protected:
-    BaseGamePanel* GamePanel() const override;
-    void OnArmed() override;
-    void OnPanelTimeOut() override;
 };

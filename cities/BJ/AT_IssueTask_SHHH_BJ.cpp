@@ -11,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/random/RandomGenerator.h"
 #include "level/LevelSceneMananger.h"
+#include "level/NodeSteps.h"
 
 void AT_IssueTask_SHHH_BJ::Describe(engine::Fields<AT_IssueTask_SHHH_BJ>& f) {
     using T = AT_IssueTask_SHHH_BJ;
@@ -23,15 +24,15 @@ void AT_IssueTask_SHHH_BJ::Describe(engine::Fields<AT_IssueTask_SHHH_BJ>& f) {
 
 void AT_IssueTask_SHHH_BJ::OnStart() {
     AT_IssueTask::OnStart();
-    for (auto& fire : huo_small) bjstreets::SetShown(fire.Get(), false);
+    for (auto& fire : huo_small) nodesteps::SetShown(fire.Get(), false);
 }
 
 void AT_IssueTask_SHHH_BJ::InitSHHH() {
-    if (bjstreets::SlotFinished(achievementID)) bjstreets::SetShown(huo_big.Get(), true);
+    if (bjstreets::SlotFinished(achievementID)) nodesteps::SetShown(huo_big.Get(), true);
 }
 
 void AT_IssueTask_SHHH_BJ::InitATItem() {
-    const std::string line = bjstreets::TextOr(kItemText, kItemLine);
+    const std::string line = nodesteps::TextOr(kItemText, kItemLine);
     for (int i = 0; i < static_cast<int>(ATelements.size()); ++i) {
         AT_TaskItem* item = ItemAt(i);
         if (!item) continue;
@@ -98,12 +99,12 @@ void AT_IssueTask_SHHH_BJ::ClickAchieveItem(int index) {
 void AT_IssueTask_SHHH_BJ::CompleteTask(engine::Vec3 position) {
     if (IsTaskOver()) return;
     AT_IssueTask::CompleteTask(position);
-    bjstreets::SetShown(huo_big.Get(), true);
+    nodesteps::SetShown(huo_big.Get(), true);
 }
 
 void AT_IssueTask_SHHH_BJ::SetSmallFire(int i, bool shown) {
     if (i >= 0 && i < static_cast<int>(huo_small.size()))
-        bjstreets::SetShown(huo_small[i].Get(), shown);
+        nodesteps::SetShown(huo_small[i].Get(), shown);
 }
 
 void AT_IssueTask_SHHH_BJ::SetHint(int i, bool on) {

@@ -1,10 +1,10 @@
 #include "cities/BJ/AT_IssueTask_SYRTG_BJ.h"
 
-#include "cities/BJ/TC_Game4_SYRTG_BJ.h"
 #include "engine/content/ComponentTypes.h"
 #include "engine/core/Action.h"
 #include "engine/core/Log.h"
 #include "level/LevelSceneMananger.h"
+#include "level/minigames/BaseGamePanel.h"
 
 void AT_IssueTask_SYRTG_BJ::Describe(engine::Fields<AT_IssueTask_SYRTG_BJ>& f) {
     using T = AT_IssueTask_SYRTG_BJ;
@@ -43,8 +43,7 @@ void AT_IssueTask_SYRTG_BJ::HideElement() {
 
 void AT_IssueTask_SYRTG_BJ::TaskTimeOut() {
     AT_IssueTask::TaskTimeOut();
-    if (TC_Game4_SYRTG_BJ* panel = tC_Game4_SYRTG_BJ.Get(); panel && panel->isInOpen)
-        panel->CloseWindow();
+    if (BaseGamePanel* panel = tC_Game4_SYRTG_BJ.Get()) panel->OnTaskTimeOut();
     HideElement();
 }
 

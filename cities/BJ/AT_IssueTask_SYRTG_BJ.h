@@ -6,7 +6,7 @@
 #include "level/LevelTypes.h"
 #include "level/tasks/AT_IssueTask.h"
 
-class TC_Game4_SYRTG_BJ;
+class BaseGamePanel;
 
 // The window-lights giver: once the task is given, its scene element opens
 // the window game (gameID 6), which completes the task. The element's box is
@@ -24,7 +24,7 @@ public:
     void HideElement();
 
     engine::Handle<::ElementContent> elementContent_SYRTG;
-    engine::Handle<TC_Game4_SYRTG_BJ> tC_Game4_SYRTG_BJ;
+    engine::Handle<BaseGamePanel> tC_Game4_SYRTG_BJ;
 
 protected:
     ChatOffset TriggerChatOffset() const override { return ChatOffset::mid; }

@@ -1,6 +1,5 @@
 #include "cities/BJ/BJStreetsSteps.h"
 
-#include "data/CFGMananger.h"
 #include "engine/core/Node.h"
 #include "foundation/audio/AudioSourceManager.h"
 #include "level/LevelSceneMananger.h"
@@ -24,16 +23,6 @@ void CountFind(AT_IssueTask& task) {
 bool SlotFinished(int slot) {
     LevelSceneMananger* level = LevelSceneMananger::Instance();
     return level && level->BaseIDGetAchieveIsComplete(slot);
-}
-
-void SetShown(engine::Node* node, bool shown) {
-    if (node) node->SetActive(shown);
-}
-
-std::string TextOr(int id, const std::string& fallback) {
-    CFGMananger* cfg = CFGMananger::Instance();
-    std::string text = cfg ? cfg->GetDynamicText(id).text : std::string();
-    return text.empty() ? fallback : text;
 }
 
 }  // namespace bjstreets

@@ -1,12 +1,7 @@
 #pragma once
 
-#include <string>
-
 class AT_IssueTask;
 class AT_TaskItem;
-namespace engine {
-class Node;
-}
 
 // Steps the hutong's giver tasks share.
 namespace bjstreets {
@@ -16,9 +11,5 @@ namespace bjstreets {
 void CountFind(AT_IssueTask& task);
 // The souvenir flag of `slot` from an earlier visit (false without a level).
 bool SlotFinished(int slot);
-// Shows or hides `node` (null: nothing).
-void SetShown(engine::Node* node, bool shown);
-// Dynamic text `id`, or `fallback` when it is missing.
-std::string TextOr(int id, const std::string& fallback);
 
 }  // namespace bjstreets

@@ -5,25 +5,14 @@
 #include "engine/core/Log.h"
 #include "level/ElementContent.h"
 #include "level/LevelSceneMananger.h"
+#include "level/NodeSteps.h"
 #include "level/minigames/BaseGamePanel.h"
 
 namespace bjstadium {
 
-engine::Node* NodeAt(const Nodes& list, int i) {
-    return i >= 0 && i < static_cast<int>(list.size()) ? list[i].Get() : nullptr;
-}
-
-engine::Button* ButtonAt(const Buttons& list, int i) {
-    return i >= 0 && i < static_cast<int>(list.size()) ? list[i].Get() : nullptr;
-}
-
 void SetShown(const Nodes& list, int i, bool shown, const char* what) {
-    engine::Node* n = NodeAt(list, i);
-    if (!n) {
+    if (!nodesteps::SetShown(list, i, shown))
         engine::Log::Error(std::string("没有设置") + what + "的第" + std::to_string(i) + "个物体");
-        return;
-    }
-    n->SetActive(shown);
 }
 
 void SetAllShown(const Nodes& list, bool shown, const char* what) {

@@ -22,8 +22,6 @@ using Buttons = std::vector<engine::Handle<engine::Button>>;
 // Object i of `list` shown or hidden; a missing one logs `what`.
 void SetShown(const Nodes& list, int i, bool shown, const char* what);
 void SetAllShown(const Nodes& list, bool shown, const char* what);
-engine::Node* NodeAt(const Nodes& list, int i);
-engine::Button* ButtonAt(const Buttons& list, int i);
 void SetInteractable(const Buttons& list, bool on);
 // The button components switched on or off: off, taps do nothing whatever
 // their interactable flag says.

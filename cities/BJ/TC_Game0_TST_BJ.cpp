@@ -13,13 +13,11 @@
 #include "engine/tween/NodeTweens.h"
 #include "engine/tween/TweenManager.h"
 #include "level/LevelSceneMananger.h"
+#include "level/NodeSteps.h"
 #include "level/bar/PassCollectBox.h"
 #include "level/minigames/PanelLoseFlow.h"
-#include "level/minigames/PanelSkip.h"
 #include "level/minigames/PanelSteps.h"
 
-using bjstadium::ButtonAt;
-using bjstadium::NodeAt;
 using bjstadium::SetShown;
 using engine::Log;
 
@@ -42,7 +40,6 @@ void TC_Game0_TST_BJ::Describe(engine::Fields<TC_Game0_TST_BJ>& f) {
     f.Field("scoreImage", &T::scoreImage);
     f.Field("scoreSprites", &T::scoreSprites);
     f.Field("skipButton", &T::skipButton);
-    f.Method("OnClickSkipButton", &T::OnClickSkipButton);
 }
 
 int TC_Game0_TST_BJ::Total(const std::array<bool, kDivers>& high) const {
@@ -62,21 +59,25 @@ void TC_Game0_TST_BJ::OnCreate() {
         socre_low.resize(kDivers, 0);
     }
     for (int k = 0; k < 2; ++k)
-        if (engine::Button* b = ButtonAt(tiaotaichufa, k))
+        if (engine::Button* b = nodesteps::At(tiaotaichufa, k))
             b->ReplaceClickListeners(engine::Guard(this, [this, k] { ClickTiaoTai(k); }));
     for (int i = 0; i < kDivers; ++i) {
-        if (engine::Button* b = ButtonAt(paopaoBtn_high, i))
+        if (engine::Button* b = nodesteps::At(paopaoBtn_high, i))
             b->ReplaceClickListeners(engine::Guard(this, [this, i] { Z_OnClickPaoPaoHigh(i); }));
-        if (engine::Button* b = ButtonAt(paopaoBtn_low, i))
+        if (engine::Button* b = nodesteps::At(paopaoBtn_low, i))
             b->ReplaceClickListeners(engine::Guard(this, [this, i] { Z_OnClickPaoPaoLow(i); }));
     }
     kongzhong_high_Pos = bjstadium::LocalPositions(kongzhong_high);
     kongzhong_low_Pos = bjstadium::LocalPositions(kongzhong_low);
 }
 
-int TC_Game0_TST_BJ::Slot() const {
-    const AT_IssueTask_LYBB_BJ* task = aT_IssueTask_LYBB_BJ.Get();
-    return task ? task->achievementID : kSlot;
+TC_Game0_TST_BJ::TC_Game0_TST_BJ() {
+    defaultSlot = kSlot;
+    skipRules.hideWhenIdle = true;
+}
+
+AT_TaskBase* TC_Game0_TST_BJ::PanelTask() const {
+    return aT_IssueTask_LYBB_BJ.Get();
 }
 
 bool TC_Game0_TST_BJ::GameLive() const {
@@ -84,14 +85,10 @@ bool TC_Game0_TST_BJ::GameLive() const {
     return task && task->IsGameLive() && !isSkip;
 }
 
-void TC_Game0_TST_BJ::HideSkip() {
-    if (engine::Button* b = skipButton.Get()) HideIfShown(b->GetNode());
-}
-
 // ---- bubbles -----------------------------------------------------------------------
 
 void TC_Game0_TST_BJ::OpenBubble(int k) {
-    engine::Node* bubble = NodeAt(paopao, k);
+    engine::Node* bubble = nodesteps::At(paopao, k);
     isInOpen[k] = true;
     if (!bubble) return;
     scaleTween_[k].Kill();
@@ -103,7 +100,7 @@ void TC_Game0_TST_BJ::OpenBubble(int k) {
 }
 
 void TC_Game0_TST_BJ::CloseBubble(int k) {
-    engine::Node* bubble = NodeAt(paopao, k);
+    engine::Node* bubble = nodesteps::At(paopao, k);
     isInOpen[k] = false;
     fullyOpen_[k] = false;
     if (!bubble) return;
@@ -159,10 +156,10 @@ void TC_Game0_TST_BJ::Dive(int i, bool high) {
         return;
     }
     // Each diver dives once per attempt, and an ended game takes no dives.
-    engine::Button* chosen = ButtonAt(high ? paopaoBtn_high : paopaoBtn_low, i);
+    engine::Button* chosen = nodesteps::At(high ? paopaoBtn_high : paopaoBtn_low, i);
     if (!GameLive() || (chosen && !chosen->Interactable())) return;
-    if (engine::Button* b = ButtonAt(paopaoBtn_high, i)) b->SetInteractable(false);
-    if (engine::Button* b = ButtonAt(paopaoBtn_low, i)) b->SetInteractable(false);
+    if (engine::Button* b = nodesteps::At(paopaoBtn_high, i)) b->SetInteractable(false);
+    if (engine::Button* b = nodesteps::At(paopaoBtn_low, i)) b->SetInteractable(false);
     // Its open time is kept: reopened, it closes after the rest of the 5 s.
     CloseBubble(high ? 0 : 1);
     SetShown(daiding, i, false, "daiding");
@@ -171,23 +168,26 @@ void TC_Game0_TST_BJ::Dive(int i, bool high) {
     if (!isSkip && ++clickCountForCutTime == kDivers) {
         // The last dive cannot time out in the air.
         if (LevelSceneMananger* level = LevelSceneMananger::Instance())
-            if (PassCollectBox* bar = level->CollectBox()) bar->BaseIDSetTimeState(Slot(), true);
+            if (PassCollectBox* bar = level->CollectBox())
+                bar->BaseIDSetTimeState(TaskSlot(), true);
     }
     const float flight = high ? kHighFlight : kLowFlight;
     engine::tween::NewSequence()
         .InsertCallback(
-            kTakeOff,
-            engine::Guard(this,
-                          [this, i, high, flight] {
-                              SetShown(high ? tiaotai_high : tiaotai_low, i, false, "tiaotai");
-                              engine::Node* air = NodeAt(high ? kongzhong_high : kongzhong_low, i);
-                              engine::Node* water = NodeAt(high ? rushui_high : rushui_low, i);
-                              if (!air) return;
-                              air->SetActive(true);
-                              if (water)
-                                  engine::tween::MoveTo(air, water->Position(), flight)
-                                      .SetEase(engine::Ease::Linear);
-                          }))
+            kTakeOff, engine::Guard(this,
+                                    [this, i, high, flight] {
+                                        SetShown(high ? tiaotai_high : tiaotai_low, i, false,
+                                                 "tiaotai");
+                                        engine::Node* air =
+                                            nodesteps::At(high ? kongzhong_high : kongzhong_low, i);
+                                        engine::Node* water =
+                                            nodesteps::At(high ? rushui_high : rushui_low, i);
+                                        if (!air) return;
+                                        air->SetActive(true);
+                                        if (water)
+                                            engine::tween::MoveTo(air, water->Position(), flight)
+                                                .SetEase(engine::Ease::Linear);
+                                    }))
         .InsertCallback(kEntry, engine::Guard(this,
                                               [this, i, high] {
                                                   SetShown(high ? kongzhong_high : kongzhong_low, i,
@@ -215,12 +215,12 @@ void TC_Game0_TST_BJ::EndAttempt() {
     if (task) task->isTriggerTask = false;
     if (nowScore == kWinScore) {
         engine::Handle<AT_IssueTask_LYBB_BJ> h(task);
-        panelsteps::ShowWin(Slot(), engine::Guard(this, [h] {
+        panelsteps::ShowWin(TaskSlot(), engine::Guard(this, [h] {
                                 if (AT_IssueTask_LYBB_BJ* t = h.Get()) t->CompleteTask({0, 0, 0});
                             }));
         return;
     }
-    ShowPanelLoseFlow(kFailTextID, kAgainTextID, Slot(),
+    ShowPanelLoseFlow(kFailTextID, kAgainTextID, TaskSlot(),
                       engine::Guard(this, [this] { GameAgain(); }),
                       engine::Guard(this, [this] { GameClose(); }));
 }
@@ -256,27 +256,17 @@ void TC_Game0_TST_BJ::AchieveOver() {
     bjstadium::SetInteractable(tiaotaichufa, false);
 }
 
-void TC_Game0_TST_BJ::ArmPlatforms() {
+void TC_Game0_TST_BJ::OnTaskArmed(AT_TaskBase& /*task*/) {
     bjstadium::SetInteractable(tiaotaichufa, true);
-    if (engine::Button* b = skipButton.Get()) b->GetNode()->SetActive(true);
+    ShowSkip();
 }
 
 void TC_Game0_TST_BJ::OpenGameWindow(std::function<void()> action) {
     BaseGamePanel::OpenGameWindow(std::move(action));
-    engine::Node* skip = skipButton.Get() ? skipButton.Get()->GetNode() : nullptr;
-    if (GameLive())
-        ShowSkipButtonLater(skip, kPopSeconds);
-    else
-        HideIfShown(skip);
+    OfferSkip(GameLive());
 }
 
-void TC_Game0_TST_BJ::CloseWindow() {
-    if (IsCloseLocked()) return;
-    BaseGamePanel::CloseWindow();
-    HideSkip();
-}
-
-void TC_Game0_TST_BJ::TimeOut() {
+void TC_Game0_TST_BJ::OnTaskTimeOut() {
     for (const auto* list : {&paopaoBtn_high, &paopaoBtn_low})
         for (const auto& h : *list)
             if (engine::Button* b = h.Get(); b && b->Interactable()) b->SetInteractable(false);
@@ -290,15 +280,15 @@ void TC_Game0_TST_BJ::GameAgain() {
         Log::Info("TC_Game0_TST_BJ: 任务已结束，不再重来");
         return;
     }
-    if (engine::Button* b = skipButton.Get()) b->GetNode()->SetActive(true);
+    ShowSkip();
     task->isTriggerTask = true;
     clickCount = 0;
     clickCountForCutTime = 0;
     for (int i = 0; i < kDivers; ++i) {
         SetShown(daiding, i, true, "daiding");
         SetShown(tiaowan, i, false, "tiaowan");
-        if (engine::Button* b = ButtonAt(paopaoBtn_high, i)) b->SetInteractable(true);
-        if (engine::Button* b = ButtonAt(paopaoBtn_low, i)) b->SetInteractable(true);
+        if (engine::Button* b = nodesteps::At(paopaoBtn_high, i)) b->SetInteractable(true);
+        if (engine::Button* b = nodesteps::At(paopaoBtn_low, i)) b->SetInteractable(true);
     }
     for (const auto& h : scoreImage)
         if (engine::Image* img = h.Get(); img && !scoreSprites.empty())
@@ -313,30 +303,6 @@ void TC_Game0_TST_BJ::GameClose() {
 }
 
 // ---- skip ------------------------------------------------------------------------------
-
-void TC_Game0_TST_BJ::OnClickSkipButton() {
-    // No ad for a game that has ended.
-    if (!GameLive()) {
-        HideSkip();
-        return;
-    }
-    SeeAd();
-}
-
-void TC_Game0_TST_BJ::SeeAd() {
-    PlayPanelSkipAd(kSkipAdKind, panelsteps::SkipAdvID(Slot()),
-                    engine::Guard(this, [this] { SeeAdCallBack(true); }));
-}
-
-void TC_Game0_TST_BJ::SeeAdCallBack(bool watched) {
-    if (!watched) {
-        Log::Info("看广告失败，无法跳过");
-        return;
-    }
-    // The game may have ended while the ad played.
-    if (!GameLive()) return;
-    SkipGame();
-}
 
 void TC_Game0_TST_BJ::SkipGame() {
     isSkip = true;

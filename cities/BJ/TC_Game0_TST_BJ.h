@@ -12,6 +12,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "level/NodeSteps.h"
 #include "level/minigames/BaseGamePanel.h"
 
 class AT_IssueTask_LYBB_BJ;
@@ -30,12 +31,13 @@ class TC_Game0_TST_BJ : public BaseGamePanel {
 public:
     static void Describe(engine::Fields<TC_Game0_TST_BJ>& f);
 
+    TC_Game0_TST_BJ();
+
     static constexpr int kSlot = 9;
     static constexpr int kDivers = 5;
     static constexpr int kWinScore = 44805;
     static constexpr int kAgainTextID = 715;
     static constexpr int kFailTextID = 716;
-    static constexpr int kSkipAdKind = 10;
     static constexpr float kBubbleSeconds = 5.0f;
     static constexpr float kCloseSeconds = 0.15f;
     static constexpr float kOpenSeconds = 0.16f;
@@ -53,21 +55,17 @@ public:
     void OnCreate() override;
     void OnUpdate() override;
     void OpenGameWindow(std::function<void()> action) override;
-    void CloseWindow() override;
 
     // Load hook of slot 9: the finished look when its souvenir was taken.
     void InitTST();
     void AchieveOver();
     // The task was given: the platforms work and the skip shows.
-    void ArmPlatforms();
-    void TimeOut();
+    void OnTaskArmed(AT_TaskBase& task) override;
+    void OnTaskTimeOut() override;
     void ShowScore(int score);
     void GameAgain();
     void GameClose();
-    void SeeAd();
-    void SeeAdCallBack(bool watched);
-    void SkipGame();
-    void OnClickSkipButton();
+    void SkipGame() override;
     void Z_OnClickPaoPaoHigh(int i);
     void Z_OnClickPaoPaoLow(int i);
     // A platform button: opens its bubble and closes the other, or closes it.
@@ -105,6 +103,11 @@ public:
     int clickCountForCutTime = 0;  // dives started
     bool isSkip = false;
 
+protected:
+    AT_TaskBase* PanelTask() const override;
+    engine::Node* SkipButton() const override { return nodesteps::NodeOf(skipButton); }
+    bool CanSkip() const override { return GameLive(); }
+
 private:
     float& TimeOf(int k) { return k == 0 ? time1 : time2; }
     void OpenBubble(int k);
@@ -113,8 +116,6 @@ private:
     void Land(int i, bool high);
     void EndAttempt();
     bool GameLive() const;
-    int Slot() const;
-    void HideSkip();
 
     // The opening move has ended and no closing has started: only then does
     // the open time run.

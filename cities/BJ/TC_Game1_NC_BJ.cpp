@@ -11,13 +11,11 @@
 #include "engine/tween/NodeTweens.h"
 #include "engine/tween/TweenManager.h"
 #include "level/LevelSceneMananger.h"
+#include "level/NodeSteps.h"
 #include "level/bar/PassCollectBox.h"
 #include "level/minigames/PanelLoseFlow.h"
-#include "level/minigames/PanelSkip.h"
 #include "level/minigames/PanelSteps.h"
 
-using bjstadium::ButtonAt;
-using bjstadium::NodeAt;
 using bjstadium::SetShown;
 using engine::Log;
 
@@ -51,7 +49,6 @@ void TC_Game1_NC_BJ::Describe(engine::Fields<TC_Game1_NC_BJ>& f) {
     f.Field("path_M", &T::path_M);
     f.Field("scoreText", &T::scoreText);
     f.Field("timeText", &T::timeText);
-    f.Method("OnClickSkipButton", &T::OnClickSkipButton);
 }
 
 bool TC_Game1_NC_BJ::PlayerWins(int runner, int heat) const {
@@ -74,15 +71,19 @@ void TC_Game1_NC_BJ::OnCreate() {
         }
     bjstadium::OpenPanelOnTap(elementContent_qupiaoji.Get(), *this, "取票机");
     for (int i = 0; i < kRunners; ++i)
-        if (engine::Button* b = ButtonAt(threeBigButton, i))
+        if (engine::Button* b = nodesteps::At(threeBigButton, i))
             b->ReplaceClickListeners(engine::Guard(this, [this, i] { Z_ClickPaoPao(i); }));
     runningState_C_Pos = bjstadium::LocalPositions(runningState_C);
     runningState_M_Pos = bjstadium::LocalPositions(runningState_M);
 }
 
-int TC_Game1_NC_BJ::Slot() const {
-    const AT_IssueTask_ZLYYY_BJ* task = aT_IssueTask_ZLYYY_BJ.Get();
-    return task ? task->achievementID : kSlot;
+TC_Game1_NC_BJ::TC_Game1_NC_BJ() {
+    defaultSlot = kSlot;
+    skipRules.hideWhenIdle = true;
+}
+
+AT_TaskBase* TC_Game1_NC_BJ::PanelTask() const {
+    return aT_IssueTask_ZLYYY_BJ.Get();
 }
 
 bool TC_Game1_NC_BJ::GameLive() const {
@@ -90,34 +91,21 @@ bool TC_Game1_NC_BJ::GameLive() const {
     return task && task->IsGameLive() && !isOver && !isSkip;
 }
 
-void TC_Game1_NC_BJ::HideSkip() {
-    if (engine::Button* b = skipButton.Get()) HideIfShown(b->GetNode());
-}
-
-void TC_Game1_NC_BJ::ShowSkip() {
-    if (engine::Button* b = skipButton.Get()) b->GetNode()->SetActive(true);
-}
-
 void TC_Game1_NC_BJ::OpenGameWindow(std::function<void()> action) {
     BaseGamePanel::OpenGameWindow(std::move(action));
-    engine::Node* skip = skipButton.Get() ? skipButton.Get()->GetNode() : nullptr;
-    if (GameLive())
-        ShowSkipButtonLater(skip, kPopSeconds);
-    else
-        HideIfShown(skip);
+    OfferSkip(GameLive());
 }
 
-void TC_Game1_NC_BJ::CloseWindow() {
-    if (IsCloseLocked()) return;
-    BaseGamePanel::CloseWindow();
-    HideSkip();
+void TC_Game1_NC_BJ::OnTaskArmed(AT_TaskBase& /*task*/) {
+    OpenPaoPao();
+    ShowSkip();
 }
 
 // ---- heats -------------------------------------------------------------------------
 
 void TC_Game1_NC_BJ::OpenPaoPao() {
     for (int i = 0; i < kRunners; ++i) {
-        engine::Node* bubble = NodeAt(paopao, i);
+        engine::Node* bubble = nodesteps::At(paopao, i);
         if (!bubble) continue;
         engine::tween::LocalMoveAdd(bubble, {0, kBubbleRise, 0}, kBubbleOpenSeconds)
             .SetDelay(kBubbleDelay);
@@ -134,7 +122,7 @@ void TC_Game1_NC_BJ::OpenPaoPao() {
     if (isOnlyOne) {
         isOnlyOne = false;
         for (int i = 0; i < kRunners; ++i)
-            if (engine::Button* b = ButtonAt(threeBigButton, i)) b->GetNode()->SetActive(true);
+            if (engine::Button* b = nodesteps::At(threeBigButton, i)) b->GetNode()->SetActive(true);
     }
 }
 
@@ -143,7 +131,7 @@ void TC_Game1_NC_BJ::Z_ClickPaoPao(int index) {
         Log::Error("TC_Game1_NC_BJ: 运动员序号无效 " + std::to_string(index));
         return;
     }
-    engine::Button* picked = ButtonAt(threeBigButton, index);
+    engine::Button* picked = nodesteps::At(threeBigButton, index);
     // An ended or decided series takes no more picks; nor does a spent runner.
     if (!GameLive() || clickTimes >= kRunners || (picked && !picked->IsInteractable())) return;
     const int rival = clickTimes;
@@ -152,11 +140,11 @@ void TC_Game1_NC_BJ::Z_ClickPaoPao(int index) {
     bjstadium::SetInteractable(threeBigButton, false);
     if (picked) picked->GetNode()->SetActive(false);
     for (int k = 0; k < 2; ++k) {
-        if (engine::Node* n = NodeAt(path_C, k)) pathV3_C[k] = n->Position();
-        if (engine::Node* n = NodeAt(path_M, k)) pathV3_M[k] = n->Position();
+        if (engine::Node* n = nodesteps::At(path_C, k)) pathV3_C[k] = n->Position();
+        if (engine::Node* n = nodesteps::At(path_M, k)) pathV3_M[k] = n->Position();
     }
     for (int i = 0; i < kRunners; ++i) {
-        engine::Node* bubble = NodeAt(paopao, i);
+        engine::Node* bubble = nodesteps::At(paopao, i);
         if (!bubble) continue;
         engine::tween::LocalMoveAdd(bubble, {0, -kBubbleRise, 0}, kBubbleCloseSeconds);
         engine::tween::ScaleTo(bubble, 0.0f, kBubbleCloseSeconds);
@@ -176,7 +164,7 @@ void TC_Game1_NC_BJ::Z_ClickPaoPao(int index) {
         if ((clickTimesForCutTime == 2 && decided) || clickTimesForCutTime == 3)
             if (LevelSceneMananger* level = LevelSceneMananger::Instance())
                 if (PassCollectBox* bar = level->CollectBox())
-                    bar->BaseIDSetTimeState(Slot(), true);
+                    bar->BaseIDSetTimeState(TaskSlot(), true);
     }
 
     const float runC = time_C[static_cast<size_t>(index)];
@@ -199,12 +187,12 @@ void TC_Game1_NC_BJ::Z_ClickPaoPao(int index) {
                               lane.shape = engine::tween::PathShape::CatmullRom;
                               lane.topDown2D = true;
                               lane.resolution = 10;
-                              if (engine::Node* c = NodeAt(runningState_C, index)) {
+                              if (engine::Node* c = nodesteps::At(runningState_C, index)) {
                                   c->SetActive(true);
                                   engine::tween::PathMove(c, {pathV3_C[0], pathV3_C[1]}, runC, lane)
                                       .SetEase(engine::Ease::Linear);
                               }
-                              engine::Node* m = NodeAt(runningState_M, rival);
+                              engine::Node* m = nodesteps::At(runningState_M, rival);
                               if (!m) {
                                   HeatEnd(index, rival);
                                   return;
@@ -255,12 +243,12 @@ void TC_Game1_NC_BJ::Decide() {
     isOver = true;
     engine::Handle<AT_IssueTask_ZLYYY_BJ> h(task);
     if (won) {
-        panelsteps::ShowWin(Slot(), engine::Guard(this, [h] {
+        panelsteps::ShowWin(TaskSlot(), engine::Guard(this, [h] {
                                 if (AT_IssueTask_ZLYYY_BJ* t = h.Get()) t->CompleteTask({0, 0, 0});
                             }));
         return;
     }
-    ShowPanelLoseFlow(kFailTextID, kAgainTextID, Slot(),
+    ShowPanelLoseFlow(kFailTextID, kAgainTextID, TaskSlot(),
                       engine::Guard(this, [this] { GameAgain(); }), engine::Guard(this, [h] {
                           if (AT_IssueTask_ZLYYY_BJ* t = h.Get()) t->TaskManualFail();
                       }));
@@ -290,7 +278,7 @@ void TC_Game1_NC_BJ::AchieveOver() {
     ShowFinishedBoard();
 }
 
-void TC_Game1_NC_BJ::TimeOut() {
+void TC_Game1_NC_BJ::OnTaskTimeOut() {
     for (const auto& h : paopao)
         if (engine::Node* n = h.Get(); n && n->ActiveSelf()) n->SetActive(false);
     bjstadium::SetEnabled(threeBigButton, false);
@@ -320,11 +308,11 @@ void TC_Game1_NC_BJ::GameAgain() {
         SetShown(overState_M, i, false, "overState_M");
         SetShown(startState_C, i, true, "startState_C");
         SetShown(startState_M, i, true, "startState_M");
-        if (engine::Button* b = ButtonAt(threeBigButton, i)) {
+        if (engine::Button* b = nodesteps::At(threeBigButton, i)) {
             b->GetNode()->SetActive(true);
             b->SetInteractable(true);
         }
-        if (engine::Node* bubble = NodeAt(paopao, i)) {
+        if (engine::Node* bubble = nodesteps::At(paopao, i)) {
             bubble->SetActive(true);
             bubble->SetLocalScale({0, 0, 0});
         }
@@ -337,29 +325,6 @@ void TC_Game1_NC_BJ::GameAgain() {
 }
 
 // ---- skip ------------------------------------------------------------------------------
-
-void TC_Game1_NC_BJ::OnClickSkipButton() {
-    // No ad for a series that has ended.
-    if (!GameLive()) {
-        HideSkip();
-        return;
-    }
-    SeeAd();
-}
-
-void TC_Game1_NC_BJ::SeeAd() {
-    PlayPanelSkipAd(kSkipAdKind, panelsteps::SkipAdvID(Slot()),
-                    engine::Guard(this, [this] { SeeAdCallBack(true); }));
-}
-
-void TC_Game1_NC_BJ::SeeAdCallBack(bool watched) {
-    if (!watched) {
-        Log::Info("看广告失败，无法跳过");
-        return;
-    }
-    if (!GameLive()) return;
-    SkipGame();
-}
 
 void TC_Game1_NC_BJ::SkipGame() {
     isSkip = true;

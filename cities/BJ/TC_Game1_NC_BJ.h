@@ -12,6 +12,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "level/ElementContent.h"
+#include "level/NodeSteps.h"
 #include "level/minigames/BaseGamePanel.h"
 
 class AT_IssueTask_ZLYYY_BJ;
@@ -28,11 +29,12 @@ class TC_Game1_NC_BJ : public BaseGamePanel {
 public:
     static void Describe(engine::Fields<TC_Game1_NC_BJ>& f);
 
+    TC_Game1_NC_BJ();
+
     static constexpr int kSlot = 12;
     static constexpr int kRunners = 3;
     static constexpr int kAgainTextID = 717;
     static constexpr int kFailTextID = 718;
-    static constexpr int kSkipAdKind = 10;
     static constexpr float kBubbleDelay = 0.3f;
     static constexpr float kBubbleOpenSeconds = 0.15f;
     static constexpr float kBubbleCloseSeconds = 0.13f;
@@ -48,21 +50,17 @@ public:
 
     void OnCreate() override;
     void OpenGameWindow(std::function<void()> action) override;
-    void CloseWindow() override;
 
     // Load hook of slot 12: the finished board when its souvenir was taken.
     void InitNC();
     void OpenPaoPao();
     void Z_ClickPaoPao(int index);
-    void TimeOut();
+    // The task was given: the bubbles open and the skip shows.
+    void OnTaskArmed(AT_TaskBase& task) override;
+    void OnTaskTimeOut() override;
     void GameAgain();
     void AchieveOver();
-    void OnClickSkipButton();
-    void SeeAd();
-    void SeeAdCallBack(bool watched);
-    void SkipGame();
-    // The task was given: the skip shows with the panel.
-    void ShowSkip();
+    void SkipGame() override;
 
     engine::Handle<::ElementContent> elementContent_qupiaoji;  // the ticket machine
     engine::Handle<AT_IssueTask_ZLYYY_BJ> aT_IssueTask_ZLYYY_BJ;
@@ -94,10 +92,13 @@ public:
     bool isOver = false;
     bool isSkip = false;
 
+protected:
+    AT_TaskBase* PanelTask() const override;
+    engine::Node* SkipButton() const override { return nodesteps::NodeOf(skipButton); }
+    bool CanSkip() const override { return GameLive(); }
+
 private:
-    int Slot() const;
     bool GameLive() const;
-    void HideSkip();
     void HeatEnd(int index, int rival);
     void Decide();
     void ShowFinishedBoard();

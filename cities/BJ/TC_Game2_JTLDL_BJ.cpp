@@ -12,7 +12,6 @@
 #include "engine/tween/ValueTween.h"
 #include "engine/ui/Button.h"
 #include "foundation/PXUtils.h"
-#include "level/minigames/PanelSkip.h"
 #include "level/minigames/PanelSteps.h"
 
 void TC_Game2_JTLDL_BJ::Describe(engine::Fields<TC_Game2_JTLDL_BJ>& f) {
@@ -22,7 +21,6 @@ void TC_Game2_JTLDL_BJ::Describe(engine::Fields<TC_Game2_JTLDL_BJ>& f) {
     f.Field("buttonImages", &T::buttonImages);
     f.Field("aT_IssueTask_JTL_BJ", &T::aT_IssueTask_JTL_BJ);
     f.Field("skipButton", &T::skipButton);
-    f.Method("OnClickSkipButton", &T::OnClickSkipButton);
 }
 
 engine::Image* TC_Game2_JTLDL_BJ::Area(int i) const {
@@ -30,9 +28,8 @@ engine::Image* TC_Game2_JTLDL_BJ::Area(int i) const {
     return images[static_cast<size_t>(i)].Get();
 }
 
-int TC_Game2_JTLDL_BJ::Slot() const {
-    const AT_IssueTask_JTL_BJ* t = aT_IssueTask_JTL_BJ.Get();
-    return t ? t->achievementID : -1;
+AT_TaskBase* TC_Game2_JTLDL_BJ::PanelTask() const {
+    return aT_IssueTask_JTL_BJ.Get();
 }
 
 void TC_Game2_JTLDL_BJ::OnStart() {
@@ -57,8 +54,7 @@ void TC_Game2_JTLDL_BJ::OpenGameWindow(std::function<void()> action) {
                                                          aT_IssueTask_JTL_BJ.Get();
                                                      if (t && t->taskIsFail) return;
                                                      InitGame();
-                                                     if (isInOpen)
-                                                         ShowSkipButtonLater(skipButton.Get(), 0);
+                                                     if (isInOpen) OfferSkip(true, 0);
                                                  }));
                                          }))
             .SetTarget(this);
@@ -67,7 +63,7 @@ void TC_Game2_JTLDL_BJ::OpenGameWindow(std::function<void()> action) {
     // Before the countdown's end the game has nothing to resume.
     if (isGameInit && !isOver) {
         isStartGame = true;
-        ShowSkipButtonLater(skipButton.Get());
+        OfferSkip(true);
     }
 }
 
@@ -75,7 +71,6 @@ void TC_Game2_JTLDL_BJ::CloseWindow() {
     BaseGamePanel::CloseWindow();
     isInOpen = false;
     isStartGame = false;
-    HideIfShown(skipButton.Get());
 }
 
 void TC_Game2_JTLDL_BJ::InitGame() {
@@ -172,9 +167,9 @@ void TC_Game2_JTLDL_BJ::Win() {
     isStartGame = false;
     isOver = true;
     if (AT_IssueTask_JTL_BJ* t = aT_IssueTask_JTL_BJ.Get()) t->ShowShop(false);
-    HideIfShown(skipButton.Get());
+    HideSkip();
     StopTaps();
-    panelsteps::ShowWin(Slot(), engine::Guard(this, [this] { Finish(); }));
+    panelsteps::ShowWin(TaskSlot(), engine::Guard(this, [this] { Finish(); }));
 }
 
 void TC_Game2_JTLDL_BJ::Finish() {
@@ -191,19 +186,14 @@ void TC_Game2_JTLDL_BJ::GameFail() {
     CloseWindow();
 }
 
-void TC_Game2_JTLDL_BJ::OnClickSkipButton() {
-    PlayPanelSkipAd(kSkipAdKind, panelsteps::SkipAdvID(Slot()),
-                    engine::Guard(this, [this] { SeeAdCallBack(true); }));
+void TC_Game2_JTLDL_BJ::OnTaskTimeOut() {
+    if (isInOpen) GameFail();
 }
 
-void TC_Game2_JTLDL_BJ::SeeAdCallBack(bool watched) {
-    if (watched) SkipJTLDL();
-}
-
-void TC_Game2_JTLDL_BJ::SkipJTLDL() {
+void TC_Game2_JTLDL_BJ::SkipGame() {
     if (isOver) return;
     isOver = true;
-    HideIfShown(skipButton.Get());
+    HideSkip();
     for (int i = 0; i < kAreas; ++i) {
         tweens[static_cast<size_t>(i)].Kill();
         SetAreaAlpha(i, 1);
@@ -215,7 +205,7 @@ void TC_Game2_JTLDL_BJ::SkipJTLDL() {
         kSkipWinDelay, {},
         engine::Guard(
             this,
-            [this] { panelsteps::ShowWin(Slot(), engine::Guard(this, [this] { Finish(); })); }))
+            [this] { panelsteps::ShowWin(TaskSlot(), engine::Guard(this, [this] { Finish(); })); }))
         .SetTarget(this);
 }
 

@@ -27,7 +27,6 @@ public:
     static constexpr float kAfterTap = 4.75f;  // the next flash change 0.05 s after a tap
     static constexpr float kFadeSeconds = 0.8f;
     static constexpr float kSkipWinDelay = 0.2f;
-    static constexpr int kSkipAdKind = 10;
     static constexpr std::array<int, kAreas> kOrder{0, 1, 5, 4, 2, 8, 7, 9, 3, 6};
 
     void OnStart() override;
@@ -40,9 +39,10 @@ public:
     void Step(float deltaTime);
     void Z_ClickNums(int index);
     void GameFail();
-    void OnClickSkipButton();
-    void SeeAdCallBack(bool watched);
-    void SkipJTLDL();
+    // Filled at once, by the shop's paid skip.
+    void SkipGame() override;
+    // A time-out while open fails the step.
+    void OnTaskTimeOut() override;
     bool IsFlashing(int area) const;
 
     std::vector<engine::Handle<engine::Image>> images;        // area i
@@ -61,6 +61,11 @@ public:
     bool isGameInit = false;  // InitGame ran: the tweens exist
     bool isOver = false;      // won, skipped or failed: no more taps
 
+protected:
+    AT_TaskBase* PanelTask() const override;
+    engine::Node* SkipButton() const override { return skipButton.Get(); }
+    bool CanSkip() const override { return !isOver; }
+
 private:
     engine::Image* Area(int i) const;
     void SetAreaAlpha(int area, float alpha);
@@ -68,5 +73,4 @@ private:
     void StopTaps();
     void Win();
     void Finish();
-    int Slot() const;
 };

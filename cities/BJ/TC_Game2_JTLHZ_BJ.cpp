@@ -9,7 +9,6 @@
 #include "engine/random/RandomGenerator.h"
 #include "engine/ui/Button.h"
 #include "foundation/PXUtils.h"
-#include "level/minigames/PanelSkip.h"
 #include "level/minigames/PanelSteps.h"
 
 void TC_Game2_JTLHZ_BJ::Describe(engine::Fields<TC_Game2_JTLHZ_BJ>& f) {
@@ -21,7 +20,6 @@ void TC_Game2_JTLHZ_BJ::Describe(engine::Fields<TC_Game2_JTLHZ_BJ>& f) {
     f.Field("lineThree", &T::lineThree);
     f.Field("gameover", &T::gameover);
     f.Field("skipButton", &T::skipButton);
-    f.Method("OnClickSkipButton", &T::OnClickSkipButton);
 }
 
 TC_Game2_JTLHZ_BJ::Row TC_Game2_JTLHZ_BJ::RowAt(int r) {
@@ -47,9 +45,8 @@ engine::Node* TC_Game2_JTLHZ_BJ::Tile(int r, int i) {
     return tiles[static_cast<size_t>(i)].Get();
 }
 
-int TC_Game2_JTLHZ_BJ::Slot() const {
-    const AT_IssueTask_JTL_BJ* t = aT_IssueTask_JTL_BJ.Get();
-    return t ? t->achievementID : -1;
+AT_TaskBase* TC_Game2_JTLHZ_BJ::PanelTask() const {
+    return aT_IssueTask_JTL_BJ.Get();
 }
 
 void TC_Game2_JTLHZ_BJ::OnStart() {
@@ -138,7 +135,7 @@ void TC_Game2_JTLHZ_BJ::ClickLine(int r, int index) {
     }
     if (!JudgeResult()) return;
     isSolved = true;
-    HideIfShown(skipButton.Get());
+    HideSkip();
     Solved();
     panelsteps::ShowWin(-1, engine::Guard(this, [this] { GameOver(); }));
 }
@@ -158,28 +155,22 @@ void TC_Game2_JTLHZ_BJ::GameOver() {
 void TC_Game2_JTLHZ_BJ::OpenGameWindow(std::function<void()> action) {
     BaseGamePanel::OpenGameWindow(std::move(action));
     isInOpen = true;
-    if (!isSolved) ShowSkipButtonLater(skipButton.Get());
+    if (!isSolved) OfferSkip(true);
 }
 
 void TC_Game2_JTLHZ_BJ::CloseWindow() {
     BaseGamePanel::CloseWindow();
     isInOpen = false;
-    HideIfShown(skipButton.Get());
 }
 
-void TC_Game2_JTLHZ_BJ::OnClickSkipButton() {
-    PlayPanelSkipAd(kSkipAdKind, panelsteps::SkipAdvID(Slot()),
-                    engine::Guard(this, [this] { SeeAdCallBack(true); }));
+void TC_Game2_JTLHZ_BJ::OnTaskTimeOut() {
+    if (isInOpen) CloseWindow();
 }
 
-void TC_Game2_JTLHZ_BJ::SeeAdCallBack(bool watched) {
-    if (watched) SkipJTLHZ();
-}
-
-void TC_Game2_JTLHZ_BJ::SkipJTLHZ() {
+void TC_Game2_JTLHZ_BJ::SkipGame() {
     if (isSolved) return;  // solved while the ad played
     isSolved = true;
-    HideIfShown(skipButton.Get());
+    HideSkip();
     for (int r = 0; r < kRows; ++r) {
         Recover(r);
         Row row = RowAt(r);

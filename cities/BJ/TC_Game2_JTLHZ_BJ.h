@@ -25,7 +25,6 @@ public:
     static constexpr float kPickScale = 1.3f;
     static constexpr float kPickScaleRowThree = 1.5f;
     static constexpr float kSkipWinDelay = 0.2f;
-    static constexpr int kSkipAdKind = 10;
 
     void OnStart() override;
     void OpenGameWindow(std::function<void()> action) override;
@@ -41,9 +40,10 @@ public:
     // Every tile index stands on the same place in the three rows.
     bool JudgeResult() const;
     void GameOver();
-    void OnClickSkipButton();
-    void SeeAdCallBack(bool watched);
-    void SkipJTLHZ();
+    // Solved at once, by the shop's paid skip.
+    void SkipGame() override;
+    // A time-out while open closes the step.
+    void OnTaskTimeOut() override;
 
     engine::Handle<AT_IssueTask_JTL_BJ> aT_IssueTask_JTL_BJ;
     std::vector<engine::Handle<engine::Node>> lineOne, lineTwo, lineThree;
@@ -56,6 +56,11 @@ public:
     engine::Handle<engine::Node> skipButton;
     bool isInOpen = false;
     bool isSolved = false;  // solved or skipped: taps and the skip do nothing more
+
+protected:
+    AT_TaskBase* PanelTask() const override;
+    engine::Node* SkipButton() const override { return skipButton.Get(); }
+    bool CanSkip() const override { return !isSolved; }
 
 private:
     struct Row {
@@ -74,6 +79,5 @@ private:
     // their check entries.
     void SwapTiles(int r, int i, int j);
     void PlaceRow(int r, const std::array<int, kTiles>& order);
-    int Slot() const;
     void Solved();
 };

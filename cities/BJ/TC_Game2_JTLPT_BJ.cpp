@@ -11,7 +11,6 @@
 #include "engine/tween/NodeTweens.h"
 #include "engine/tween/TweenManager.h"
 #include "foundation/PXUtils.h"
-#include "level/minigames/PanelSkip.h"
 #include "level/minigames/PanelSteps.h"
 
 void TC_Game2_JTLPT_BJ::Describe(engine::Fields<TC_Game2_JTLPT_BJ>& f) {
@@ -21,7 +20,6 @@ void TC_Game2_JTLPT_BJ::Describe(engine::Fields<TC_Game2_JTLPT_BJ>& f) {
     f.Field("pintu_button", &T::pintu_button);
     f.Field("aT_IssueTask_JTL_BJ", &T::aT_IssueTask_JTL_BJ);
     f.Field("skipButton", &T::skipButton);
-    f.Method("OnClickSkipButton", &T::OnClickSkipButton);
 }
 
 int TC_Game2_JTLPT_BJ::DirectionOf(float zDegrees) {
@@ -39,9 +37,8 @@ engine::Button* TC_Game2_JTLPT_BJ::TileButton(int i) const {
     return pintu_button[static_cast<size_t>(i)].Get();
 }
 
-int TC_Game2_JTLPT_BJ::Slot() const {
-    const AT_IssueTask_JTL_BJ* t = aT_IssueTask_JTL_BJ.Get();
-    return t ? t->achievementID : -1;
+AT_TaskBase* TC_Game2_JTLPT_BJ::PanelTask() const {
+    return aT_IssueTask_JTL_BJ.Get();
 }
 
 void TC_Game2_JTLPT_BJ::OnStart() {
@@ -93,7 +90,7 @@ void TC_Game2_JTLPT_BJ::TurnEnded(int index) {
     tile->SetLocalEulerAngles({0, 0, d * 90.0f});
     if (!AllUpright()) return;
     isSolved = true;
-    HideIfShown(skipButton.Get());
+    HideSkip();
     Solved();
     panelsteps::ShowWin(-1, engine::Guard(this, [this] { GameSuc(); }));
 }
@@ -117,28 +114,22 @@ void TC_Game2_JTLPT_BJ::GameSuc() {
 void TC_Game2_JTLPT_BJ::OpenGameWindow(std::function<void()> action) {
     BaseGamePanel::OpenGameWindow(std::move(action));
     isInOpen = true;
-    if (!isSolved) ShowSkipButtonLater(skipButton.Get());
+    if (!isSolved) OfferSkip(true);
 }
 
 void TC_Game2_JTLPT_BJ::CloseWindow() {
     BaseGamePanel::CloseWindow();
     isInOpen = false;
-    HideIfShown(skipButton.Get());
 }
 
-void TC_Game2_JTLPT_BJ::OnClickSkipButton() {
-    PlayPanelSkipAd(kSkipAdKind, panelsteps::SkipAdvID(Slot()),
-                    engine::Guard(this, [this] { SeeAdCallBack(true); }));
+void TC_Game2_JTLPT_BJ::OnTaskTimeOut() {
+    if (isInOpen) CloseWindow();
 }
 
-void TC_Game2_JTLPT_BJ::SeeAdCallBack(bool watched) {
-    if (watched) SkipJTLPT();
-}
-
-void TC_Game2_JTLPT_BJ::SkipJTLPT() {
+void TC_Game2_JTLPT_BJ::SkipGame() {
     if (isSolved) return;
     isSolved = true;
-    HideIfShown(skipButton.Get());
+    HideSkip();
     for (int i = 0; i < kTiles; ++i) {
         directionArray[static_cast<size_t>(i)] = 0;
         engine::Node* tile = Tile(i);

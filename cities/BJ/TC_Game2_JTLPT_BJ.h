@@ -24,7 +24,6 @@ public:
     static constexpr float kTurnSeconds = 0.3f;
     static constexpr float kSkipTurnSeconds = 0.5f;
     static constexpr float kSkipWinDelay = 0.2f;
-    static constexpr int kSkipAdKind = 10;
 
     // The direction a tile's z angle stands for: the angle read in [0, 360)
     // and rounded to the nearest quarter turn (0 upright, 1 at 90, 2 at 180,
@@ -38,9 +37,10 @@ public:
     void InitGame();
     void ClickPinTu(int index);
     void GameSuc();
-    void OnClickSkipButton();
-    void SeeAdCallBack(bool watched);
-    void SkipJTLPT();
+    // Solved at once, by the shop's paid skip.
+    void SkipGame() override;
+    // A time-out while open closes the step.
+    void OnTaskTimeOut() override;
     bool AllUpright() const;
 
     std::vector<engine::Handle<engine::Node>> pintu;
@@ -51,11 +51,15 @@ public:
     bool isInOpen = false;
     bool isSolved = false;  // solved or skipped
 
+protected:
+    AT_TaskBase* PanelTask() const override;
+    engine::Node* SkipButton() const override { return skipButton.Get(); }
+    bool CanSkip() const override { return !isSolved; }
+
 private:
     engine::Node* Tile(int i) const;
     engine::Button* TileButton(int i) const;
     void SetButtons(bool on);
     void TurnEnded(int index);
-    int Slot() const;
     void Solved();
 };

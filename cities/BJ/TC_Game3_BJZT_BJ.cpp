@@ -10,7 +10,6 @@
 #include "engine/tween/NodeTweens.h"
 #include "foundation/PXUtils.h"
 #include "level/minigames/PanelLoseFlow.h"
-#include "level/minigames/PanelSkip.h"
 #include "level/minigames/PanelSteps.h"
 
 void TC_Game3_BJZT_BJ::Describe(engine::Fields<TC_Game3_BJZT_BJ>& f) {
@@ -21,7 +20,6 @@ void TC_Game3_BJZT_BJ::Describe(engine::Fields<TC_Game3_BJZT_BJ>& f) {
     f.Field("xian", &T::xian);
     f.Field("aT_IssueTask_BJZT_BJ", &T::aT_IssueTask_BJZT_BJ);
     f.Field("skipButton", &T::skipButton);
-    f.Method("OnClickSkipButton", &T::OnClickSkipButton);
 }
 
 namespace tw = engine::tween;
@@ -52,17 +50,16 @@ void TC_Game3_BJZT_BJ::OnCreate() {
     }
     if (mianhua.size() != bJZT_Sup_BJs.size())
         engine::Log::Error("TC_Game3_BJZT_BJ: 点与连线表的个数不同");
-    if (engine::Node* skip = skipButton.Get()) skip->SetActive(false);
+    HideSkip();
 }
 
 void TC_Game3_BJZT_BJ::OpenGameWindow(std::function<void()> action) {
     BaseGamePanel::OpenGameWindow(std::move(action));
-    if (!isOver_) ShowSkipButtonLater(skipButton.Get());
+    if (!isOver_) OfferSkip(true);
 }
 
-void TC_Game3_BJZT_BJ::CloseWindow() {
-    BaseGamePanel::CloseWindow();
-    HideIfShown(skipButton.Get());
+void TC_Game3_BJZT_BJ::OnTaskTimeOut() {
+    if (IsShowing()) CloseWindow();
 }
 
 bool TC_Game3_BJZT_BJ::IsShowing() const {
@@ -70,9 +67,8 @@ bool TC_Game3_BJZT_BJ::IsShowing() const {
     return body && body->ActiveSelf();
 }
 
-int TC_Game3_BJZT_BJ::Slot() const {
-    const AT_IssueTask_BJZT_BJ* task = aT_IssueTask_BJZT_BJ.Get();
-    return task ? task->achievementID : -1;
+AT_TaskBase* TC_Game3_BJZT_BJ::PanelTask() const {
+    return aT_IssueTask_BJZT_BJ.Get();
 }
 
 BJZT_Sup_BJ* TC_Game3_BJZT_BJ::Sup(int i) const {
@@ -154,19 +150,20 @@ void TC_Game3_BJZT_BJ::KillLineTweens() {
 
 void TC_Game3_BJZT_BJ::Lose() {
     isLost_ = true;
-    HideIfShown(skipButton.Get());
-    ShowPanelLoseFlow(kFailText, kAgainText, Slot(), engine::Guard(this, [this] { GameAgain(); }),
+    HideSkip();
+    ShowPanelLoseFlow(kFailText, kAgainText, TaskSlot(),
+                      engine::Guard(this, [this] { GameAgain(); }),
                       engine::Guard(this, [this] { GameFail(); }));
 }
 
 void TC_Game3_BJZT_BJ::Win() {
     isOver_ = true;
-    HideIfShown(skipButton.Get());
+    HideSkip();
     ShowWin();
 }
 
 void TC_Game3_BJZT_BJ::ShowWin() {
-    panelsteps::ShowWin(Slot(), engine::Guard(this, [this] {
+    panelsteps::ShowWin(TaskSlot(), engine::Guard(this, [this] {
                             AT_IssueTask_BJZT_BJ* task = aT_IssueTask_BJZT_BJ.Get();
                             if (task) task->CompleteTask({0, 0, 0});
                             CloseWindow();
@@ -177,7 +174,7 @@ void TC_Game3_BJZT_BJ::ShowWin() {
 void TC_Game3_BJZT_BJ::GameAgain() {
     isLost_ = false;
     if (isOver_) return;
-    if (engine::Node* skip = skipButton.Get()) skip->SetActive(true);
+    ShowSkip();
     SetNodeScale(alreadyOnCheckedIndex, kRestScale);
     alreadyOnCheckedIndex = 0;
     isOnlyOne = true;
@@ -203,7 +200,7 @@ void TC_Game3_BJZT_BJ::GameFail() {
     isLost_ = false;
     isOver_ = true;
     SetNodeTaps(false);
-    HideIfShown(skipButton.Get());
+    HideSkip();
     CloseWindow();
     if (AT_IssueTask_BJZT_BJ* task = aT_IssueTask_BJZT_BJ.Get()) {
         task->TaskManualFail();
@@ -211,25 +208,9 @@ void TC_Game3_BJZT_BJ::GameFail() {
     }
 }
 
-void TC_Game3_BJZT_BJ::OnClickSkipButton() {
-    SeeAd();
-}
-
-void TC_Game3_BJZT_BJ::SeeAd() {
-    PlayPanelSkipAd(kSkipAdKind, panelsteps::SkipAdvID(Slot()),
-                    engine::Guard(this, [this] { SeeAdCallBack(true); }));
-}
-
-// The ad's logging is PlayPanelSkipAd's; a refused ad changes nothing.
-void TC_Game3_BJZT_BJ::SeeAdCallBack(bool watched) {
-    if (watched) SkipBJZT();
-}
-
-void TC_Game3_BJZT_BJ::SkipBJZT() {
-    // Won by taps, or lost, while the ad played: that outcome stands.
-    if (isOver_ || isLost_) return;
+void TC_Game3_BJZT_BJ::SkipGame() {
     isOver_ = true;
-    HideIfShown(skipButton.Get());
+    HideSkip();
     KillLineTweens();
     for (const auto& h : xian)
         if (engine::Node* line = h.Get()) tw::ScaleX(line, 0, kSkipSeconds);

@@ -30,11 +30,9 @@ public:
     static constexpr float kSkipSeconds = 0.2f;
     static constexpr int kAgainText = 719;
     static constexpr int kFailText = 720;
-    static constexpr int kSkipAdKind = 10;
 
     void OnCreate() override;
     void OpenGameWindow(std::function<void()> action) override;
-    void CloseWindow() override;
 
     void OnClickMinaHua(int index);
     // The first id the two lists share (searched along the shorter list's
@@ -43,10 +41,10 @@ public:
     bool CheckIsHaveEqualElement(const std::vector<int>& list1, const std::vector<int>& list2);
     void GameAgain();
     void GameFail();
-    void SeeAd();
-    void SeeAdCallBack(bool watched);
-    void SkipBJZT();
-    void OnClickSkipButton();
+    // The lines go and the drawing is won.
+    void SkipGame() override;
+    // A game played on after the time-out would win a task that has ended.
+    void OnTaskTimeOut() override;
 
     // The body is up (opening or open).
     bool IsShowing() const;
@@ -63,8 +61,13 @@ public:
     int isDeletedCount = 0;
     int equalElement = -1;
 
+protected:
+    AT_TaskBase* PanelTask() const override;
+    engine::Node* SkipButton() const override { return skipButton.Get(); }
+    // Won by taps, or lost, while the ad played: that outcome stands.
+    bool CanSkip() const override { return !isOver_ && !isLost_; }
+
 private:
-    int Slot() const;
     BJZT_Sup_BJ* Sup(int i) const;
     engine::Node* Node(const std::vector<engine::Handle<engine::Node>>& list, int i) const;
     void SetNodeScale(int i, float s) const;

@@ -8,7 +8,6 @@
 #include "engine/core/Log.h"
 #include "engine/ui/Text.h"
 #include "foundation/PXUtils.h"
-#include "level/minigames/PanelSkip.h"
 #include "level/minigames/PanelSteps.h"
 
 const TC_Game4_SYRTG_BJ::Board TC_Game4_SYRTG_BJ::kStart{{
@@ -26,7 +25,6 @@ void TC_Game4_SYRTG_BJ::Describe(engine::Fields<TC_Game4_SYRTG_BJ>& f) {
     f.Field("windows", &T::windows);
     f.Field("aT_IssueTask_SYRTG_BJ", &T::aT_IssueTask_SYRTG_BJ);
     f.Field("skipButton", &T::skipButton);
-    f.Method("OnClickSkipButton", &T::OnClickSkipButton);
 }
 
 engine::Node* TC_Game4_SYRTG_BJ::Window(int r, int c) const {
@@ -61,14 +59,21 @@ void TC_Game4_SYRTG_BJ::OpenGameWindow(std::function<void()> action) {
         isOnlyOne = false;
         StartGame();
     }
-    if (!isOver) ShowSkipButtonLater(skipButton.Get());
+    if (!isOver) OfferSkip(true);
 }
 
 void TC_Game4_SYRTG_BJ::CloseWindow() {
     BaseGamePanel::CloseWindow();
     isInOpen = false;
     if (AT_IssueTask_SYRTG_BJ* t = aT_IssueTask_SYRTG_BJ.Get()) t->SetElementBox(true);
-    HideIfShown(skipButton.Get());
+}
+
+void TC_Game4_SYRTG_BJ::OnTaskTimeOut() {
+    if (isInOpen) CloseWindow();
+}
+
+AT_TaskBase* TC_Game4_SYRTG_BJ::PanelTask() const {
+    return aT_IssueTask_SYRTG_BJ.Get();
 }
 
 void TC_Game4_SYRTG_BJ::StartGame() {
@@ -117,7 +122,7 @@ void TC_Game4_SYRTG_BJ::Z_ClickWindow(const std::string& numstr) {
     if (!JudgeResult()) return;
     isOver = true;
     SetButtons(false);
-    HideIfShown(skipButton.Get());
+    HideSkip();
     ShowWinThenEnd();
 }
 
@@ -142,20 +147,9 @@ void TC_Game4_SYRTG_BJ::End() {
     if (!t->IsTaskOver()) t->CompleteTask(engine::Vec3{});
 }
 
-void TC_Game4_SYRTG_BJ::OnClickSkipButton() {
-    AT_IssueTask_SYRTG_BJ* t = aT_IssueTask_SYRTG_BJ.Get();
-    PlayPanelSkipAd(kSkipAdKind, panelsteps::SkipAdvID(t ? t->achievementID : -1),
-                    engine::Guard(this, [this] { SeeAdCallBack(true); }));
-}
-
-void TC_Game4_SYRTG_BJ::SeeAdCallBack(bool watched) {
-    if (watched) SkipWJDH();
-}
-
-void TC_Game4_SYRTG_BJ::SkipWJDH() {
-    if (isOver) return;
+void TC_Game4_SYRTG_BJ::SkipGame() {
     isOver = true;
-    HideIfShown(skipButton.Get());
+    HideSkip();
     SetButtons(false);
     for (auto& row : window_on)
         for (auto& h : row)

@@ -23,7 +23,6 @@ public:
 
     static constexpr int kSide = 6;
     static constexpr float kSkipWinDelay = 0.2f;
-    static constexpr int kSkipAdKind = 10;
     using Board = std::array<std::array<bool, kSide>, kSide>;
     // The start pattern, true = lit: 20 lit, 16 dark.
     static const Board kStart;
@@ -36,9 +35,10 @@ public:
     // A tap on window "row.column"; a part that is not a number reads as 0.
     void Z_ClickWindow(const std::string& numstr);
     bool JudgeResult() const;
-    void OnClickSkipButton();
-    void SeeAdCallBack(bool watched);
-    void SkipWJDH();
+    // Every window lit and the game won.
+    void SkipGame() override;
+    // An open game closes.
+    void OnTaskTimeOut() override;
 
     std::vector<engine::Handle<engine::Node>> windows;  // window (r, c) is windows[r * 6 + c]
     engine::Handle<AT_IssueTask_SYRTG_BJ> aT_IssueTask_SYRTG_BJ;
@@ -49,6 +49,11 @@ public:
     bool isOnlyOne = true;
     bool isInOpen = false;
     bool isOver = false;  // won or skipped
+
+protected:
+    AT_TaskBase* PanelTask() const override;
+    engine::Node* SkipButton() const override { return skipButton.Get(); }
+    bool CanSkip() const override { return !isOver; }
 
 private:
     engine::Node* Window(int r, int c) const;

@@ -1,7 +1,6 @@
 #include "cities/DH/TC_Game2_ZhangPeng2_DH.h"
 
 #include "cities/DH/AT_IssueTask_FSS_DH.h"
-#include "cities/DH/AT_IssueTask_YGB_DH.h"
 #include "engine/content/ComponentTypes.h"
 #include "engine/core/Guard.h"
 #include "engine/core/Log.h"

@@ -8,9 +8,9 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
 #include "level/minigames/BaseGamePanel.h"
+#include "level/tasks/AT_TaskBase.h"
 #include "level/tasks/AT_TaskItem.h"
 
-class AT_IssueTask_YGB_DH;
 class AT_IssueTask_FSS_DH;
 
 // The second tent (gameID 1). Its candle can be blown out once the cup task
@@ -45,7 +45,7 @@ public:
 
     engine::Handle<engine::Node> ygb;
     engine::Handle<engine::Button> lazhuButton;
-    engine::Handle<AT_IssueTask_YGB_DH> aT_IssueTask_YGB_DH;
+    engine::Handle<AT_TaskBase> aT_IssueTask_YGB_DH;  // authored; the cup task drives the tent
     engine::Handle<engine::Node> mask;
     engine::Handle<engine::Node> zhuhuo;
     engine::Handle<engine::SpriteRenderer> spriteRenderer;

@@ -19,7 +19,7 @@
 #include "guide/NewGuideShared.h"
 #include "level/LevelCommonEffectMgr.h"
 #include "level/LevelSceneMananger.h"
-#include "level/minigames/PanelSkip.h"
+#include "level/NodeSteps.h"
 #include "level/popups/ChallangeFailTC.h"
 #include "level/popups/ChallangeSucTC.h"
 #include "level/popups/CountTimeStartTC.h"
@@ -37,7 +37,10 @@ void TC_Game3_ShiKu_DH::Describe(engine::Fields<TC_Game3_ShiKu_DH>& f) {
     f.Field("skip_button", &T::skip_button);
     f.Field("aT_TaskBase_ShiKu_DH", &T::aT_TaskBase_ShiKu_DH);
     f.Field("fourColors", &T::fourColors);
-    f.Method("OnClickSkipButton", &TC_Game3_ShiKu_DH::OnClickSkipButton);
+}
+
+TC_Game3_ShiKu_DH::TC_Game3_ShiKu_DH() {
+    defaultSlot = kSlot;
 }
 
 using engine::Log;
@@ -50,11 +53,9 @@ LevelCommonEffectMgr* Popups() {
     return popups;
 }
 
-void SetShown(const engine::Handle<engine::Node>& n, bool shown) {
-    if (engine::Node* node = n.Get()) node->SetActive(shown);
-}
-
 }  // namespace
+
+using nodesteps::SetShown;
 
 // ---- turns ---------------------------------------------------------------------
 
@@ -128,8 +129,7 @@ void TC_Game3_ShiKu_DH::StartCountTime() {
 
 void TC_Game3_ShiKu_DH::StartFirstTurn(int round) {
     if (round_ != round) return;
-    if (GuidedPlayDone())
-        if (engine::Button* skip = skip_button.Get()) skip->GetNode()->SetActive(true);
+    if (GuidedPlayDone()) ShowSkip();
     const int n = engine::Random::Int(5, 9);
     PXUtils::DLog("x+" + std::to_string(n));
     turnRoutine_ = StartRoutine(RunTurn(FirstTurn(n), round));
@@ -195,7 +195,7 @@ void TC_Game3_ShiKu_DH::Z_ClickFoXiang(int index) {
     Log::Info("正确的点击，继续下一次随机");
     alreadyIndex.push_back(index);
     SetImage(index, index, 1);
-    if (index < static_cast<int>(jingwen_liang.size())) SetShown(jingwen_liang[index], true);
+    SetShown(jingwen_liang, index, true);
     if (clickTimes < kStatues) {
         turnRoutine_ = StartRoutine(RunTurn(NextTurn(index), round_));
         return;
@@ -205,7 +205,7 @@ void TC_Game3_ShiKu_DH::Z_ClickFoXiang(int index) {
 
 void TC_Game3_ShiKu_DH::Win() {
     isOverGame = true;
-    if (engine::Button* skip = skip_button.Get()) HideIfShown(skip->GetNode());
+    HideSkip();
     SetShown(obj_Close, true);
     AfterSuccessPopup(engine::Guard(this, [this] {
         engine::Node* hand = foshou.size() > 1 ? foshou[1].Get() : nullptr;
@@ -237,7 +237,7 @@ void TC_Game3_ShiKu_DH::RevealSouvenir() {
 void TC_Game3_ShiKu_DH::Fail() {
     gameFail = true;
     if (AT_TaskBase_ShiKu_DH* task = aT_TaskBase_ShiKu_DH.Get()) task->isOpenShiKu = false;
-    if (engine::Button* skip = skip_button.Get()) HideIfShown(skip->GetNode());
+    HideSkip();
     LevelCommonEffectMgr* popups = Popups();
     ChallangeFailTC* fail = popups ? popups->GetChallangeFailTC_YJTc() : nullptr;
     auto closed = engine::Guard(this, [this] {
@@ -271,7 +271,7 @@ void TC_Game3_ShiKu_DH::GameAgain() {
     for (int i = 0; i < kStatues; ++i) {
         if (i < static_cast<int>(fourImages.size()))
             if (engine::Image* img = fourImages[i].Get()) img->SetAlpha(0);
-        if (i < static_cast<int>(jingwen_liang.size())) SetShown(jingwen_liang[i], false);
+        SetShown(jingwen_liang, i, false);
     }
     CountInFirstTurn(round_);
 }
@@ -298,7 +298,6 @@ void TC_Game3_ShiKu_DH::CloseWindow() {
         if (ChallangeFailTC* fail = popups ? popups->GetChallangeFailTC_YJTc() : nullptr)
             fail->OpenWindow(nullptr, std::string(), kSlot);
     }
-    if (engine::Button* skip = skip_button.Get()) HideIfShown(skip->GetNode());
     PXUtils::TimeTween(kGuideAfterClose, {}, [] {
         if (auto* dh = dynamic_cast<LevelSceneMananger_DH*>(LevelSceneMananger::Instance()))
             dh->StartGuide16();
@@ -307,15 +306,7 @@ void TC_Game3_ShiKu_DH::CloseWindow() {
 
 // ---- skip ----------------------------------------------------------------------
 
-void TC_Game3_ShiKu_DH::OnClickSkipButton() {
-    LevelSceneMananger* level = LevelSceneMananger::Instance();
-    const int levelID = level ? level->levelID : 0;
-    PlayPanelSkipAd(kSkipAdKind, PXUtils::ConvertToAbsoluteID(kSlot, levelID, true),
-                    engine::Guard(this, [this] { Skip(); }));
-}
-
-void TC_Game3_ShiKu_DH::Skip() {
-    if (isOverGame) return;
+void TC_Game3_ShiKu_DH::SkipGame() {
     isInSkip = true;
     for (engine::Tween& t : tweens) t.Kill();
     // The arrow would otherwise walk on after being sent home.
@@ -324,11 +315,11 @@ void TC_Game3_ShiKu_DH::Skip() {
     SetHandsFinal();
     for (int i = 0; i < kStatues; ++i) {
         SetImage(i, i, 1);
-        if (i < static_cast<int>(jingwen_liang.size())) SetShown(jingwen_liang[i], true);
+        SetShown(jingwen_liang, i, true);
     }
     SetStatueButtons(false);
     ArrowTo(0);
-    if (engine::Button* skip = skip_button.Get()) HideIfShown(skip->GetNode());
+    HideSkip();
     isOverGame = true;
     SetShown(obj_Close, true);
     AfterSuccessPopup(engine::Guard(this, [this] { RevealSouvenir(); }));
@@ -368,14 +359,14 @@ void TC_Game3_ShiKu_DH::ShowSolvedState(bool moveArrow) {
     SetHandsFinal();
     for (int i = 0; i < kStatues; ++i) {
         SetImage(i, i, 1);
-        if (i < static_cast<int>(jingwen_liang.size())) SetShown(jingwen_liang[i], true);
+        SetShown(jingwen_liang, i, true);
     }
     if (moveArrow) ArrowTo(0);
 }
 
 void TC_Game3_ShiKu_DH::SetHandsFinal() {
-    if (foshou.size() > 1) SetShown(foshou[1], false);
-    if (!foshou.empty()) SetShown(foshou[0], true);
+    SetShown(foshou, 1, false);
+    SetShown(foshou, 0, true);
 }
 
 void TC_Game3_ShiKu_DH::ArrowTo(int stop) {

@@ -12,6 +12,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "level/NodeSteps.h"
 #include "level/minigames/BaseGamePanel.h"
 
 class AT_TaskBase_ShiKu_DH;
@@ -28,9 +29,10 @@ class TC_Game3_ShiKu_DH : public BaseGamePanel {
 public:
     static void Describe(engine::Fields<TC_Game3_ShiKu_DH>& f);
 
+    TC_Game3_ShiKu_DH();
+
     static constexpr int kStatues = 4;
     static constexpr int kSlot = 2;
-    static constexpr int kSkipAdKind = 10;
     static constexpr int kFailTextID = 5;
     static constexpr int kAgainTextID = 4;
     static constexpr float kStartDelay = 0.5f;
@@ -63,7 +65,8 @@ public:
     // Starts the game 0.5 s later behind the countdown (nothing once over).
     void StartCountTime();
     void Z_ClickFoXiang(int index);
-    void OnClickSkipButton();
+    // The statues lit and the hands lowered at once.
+    void SkipGame() override;
     // The retry after a lost game: back to turn 1.
     void GameAgain();
 
@@ -94,6 +97,10 @@ public:
     bool gameFail = false;
     bool isInSkip = false;
 
+protected:
+    engine::Node* SkipButton() const override { return nodesteps::NodeOf(skip_button); }
+    bool CanSkip() const override { return !isOverGame; }
+
 private:
     void StartFirstTurn(int round);
     // The count-in pop-up, then round `round`'s first turn.
@@ -107,7 +114,6 @@ private:
     void ArrowTo(int stop);
     void Win();
     void Fail();
-    void Skip();
     void ShowSouvenir();
     // The success pop-up, then `then` (at once when there is no pop-up).
     void AfterSuccessPopup(std::function<void()> then);

@@ -14,7 +14,7 @@
 #include "level/LevelCommonEffectMgr.h"
 #include "level/LevelInfoStore.h"
 #include "level/LevelSceneMananger.h"
-#include "level/minigames/PanelSkip.h"
+#include "level/NodeSteps.h"
 #include "level/popups/ChallangeSucTC.h"
 
 void TC_Game4_1_PinTu_DH::Describe(engine::Fields<TC_Game4_1_PinTu_DH>& f) {
@@ -26,19 +26,13 @@ void TC_Game4_1_PinTu_DH::Describe(engine::Fields<TC_Game4_1_PinTu_DH>& f) {
     f.Field("fengshata_door", &T::fengshata_door);
     f.Field("skip_Button", &T::skip_Button);
     f.Field("str", &T::str);
-    f.Method("OnClickSkipButton", &TC_Game4_1_PinTu_DH::OnClickSkipButton);
 }
 
 using engine::Log;
 
-namespace {
-
-void SetShown(const std::vector<engine::Handle<engine::Node>>& list, size_t i, bool shown) {
-    if (i < list.size())
-        if (engine::Node* n = list[i].Get()) n->SetActive(shown);
+TC_Game4_1_PinTu_DH::TC_Game4_1_PinTu_DH() {
+    skipRules.adKind = kJigsawAdKind;
 }
-
-}  // namespace
 
 int TC_Game4_1_PinTu_DH::QuarterTurns(float degrees) {
     const float d = std::fmod(std::fmod(degrees, 360.0f) + 360.0f, 360.0f);
@@ -82,8 +76,8 @@ void TC_Game4_1_PinTu_DH::ClickDoor() {
 }
 
 void TC_Game4_1_PinTu_DH::ShowDoorOpen() {
-    SetShown(fengshata_door, 0, true);
-    SetShown(fengshata_door, 1, false);
+    nodesteps::SetShown(fengshata_door, 0, true);
+    nodesteps::SetShown(fengshata_door, 1, false);
 }
 
 void TC_Game4_1_PinTu_DH::OpenFengShaTaDoor() {
@@ -97,12 +91,7 @@ void TC_Game4_1_PinTu_DH::OpenFengShaTaDoor() {
 
 void TC_Game4_1_PinTu_DH::OpenGameWindow(std::function<void()> action) {
     BaseGamePanel::OpenGameWindow(std::move(action));
-    if (!solved_) ShowSkipButtonLater(SkipNode(), kSkipShowDelay);
-}
-
-void TC_Game4_1_PinTu_DH::CloseWindow() {
-    BaseGamePanel::CloseWindow();
-    HideIfShown(SkipNode());
+    if (!solved_) OfferSkip(true);
 }
 
 void TC_Game4_1_PinTu_DH::InitPanel() {
@@ -143,7 +132,7 @@ void TC_Game4_1_PinTu_DH::TurnEnded(int index) {
 void TC_Game4_1_PinTu_DH::Solved() {
     if (solved_) return;
     solved_ = true;
-    HideIfShown(SkipNode());
+    HideSkip();
     OpenSuccess();
 }
 
@@ -157,31 +146,21 @@ void TC_Game4_1_PinTu_DH::OpenSuccess() {
         open();
 }
 
-void TC_Game4_1_PinTu_DH::OnClickSkipButton() {
-    PlayPanelSkipAd(
-        kSkipAdKind, kSkipAdID, engine::Guard(this, [this] {
-            if (solved_) return;
-            solved_ = true;
-            HideIfShown(SkipNode());
-            // Taps during the turn back would turn pieces away again.
-            for (const auto& h : pintu_button)
-                if (engine::Button* b = h.Get()) b->SetInteractable(false);
-            for (engine::Tween& t : turns_) t.Kill();
-            for (size_t i = 0; i < pintu.size(); ++i) {
-                engine::Node* piece = pintu[i].Get();
-                if (piece && std::abs(std::remainder(piece->LocalEulerAngles().z, 360.0f)) > 1e-3f)
-                    engine::tween::LocalRotateTo(piece, {0, 0, 0}, kSkipTurnSeconds);
-                if (i < directionArray.size()) directionArray[i] = 0;
-            }
-            PXUtils::TimeTween(kSkipSuccessDelay, {},
-                               engine::Guard(this, [this] { OpenSuccess(); }))
-                .SetTarget(this);
-        }));
-}
-
-engine::Node* TC_Game4_1_PinTu_DH::SkipNode() const {
-    engine::Button* b = skip_Button.Get();
-    return b ? b->GetNode() : nullptr;
+void TC_Game4_1_PinTu_DH::SkipGame() {
+    solved_ = true;
+    HideSkip();
+    // Taps during the turn back would turn pieces away again.
+    for (const auto& h : pintu_button)
+        if (engine::Button* b = h.Get()) b->SetInteractable(false);
+    for (engine::Tween& t : turns_) t.Kill();
+    for (size_t i = 0; i < pintu.size(); ++i) {
+        engine::Node* piece = pintu[i].Get();
+        if (piece && std::abs(std::remainder(piece->LocalEulerAngles().z, 360.0f)) > 1e-3f)
+            engine::tween::LocalRotateTo(piece, {0, 0, 0}, kSkipTurnSeconds);
+        if (i < directionArray.size()) directionArray[i] = 0;
+    }
+    PXUtils::TimeTween(kSkipSuccessDelay, {}, engine::Guard(this, [this] { OpenSuccess(); }))
+        .SetTarget(this);
 }
 
 QV_COMPONENT(TC_Game4_1_PinTu_DH);

@@ -9,6 +9,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
 #include "level/ElementContent.h"
+#include "level/NodeSteps.h"
 #include "level/minigames/BaseGamePanel.h"
 
 // The pagoda door in the scene and the rotating-tile jigsaw (gameID 3) that
@@ -22,14 +23,16 @@ class TC_Game4_1_PinTu_DH : public BaseGamePanel {
 public:
     static void Describe(engine::Fields<TC_Game4_1_PinTu_DH>& f);
 
+    TC_Game4_1_PinTu_DH();
+
     static constexpr int kPieces = 16;
     static constexpr int kPagodaGameID = 4;
-    static constexpr int kSkipAdKind = 13;
-    static constexpr int kSkipAdID = 0;
+    // The jigsaw's skip is an ad of its own kind, labelled 0.
+    static constexpr int kJigsawAdKind = 13;
+    static constexpr int kJigsawAdID = 0;
     static constexpr float kTurnSeconds = 0.3f;
     static constexpr float kSkipTurnSeconds = 1.0f;
     static constexpr float kSkipSuccessDelay = 1.2f;
-    static constexpr float kSkipShowDelay = 0.35f;
     static constexpr int kFlagCity = 0;
 
     // Quarter turns (0..3) of an angle about the view axis, to the nearest
@@ -39,14 +42,14 @@ public:
     void OnCreate() override;
     void OnStart() override;
     void OpenGameWindow(std::function<void()> action) override;
-    void CloseWindow() override;
     // Scrambles the pieces on the first opening.
     void InitPanel() override;
 
     // Each piece a random 0..3 quarter turns from upright.
     void InitGame();
     void ClickPinTu(int index);
-    void OnClickSkipButton();
+    // Every piece turns back upright and the jigsaw is solved.
+    void SkipGame() override;
     // Closes the jigsaw and opens the pagoda door for good.
     void OpenFengShaTaDoor();
 
@@ -59,13 +62,17 @@ public:
     std::string str = "isAlreadyOpenFengShaTa";
     int clickTimes = 0;  // taps on the closed door in this visit
 
+protected:
+    engine::Node* SkipButton() const override { return nodesteps::NodeOf(skip_Button); }
+    bool CanSkip() const override { return !solved_; }
+    int SkipAdvID() const override { return kJigsawAdID; }
+
 private:
     void ClickDoor();
     void ShowDoorOpen();
     void TurnEnded(int index);
     void Solved();
     void OpenSuccess();
-    engine::Node* SkipNode() const;
 
     std::vector<engine::Tween> turns_;  // a running quarter turn per piece
     bool doorOpen_ = false;             // the next door tap enters the pagoda

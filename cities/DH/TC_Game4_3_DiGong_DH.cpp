@@ -9,6 +9,7 @@
 #include "engine/tween/ValueTween.h"
 #include "engine/ui/UiTweens.h"
 #include "level/LevelSceneMananger.h"
+#include "level/NodeSteps.h"
 
 void TC_Game4_3_DiGong_DH::Describe(engine::Fields<TC_Game4_3_DiGong_DH>& f) {
     using T = TC_Game4_3_DiGong_DH;
@@ -26,17 +27,7 @@ void TC_Game4_3_DiGong_DH::Describe(engine::Fields<TC_Game4_3_DiGong_DH>& f) {
     f.Field("bigZheZhao", &T::bigZheZhao);
 }
 
-namespace {
-
-void SetShown(const engine::Handle<engine::Node>& n, bool shown) {
-    if (engine::Node* node = n.Get()) node->SetActive(shown);
-}
-
-void ShowAll(const std::vector<engine::Handle<engine::Node>>& list) {
-    for (const auto& n : list) SetShown(n, true);
-}
-
-}  // namespace
+using nodesteps::SetShown;
 
 void TC_Game4_3_DiGong_DH::OnCreate() {
     BaseGamePanel::OnCreate();
@@ -91,7 +82,7 @@ void TC_Game4_3_DiGong_DH::Z_ClickJingWen(int index) {
     if (!b || !b->Interactable()) return;
     ++clickTimes;
     b->SetInteractable(false);
-    if (index < static_cast<int>(jingwen_liang.size())) SetShown(jingwen_liang[index], true);
+    SetShown(jingwen_liang, index, true);
     if (clickTimes == kScriptures) StartRoutine(RunShow());
 }
 
@@ -116,7 +107,7 @@ engine::Routine TC_Game4_3_DiGong_DH::RunShow() {
 }
 
 void TC_Game4_3_DiGong_DH::IronFilled() {
-    ShowAll(diaoxiang_dian);
+    SetShown(diaoxiang_dian, true);
     beamsFilled_ = 0;
     const int beams = static_cast<int>(jiguangImages.size());
     bool any = false;
@@ -152,12 +143,12 @@ void TC_Game4_3_DiGong_DH::BeamsFilled() {
 }
 
 void TC_Game4_3_DiGong_DH::ShowFinalState() {
-    ShowAll(jingwen_liang);
+    SetShown(jingwen_liang, true);
     for (const auto& h : jingwen_buttons)
         if (engine::Button* b = h.Get()) b->SetInteractable(false);
     clickTimes = kScriptures;
-    ShowAll(diaoxiang_dian);
-    ShowAll(huoju_modules);
+    SetShown(diaoxiang_dian, true);
+    SetShown(huoju_modules, true);
     for (const auto& h : tieshuiImages)
         if (engine::Image* img = h.Get()) img->SetFillAmount(kIronFill);
     for (size_t i = 0; i < jiguangImages.size() && i < kBeamFills.size(); ++i)

@@ -11,8 +11,6 @@
 #include "foundation/startup/TipsFcService.h"
 #include "foundation/startup/TipsMgr.h"
 #include "level/LevelCommonEffectMgr.h"
-#include "level/LevelSceneMananger.h"
-#include "level/minigames/PanelSkip.h"
 
 using engine::Log;
 
@@ -28,7 +26,10 @@ void TC_Game5_ShenFanGouXiang_DH::Describe(engine::Fields<TC_Game5_ShenFanGouXia
     f.Field("password", &T::password);
     f.Field("skipButton", &T::skipButton);
     f.Method("Z_CopyNums", &TC_Game5_ShenFanGouXiang_DH::Z_CopyNums);
-    f.Method("OnClickSkipButton", &TC_Game5_ShenFanGouXiang_DH::OnClickSkipButton);
+}
+
+TC_Game5_ShenFanGouXiang_DH::TC_Game5_ShenFanGouXiang_DH() {
+    defaultSlot = kSlot;
 }
 
 void TC_Game5_ShenFanGouXiang_DH::OnCreate() {
@@ -72,10 +73,6 @@ void TC_Game5_ShenFanGouXiang_DH::SetWheelsActive(bool active) {
         if (engine::Button* b = h.Get()) b->SetInteractable(active);
 }
 
-void TC_Game5_ShenFanGouXiang_DH::HideSkip() {
-    if (engine::Button* skip = skipButton.Get()) HideIfShown(skip->GetNode());
-}
-
 bool TC_Game5_ShenFanGouXiang_DH::IsCodeSet() const {
     for (int w = 0; w < kWheels; ++w)
         if (clickTimes[w] != password[w]) return false;
@@ -87,16 +84,13 @@ void TC_Game5_ShenFanGouXiang_DH::OpenGameWindow(std::function<void()> callback)
     isOpen_ = true;
     // A solved lock offers no skip while its chest is opening.
     if (isSolved_) return;
-    if (engine::Button* skip = skipButton.Get()) {
-        skip->SetInteractable(true);
-        ShowSkipButtonLater(skip->GetNode(), kPopSeconds);
-    }
+    if (engine::Button* skip = skipButton.Get()) skip->SetInteractable(true);
+    OfferSkip(true);
 }
 
 void TC_Game5_ShenFanGouXiang_DH::CloseWindow() {
     BaseGamePanel::CloseWindow();
     isOpen_ = false;
-    HideSkip();
 }
 
 void TC_Game5_ShenFanGouXiang_DH::Z_ClickMiMa(int index) {
@@ -109,15 +103,6 @@ void TC_Game5_ShenFanGouXiang_DH::Z_ClickMiMa(int index) {
     clickTimes[index] = (clickTimes[index] + 1) % kDigits;
     ShowDigit(index, clickTimes[index], true);
     if (IsCodeSet()) Solve(kOpenDelay);
-}
-
-void TC_Game5_ShenFanGouXiang_DH::OnClickSkipButton() {
-    if (isSolved_) return;
-    LevelSceneMananger* level = LevelSceneMananger::Instance();
-    const int advID = PXUtils::ConvertToAbsoluteID(kSlot, level ? level->levelID : 0, true);
-    PlayPanelSkipAd(kSkipAdKind, advID, engine::Guard(this, [this] {
-                        if (!isSolved_) Solve(0);
-                    }));
 }
 
 void TC_Game5_ShenFanGouXiang_DH::Solve(float delay) {

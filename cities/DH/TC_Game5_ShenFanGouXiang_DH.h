@@ -8,6 +8,7 @@
 #include "engine/core/Node.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Button.h"
+#include "level/NodeSteps.h"
 #include "level/minigames/BaseGamePanel.h"
 
 class AT_TaskBase_SFGX_DH;
@@ -25,12 +26,13 @@ class TC_Game5_ShenFanGouXiang_DH : public BaseGamePanel {
 public:
     static void Describe(engine::Fields<TC_Game5_ShenFanGouXiang_DH>& f);
 
+    TC_Game5_ShenFanGouXiang_DH();
+
     static constexpr int kGameID = 6;
     static constexpr int kSlot = 12;
     static constexpr int kWheels = 4;
     static constexpr int kDigits = 10;
     static constexpr float kOpenDelay = 0.3f;
-    static constexpr int kSkipAdKind = 10;
     static constexpr int kCopiedTextID = 6;
     // The number the copy button puts on the clipboard: the players' service
     // group. A fixed setting of the game, not state; change it here.
@@ -39,11 +41,12 @@ public:
     void OnCreate() override;
     void OpenGameWindow(std::function<void()> callback) override;
     void CloseWindow() override;
+    // The lock opens at once.
+    void SkipGame() override { Solve(0); }
 
     // Turns wheel `index` (0..3) by one digit.
     void Z_ClickMiMa(int index);
     void Z_CopyNums();
-    void OnClickSkipButton();
     void GameEnd();
 
     // The code is set on every wheel.
@@ -60,10 +63,13 @@ public:
     engine::Handle<engine::Button> skipButton;
     std::array<int, kWheels> clickTimes{};  // the digit each wheel shows
 
+protected:
+    engine::Node* SkipButton() const override { return nodesteps::NodeOf(skipButton); }
+    bool CanSkip() const override { return !isSolved_; }
+
 private:
     void ShowDigit(int wheel, int digit, bool shown);
     void SetWheelsActive(bool active);
-    void HideSkip();
     // Solved by the code or by the skip: the success pop-up, then GameEnd.
     void Solve(float delay);
 

@@ -8,8 +8,7 @@
 #include "engine/tween/ValueTween.h"
 #include "foundation/PXUtils.h"
 #include "level/LevelCommonEffectMgr.h"
-#include "level/LevelSceneMananger.h"
-#include "level/minigames/PanelSkip.h"
+#include "level/NodeSteps.h"
 
 using engine::Log;
 
@@ -55,7 +54,6 @@ void TC_Game6_DengShen_DH::Describe(engine::Fields<TC_Game6_DengShen_DH>& f) {
     f.Field("skipButton", &T::skipButton);
     f.Field("doFadeTimes", &T::doFadeTimes);
     f.Field("setDelayTimes", &T::setDelayTimes);
-    f.Method("OnClickSkipButton", &TC_Game6_DengShen_DH::OnClickSkipButton);
 }
 
 int TC_Game6_DengShen_DH::SecondAnswerTextID(int q1, int ab) {
@@ -96,39 +94,30 @@ CFGMananger* TC_Game6_DengShen_DH::Cfg() {
     return cfgMgr.Get();
 }
 
-int TC_Game6_DengShen_DH::SlotID() const {
-    const AT_IssueTask_PB_DH* task = aT_IssueTask_PB_DH.Get();
-    return task ? task->achievementID : -1;
+AT_TaskBase* TC_Game6_DengShen_DH::PanelTask() const {
+    return aT_IssueTask_PB_DH.Get();
 }
 
 void TC_Game6_DengShen_DH::OpenGameWindow(std::function<void()> callback) {
     BaseGamePanel::OpenGameWindow(std::move(callback));
     isClosedWindow = false;
-    if (stage_ < 3)
-        if (engine::Button* skip = skipButton.Get()) {
-            skip->SetInteractable(true);
-            ShowSkipButtonLater(skip->GetNode(), kPopSeconds);
-        }
+    if (stage_ < 3) {
+        if (engine::Button* skip = skipButton.Get()) skip->SetInteractable(true);
+        OfferSkip(true);
+    }
     if (!isOnlyOne) return;
     isOnlyOne = false;
     cfgMgr = CFGMananger::Instance();
     // A missing prefix text keeps the built-in one rather than none.
-    if (CFGMananger* cfg = cfgMgr.Get()) {
-        std::string a = cfg->GetDynamicText(kPrefixATextID).text;
-        std::string b = cfg->GetDynamicText(kPrefixBTextID).text;
-        if (!a.empty()) stringA = std::move(a);
-        if (!b.empty()) stringB = std::move(b);
+    if (cfgMgr.Get()) {
+        stringA = nodesteps::TextOr(kPrefixATextID, stringA);
+        stringB = nodesteps::TextOr(kPrefixBTextID, stringB);
     }
 }
 
 void TC_Game6_DengShen_DH::CloseWindow() {
     BaseGamePanel::CloseWindow();
     isClosedWindow = true;
-    HideSkip();
-}
-
-void TC_Game6_DengShen_DH::HideSkip() {
-    if (engine::Button* skip = skipButton.Get()) HideIfShown(skip->GetNode());
 }
 
 void TC_Game6_DengShen_DH::SetAllAnswersActive(bool active) {
@@ -229,7 +218,7 @@ void TC_Game6_DengShen_DH::Win() {
         end();
         return;
     }
-    suc->OpenWindow(end, SlotID());
+    suc->OpenWindow(end, TaskSlot());
 }
 
 void TC_Game6_DengShen_DH::Fail(int textID) {
@@ -256,16 +245,9 @@ void TC_Game6_DengShen_DH::Fail(int textID) {
         .SetTarget(this);
 }
 
-void TC_Game6_DengShen_DH::OnClickSkipButton() {
-    if (stage_ >= 3) return;
-    LevelSceneMananger* level = LevelSceneMananger::Instance();
-    const int advID = PXUtils::ConvertToAbsoluteID(SlotID(), level ? level->levelID : 0, true);
-    PlayPanelSkipAd(kSkipAdKind, advID, engine::Guard(this, [this] {
-                        // The quiz may have been decided while the ad played.
-                        if (stage_ >= 3) return;
-                        SetAllAnswersActive(false);
-                        Win();
-                    }));
+void TC_Game6_DengShen_DH::SkipGame() {
+    SetAllAnswersActive(false);
+    Win();
 }
 
 QV_COMPONENT(TC_Game6_DengShen_DH);

@@ -13,6 +13,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "level/NodeSteps.h"
 #include "level/minigames/BaseGamePanel.h"
 
 class AT_IssueTask_PB_DH;
@@ -32,7 +33,6 @@ public:
     static void Describe(engine::Fields<TC_Game6_DengShen_DH>& f);
 
     static constexpr int kGameID = 7;
-    static constexpr int kSkipAdKind = 10;
     static constexpr int kPrefixATextID = 48;
     static constexpr int kPrefixBTextID = 49;
     static constexpr float kFailCardSeconds = 0.2f;
@@ -54,7 +54,8 @@ public:
     void Z_ClickFirstButton(int index);
     void Z_ClickSecondButton(int index);
     void Z_ClickThirdlyButton(int index);
-    void OnClickSkipButton();
+    // The quiz won at once.
+    void SkipGame() override;
 
     // The question awaiting an answer (0..2); 3 once the quiz is decided.
     int Stage() const { return stage_; }
@@ -80,6 +81,12 @@ public:
     float doFadeTimes = 0.4f;
     float setDelayTimes = 0.1f;
 
+protected:
+    AT_TaskBase* PanelTask() const override;
+    engine::Node* SkipButton() const override { return nodesteps::NodeOf(skipButton); }
+    // The quiz may have been decided while the ad played.
+    bool CanSkip() const override { return stage_ < 3; }
+
 private:
     using Buttons = std::vector<engine::Handle<engine::Button>>;
     using Images = std::vector<engine::Handle<engine::Image>>;
@@ -93,9 +100,7 @@ private:
     void MoveOn(const Images& from, const Images& to);
     void Win();
     void Fail(int textID);
-    void HideSkip();
     void SetAllAnswersActive(bool active);
-    int SlotID() const;
 
     int stage_ = 0;
 };

@@ -3,15 +3,13 @@
 #include <string>
 #include <utility>
 
-#include "cities/EMS/AT_IssueTask_XJJZ_EMS.h"
 #include "cities/EMS/Game_EMS.h"
 #include "engine/content/ComponentTypes.h"
 #include "engine/core/Guard.h"
 #include "engine/core/Log.h"
 #include "engine/tween/NodeTweens.h"
 #include "engine/tween/TweenManager.h"
-#include "level/minigames/PanelSkip.h"
-#include "level/minigames/PanelSteps.h"
+#include "level/NodeSteps.h"
 
 using engine::Log;
 
@@ -22,7 +20,6 @@ void TC_Game0_XinJinJieZhi_EMS::Describe(engine::Fields<TC_Game0_XinJinJieZhi_EM
     f.Field("transforms", &T::transforms);
     f.Field("gameComp", &T::gameComp);
     f.Field("skip_Button", &T::skip_Button);
-    f.Method("OnClickSkipButton", &T::OnClickSkipButton);
 }
 
 void TC_Game0_XinJinJieZhi_EMS::OnStart() {
@@ -35,46 +32,40 @@ void TC_Game0_XinJinJieZhi_EMS::OnStart() {
                    "与顺序长度不符");
 }
 
+TC_Game0_XinJinJieZhi_EMS::TC_Game0_XinJinJieZhi_EMS() {
+    skipRules.hideWhenIdle = true;
+}
+
 bool TC_Game0_XinJinJieZhi_EMS::IsPlaying() const {
-    const AT_IssueTask_XJJZ_EMS* task = issueTask.Get();
-    return isOpenTask && !isCompleteTask && task && !task->IsTaskOver();
+    return isOpenTask && !isCompleteTask && !TaskOver();
 }
 
 void TC_Game0_XinJinJieZhi_EMS::OpenGameWindow(std::function<void()> action) {
     BaseGamePanel::OpenGameWindow(std::move(action));
-    if (IsPlaying())
-        ShowSkipButtonLater(skip_Button.Get());
-    else
-        HideIfShown(skip_Button.Get());
+    OfferSkip(IsPlaying());
 }
 
 void TC_Game0_XinJinJieZhi_EMS::InitPanel() {
-    if (engine::Node* skip = skip_Button.Get()) skip->SetActive(isOpenTask);
+    nodesteps::SetShown(skip_Button, isOpenTask);
     BaseGamePanel::InitPanel();
 }
 
-void TC_Game0_XinJinJieZhi_EMS::CloseWindow() {
-    if (IsCloseLocked()) return;
-    HideIfShown(skip_Button.Get());
-    BaseGamePanel::CloseWindow();
-}
-
-void TC_Game0_XinJinJieZhi_EMS::StartTask(AT_IssueTask_XJJZ_EMS* task) {
-    if (engine::Node* skip = skip_Button.Get()) skip->SetActive(true);
+void TC_Game0_XinJinJieZhi_EMS::OnTaskArmed(AT_TaskBase& task) {
+    ShowSkip();
     isCompleteTask = false;
-    issueTask = task;
+    issueTask = &task;
     totalTimes = 0;
     isOpenTask = true;
 }
 
 void TC_Game0_XinJinJieZhi_EMS::ClickWindow(int idx) {
     if (!IsPlaying()) return;
-    AT_IssueTask_XJJZ_EMS* task = issueTask.Get();
+    AT_TaskBase* task = issueTask.Get();
     if (idx != sequences[static_cast<size_t>(totalTimes)]) {
         // TaskManualFail closes the task itself: closing it first as well
         // would report the failure twice.
         task->TaskManualFail();
-        HideIfShown(skip_Button.Get());
+        HideSkip();
         isOpenTask = false;
         StopAllTextEffect();
         return;
@@ -86,8 +77,8 @@ void TC_Game0_XinJinJieZhi_EMS::ClickWindow(int idx) {
 }
 
 void TC_Game0_XinJinJieZhi_EMS::Solved() {
-    if (AT_IssueTask_XJJZ_EMS* task = issueTask.Get()) task->CompleteTask({0, 0, 0});
-    HideIfShown(skip_Button.Get());
+    if (AT_TaskBase* task = issueTask.Get()) task->CompleteTask({0, 0, 0});
+    HideSkip();
     isOpenTask = false;
     StopAllTextEffect();
     isCompleteTask = true;
@@ -118,20 +109,7 @@ void TC_Game0_XinJinJieZhi_EMS::StopAllTextEffect() {
     }
 }
 
-void TC_Game0_XinJinJieZhi_EMS::OnClickSkipButton() {
-    // A time-out leaves the skip shown until the panel reopens: no ad for nothing.
-    if (!IsPlaying()) {
-        HideIfShown(skip_Button.Get());
-        return;
-    }
-    const AT_IssueTask_XJJZ_EMS* task = issueTask.Get();
-    PlayPanelSkipAd(kSkipAdKind, panelsteps::SkipAdvID(task ? task->achievementID : -1),
-                    engine::Guard(this, [this] { SeeAdCallBack(true); }));
-}
-
-void TC_Game0_XinJinJieZhi_EMS::SeeAdCallBack(bool watched) {
-    // The game may have ended while the ad played.
-    if (!watched || !IsPlaying()) return;
+void TC_Game0_XinJinJieZhi_EMS::SkipGame() {
     // The solved look: every text shown.
     for (const auto& h : transforms)
         if (engine::Node* effect = h.Get()) effect->SetActive(true);

@@ -8,7 +8,6 @@
 #include "engine/tween/NodeTweens.h"
 #include "engine/tween/TweenManager.h"
 #include "foundation/PXUtils.h"
-#include "level/minigames/PanelSkip.h"
 #include "level/minigames/PanelSteps.h"
 
 void TC_Game1_FoJiaQiBao_EMS::Describe(engine::Fields<TC_Game1_FoJiaQiBao_EMS>& f) {
@@ -18,7 +17,6 @@ void TC_Game1_FoJiaQiBao_EMS::Describe(engine::Fields<TC_Game1_FoJiaQiBao_EMS>& 
     f.Field("beads", &T::beads);
     f.Field("taskComp", &T::taskComp);
     f.Field("skip_Button", &T::skip_Button);
-    f.Method("OnClickSkipButton", &T::OnClickSkipButton);
 }
 
 engine::Node* TC_Game1_FoJiaQiBao_EMS::Bead(int k) const {
@@ -32,9 +30,8 @@ engine::Node* TC_Game1_FoJiaQiBao_EMS::Hole(int h) const {
     return holes[static_cast<size_t>(h)].Get();
 }
 
-int TC_Game1_FoJiaQiBao_EMS::Slot() const {
-    const AT_IssueTask_FJQB_EMS* t = taskComp.Get();
-    return t ? t->achievementID : -1;
+AT_TaskBase* TC_Game1_FoJiaQiBao_EMS::PanelTask() const {
+    return taskComp.Get();
 }
 
 void TC_Game1_FoJiaQiBao_EMS::OnStart() {
@@ -46,20 +43,12 @@ void TC_Game1_FoJiaQiBao_EMS::OnStart() {
 
 void TC_Game1_FoJiaQiBao_EMS::OpenGameWindow(std::function<void()> action) {
     BaseGamePanel::OpenGameWindow(std::move(action));
-    if (!isOne)
-        ShowSkipButtonLater(skip_Button.Get());
-    else
-        HideIfShown(skip_Button.Get());
+    OfferSkip(!isOne);
 }
 
 void TC_Game1_FoJiaQiBao_EMS::InitPanel() {
-    if (engine::Node* skip = skip_Button.Get()) skip->SetActive(true);
+    ShowSkip();
     BaseGamePanel::InitPanel();
-}
-
-void TC_Game1_FoJiaQiBao_EMS::CloseWindow() {
-    HideIfShown(skip_Button.Get());
-    BaseGamePanel::CloseWindow();
 }
 
 int TC_Game1_FoJiaQiBao_EMS::TargetHole(int bead) const {
@@ -105,12 +94,12 @@ void TC_Game1_FoJiaQiBao_EMS::CheckResult() {
     if (isOne) return;
     isOne = true;
     if (AT_IssueTask_FJQB_EMS* t = taskComp.Get()) t->CompleteTask();
-    HideIfShown(skip_Button.Get());
+    HideSkip();
     Solved();
 }
 
 void TC_Game1_FoJiaQiBao_EMS::Solved() {
-    panelsteps::ShowWin(Slot(), engine::Guard(this, [this] {
+    panelsteps::ShowWin(TaskSlot(), engine::Guard(this, [this] {
                             CloseWindow();
                             PXUtils::TimeTween(kOpenDelay, {},
                                                engine::Guard(this, [this] { OpenCompartment(); }))
@@ -125,17 +114,11 @@ void TC_Game1_FoJiaQiBao_EMS::OpenCompartment() {
     if (AT_CollectElement* souvenir = t->finishElement.Get()) souvenir->Show();
 }
 
-void TC_Game1_FoJiaQiBao_EMS::OnClickSkipButton() {
-    PlayPanelSkipAd(kSkipAdKind, panelsteps::SkipAdvID(Slot()),
-                    engine::Guard(this, [this] { SeeAdCallBack(true); }));
-}
-
-void TC_Game1_FoJiaQiBao_EMS::SeeAdCallBack(bool watched) {
-    if (!watched || isOne) return;  // solved while the ad played
+void TC_Game1_FoJiaQiBao_EMS::SkipGame() {
     AutoFindHole();
     isOne = true;
     if (AT_IssueTask_FJQB_EMS* t = taskComp.Get()) t->CompleteTask();
-    HideIfShown(skip_Button.Get());
+    HideSkip();
     Solved();
 }
 

@@ -27,7 +27,6 @@ public:
     static constexpr int kRing = 4;
     static constexpr float kMoveSeconds = 0.4f;
     static constexpr float kOpenDelay = 0.5f;
-    static constexpr int kSkipAdKind = 10;
     // Bead k starts in hole k; its number is the starting hole's entry, its
     // home the hole before that number.
     static constexpr std::array<int, kHoles> kStartPoss{3, 4, 2, 1, 0};
@@ -35,13 +34,12 @@ public:
     void OnStart() override;
     void OpenGameWindow(std::function<void()> action) override;
     void InitPanel() override;
-    void CloseWindow() override;
 
     void MoveBead(int idx);
     void MoveAction(engine::Node* bead, engine::Vec3 localPos);
     void CheckResult();
-    void OnClickSkipButton();
-    void SeeAdCallBack(bool watched);
+    // The beads home and the ring solved.
+    void SkipGame() override;
     // Every bead at once on its home hole.
     void AutoFindHole();
 
@@ -58,8 +56,12 @@ public:
     bool isCanOperate = true;                     // no bead is moving
     bool isOne = false;                           // the solution was handled
 
+protected:
+    AT_TaskBase* PanelTask() const override;
+    engine::Node* SkipButton() const override { return skip_Button.Get(); }
+    bool CanSkip() const override { return !isOne; }
+
 private:
-    int Slot() const;
     void Solved();
     // The compartment opened over the souvenir.
     void OpenCompartment();

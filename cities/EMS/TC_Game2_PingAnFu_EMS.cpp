@@ -2,14 +2,13 @@
 
 #include <utility>
 
-#include "cities/EMS/AT_IssueTask_PAF_EMS.h"
 #include "engine/content/ComponentTypes.h"
 #include "engine/core/Guard.h"
 #include "engine/tween/NodeTweens.h"
 #include "engine/tween/TweenManager.h"
 #include "foundation/PXUtils.h"
+#include "level/NodeSteps.h"
 #include "level/minigames/PanelLoseFlow.h"
-#include "level/minigames/PanelSkip.h"
 #include "level/minigames/PanelSteps.h"
 
 void TC_Game2_PingAnFu_EMS::Describe(engine::Fields<TC_Game2_PingAnFu_EMS>& f) {
@@ -17,42 +16,30 @@ void TC_Game2_PingAnFu_EMS::Describe(engine::Fields<TC_Game2_PingAnFu_EMS>& f) {
     f.Base<BaseGamePanel>();
     f.Field("pillars", &T::pillars);
     f.Field("skip_Button", &T::skip_Button);
-    f.Method("OnClickSkipButton", &T::OnClickSkipButton);
 }
 
-int TC_Game2_PingAnFu_EMS::Slot() const {
-    const AT_IssueTask_PAF_EMS* t = task.Get();
-    return t ? t->achievementID : -1;
+TC_Game2_PingAnFu_EMS::TC_Game2_PingAnFu_EMS() {
+    skipRules.hideWhenIdle = true;
 }
 
 bool TC_Game2_PingAnFu_EMS::IsRunning() const {
-    const AT_IssueTask_PAF_EMS* t = task.Get();
-    return isTriggerTask && t && !t->IsTaskOver();
+    return isTriggerTask && !TaskOver();
 }
 
 void TC_Game2_PingAnFu_EMS::OpenGameWindow(std::function<void()> action) {
     BaseGamePanel::OpenGameWindow(std::move(action));
-    if (IsRunning() && !isGameOver)
-        ShowSkipButtonLater(skip_Button.Get());
-    else
-        HideIfShown(skip_Button.Get());
+    OfferSkip(IsRunning() && !isGameOver);
 }
 
 void TC_Game2_PingAnFu_EMS::InitPanel() {
-    if (engine::Node* skip = skip_Button.Get()) skip->SetActive(isTriggerTask);
+    nodesteps::SetShown(skip_Button, isTriggerTask);
     BaseGamePanel::InitPanel();
 }
 
-void TC_Game2_PingAnFu_EMS::CloseWindow() {
-    if (IsCloseLocked()) return;
-    HideIfShown(skip_Button.Get());
-    BaseGamePanel::CloseWindow();
-}
-
-void TC_Game2_PingAnFu_EMS::TiggerTask(AT_IssueTask_PAF_EMS* taskComp) {
-    task = taskComp;
+void TC_Game2_PingAnFu_EMS::OnTaskArmed(AT_TaskBase& armed) {
+    task = &armed;
     isTriggerTask = true;
-    if (engine::Node* skip = skip_Button.Get()) skip->SetActive(true);
+    ShowSkip();
     for (int i = 0; i < static_cast<int>(pillars.size()); ++i)
         if (engine::Button* b = pillars[i].Get())
             b->ReplaceClickListeners(engine::Guard(this, [this, i] { PlayerTap(i); }));
@@ -77,10 +64,10 @@ void TC_Game2_PingAnFu_EMS::ClickPillar(int clickIdx) {
     idx += 1;
     Pulse(clickIdx);
     if (static_cast<size_t>(idx) < clickIdxs.size()) return;
-    panelsteps::ShowWin(Slot(), nullptr);
-    if (AT_IssueTask_PAF_EMS* t = task.Get()) t->CompleteTask({0, 0, 0});
+    panelsteps::ShowWin(TaskSlot(), nullptr);
+    if (AT_TaskBase* t = task.Get()) t->CompleteTask({0, 0, 0});
     isTriggerTask = false;
-    HideIfShown(skip_Button.Get());
+    HideSkip();
     isGameOver = true;
     autoPlaying_ = false;
 }
@@ -95,7 +82,7 @@ void TC_Game2_PingAnFu_EMS::GiveUp() {
     // The countdown runs on under the pop-ups: an ended task is not failed twice.
     if (IsRunning()) task.Get()->TaskManualFail();
     isTriggerTask = false;
-    HideIfShown(skip_Button.Get());
+    HideSkip();
 }
 
 void TC_Game2_PingAnFu_EMS::Pulse(int clickIdx) {
@@ -110,20 +97,10 @@ void TC_Game2_PingAnFu_EMS::Pulse(int clickIdx) {
         .SetTarget(look);
 }
 
-void TC_Game2_PingAnFu_EMS::OnClickSkipButton() {
-    // No ad for a task that has already ended.
-    if (!IsRunning()) {
-        HideIfShown(skip_Button.Get());
-        return;
-    }
-    PlayPanelSkipAd(kSkipAdKind, panelsteps::SkipAdvID(Slot()),
-                    engine::Guard(this, [this] { SeeAdCallBack(true); }));
-}
-
-void TC_Game2_PingAnFu_EMS::SeeAdCallBack(bool watched) {
+void TC_Game2_PingAnFu_EMS::SkipGame() {
     // The game may have ended while the ad played.
-    if (!watched || !IsRunning() || isGameOver || autoPlaying_) return;
-    HideIfShown(skip_Button.Get());
+    if (isGameOver || autoPlaying_) return;
+    HideSkip();
     idx = 0;
     autoPlaying_ = true;
     for (size_t k = 0; k < clickIdxs.size(); ++k) {

@@ -8,8 +8,7 @@
 #include "engine/core/Object.h"
 #include "engine/ui/Button.h"
 #include "level/minigames/BaseGamePanel.h"
-
-class AT_IssueTask_PAF_EMS;
+#include "level/tasks/AT_TaskBase.h"
 
 // The pillars panel (gameID 2): once its giver's task is armed, the pillars
 // must be tapped in a fixed order, each right tap pulsing the pillar. A
@@ -19,7 +18,8 @@ class TC_Game2_PingAnFu_EMS : public BaseGamePanel {
 public:
     static void Describe(engine::Fields<TC_Game2_PingAnFu_EMS>& f);
 
-    static constexpr int kSkipAdKind = 10;
+    TC_Game2_PingAnFu_EMS();
+
     static constexpr int kLoseTextID = 218;
     static constexpr int kAgainTextID = 217;
     static constexpr float kPulseScale = 1.1f;
@@ -28,27 +28,29 @@ public:
 
     void OpenGameWindow(std::function<void()> action) override;
     void InitPanel() override;
-    // Hides the skip and closes, unless the panel is locked.
-    void CloseWindow() override;
 
-    // Arms the panel for `taskComp` and binds the pillars.
-    void TiggerTask(AT_IssueTask_PAF_EMS* taskComp);
+    // Arms the panel for its giver's task and binds the pillars.
+    void OnTaskArmed(AT_TaskBase& armed) override;
     void ClickPillar(int clickIdx);
-    void OnClickSkipButton();
-    void SeeAdCallBack(bool watched);
+    // The order played by itself, a tap a step.
+    void SkipGame() override;
 
     // The pillar to tap at each step.
     const std::vector<int> clickIdxs{0, 3, 1, 1, 2, 2};
 
     std::vector<engine::Handle<engine::Button>> pillars;  // child 1 of each is pulsed
     engine::Handle<engine::Node> skip_Button;
-    engine::Handle<AT_IssueTask_PAF_EMS> task;
+    engine::Handle<AT_TaskBase> task;
     int idx = 0;  // right taps so far
     bool isTriggerTask = false;
     bool isGameOver = false;
 
+protected:
+    AT_TaskBase* PanelTask() const override { return task.Get(); }
+    engine::Node* SkipButton() const override { return skip_Button.Get(); }
+    bool CanSkip() const override { return IsRunning(); }
+
 private:
-    int Slot() const;
     // Armed and its task still running (not timed out or closed).
     bool IsRunning() const;
     // A tap of the player (the skip's own taps go straight to ClickPillar).

@@ -7,7 +7,6 @@
 #include "engine/core/Guard.h"
 #include "engine/ui/Button.h"
 #include "level/minigames/PanelLoseFlow.h"
-#include "level/minigames/PanelSkip.h"
 #include "level/minigames/PanelSteps.h"
 
 void TC_Game3_ZuoQuoYan_EMS::Describe(engine::Fields<TC_Game3_ZuoQuoYan_EMS>& f) {
@@ -16,7 +15,6 @@ void TC_Game3_ZuoQuoYan_EMS::Describe(engine::Fields<TC_Game3_ZuoQuoYan_EMS>& f)
     f.Field("elephants", &T::elephants);
     f.Field("taskComp", &T::taskComp);
     f.Field("skip_Button", &T::skip_Button);
-    f.Method("OnClickSkipButton", &T::OnClickSkipButton);
 }
 
 int TC_Game3_ZuoQuoYan_EMS::MoveTarget(const Row& row, int place) {
@@ -38,26 +36,21 @@ bool TC_Game3_ZuoQuoYan_EMS::HasMove(const Row& row) {
     return false;
 }
 
-int TC_Game3_ZuoQuoYan_EMS::Slot() const {
-    const AT_IssueTask_ZQY_EMS* t = taskComp.Get();
-    return t ? t->achievementID : -1;
+TC_Game3_ZuoQuoYan_EMS::TC_Game3_ZuoQuoYan_EMS() {
+    skipRules.hideWhenIdle = true;
 }
 
-bool TC_Game3_ZuoQuoYan_EMS::IsRunning() const {
-    const AT_IssueTask_ZQY_EMS* t = taskComp.Get();
-    return t && !t->IsTaskOver();
+AT_TaskBase* TC_Game3_ZuoQuoYan_EMS::PanelTask() const {
+    return taskComp.Get();
 }
 
 void TC_Game3_ZuoQuoYan_EMS::OpenGameWindow(std::function<void()> action) {
     BaseGamePanel::OpenGameWindow(std::move(action));
-    if (!isGameOver && IsRunning())
-        ShowSkipButtonLater(skip_Button.Get());
-    else
-        HideIfShown(skip_Button.Get());
+    OfferSkip(!isGameOver && !TaskOver());
 }
 
 void TC_Game3_ZuoQuoYan_EMS::InitPanel() {
-    if (engine::Node* skip = skip_Button.Get()) skip->SetActive(true);
+    ShowSkip();
     positions.assign(kPlaces, engine::Vec3{});
     for (int i = 0; i < kPlaces && i < static_cast<int>(elephants.size()); ++i) {
         engine::Node* n = elephants[static_cast<size_t>(i)].Get();
@@ -94,7 +87,7 @@ void TC_Game3_ZuoQuoYan_EMS::SetButtonsInteractable(bool on) {
 
 void TC_Game3_ZuoQuoYan_EMS::ClickAchieveItem(int clickItemIndex) {
     // A time-out while the panel is open ends the game with the task.
-    if (clickItemIndex < 0 || clickItemIndex >= kPlaces || !IsRunning()) return;
+    if (clickItemIndex < 0 || clickItemIndex >= kPlaces || TaskOver()) return;
     const int p = places[static_cast<size_t>(clickItemIndex)];
     const int target = MoveTarget(types, p);
     if (target < 0) return;
@@ -107,9 +100,9 @@ void TC_Game3_ZuoQuoYan_EMS::ClickAchieveItem(int clickItemIndex) {
 
 void TC_Game3_ZuoQuoYan_EMS::CheckResult() {
     // A win after a time-out must not show the failed task's statues solved.
-    if (isGameOver || types != kGoalRow || !IsRunning()) return;
+    if (isGameOver || types != kGoalRow || TaskOver()) return;
     if (AT_IssueTask_ZQY_EMS* t = taskComp.Get()) t->CompleteGame();
-    HideIfShown(skip_Button.Get());
+    HideSkip();
     isGameOver = true;
     OpenWin();
 }
@@ -117,7 +110,7 @@ void TC_Game3_ZuoQuoYan_EMS::CheckResult() {
 void TC_Game3_ZuoQuoYan_EMS::OpenWin() {
     // Nothing moves behind the success pop-up.
     SetButtonsInteractable(false);
-    panelsteps::ShowWin(Slot(), engine::Guard(this, [this] {
+    panelsteps::ShowWin(TaskSlot(), engine::Guard(this, [this] {
                             CloseWindow();
                             if (AT_IssueTask_ZQY_EMS* t = taskComp.Get())
                                 t->CompleteTask({0, 0, 0});
@@ -126,9 +119,9 @@ void TC_Game3_ZuoQuoYan_EMS::OpenWin() {
 
 void TC_Game3_ZuoQuoYan_EMS::CheckFail() {
     if (isGameOver || HasMove(types)) return;
-    HideIfShown(skip_Button.Get());
+    HideSkip();
     isGameOver = true;
-    ShowPanelLoseFlow(kLoseTextID, kAgainTextID, Slot(),
+    ShowPanelLoseFlow(kLoseTextID, kAgainTextID, TaskSlot(),
                       engine::Guard(this,
                                     [this] {
                                         ReStartGame();
@@ -140,25 +133,15 @@ void TC_Game3_ZuoQuoYan_EMS::CheckFail() {
 }
 
 void TC_Game3_ZuoQuoYan_EMS::ReStartGame() {
-    if (engine::Node* skip = skip_Button.Get()) skip->SetActive(true);
+    ShowSkip();
     Arrange(kStartRow, [](int b) { return b; });
 }
 
-void TC_Game3_ZuoQuoYan_EMS::OnClickSkipButton() {
-    // No ad for a task that has already ended.
-    if (!IsRunning()) {
-        HideIfShown(skip_Button.Get());
-        return;
-    }
-    PlayPanelSkipAd(kSkipAdKind, panelsteps::SkipAdvID(Slot()),
-                    engine::Guard(this, [this] { SeeAdCallBack(true); }));
-}
-
-void TC_Game3_ZuoQuoYan_EMS::SeeAdCallBack(bool watched) {
+void TC_Game3_ZuoQuoYan_EMS::SkipGame() {
     // The game may have ended while the ad played.
-    if (!watched || isGameOver || !IsRunning()) return;
+    if (isGameOver) return;
     if (AT_IssueTask_ZQY_EMS* t = taskComp.Get()) t->CompleteGame();
-    HideIfShown(skip_Button.Get());
+    HideSkip();
     isGameOver = true;
     // The goal row shown: button i on place 6 - i.
     Arrange(kGoalRow, [](int b) { return kPlaces - 1 - b; });

@@ -21,10 +21,11 @@ class TC_Game3_ZuoQuoYan_EMS : public BaseGamePanel {
 public:
     static void Describe(engine::Fields<TC_Game3_ZuoQuoYan_EMS>& f);
 
+    TC_Game3_ZuoQuoYan_EMS();
+
     static constexpr int kPlaces = 7;
     static constexpr int kLoseTextID = 220;
     static constexpr int kAgainTextID = 219;
-    static constexpr int kSkipAdKind = 10;
     using Row = std::array<ElephantType, kPlaces>;
     static constexpr Row kStartRow{ElephantType::DIR_F, ElephantType::DIR_F, ElephantType::DIR_F,
                                    ElephantType::NONE,  ElephantType::DIR_A, ElephantType::DIR_A,
@@ -46,8 +47,8 @@ public:
     void CheckResult();
     void CheckFail();
     void ReStartGame();
-    void OnClickSkipButton();
-    void SeeAdCallBack(bool watched);
+    // The goal row shown and the game won.
+    void SkipGame() override;
 
     // One button per starting place; entry 3 stands for the empty place.
     std::vector<engine::Handle<engine::Node>> elephants;
@@ -58,10 +59,12 @@ public:
     std::array<int, kPlaces> places{0, 1, 2, 3, 4, 5, 6};  // each button's place
     bool isGameOver = false;
 
+protected:
+    AT_TaskBase* PanelTask() const override;
+    engine::Node* SkipButton() const override { return skip_Button.Get(); }
+    bool CanSkip() const override { return !TaskOver(); }
+
 private:
-    int Slot() const;
-    // Its task still running (not timed out or closed).
-    bool IsRunning() const;
     void PutButton(int button, int place);
     // Each button on `place(button)`, the row as `row`.
     template <class PlaceOf>

@@ -1,6 +1,5 @@
 #include "cities/FHGZ/AT_IssueTask_CJZT_FHGZ.h"
 
-#include "cities/FHGZ/TC_Game0_CG_FHGZ.h"
 #include "cities/FHGZ/TownSteps_FHGZ.h"
 #include "engine/content/ComponentTypes.h"
 #include "engine/core/Action.h"
@@ -8,21 +7,26 @@
 #include "engine/core/Log.h"
 #include "engine/tween/NodeTweens.h"
 #include "level/LevelSceneMananger.h"
+#include "level/minigames/BaseGamePanel.h"
 #include "level/minigames/PanelLoseFlow.h"
 #include "level/tasks/GiverTaskSteps.h"
 
 void AT_IssueTask_CJZT_FHGZ::Describe(engine::Fields<AT_IssueTask_CJZT_FHGZ>& f) {
     using T = AT_IssueTask_CJZT_FHGZ;
-    f.Base<AT_IssueTask>();
+    f.Base<AT_PanelGameTask>();
     f.Field("elementContent_chaguan", &T::elementContent_chaguan);
-    f.Field("tC_Game0_CG_FHGZ", &T::tC_Game0_CG_FHGZ);
+    f.Field("tC_Game0_CG_FHGZ", &T::gamePanel);
     f.Field("paopao", &T::paopao);
     f.Field("paopaoButton", &T::paopaoButton);
     f.Field("yingwuChat", &T::yingwuChat);
 }
 
+AT_IssueTask_CJZT_FHGZ::AT_IssueTask_CJZT_FHGZ() {
+    refusedSouvenir = RefusedSouvenir::Holds;
+}
+
 void AT_IssueTask_CJZT_FHGZ::OnStart() {
-    AT_IssueTask::OnStart();
+    AT_PanelGameTask::OnStart();
     if (::ElementContent* teahouse = elementContent_chaguan.Get())
         teahouse->AddL_ClickAction(
             engine::Action::Bind(this, &AT_IssueTask_CJZT_FHGZ::OpenTeahouse));
@@ -48,10 +52,6 @@ void AT_IssueTask_CJZT_FHGZ::OpenTeahouse() {
         level->Click_OpenGamePanel(kTeahouseGameID);
 }
 
-TC_Game0_CG_FHGZ* AT_IssueTask_CJZT_FHGZ::Panel() const {
-    return tC_Game0_CG_FHGZ.Get();
-}
-
 void AT_IssueTask_CJZT_FHGZ::ClickTriggerEle() {
     switch (fhgztown::BeginTap(*this)) {
         case fhgztown::Tap::Busy:
@@ -63,7 +63,7 @@ void AT_IssueTask_CJZT_FHGZ::ClickTriggerEle() {
             // The items take no part in the quiz.
             fhgztown::SetItemBoxes(*this, false);
             isTriggerTask = true;
-            if (TC_Game0_CG_FHGZ* panel = Panel()) panel->ShowSkip();
+            if (BaseGamePanel* panel = GamePanel()) panel->ShowSkip();
             return;
         case fhgztown::Tap::Given:
             break;
@@ -108,14 +108,14 @@ void AT_IssueTask_CJZT_FHGZ::Z_ClickPaoPao(int index) {
     // Every pick is checked, the ninth too: any ninth answer must not win.
     const bool right = n <= checkResult.size() && index == checkResult[n - 1];
     if (!right) {
-        if (TC_Game0_CG_FHGZ* panel = Panel()) panel->HideSkip();
+        if (BaseGamePanel* panel = GamePanel()) panel->HideSkip();
         ShowPanelLoseFlow(kFailTextID, kAgainTextID, achievementID,
                           engine::Guard(this, [this] { GameAgain(); }),
                           engine::Guard(this, [this] { TaskManualFail(); }));
         return;
     }
     if (static_cast<int>(n) < kLines) return;
-    if (TC_Game0_CG_FHGZ* panel = Panel()) panel->HideSkip();
+    if (BaseGamePanel* panel = GamePanel()) panel->HideSkip();
     isTriggerTask = false;
     CompleteTask({0, 0, 0});
     fhgztown::SetItemBoxes(*this, true);
@@ -127,7 +127,7 @@ void AT_IssueTask_CJZT_FHGZ::GameAgain() {
     isShowPaoPao = true;
     for (const auto& h : paopaoButton)
         if (engine::Button* b = h.Get()) b->GetNode()->SetActive(true);
-    if (TC_Game0_CG_FHGZ* panel = Panel()) panel->ShowSkip();
+    if (BaseGamePanel* panel = GamePanel()) panel->ShowSkip();
     alredyClickIndex.clear();
 }
 
@@ -141,34 +141,21 @@ void AT_IssueTask_CJZT_FHGZ::Skip() {
 }
 
 void AT_IssueTask_CJZT_FHGZ::EndQuiz() {
-    if (TC_Game0_CG_FHGZ* panel = Panel()) panel->HideSkip();
+    if (BaseGamePanel* panel = GamePanel()) panel->HideSkip();
     fhgztown::SetItemBoxes(*this, true);
     isTriggerTask = false;
     CloseBubble(kSkipBubbleSeconds);
 }
 
 void AT_IssueTask_CJZT_FHGZ::TaskManualFail() {
-    AT_IssueTask::TaskManualFail();
+    AT_PanelGameTask::TaskManualFail();
     EndQuiz();
 }
 
 void AT_IssueTask_CJZT_FHGZ::TaskTimeOut() {
-    AT_IssueTask::TaskTimeOut();
+    AT_PanelGameTask::TaskTimeOut();
     // An open bubble must not take picks for a closed task.
     EndQuiz();
-}
-
-void AT_IssueTask_CJZT_FHGZ::CompleteTask(engine::Vec3 position) {
-    if (IsTaskOver()) return;
-    AT_IssueTask::CompleteTask(position);
-    // The souvenir waits with the parrot inside the panel.
-    if (TC_Game0_CG_FHGZ* panel = Panel()) panel->SetCloseLocked(true);
-}
-
-void AT_IssueTask_CJZT_FHGZ::TaskGot() {
-    AT_IssueTask::TaskGot();
-    if (!isTaskGet) return;
-    if (TC_Game0_CG_FHGZ* panel = Panel()) panel->SetCloseLocked(false);
 }
 
 QV_COMPONENT(AT_IssueTask_CJZT_FHGZ);

@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/tween/NodeTweens.h"
 #include "foundation/PXUtils.h"
+#include "level/NodeSteps.h"
 #include "level/minigames/PanelLoseFlow.h"
 #include "level/tasks/GiverTaskSteps.h"
 
@@ -51,7 +52,7 @@ void AT_IssueTask_DQXW_FHGZ::ClickTriggerEle() {
         case fhgztown::Tap::Refused:
             return;
         case fhgztown::Tap::Granted: {
-            girlChat = fhgztown::TextOr(kRiddleTextID, girlChat);
+            girlChat = nodesteps::TextOr(kRiddleTextID, girlChat);
             givertask::LoadTexts(boyChat, kFirstAnswerTextID);
             fhgztown::StartAtGiver(*this);
             PXUtils::TimeTween(kGreetingDelay, {}, engine::Guard(this, [this] { ShowStartChat(); }))
@@ -73,7 +74,7 @@ void AT_IssueTask_DQXW_FHGZ::ClickTriggerEle() {
 
 void AT_IssueTask_DQXW_FHGZ::ShowStartChat() {
     if (IsTaskOver()) return;
-    const std::string greeting = fhgztown::TextOr(kGreetingTextID, "……");
+    const std::string greeting = nodesteps::TextOr(kGreetingTextID, "……");
     for (const auto& h : aT_TaskItem_DQXW_FHGZs)
         if (AT_TaskItem_DQXW_FHGZ* man = h.Get()) {
             man->ChangeClickChatColor(1);

@@ -2,9 +2,6 @@
 
 #include <string>
 
-#include "cities/FHGZ/TC_Game1_FHDX_1_FHGZ.h"
-#include "cities/FHGZ/TC_Game1_FHDX_3_FHGZ.h"
-#include "cities/FHGZ/TC_Game1_FHDX_4_FHGZ.h"
 #include "engine/content/ComponentTypes.h"
 #include "engine/core/Action.h"
 #include "engine/core/Guard.h"
@@ -13,22 +10,28 @@
 #include "engine/ui/Image.h"
 #include "foundation/PXUtils.h"
 #include "level/LevelSceneMananger.h"
+#include "level/NodeSteps.h"
+#include "level/minigames/BaseGamePanel.h"
 
 using engine::Log;
 
 void AT_IssueTask_FHDX_FHGZ::Describe(engine::Fields<AT_IssueTask_FHDX_FHGZ>& f) {
     using T = AT_IssueTask_FHDX_FHGZ;
-    f.Base<AT_IssueTask>();
+    f.Base<AT_PanelGameTask>();
     f.Field("elementContent", &T::elementContent);
     f.Field("currentIndex", &T::currentIndex);
     f.Field("gongpin", &T::gongpin);
     f.Field("tC_Game1_FHDX_1_FHGZ", &T::tC_Game1_FHDX_1_FHGZ);
     f.Field("tC_Game1_FHDX_3_FHGZ", &T::tC_Game1_FHDX_3_FHGZ);
-    f.Field("tC_Game1_FHDX_4_FHGZ", &T::tC_Game1_FHDX_4_FHGZ);
+    f.Field("tC_Game1_FHDX_4_FHGZ", &T::gamePanel);
+}
+
+AT_IssueTask_FHDX_FHGZ::AT_IssueTask_FHDX_FHGZ() {
+    refusedSouvenir = RefusedSouvenir::Holds;
 }
 
 void AT_IssueTask_FHDX_FHGZ::OnStart() {
-    AT_IssueTask::OnStart();
+    AT_PanelGameTask::OnStart();
     ::ElementContent* house = elementContent.Get();
     if (!house) {
         Log::Error("AT_IssueTask_FHDX_FHGZ: 没有设置房子元素");
@@ -56,48 +59,22 @@ bool AT_IssueTask_FHDX_FHGZ::IsSlotFinished() const {
 }
 
 void AT_IssueTask_FHDX_FHGZ::ShowAllGongpin() {
-    for (auto& g : gongpin) fhdx::SetShown(g.Get(), true);
+    for (auto& g : gongpin) nodesteps::SetShown(g.Get(), true);
 }
 
 void AT_IssueTask_FHDX_FHGZ::OnItemCounted(AT_TaskItem& item, int clickItemIndex) {
-    AT_IssueTask::OnItemCounted(item, clickItemIndex);
+    AT_PanelGameTask::OnItemCounted(item, clickItemIndex);
     engine::Node* offering =
         clickItemIndex >= 0 && clickItemIndex < static_cast<int>(gongpin.size())
             ? gongpin[clickItemIndex].Get()
             : nullptr;
     if (offering)
-        fhdx::SetShown(offering, true);
+        nodesteps::SetShown(offering, true);
     else
         Log::Error("AT_IssueTask_FHDX_FHGZ: 没有供品" + std::to_string(clickItemIndex));
 }
 
-void AT_IssueTask_FHDX_FHGZ::CompleteTask(engine::Vec3 position) {
-    const bool wasOver = IsTaskOver();
-    AT_IssueTask::CompleteTask(position);
-    if (wasOver) return;
-    if (TC_Game1_FHDX_4_FHGZ* top = tC_Game1_FHDX_4_FHGZ.Get()) top->SetCloseLocked(true);
-}
-
-void AT_IssueTask_FHDX_FHGZ::TaskGot() {
-    AT_IssueTask::TaskGot();
-    // A souvenir the bar could not take still waits on the top floor.
-    if (!isTaskGet) return;
-    if (TC_Game1_FHDX_4_FHGZ* top = tC_Game1_FHDX_4_FHGZ.Get()) top->SetCloseLocked(false);
-}
-
 namespace fhdx {
-
-void SetShown(engine::Node* n, bool on) {
-    if (!n) return;
-    if (on)
-        PXUtils::Show(n);
-    else
-        PXUtils::Hide(n);
-}
-
-void SetShown(engine::Component* c, bool on) {
-    if (c) SetShown(c->GetNode(), on);
-}
 
 void SetTakesTaps(engine::Image* control, bool on) {
     if (!control) return;

@@ -7,30 +7,28 @@
 #include "engine/core/Node.h"
 #include "engine/core/Object.h"
 #include "level/ElementContent.h"
-#include "level/tasks/AT_IssueTask.h"
+#include "level/tasks/AT_PanelGameTask.h"
 
 namespace engine {
 class Image;
 }
 class BaseGamePanel;
-class TC_Game1_FHDX_1_FHGZ;
-class TC_Game1_FHDX_3_FHGZ;
-class TC_Game1_FHDX_4_FHGZ;
 
 // The offerings of the three-floor house (slot 7). Its house element opens
 // the floor the player reached last (gameID currentIndex: 1, 3 or 4); each
 // offering found is set out in place on the top floor (gongpin, by item
 // index), where the giver stands. From the completion to the taking of the
-// souvenir the top floor cannot be closed.
-class AT_IssueTask_FHDX_FHGZ : public AT_IssueTask {
+// souvenir the top floor cannot be closed (a souvenir the bar refuses keeps
+// it shut). The floors reach each other through the task's handles.
+class AT_IssueTask_FHDX_FHGZ : public AT_PanelGameTask {
 public:
     static void Describe(engine::Fields<AT_IssueTask_FHDX_FHGZ>& f);
 
     static constexpr int kSlot = 7;
 
+    AT_IssueTask_FHDX_FHGZ();
+
     void OnStart() override;
-    void CompleteTask(engine::Vec3 position) override;
-    void TaskGot() override;
 
     // The house element takes taps again (each floor's leave control).
     void OpenChuFa();
@@ -42,9 +40,9 @@ public:
     engine::Handle<::ElementContent> elementContent;
     int currentIndex = 1;  // the gameID the house opens
     std::vector<engine::Handle<engine::Node>> gongpin;
-    engine::Handle<TC_Game1_FHDX_1_FHGZ> tC_Game1_FHDX_1_FHGZ;
-    engine::Handle<TC_Game1_FHDX_3_FHGZ> tC_Game1_FHDX_3_FHGZ;
-    engine::Handle<TC_Game1_FHDX_4_FHGZ> tC_Game1_FHDX_4_FHGZ;
+    engine::Handle<BaseGamePanel> tC_Game1_FHDX_1_FHGZ;
+    engine::Handle<BaseGamePanel> tC_Game1_FHDX_3_FHGZ;
+    // The top floor: gamePanel.
 
 protected:
     // Sets the offering of the found item out.
@@ -57,9 +55,11 @@ private:
 // Steps the house's floors share.
 namespace fhdx {
 
-// Shows or hides the object of a node or component that may be absent.
-void SetShown(engine::Node* n, bool on);
-void SetShown(engine::Component* c, bool on);
+// A floor as its own type (null when unset or another panel).
+template <class Floor>
+Floor* FloorOf(const engine::Handle<BaseGamePanel>& floor) {
+    return dynamic_cast<Floor*>(floor.Get());
+}
 
 // A control that takes taps (its image is a raycast target and its button,
 // if any, can be pressed) or does not.

@@ -11,6 +11,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/NodeTweens.h"
 #include "foundation/PXUtils.h"
+#include "level/NodeSteps.h"
 #include "level/minigames/PanelLoseFlow.h"
 
 void AT_TaskBase_FHD_FHGZ::Describe(engine::Fields<AT_TaskBase_FHD_FHGZ>& f) {
@@ -123,7 +124,7 @@ void AT_TaskBase_FHD_FHGZ::StartTiao() {
 }
 
 void AT_TaskBase_FHD_FHGZ::ShowBar() {
-    fhgzriver::SetShown(Bar(), true);
+    nodesteps::SetShown(Bar(), true);
     tween.Play();
     SetJumperBox(true);
 }
@@ -152,7 +153,7 @@ void AT_TaskBase_FHD_FHGZ::MovePeople(int k) {
     if (!zhizhen.Get() || !At(zhizhen_Tran, 2))
         Log::Error("AT_TaskBase_FHD_FHGZ: 没有设置指针或阈值，算跳好");
     if (!PointerIsGood()) {
-        fhgzriver::SetShown(At(zhedang_zhuzi, k), true);
+        nodesteps::SetShown(At(zhedang_zhuzi, k), true);
         SetJumperBox(false);
         Fly(k, true, engine::Guard(this, [this, k] { FallWater(k); }));
         return;
@@ -166,7 +167,7 @@ void AT_TaskBase_FHD_FHGZ::MovePeople(int k) {
 
 void AT_TaskBase_FHD_FHGZ::AfterJump() {
     if (jumpTimes >= kJumps) {
-        fhgzriver::SetShown(Bar(), false);
+        nodesteps::SetShown(Bar(), false);
         if (AT_CollectElement* souvenir = finishElement.Get()) souvenir->Show();
     } else {
         tween.Play();
@@ -186,13 +187,13 @@ void AT_TaskBase_FHD_FHGZ::SetLook(bool fallen) {
         sr->color = {1, 1, 1, fallen ? 1.0f : kHitAreaAlpha};
     }
     Node* area = content->GetNode();
-    fhgzriver::SetShown(area->ChildCount() > 0 ? area->GetChild(0) : nullptr, !fallen);
+    nodesteps::SetShown(area->ChildCount() > 0 ? area->GetChild(0) : nullptr, !fallen);
 }
 
 void AT_TaskBase_FHD_FHGZ::FallWater(int k) {
     SetLook(true);
     tween.Pause();
-    fhgzriver::SetShown(Bar(), false);
+    nodesteps::SetShown(Bar(), false);
     if (fhgzriver::SlotFinished(kSlot)) {
         LieInWater(k);
         return;
@@ -221,11 +222,11 @@ void AT_TaskBase_FHD_FHGZ::LieInWater(int k) {
 
 void AT_TaskBase_FHD_FHGZ::GameAgain() {
     if (ChatElement_FHD_FHGZ* jumper = triggerEle.Get()) jumper->GetNode()->SetPosition(startPos);
-    fhgzriver::SetShown(Bar(), true);
+    nodesteps::SetShown(Bar(), true);
     tween.Play();
     clickTimes = 1;
     jumpTimes = 0;
-    for (const auto& cover : zhedang_zhuzi) fhgzriver::SetShown(cover.Get(), false);
+    for (const auto& cover : zhedang_zhuzi) nodesteps::SetShown(cover.Get(), false);
     SetJumperBox(true);
     SetLook(false);
 }
@@ -238,7 +239,7 @@ void AT_TaskBase_FHD_FHGZ::TaskGot() {
     // The next tap only hands the line over; the taps after it say it.
     content->SetL_ClickAction(engine::Action::From(engine::Guard(this, [this] {
         if (ChatElement_FHD_FHGZ* j = triggerEle.Get())
-            j->Init_Chat(true, fhgzriver::TextOr(kThanksText, kThanksDefault));
+            j->Init_Chat(true, nodesteps::TextOr(kThanksText, kThanksDefault));
     })));
 }
 

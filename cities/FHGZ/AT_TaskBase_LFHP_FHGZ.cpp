@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/tween/NodeTweens.h"
 #include "level/LevelSceneMananger.h"
+#include "level/NodeSteps.h"
 
 void AT_TaskBase_LFHP_FHGZ::Describe(engine::Fields<AT_TaskBase_LFHP_FHGZ>& f) {
     using T = AT_TaskBase_LFHP_FHGZ;
@@ -58,7 +59,7 @@ void AT_TaskBase_LFHP_FHGZ::Restore() {
 void AT_TaskBase_LFHP_FHGZ::InitGame() {
     index = kStart;
     for (int s = 0; s < kSwords; ++s) Place(s);
-    fhgzriver::SetShown(Box(1), false);
+    nodesteps::SetShown(Box(1), false);
 }
 
 const std::vector<engine::Handle<Node>>& AT_TaskBase_LFHP_FHGZ::Track(int s) const {
@@ -119,9 +120,9 @@ void AT_TaskBase_LFHP_FHGZ::SetSwordBoxes(bool on) {
 
 void AT_TaskBase_LFHP_FHGZ::OpenBoxAndShowFinEle() {
     auto opened = engine::Guard(this, [this] {
-        fhgzriver::SetShown(Box(1), true);
+        nodesteps::SetShown(Box(1), true);
         if (AT_CollectElement* souvenir = finishElement.Get()) souvenir->Show();
-        fhgzriver::SetShown(Box(0), false);
+        nodesteps::SetShown(Box(0), false);
         if (engine::SpriteRenderer* mask = spriteRendererMask.Get())
             mask->sortingOrder = kMaskOrder;
     });

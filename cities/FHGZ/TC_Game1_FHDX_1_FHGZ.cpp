@@ -11,15 +11,15 @@
 #include "engine/tween/ValueTween.h"
 #include "foundation/PXUtils.h"
 #include "level/LevelSceneMananger.h"
-#include "level/minigames/PanelSkip.h"
+#include "level/NodeSteps.h"
 
 using engine::Log;
 
 namespace {
 
 constexpr const char* kDoorSound = "Audio_OpenDoor_FHGZ";
-constexpr int kSkipAdKind = 13;
-constexpr int kSkipAdID = 0;
+// The floors' skip is an ad of its own kind, labelled 0.
+constexpr int kFloorSkipAdKind = 13;
 
 engine::Tween FadeMask(engine::Image* mask, float to, float seconds) {
     return engine::tween::To(
@@ -29,6 +29,10 @@ engine::Tween FadeMask(engine::Image* mask, float to, float seconds) {
 }
 
 }  // namespace
+
+TC_Game1_FHDX_1_FHGZ::TC_Game1_FHDX_1_FHGZ() {
+    skipRules.adKind = kFloorSkipAdKind;
+}
 
 void TC_Game1_FHDX_1_FHGZ::Describe(engine::Fields<TC_Game1_FHDX_1_FHGZ>& f) {
     using T = TC_Game1_FHDX_1_FHGZ;
@@ -45,7 +49,6 @@ void TC_Game1_FHDX_1_FHGZ::Describe(engine::Fields<TC_Game1_FHDX_1_FHGZ>& f) {
     f.Method("BackToLastRoom", &T::BackToLastRoom);
     f.Method("Z_ClickOpenDoor", &T::Z_ClickOpenDoor);
     f.Method("OpenChuFa", &T::OpenChuFa);
-    f.Method("OnClickSkipButton", &T::OnClickSkipButton);
 }
 
 void TC_Game1_FHDX_1_FHGZ::OnCreate() {
@@ -84,13 +87,7 @@ void TC_Game1_FHDX_1_FHGZ::OpenGameWindow(std::function<void()> action) {
     if (skip)
         if (auto* b = skip->GetComponent<engine::Button>()) b->SetInteractable(true);
     AT_IssueTask_FHDX_FHGZ* task = aT_IssueTask_FHDX_FHGZ.Get();
-    if (!task || !task->IsSlotFinished()) ShowSkipButtonLater(skip, kPopSeconds);
-}
-
-void TC_Game1_FHDX_1_FHGZ::CloseWindow() {
-    if (IsCloseLocked()) return;
-    BaseGamePanel::CloseWindow();
-    HideIfShown(skipButton.Get());
+    if (!task || !task->IsSlotFinished()) OfferSkip(true);
 }
 
 void TC_Game1_FHDX_1_FHGZ::FadeMove(std::function<void()> swap, std::function<void()> done) {
@@ -103,13 +100,13 @@ void TC_Game1_FHDX_1_FHGZ::FadeMove(std::function<void()> swap, std::function<vo
         if (done) done();
         return;
     }
-    fhdx::SetShown(m, true);
+    nodesteps::SetShown(m, true);
     FadeMask(m, 1, kFadeSeconds)
         .OnComplete(engine::Guard(this, [this, swap = std::move(swap), done = std::move(done)] {
             swap();
             if (engine::Image* m = mask.Get())
                 FadeMask(m, 0, kFadeSeconds).OnComplete(engine::Guard(this, [this, done] {
-                    fhdx::SetShown(mask.Get(), false);
+                    nodesteps::SetShown(mask.Get(), false);
                     moving_ = false;
                     if (done) done();
                 }));
@@ -128,12 +125,12 @@ void TC_Game1_FHDX_1_FHGZ::OpenNextRoom(int index) {
     SetBookBox(false);
     FadeMove(
         [this, index] {
-            fhdx::SetShown(Room(index), true);
+            nodesteps::SetShown(Room(index), true);
             lastIndex = GetLastRoom(index);
-            if (lastIndex != index) fhdx::SetShown(Room(lastIndex), false);
+            if (lastIndex != index) nodesteps::SetShown(Room(lastIndex), false);
             currentIndex = index;
-            if (currentIndex != 0) fhdx::SetShown(louti.Get(), true);
-            if (currentIndex == kBookRoom) fhdx::SetShown(book.Get(), true);
+            if (currentIndex != 0) nodesteps::SetShown(louti.Get(), true);
+            if (currentIndex == kBookRoom) nodesteps::SetShown(book.Get(), true);
         },
         [this] {
             if (currentIndex == kBookRoom) SetBookBox(true);
@@ -145,12 +142,12 @@ void TC_Game1_FHDX_1_FHGZ::BackToLastRoom() {
     SetBookBox(false);
     FadeMove(
         [this] {
-            fhdx::SetShown(Room(lastIndex), true);
-            fhdx::SetShown(Room(currentIndex), false);
+            nodesteps::SetShown(Room(lastIndex), true);
+            nodesteps::SetShown(Room(currentIndex), false);
             currentIndex = lastIndex;
             lastIndex = GetLastRoom(currentIndex);
-            if (currentIndex == 0) fhdx::SetShown(louti.Get(), false);
-            if (currentIndex != kBookRoom) fhdx::SetShown(book.Get(), false);
+            if (currentIndex == 0) nodesteps::SetShown(louti.Get(), false);
+            if (currentIndex != kBookRoom) nodesteps::SetShown(book.Get(), false);
         },
         {});
 }
@@ -161,31 +158,23 @@ void TC_Game1_FHDX_1_FHGZ::Z_ClickOpenDoor() {
 }
 
 void TC_Game1_FHDX_1_FHGZ::GoUp() {
-    fhdx::SetShown(mask.Get(), true);
+    nodesteps::SetShown(mask.Get(), true);
     AT_IssueTask_FHDX_FHGZ* task = aT_IssueTask_FHDX_FHGZ.Get();
     engine::Handle<AT_IssueTask_FHDX_FHGZ> taskH(task);
     fhdx::GoToFloor(*this, 3, [taskH] {
         AT_IssueTask_FHDX_FHGZ* t = taskH.Get();
-        if (TC_Game1_FHDX_3_FHGZ* up = t ? t->tC_Game1_FHDX_3_FHGZ.Get() : nullptr)
-            fhdx::SetTakesTaps(up->walkDownImg.Get(), true);
+        auto* up = t ? fhdx::FloorOf<TC_Game1_FHDX_3_FHGZ>(t->tC_Game1_FHDX_3_FHGZ) : nullptr;
+        if (up) fhdx::SetTakesTaps(up->walkDownImg.Get(), true);
     });
-    HideIfShown(skipButton.Get());
+    HideSkip();
 }
 
 void TC_Game1_FHDX_1_FHGZ::HideMask() {
-    fhdx::SetShown(mask.Get(), false);
+    nodesteps::SetShown(mask.Get(), false);
 }
 
 void TC_Game1_FHDX_1_FHGZ::OpenChuFa() {
     if (AT_IssueTask_FHDX_FHGZ* task = aT_IssueTask_FHDX_FHGZ.Get()) task->OpenChuFa();
-}
-
-void TC_Game1_FHDX_1_FHGZ::OnClickSkipButton() {
-    SeeAd();
-}
-
-void TC_Game1_FHDX_1_FHGZ::SeeAd() {
-    PlayPanelSkipAd(kSkipAdKind, kSkipAdID, engine::Guard(this, [this] { SkipGame(); }));
 }
 
 void TC_Game1_FHDX_1_FHGZ::SkipGame() {

@@ -25,13 +25,14 @@ class TC_Game1_FHDX_1_FHGZ : public BaseGamePanel {
 public:
     static void Describe(engine::Fields<TC_Game1_FHDX_1_FHGZ>& f);
 
+    TC_Game1_FHDX_1_FHGZ();
+
     static constexpr int kRooms = 22;
     static constexpr int kBookRoom = 16;
     static constexpr float kFadeSeconds = 0.5f;
 
     void OnCreate() override;
     void OpenGameWindow(std::function<void()> action) override;
-    void CloseWindow() override;
 
     // Through a door into room `index` (a child of the room shown).
     void OpenNextRoom(int index);
@@ -43,9 +44,8 @@ public:
     // walks down again.
     void Z_ClickOpenDoor();
     void OpenChuFa();
-    void OnClickSkipButton();
-    void SeeAd();
-    void SkipGame();
+    // Up at once, by the floor's paid skip (an ad of kind 13 labelled 0).
+    void SkipGame() override;
     // The mask hidden (the second floor's walk-down, once this floor shows).
     void HideMask();
     // A move between rooms is fading.
@@ -62,6 +62,10 @@ public:
     std::vector<int> doorRooms;
     int lastIndex = -1;    // the room the back control returns to
     int currentIndex = 0;  // the room shown
+
+protected:
+    engine::Node* SkipButton() const override { return skipButton.Get(); }
+    int SkipAdvID() const override { return 0; }
 
 private:
     engine::Node* Room(int index) const;

@@ -9,15 +9,18 @@
 #include "engine/core/Guard.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
-#include "level/minigames/PanelSkip.h"
 
 namespace {
 
-constexpr int kSkipAdKind = 13;
-constexpr int kSkipAdID = 0;
+// The floors' skip is an ad of its own kind, labelled 0.
+constexpr int kFloorSkipAdKind = 13;
 constexpr float kTornAlpha = 0.3f;
 
 }  // namespace
+
+TC_Game1_FHDX_3_FHGZ::TC_Game1_FHDX_3_FHGZ() {
+    skipRules.adKind = kFloorSkipAdKind;
+}
 
 void TC_Game1_FHDX_3_FHGZ::Describe(engine::Fields<TC_Game1_FHDX_3_FHGZ>& f) {
     using T = TC_Game1_FHDX_3_FHGZ;
@@ -31,7 +34,6 @@ void TC_Game1_FHDX_3_FHGZ::Describe(engine::Fields<TC_Game1_FHDX_3_FHGZ>& f) {
     f.Method("Z_ClickOpenDoor", &T::Z_ClickOpenDoor);
     f.Method("WalkDown", &T::WalkDown);
     f.Method("OpenChuFa", &T::OpenChuFa);
-    f.Method("OnClickSkipButton", &T::OnClickSkipButton);
 }
 
 void TC_Game1_FHDX_3_FHGZ::OnCreate() {
@@ -57,13 +59,7 @@ void TC_Game1_FHDX_3_FHGZ::OpenGameWindow(std::function<void()> action) {
     engine::Node* skip = skipButton.Get();
     if (skip)
         if (auto* b = skip->GetComponent<engine::Button>()) b->SetInteractable(true);
-    if (!task || !task->IsSlotFinished()) ShowSkipButtonLater(skip, kPopSeconds);
-}
-
-void TC_Game1_FHDX_3_FHGZ::CloseWindow() {
-    if (IsCloseLocked()) return;
-    BaseGamePanel::CloseWindow();
-    HideIfShown(skipButton.Get());
+    if (!task || !task->IsSlotFinished()) OfferSkip(true);
 }
 
 void TC_Game1_FHDX_3_FHGZ::Z_ClickFuZhi(engine::Image* img) {
@@ -76,7 +72,7 @@ void TC_Game1_FHDX_3_FHGZ::Z_ClickFuZhi(engine::Image* img) {
         fhdx::SetTakesTaps(door, true);
         if (opendoorSprite) door->SetSprite(opendoorSprite);
     }
-    HideIfShown(skipButton.Get());
+    HideSkip();
 }
 
 void TC_Game1_FHDX_3_FHGZ::Z_ClickOpenDoor() {
@@ -85,10 +81,10 @@ void TC_Game1_FHDX_3_FHGZ::Z_ClickOpenDoor() {
     engine::Handle<AT_IssueTask_FHDX_FHGZ> taskH(aT_IssueTask_FHDX_FHGZ.Get());
     fhdx::GoToFloor(*this, 4, [taskH] {
         AT_IssueTask_FHDX_FHGZ* t = taskH.Get();
-        if (TC_Game1_FHDX_4_FHGZ* up = t ? t->tC_Game1_FHDX_4_FHGZ.Get() : nullptr)
-            fhdx::SetTakesTaps(up->walkDownImg.Get(), true);
+        auto* up = t ? fhdx::FloorOf<TC_Game1_FHDX_4_FHGZ>(t->gamePanel) : nullptr;
+        if (up) fhdx::SetTakesTaps(up->walkDownImg.Get(), true);
     });
-    HideIfShown(skipButton.Get());
+    HideSkip();
 }
 
 void TC_Game1_FHDX_3_FHGZ::WalkDown() {
@@ -96,8 +92,8 @@ void TC_Game1_FHDX_3_FHGZ::WalkDown() {
     engine::Handle<AT_IssueTask_FHDX_FHGZ> taskH(aT_IssueTask_FHDX_FHGZ.Get());
     fhdx::GoToFloor(*this, 1, [taskH] {
         AT_IssueTask_FHDX_FHGZ* t = taskH.Get();
-        if (TC_Game1_FHDX_1_FHGZ* down = t ? t->tC_Game1_FHDX_1_FHGZ.Get() : nullptr)
-            down->HideMask();
+        auto* down = t ? fhdx::FloorOf<TC_Game1_FHDX_1_FHGZ>(t->tC_Game1_FHDX_1_FHGZ) : nullptr;
+        if (down) down->HideMask();
     });
 }
 
@@ -108,14 +104,6 @@ void TC_Game1_FHDX_3_FHGZ::ReopenWays() {
 
 void TC_Game1_FHDX_3_FHGZ::OpenChuFa() {
     if (AT_IssueTask_FHDX_FHGZ* task = aT_IssueTask_FHDX_FHGZ.Get()) task->OpenChuFa();
-}
-
-void TC_Game1_FHDX_3_FHGZ::OnClickSkipButton() {
-    SeeAd();
-}
-
-void TC_Game1_FHDX_3_FHGZ::SeeAd() {
-    PlayPanelSkipAd(kSkipAdKind, kSkipAdID, engine::Guard(this, [this] { SkipGame(); }));
 }
 
 void TC_Game1_FHDX_3_FHGZ::SkipGame() {

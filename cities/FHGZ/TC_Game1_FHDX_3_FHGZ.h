@@ -22,12 +22,13 @@ class TC_Game1_FHDX_3_FHGZ : public BaseGamePanel {
 public:
     static void Describe(engine::Fields<TC_Game1_FHDX_3_FHGZ>& f);
 
+    TC_Game1_FHDX_3_FHGZ();
+
     static constexpr int kGameID = 3;
     static constexpr int kTearsToOpen = 3;
 
     void OnCreate() override;
     void OpenGameWindow(std::function<void()> action) override;
-    void CloseWindow() override;
 
     void Z_ClickFuZhi(engine::Image* img);
     // Up to the third floor.
@@ -35,9 +36,8 @@ public:
     // Down to the first floor.
     void WalkDown();
     void OpenChuFa();
-    void OnClickSkipButton();
-    void SeeAd();
-    void SkipGame();
+    // Up at once, by the floor's paid skip (an ad of kind 13 labelled 0).
+    void SkipGame() override;
     // The door and the walk-down control take taps again (back from above).
     void ReopenWays();
 
@@ -48,4 +48,7 @@ public:
     engine::Handle<engine::Image> walkDownImg;
     engine::Handle<engine::Node> skipButton;
     int rightTimes = 0;  // talisman taps so far
+protected:
+    engine::Node* SkipButton() const override { return skipButton.Get(); }
+    int SkipAdvID() const override { return 0; }
 };

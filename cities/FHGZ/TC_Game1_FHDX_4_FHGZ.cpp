@@ -27,8 +27,8 @@ void TC_Game1_FHDX_4_FHGZ::WalkDown() {
     engine::Handle<AT_IssueTask_FHDX_FHGZ> taskH(aT_IssueTask_FHDX_FHGZ.Get());
     fhdx::GoToFloor(*this, TC_Game1_FHDX_3_FHGZ::kGameID, [taskH] {
         AT_IssueTask_FHDX_FHGZ* t = taskH.Get();
-        if (TC_Game1_FHDX_3_FHGZ* down = t ? t->tC_Game1_FHDX_3_FHGZ.Get() : nullptr)
-            down->ReopenWays();
+        auto* down = t ? fhdx::FloorOf<TC_Game1_FHDX_3_FHGZ>(t->tC_Game1_FHDX_3_FHGZ) : nullptr;
+        if (down) down->ReopenWays();
     });
 }
 

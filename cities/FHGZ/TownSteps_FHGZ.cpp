@@ -1,6 +1,5 @@
 #include "cities/FHGZ/TownSteps_FHGZ.h"
 
-#include "data/CFGMananger.h"
 #include "engine/core/Guard.h"
 #include "engine/core/Node.h"
 #include "level/ElementContent.h"
@@ -62,21 +61,10 @@ void ReplayAtGiver(AT_IssueTask& task) {
     bubble->ReShowChat(givertask::ChatAnchor(task.triggerEle.Get()), Unlock(task));
 }
 
-std::string TextOr(int id, const std::string& fallback) {
-    CFGMananger* cfg = CFGMananger::Instance();
-    std::string text = cfg ? cfg->GetDynamicText(id).text : std::string();
-    return text.empty() ? fallback : text;
-}
-
 void SetItemBoxes(AT_IssueTask& task, bool on) {
     for (int i = 0; i < static_cast<int>(task.ATelements.size()); ++i)
         if (AT_TaskItem* item = task.ItemAt(i))
             if (::ElementContent* c = item->ElementContent()) c->SetBoxState(on);
-}
-
-void SetShown(const std::vector<engine::Node*>& nodes, bool shown) {
-    for (engine::Node* n : nodes)
-        if (n) n->SetActive(shown);
 }
 
 }  // namespace fhgztown

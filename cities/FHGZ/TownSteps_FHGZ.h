@@ -1,13 +1,8 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
 class AT_IssueTask;
-
-namespace engine {
-class Node;
-}
 
 // Steps the town's giver tasks share: each runs its own giver tap, whose
 // first steps and bubbles are alike.
@@ -30,11 +25,7 @@ void SayAtGiver(AT_IssueTask& task, const std::string& line);
 // The giver's bubble replayed as it is; isChatAni clears at its end.
 void ReplayAtGiver(AT_IssueTask& task);
 
-// Dynamic text `id`, or `fallback` when the text table has none.
-std::string TextOr(int id, const std::string& fallback);
 // The tap boxes of the task's items on or off.
 void SetItemBoxes(AT_IssueTask& task, bool on);
-// Shows or hides each node that is there.
-void SetShown(const std::vector<engine::Node*>& nodes, bool shown);
 
 }  // namespace fhgztown

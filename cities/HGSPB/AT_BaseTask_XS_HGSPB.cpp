@@ -2,12 +2,12 @@
 
 #include <vector>
 
-#include "cities/HGSPB/TC_Game0_XiangShui_HGSPB.h"
 #include "engine/content/ComponentTypes.h"
 #include "engine/core/Action.h"
 #include "engine/core/Guard.h"
 #include "engine/core/Log.h"
 #include "level/LevelSceneMananger.h"
+#include "level/minigames/BaseGamePanel.h"
 
 void AT_BaseTask_XS_HGSPB::Describe(engine::Fields<AT_BaseTask_XS_HGSPB>& f) {
     f.Base<AT_TaskBase>();
@@ -24,8 +24,8 @@ bool AT_BaseTask_XS_HGSPB::SlotDone() {
 
 void AT_BaseTask_XS_HGSPB::Init() {
     if (SlotDone()) return;
-    if (TC_Game0_XiangShui_HGSPB* panel = tc_comp.Get())
-        panel->InitData(this);
+    if (BaseGamePanel* panel = tc_comp.Get())
+        panel->AttachTask(*this);
     else
         engine::Log::Error("AT_BaseTask_XS_HGSPB: 没有设置合成面板");
     ElementContent* b = button.Get();
@@ -36,7 +36,7 @@ void AT_BaseTask_XS_HGSPB::Init() {
     b->SetL_ClickAction(engine::Action::From(engine::Guard(this, [this] {
         if (isComplete) return;
         if (LevelSceneMananger* lv = LevelSceneMananger::Instance())
-            lv->Click_OpenGamePanel(TC_Game0_XiangShui_HGSPB::kGameID);
+            lv->Click_OpenGamePanel(kGameID);
     })));
 }
 

@@ -1,11 +1,12 @@
 #pragma once
 
-#include "cities/HGSPB/TC_Game0_XiangShui_HGSPB.h"
 #include "engine/content/FieldKinds.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "level/ElementContent.h"
 #include "level/tasks/AT_TaskBase.h"
+
+class BaseGamePanel;
 
 // The merge game's task: no giver and no items; a tap on its button opens
 // the merge panel, whose win completes it. Its bar slot comes with the
@@ -15,6 +16,7 @@ public:
     static void Describe(engine::Fields<AT_BaseTask_XS_HGSPB>& f);
 
     static constexpr int kSlot = 2;
+    static constexpr int kGameID = 0;  // the merge panel
 
     // The slot's souvenir was taken on an earlier visit.
     static bool SlotDone();
@@ -24,6 +26,6 @@ public:
     void TaskGot() override;
 
     engine::Handle<ElementContent> button;
-    engine::Handle<TC_Game0_XiangShui_HGSPB> tc_comp;
+    engine::Handle<BaseGamePanel> tc_comp;
     bool isComplete = false;
 };

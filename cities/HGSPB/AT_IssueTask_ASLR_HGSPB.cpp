@@ -1,11 +1,11 @@
 #include "cities/HGSPB/AT_IssueTask_ASLR_HGSPB.h"
 
-#include "cities/HGSPB/TC_Game2_AnShunLaRan_HGSPB.h"
 #include "engine/content/ComponentTypes.h"
 #include "engine/core/Action.h"
 #include "engine/core/Guard.h"
 #include "engine/core/Log.h"
 #include "level/LevelSceneMananger.h"
+#include "level/minigames/BaseGamePanel.h"
 
 void AT_IssueTask_ASLR_HGSPB::Describe(engine::Fields<AT_IssueTask_ASLR_HGSPB>& f) {
     using T = AT_IssueTask_ASLR_HGSPB;
@@ -44,15 +44,15 @@ void AT_IssueTask_ASLR_HGSPB::ClickEntry() {
 
 void AT_IssueTask_ASLR_HGSPB::InitTask() {
     AT_IssueTask::InitTask();
-    if (TC_Game2_AnShunLaRan_HGSPB* panel = tc_comp.Get())
-        panel->InitGame(this);
+    if (BaseGamePanel* panel = tc_comp.Get())
+        panel->AttachTask(*this);
     else
         engine::Log::Error("AT_IssueTask_ASLR_HGSPB: 没有设置蜡染面板");
 }
 
 void AT_IssueTask_ASLR_HGSPB::CompleteTask(engine::Vec3 position) {
     AT_IssueTask::CompleteTask(position);
-    if (TC_Game2_AnShunLaRan_HGSPB* panel = tc_comp.Get()) panel->HideSkip();
+    if (BaseGamePanel* panel = tc_comp.Get()) panel->HideSkip();
     isOver = true;
 }
 

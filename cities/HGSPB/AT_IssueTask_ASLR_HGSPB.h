@@ -6,7 +6,7 @@
 #include "level/ElementContent.h"
 #include "level/tasks/AT_IssueTask.h"
 
-class TC_Game2_AnShunLaRan_HGSPB;
+class BaseGamePanel;
 
 // The wax-dyeing giver (slot 5): once the task is given, the scene's dye
 // house opens the sorting panel (gameID 2) until the task ends. The task's
@@ -29,7 +29,7 @@ public:
     void gameOver() { isOver = true; }
 
     engine::Handle<::ElementContent> entry_button;
-    engine::Handle<TC_Game2_AnShunLaRan_HGSPB> tc_comp;
+    engine::Handle<BaseGamePanel> tc_comp;
     bool isOver = false;
 
 private:

@@ -10,7 +10,6 @@
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
 #include "level/minigames/PanelLoseFlow.h"
-#include "level/minigames/PanelSkip.h"
 #include "level/minigames/PanelSteps.h"
 
 void TC_Game0_XiangShui_HGSPB::Describe(engine::Fields<TC_Game0_XiangShui_HGSPB>& f) {
@@ -18,18 +17,16 @@ void TC_Game0_XiangShui_HGSPB::Describe(engine::Fields<TC_Game0_XiangShui_HGSPB>
     f.Base<BaseGamePanel>();
     f.Field("content", &T::content);
     f.Field("skip_button", &T::skip_button);
-    f.Method("OnClickSkipButton", &T::OnClickSkipButton);
+}
+
+TC_Game0_XiangShui_HGSPB::TC_Game0_XiangShui_HGSPB() {
+    defaultSlot = kSlot;
 }
 
 using engine::Log;
 
-int TC_Game0_XiangShui_HGSPB::Slot() const {
-    const AT_BaseTask_XS_HGSPB* task = taskComp.Get();
-    return task ? task->achievementID : kSlot;
-}
-
-void TC_Game0_XiangShui_HGSPB::InitData(AT_BaseTask_XS_HGSPB* task) {
-    taskComp = task;
+void TC_Game0_XiangShui_HGSPB::AttachTask(AT_TaskBase& task) {
+    taskComp = &task;
     adjacentList.assign(kPieces, {});
     for (int i = 0; i < kPieces; ++i)
         for (int n : adjacentItems[i])
@@ -86,18 +83,7 @@ void TC_Game0_XiangShui_HGSPB::OnStart() {
 void TC_Game0_XiangShui_HGSPB::OpenGameWindow(std::function<void()> action) {
     BaseGamePanel::OpenGameWindow(std::move(action));
     // A finished board offers no skip: a second one would win twice.
-    if (isComplete) return;
-    if (engine::Node* skip = skip_button.Get()) ShowSkipButtonLater(skip, kPopSeconds);
-}
-
-void TC_Game0_XiangShui_HGSPB::CloseWindow() {
-    if (IsCloseLocked()) return;
-    HideSkip();
-    BaseGamePanel::CloseWindow();
-}
-
-void TC_Game0_XiangShui_HGSPB::HideSkip() {
-    if (engine::Node* skip = skip_button.Get()) HideIfShown(skip);
+    if (!isComplete) OfferSkip(true);
 }
 
 bool TC_Game0_XiangShui_HGSPB::AreNeighbours(int a, int b) const {
@@ -137,7 +123,7 @@ void TC_Game0_XiangShui_HGSPB::ClickItem(int idx) {
         HideSkip();
         isComplete = true;
         const engine::Vec3 p = tapped->GetNode()->Position();
-        if (AT_BaseTask_XS_HGSPB* task = taskComp.Get()) task->CompleteTask({p.x, p.y, 0});
+        if (AT_TaskBase* task = taskComp.Get()) task->CompleteTask({p.x, p.y, 0});
         tapped->GetNode()->SetActive(false);
         return;
     }
@@ -157,33 +143,25 @@ bool TC_Game0_XiangShui_HGSPB::HasMove() const {
 
 void TC_Game0_XiangShui_HGSPB::CheckCanSynthesis() {
     if (HasMove()) return;
-    ShowPanelLoseFlow(kFailText, kAgainText, Slot(),
+    ShowPanelLoseFlow(kFailText, kAgainText, TaskSlot(),
                       engine::Guard(this,
                                     [this] {
                                         isComplete = false;
                                         InitData();
                                     }),
                       engine::Guard(this, [this] {
-                          if (AT_BaseTask_XS_HGSPB* task = taskComp.Get()) task->TaskManualFail();
+                          if (AT_TaskBase* task = taskComp.Get()) task->TaskManualFail();
                           isComplete = true;
                       }));
 }
 
-void TC_Game0_XiangShui_HGSPB::OnClickSkipButton() {
-    if (isComplete) return;
-    PlayPanelSkipAd(kSkipAdKind, panelsteps::SkipAdvID(Slot()),
-                    engine::Guard(this, [this] { SeeAdCallBack(true); }));
-}
-
-void TC_Game0_XiangShui_HGSPB::SeeAdCallBack(bool isSuccess) {
-    // A board won or given up while the ad played has nothing to skip.
-    if (!isSuccess || isComplete) return;
+void TC_Game0_XiangShui_HGSPB::SkipGame() {
     AutoFindHole();
     HideSkip();
     isComplete = true;
-    panelsteps::ShowWin(Slot(), {});
+    panelsteps::ShowWin(TaskSlot(), {});
     const engine::Vec3 p = content ? content->Position() : engine::Vec3{};
-    if (AT_BaseTask_XS_HGSPB* task = taskComp.Get()) task->CompleteTask({p.x, p.y, 0});
+    if (AT_TaskBase* task = taskComp.Get()) task->CompleteTask({p.x, p.y, 0});
 }
 
 void TC_Game0_XiangShui_HGSPB::AutoFindHole() {

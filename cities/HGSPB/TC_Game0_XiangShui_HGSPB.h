@@ -9,8 +9,7 @@
 #include "engine/core/Node.h"
 #include "engine/core/Object.h"
 #include "level/minigames/BaseGamePanel.h"
-
-class AT_BaseTask_XS_HGSPB;
+#include "level/tasks/AT_TaskBase.h"
 
 // The merge board (gameID 0): sixteen pieces, all of type 0 at the start.
 // Select a piece, then tap a neighbour of the same type: the selected one
@@ -25,12 +24,13 @@ class TC_Game0_XiangShui_HGSPB : public BaseGamePanel {
 public:
     static void Describe(engine::Fields<TC_Game0_XiangShui_HGSPB>& f);
 
+    TC_Game0_XiangShui_HGSPB();
+
     static constexpr int kGameID = 0;
     static constexpr int kSlot = 2;
     static constexpr int kPieces = 16;
     static constexpr int kTopType = 3;
     static constexpr float kRestScale = 0.6f, kSelectScale = 0.8f;
-    static constexpr int kSkipAdKind = 10;
     static constexpr int kFailText = 911, kAgainText = 910;
     // Each piece's neighbours in order; negative: none. Rows of three, five,
     // five and three pieces.
@@ -54,20 +54,19 @@ public:
     }};
 
     // The level load hands the task in (an unfinished slot only).
-    void InitData(AT_BaseTask_XS_HGSPB* task);
+    void AttachTask(AT_TaskBase& task) override;
     // Every piece back to type 0, shown and at rest.
     void InitData();
 
     void OnStart() override;
     void OpenGameWindow(std::function<void()> action) override;
-    void CloseWindow() override;
 
     void ClickItem(int idx);
     // After a merge: a dead end without a shown pair of equal neighbours.
     void CheckCanSynthesis();
     bool HasMove() const;
-    void OnClickSkipButton();
-    void SeeAdCallBack(bool isSuccess);
+    // The board cleared and won.
+    void SkipGame() override;
     // Every piece hidden: the board as a win leaves it.
     void AutoFindHole();
 
@@ -76,15 +75,19 @@ public:
 
     engine::Handle<engine::Node> content;
     engine::Handle<engine::Node> skip_button;
-    engine::Handle<AT_BaseTask_XS_HGSPB> taskComp;
+    engine::Handle<AT_TaskBase> taskComp;
     std::vector<std::vector<int>> adjacentList;  // index = piece
     int selectIdx = -1;
     bool isComplete = false;  // won, skipped or given up: taps are ignored
 
+protected:
+    AT_TaskBase* PanelTask() const override { return taskComp.Get(); }
+    engine::Node* SkipButton() const override { return skip_button.Get(); }
+    // A board won or given up while the ad played has nothing to skip.
+    bool CanSkip() const override { return !isComplete; }
+
 private:
-    int Slot() const;
     bool AreNeighbours(int a, int b) const;
     void SetScale(int i, float s) const;
     void Select(int i);
-    void HideSkip();
 };

@@ -3,14 +3,12 @@
 #include <string>
 #include <utility>
 
-#include "cities/HGSPB/AT_IssueTask_YH_HGSPB.h"
 #include "engine/content/ComponentTypes.h"
 #include "engine/core/Guard.h"
 #include "engine/core/Log.h"
 #include "foundation/PXUtils.h"
 #include "level/LevelSceneMananger.h"
 #include "level/chat/TimedBubble.h"
-#include "level/minigames/PanelSkip.h"
 #include "level/minigames/PanelSteps.h"
 
 using engine::Log;
@@ -23,16 +21,14 @@ void TC_Game1_YinHua_HGSPB::Describe(engine::Fields<TC_Game1_YinHua_HGSPB>& f) {
     f.Field("chatPos", &T::chatPos);
     f.Field("thermometer", &T::thermometer);
     f.Field("skip_btn", &T::skip_btn);
-    f.Method("OnClickSkipButton", &T::OnClickSkipButton);
+}
+
+TC_Game1_YinHua_HGSPB::TC_Game1_YinHua_HGSPB() {
+    defaultSlot = kSlot;
 }
 
 float TC_Game1_YinHua_HGSPB::BarHeight(int degrees) {
     return static_cast<float>(degrees) / 60.0f * 170.0f + 80.0f;
-}
-
-int TC_Game1_YinHua_HGSPB::Slot() const {
-    const AT_IssueTask_YH_HGSPB* task = taskComp.Get();
-    return task ? task->achievementID : kSlot;
 }
 
 engine::Node* TC_Game1_YinHua_HGSPB::Flame(int index) const {
@@ -86,26 +82,20 @@ void TC_Game1_YinHua_HGSPB::OnStart() {
 void TC_Game1_YinHua_HGSPB::OpenGameWindow(std::function<void()> action) {
     BaseGamePanel::OpenGameWindow(std::move(action));
     // The closing hid the skip: a game still running offers it again.
-    if (started_ && !isOver) ShowSkipButtonLater(skip_btn.Get());
+    if (started_ && !isOver) OfferSkip(true);
 }
 
-void TC_Game1_YinHua_HGSPB::CloseWindow() {
-    if (!IsCanCloseWindow()) return;
-    HideIfShown(skip_btn.Get());
-    BaseGamePanel::CloseWindow();
-}
-
-void TC_Game1_YinHua_HGSPB::InitData(AT_IssueTask_YH_HGSPB* comp) {
-    taskComp = comp;
+void TC_Game1_YinHua_HGSPB::OnTaskTimeOut() {
+    GameCtrol(false);
 }
 
 void TC_Game1_YinHua_HGSPB::GameCtrol(bool isGame) {
     if (isGame) {
-        PXUtils::Show(skip_btn.Get());
+        ShowSkip();
         RandomAllFireState();
         return;
     }
-    HideIfShown(skip_btn.Get());
+    HideSkip();
     isOver = true;
 }
 
@@ -142,10 +132,10 @@ void TC_Game1_YinHua_HGSPB::ClickFireOfIndex(int index) {
     UpdateDegreesProgress();
     ShowDegrees(false);
     if (total_degrees != kWinDegrees) return;
-    HideIfShown(skip_btn.Get());
+    HideSkip();
     isOver = true;
     // A win by the fires opens no success pop-up.
-    if (AT_IssueTask_YH_HGSPB* task = taskComp.Get()) task->CompleteTask({0, 0, 0});
+    if (AT_TaskBase* task = taskComp.Get()) task->CompleteTask({0, 0, 0});
 }
 
 void TC_Game1_YinHua_HGSPB::UpdateDegreesProgress() {
@@ -169,21 +159,14 @@ void TC_Game1_YinHua_HGSPB::ShowDegrees(bool isClick) {
                       }));
 }
 
-void TC_Game1_YinHua_HGSPB::OnClickSkipButton() {
+void TC_Game1_YinHua_HGSPB::SkipGame() {
     if (isOver) return;
-    PlayPanelSkipAd(kSkipAdKind, panelsteps::SkipAdvID(Slot()),
-                    engine::Guard(this, [this] { SeeAdCallBack(true); }));
-}
-
-void TC_Game1_YinHua_HGSPB::SeeAdCallBack(bool watched) {
-    // An ad that ends after a win or a time-out changes nothing.
-    if (!watched || isOver) return;
     total_degrees = kWinDegrees;
     UpdateDegreesProgress();
-    HideIfShown(skip_btn.Get());
+    HideSkip();
     isOver = true;
-    panelsteps::ShowWin(Slot(), engine::Guard(this, [this] {
-                            AT_IssueTask_YH_HGSPB* task = taskComp.Get();
+    panelsteps::ShowWin(TaskSlot(), engine::Guard(this, [this] {
+                            AT_TaskBase* task = taskComp.Get();
                             if (task && !task->IsTaskOver()) task->CompleteTask({0, 0, 0});
                         }));
 }

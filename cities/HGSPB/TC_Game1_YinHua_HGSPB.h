@@ -11,8 +11,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/UiRect.h"
 #include "level/minigames/BaseGamePanel.h"
-
-class AT_IssueTask_YH_HGSPB;
+#include "level/tasks/AT_TaskBase.h"
 
 // The fire-dyeing game (gameID 1): five fires under a dye vat, each out,
 // small, medium or large (0, 5, 7, 12 degrees). A tap moves a fire to its
@@ -24,6 +23,8 @@ class TC_Game1_YinHua_HGSPB : public BaseGamePanel {
 public:
     static void Describe(engine::Fields<TC_Game1_YinHua_HGSPB>& f);
 
+    TC_Game1_YinHua_HGSPB();
+
     static constexpr int kGameID = 1;
     static constexpr int kSlot = 3;
     static constexpr int kFires = 5;
@@ -32,16 +33,17 @@ public:
     // Flame scale by state; out (0) hides the flame.
     static constexpr std::array<float, 4> kFlameScale{0, 0.2f, 0.4f, 0.6f};
     static constexpr float kBubbleSeconds = 2;
-    static constexpr int kSkipAdKind = 10;
 
     void OnStart() override;
     void OpenGameWindow(std::function<void()> action) override;
-    // Does nothing while the task holds the panel open (from its win until
-    // its souvenir is taken).
-    void CloseWindow() override;
 
-    void InitData(AT_IssueTask_YH_HGSPB* comp);
-    // true: the game starts (skip shown, every fire small); false: it ends.
+    // The level load hands the task in (an unfinished slot only).
+    void AttachTask(AT_TaskBase& task) override { taskComp = &task; }
+    // The giver's trigger: the game starts (skip shown, every fire small).
+    void OnTaskArmed(AT_TaskBase& /*task*/) override { GameCtrol(true); }
+    // The slot's time-out: the game ends.
+    void OnTaskTimeOut() override;
+    // true: the game starts; false: it ends.
     void GameCtrol(bool isGame);
     void RandomAllFireState();
     void ClickFireOfIndex(int index);
@@ -49,8 +51,9 @@ public:
     // A thermometer tap (isClick) shows nothing while a bubble shows; a fire
     // tap always shows one.
     void ShowDegrees(bool isClick);
-    void OnClickSkipButton();
-    void SeeAdCallBack(bool watched);
+    // 38 on the bar and won; an ad that ends after a win or a time-out
+    // changes nothing.
+    void SkipGame() override;
     // The solved reading alone: 38 on the bar, nothing completed.
     void AutoFindHole();
 
@@ -65,16 +68,20 @@ public:
     engine::Handle<engine::Button> thermometer;
     engine::Handle<engine::Node> skip_btn;
     int total_degrees = 0;
-    engine::Handle<AT_IssueTask_YH_HGSPB> taskComp;
+    engine::Handle<AT_TaskBase> taskComp;
     std::map<int, int> fire_state_dic;  // fire index -> 0 out, 1 small, 2 medium, 3 large
     std::array<int, 4> values{0, 5, 7, 12};
     bool isOver = false;
     bool isShow = false;
 
+protected:
+    AT_TaskBase* PanelTask() const override { return taskComp.Get(); }
+    engine::Node* SkipButton() const override { return skip_btn.Get(); }
+    bool CanSkip() const override { return !isOver; }
+
 private:
     engine::Node* Flame(int index) const;
     void SetFlame(int index, int state);
-    int Slot() const;
     bool started_ = false;
     bool wired_ = false;
     int bubblesShowing_ = 0;  // isShow holds while any of them shows

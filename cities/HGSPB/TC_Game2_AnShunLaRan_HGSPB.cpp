@@ -9,7 +9,6 @@
 #include "engine/core/Log.h"
 #include "foundation/PXUtils.h"
 #include "level/minigames/PanelLoseFlow.h"
-#include "level/minigames/PanelSkip.h"
 #include "level/minigames/PanelSteps.h"
 
 using engine::Log;
@@ -28,12 +27,16 @@ void TC_Game2_AnShunLaRan_HGSPB::Describe(engine::Fields<TC_Game2_AnShunLaRan_HG
     f.Field("targets1", &T::targets1);
     f.Field("targets2", &T::targets2);
     f.Field("targets3", &T::targets3);
-    f.Method("OnClickSkipButton", &T::OnClickSkipButton);
 }
 
-int TC_Game2_AnShunLaRan_HGSPB::Slot() const {
-    const AT_IssueTask_ASLR_HGSPB* task = taskComp.Get();
-    return task ? task->achievementID : AT_IssueTask_ASLR_HGSPB::kSlot;
+TC_Game2_AnShunLaRan_HGSPB::TC_Game2_AnShunLaRan_HGSPB() {
+    defaultSlot = AT_IssueTask_ASLR_HGSPB::kSlot;
+    // Offered once, at the first opening: a closing keeps it for the next.
+    skipRules.hideOnClose = false;
+}
+
+AT_TaskBase* TC_Game2_AnShunLaRan_HGSPB::PanelTask() const {
+    return taskComp.Get();
 }
 
 bool TC_Game2_AnShunLaRan_HGSPB::Inert() const {
@@ -74,13 +77,13 @@ void TC_Game2_AnShunLaRan_HGSPB::SetScale(engine::Node* piece, float s) {
     if (piece) piece->SetLocalScale({s, s, 1});
 }
 
-void TC_Game2_AnShunLaRan_HGSPB::InitGame(AT_IssueTask_ASLR_HGSPB* task) {
-    taskComp = task;
+void TC_Game2_AnShunLaRan_HGSPB::AttachTask(AT_TaskBase& task) {
+    taskComp = dynamic_cast<AT_IssueTask_ASLR_HGSPB*>(&task);
 }
 
 void TC_Game2_AnShunLaRan_HGSPB::InitPanel() {
     BaseGamePanel::InitPanel();
-    ShowSkipButtonLater(skip_button.Get());
+    OfferSkip(true);
     select_idx = PieceCount() - 1;
     const engine::Node* outlines = content1.Get();
     if (!content.Get() || !outlines || outlines->ChildCount() != PieceCount())
@@ -122,7 +125,8 @@ void TC_Game2_AnShunLaRan_HGSPB::MoveToTarget(int targetNum) {
         return;
     }
     losing_ = true;
-    ShowPanelLoseFlow(kFailTextID, kAgainTextID, Slot(), engine::Guard(this, [this] { Retry(); }),
+    ShowPanelLoseFlow(kFailTextID, kAgainTextID, TaskSlot(),
+                      engine::Guard(this, [this] { Retry(); }),
                       engine::Guard(this, [this] { GiveUp(); }));
 }
 
@@ -146,20 +150,12 @@ void TC_Game2_AnShunLaRan_HGSPB::GiveUp() {
     HideSkip();
 }
 
-void TC_Game2_AnShunLaRan_HGSPB::OnClickSkipButton() {
-    if (Inert()) return;
-    PlayPanelSkipAd(kSkipAdKind, panelsteps::SkipAdvID(Slot()),
-                    engine::Guard(this, [this] { SeeAdCallBack(true); }));
-}
-
-void TC_Game2_AnShunLaRan_HGSPB::SeeAdCallBack(bool watched) {
-    // An ad that ends after the game was given up or the task ended changes nothing.
-    if (!watched || Inert()) return;
+void TC_Game2_AnShunLaRan_HGSPB::SkipGame() {
     AutoFindHole();
     HideSkip();
     // Solved: the pile takes no more moves while the pop-up shows.
     isOver = true;
-    panelsteps::ShowWin(Slot(), engine::Guard(this, [this] {
+    panelsteps::ShowWin(TaskSlot(), engine::Guard(this, [this] {
                             AT_IssueTask_ASLR_HGSPB* task = taskComp.Get();
                             if (!task || task->IsTaskOver()) return;
                             engine::Node* at = content.Get();
@@ -175,10 +171,6 @@ void TC_Game2_AnShunLaRan_HGSPB::AutoFindHole() {
         outline->SetActive(false);
         if (engine::Node* piece = Piece(i)) piece->SetLocalPosition(outline->LocalPosition());
     }
-}
-
-void TC_Game2_AnShunLaRan_HGSPB::HideSkip() {
-    HideIfShown(skip_button.Get());
 }
 
 QV_COMPONENT(TC_Game2_AnShunLaRan_HGSPB);

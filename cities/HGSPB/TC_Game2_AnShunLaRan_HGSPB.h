@@ -21,23 +21,24 @@ class TC_Game2_AnShunLaRan_HGSPB : public BaseGamePanel {
 public:
     static void Describe(engine::Fields<TC_Game2_AnShunLaRan_HGSPB>& f);
 
+    TC_Game2_AnShunLaRan_HGSPB();
+
     static constexpr engine::Vec3 kPileSpot{-214, -39, 0};
     static constexpr float kPickedScale = 0.8f;
     static constexpr float kPlacedScale = 0.5f;
     static constexpr int kFailTextID = 913;
     static constexpr int kAgainTextID = 912;
-    static constexpr int kSkipAdKind = 10;
 
-    void InitGame(AT_IssueTask_ASLR_HGSPB* task);
+    // The level load hands the task in.
+    void AttachTask(AT_TaskBase& task) override;
     void InitPanel() override;
 
     void SeleteItem();
     void MoveToTarget(int targetNum);
-    void OnClickSkipButton();
-    void SeeAdCallBack(bool watched);
+    // The pile laid out and won.
+    void SkipGame() override;
     // Every piece on its outline, every outline hidden; completes nothing.
     void AutoFindHole();
-    void HideSkip();
 
     int PieceCount() const;
     engine::Node* Piece(int index) const;
@@ -59,12 +60,17 @@ public:
     engine::Handle<AT_IssueTask_ASLR_HGSPB> taskComp;
     bool isSeleted = false;
 
+protected:
+    AT_TaskBase* PanelTask() const override;
+    engine::Node* SkipButton() const override { return skip_button.Get(); }
+    // An ad that ends after the game was given up or the task ended changes nothing.
+    bool CanSkip() const override { return !Inert(); }
+
 private:
     const std::vector<int>* Targets(int targetNum) const;
     void SetScale(engine::Node* piece, float s);
     void Retry();
     void GiveUp();
-    int Slot() const;
     // No input: over, losing (its pop-ups open), or the task has ended.
     bool Inert() const;
     bool losing_ = false;

@@ -9,7 +9,6 @@
 #include "engine/core/Log.h"
 #include "engine/ui/Image.h"
 #include "level/minigames/DigitWheel.h"
-#include "level/minigames/PanelSkip.h"
 #include "level/minigames/PanelSteps.h"
 
 void TC_Game3_GuiCui_HGSPB::Describe(engine::Fields<TC_Game3_GuiCui_HGSPB>& f) {
@@ -19,20 +18,21 @@ void TC_Game3_GuiCui_HGSPB::Describe(engine::Fields<TC_Game3_GuiCui_HGSPB>& f) {
     f.Field("sprites", &T::sprites);
     f.Field("skip_btn", &T::skip_btn);
     f.Field("taskComp", &T::taskComp);
-    f.Method("OnClickSkipButton", &T::OnClickSkipButton);
+}
+
+TC_Game3_GuiCui_HGSPB::TC_Game3_GuiCui_HGSPB() {
+    defaultSlot = kSlot;
 }
 
 using engine::Log;
 
-int TC_Game3_GuiCui_HGSPB::Slot() const {
-    const AT_BaseTask_GC_HGSPB* task = taskComp.Get();
-    return task ? task->achievementID : kSlot;
+AT_TaskBase* TC_Game3_GuiCui_HGSPB::PanelTask() const {
+    return taskComp.Get();
 }
 
 void TC_Game3_GuiCui_HGSPB::OpenGameWindow(std::function<void()> action) {
     BaseGamePanel::OpenGameWindow(std::move(action));
-    if (isSolved_) return;
-    if (engine::Node* skip = skip_btn.Get()) ShowSkipButtonLater(skip, kPopSeconds);
+    if (!isSolved_) OfferSkip(true);
 }
 
 void TC_Game3_GuiCui_HGSPB::InitPanel() {
@@ -41,16 +41,6 @@ void TC_Game3_GuiCui_HGSPB::InitPanel() {
         Log::Error("TC_Game3_GuiCui_HGSPB: 转盘数量应为4，实际" + std::to_string(buttons.size()));
     for (int k = 0; k < static_cast<int>(buttons.size()); ++k) passward_dic[k] = 0;
     DigitWheel::BindTurns(buttons, this, [this](int k) { ClickButtonOfIndex(k); });
-}
-
-void TC_Game3_GuiCui_HGSPB::CloseWindow() {
-    if (IsCloseLocked()) return;
-    HideSkip();
-    BaseGamePanel::CloseWindow();
-}
-
-void TC_Game3_GuiCui_HGSPB::HideSkip() {
-    if (engine::Node* skip = skip_btn.Get()) HideIfShown(skip);
 }
 
 int TC_Game3_GuiCui_HGSPB::Digit(int k) const {
@@ -83,25 +73,17 @@ void TC_Game3_GuiCui_HGSPB::CheckResult() {
         if (Digit(k) != password[k]) return;
     isSolved_ = true;
     HideSkip();
-    panelsteps::ShowWin(Slot(), engine::Guard(this, [this] {
+    panelsteps::ShowWin(TaskSlot(), engine::Guard(this, [this] {
                             CloseWindow();
                             OpenCabinet();
                         }));
 }
 
-void TC_Game3_GuiCui_HGSPB::OnClickSkipButton() {
-    if (isSolved_) return;
-    PlayPanelSkipAd(kSkipAdKind, panelsteps::SkipAdvID(Slot()),
-                    engine::Guard(this, [this] { SeeAdCallBack(true); }));
-}
-
-void TC_Game3_GuiCui_HGSPB::SeeAdCallBack(bool isSuccess) {
-    // Solved by taps while the ad played: nothing left to skip.
-    if (!isSuccess || isSolved_) return;
+void TC_Game3_GuiCui_HGSPB::SkipGame() {
     isSolved_ = true;
     HideSkip();
     for (int k = 0; k < kDials; ++k) ShowDigit(k, password[k]);
-    panelsteps::ShowWin(Slot(), engine::Guard(this, [this] { CloseWindow(); }));
+    panelsteps::ShowWin(TaskSlot(), engine::Guard(this, [this] { CloseWindow(); }));
     OpenCabinet();
 }
 

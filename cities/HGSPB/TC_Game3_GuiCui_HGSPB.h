@@ -25,18 +25,18 @@ class TC_Game3_GuiCui_HGSPB : public BaseGamePanel {
 public:
     static void Describe(engine::Fields<TC_Game3_GuiCui_HGSPB>& f);
 
+    TC_Game3_GuiCui_HGSPB();
+
     static constexpr int kDials = 4;
-    static constexpr int kSkipAdKind = 10;
     static constexpr int kSlot = 9;
 
     void OpenGameWindow(std::function<void()> action) override;
     void InitPanel() override;
-    void CloseWindow() override;
 
     void ClickButtonOfIndex(int idx);
     void CheckResult();
-    void OnClickSkipButton();
-    void SeeAdCallBack(bool isSuccess);
+    // The code set on the dials and the cabinet opened.
+    void SkipGame() override;
     // The digit dial k shows.
     int Digit(int k) const;
     bool IsSolved() const { return isSolved_; }
@@ -48,10 +48,14 @@ public:
     engine::Handle<engine::Node> skip_btn;
     engine::Handle<AT_BaseTask_GC_HGSPB> taskComp;
 
+protected:
+    AT_TaskBase* PanelTask() const override;
+    engine::Node* SkipButton() const override { return skip_btn.Get(); }
+    // Solved by taps while the ad played: nothing left to skip.
+    bool CanSkip() const override { return !isSolved_; }
+
 private:
-    int Slot() const;
     void ShowDigit(int k, int digit);
-    void HideSkip();
     // The souvenir in the scene and the cabinet open.
     void OpenCabinet();
 

@@ -2,6 +2,7 @@
 
 #include "cities/HRB/TaskSteps_HRB.h"
 #include "engine/content/ComponentTypes.h"
+#include "level/NodeSteps.h"
 
 void AT_Task2_ZKMB_HRB::Describe(engine::Fields<AT_Task2_ZKMB_HRB>& f) {
     f.Base<AT_IssueTask>();
@@ -10,7 +11,7 @@ void AT_Task2_ZKMB_HRB::Describe(engine::Fields<AT_Task2_ZKMB_HRB>& f) {
 
 void AT_Task2_ZKMB_HRB::InitTask() {
     AT_IssueTask::InitTask();
-    hrbsteps::HideAll(obj_Weiba);
+    nodesteps::SetShown(obj_Weiba, false);
 }
 
 void AT_Task2_ZKMB_HRB::ClickAchieveItem(int clickItemIndex) {

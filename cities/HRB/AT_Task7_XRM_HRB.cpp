@@ -2,6 +2,7 @@
 
 #include "cities/HRB/TaskSteps_HRB.h"
 #include "engine/content/ComponentTypes.h"
+#include "level/NodeSteps.h"
 
 void AT_Task7_XRM_HRB::Describe(engine::Fields<AT_Task7_XRM_HRB>& f) {
     f.Base<AT_IssueTask>();
@@ -10,7 +11,7 @@ void AT_Task7_XRM_HRB::Describe(engine::Fields<AT_Task7_XRM_HRB>& f) {
 
 void AT_Task7_XRM_HRB::InitTask() {
     AT_IssueTask::InitTask();
-    hrbsteps::HideAll(obj_body);
+    nodesteps::SetShown(obj_body, false);
 }
 
 void AT_Task7_XRM_HRB::ClickAchieveItem(int clickItemIndex) {

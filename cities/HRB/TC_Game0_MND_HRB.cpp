@@ -11,8 +11,7 @@
 #include "engine/tween/NodeTweens.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/UiTweens.h"
-#include "level/minigames/PanelSkip.h"
-#include "level/minigames/PanelSteps.h"
+#include "level/NodeSteps.h"
 
 using engine::Log;
 
@@ -40,22 +39,26 @@ void TC_Game0_MND_HRB::OnCreate() {
     }
     if (engine::UiGroup* g = canvas_resultOne.Get()) g->SetAlpha(0);
     for (int k = 0; k < kLines; ++k) hrbsteps::SetShown(obj_GuangRes1, k, false);
-    if (engine::Node* skip = skipButton.Get()) skip->SetActive(false);
+    HideSkip();
 }
 
 void TC_Game0_MND_HRB::InitPanel() {
     BaseGamePanel::InitPanel();
-    if (hrbsteps::SlotFinished(Slot()))
-        if (engine::Node* skip = skipButton.Get()) skip->SetActive(false);
+    if (hrbsteps::SlotFinished(TaskSlot())) HideSkip();
 }
 
-int TC_Game0_MND_HRB::Slot() const {
-    const AT_Task1_MNH_HRB* task = aT_Task1_MNH_HRB.Get();
-    return task ? task->achievementID : kSlot;
+TC_Game0_MND_HRB::TC_Game0_MND_HRB() {
+    defaultSlot = kSlot;
+    // The skip shows from the game's start and stays over a closing.
+    skipRules.hideOnClose = false;
+}
+
+AT_TaskBase* TC_Game0_MND_HRB::PanelTask() const {
+    return aT_Task1_MNH_HRB.Get();
 }
 
 void TC_Game0_MND_HRB::Z_BtnClick_GameStart() {
-    if (hrbsteps::SlotFinished(Slot())) {
+    if (hrbsteps::SlotFinished(TaskSlot())) {
         hrbsteps::ShowToast(kFinishedTextID);
         return;
     }
@@ -75,7 +78,7 @@ void TC_Game0_MND_HRB::Z_BtnClick_GameStart() {
             if (engine::UiGroup* shown = canvas_resultOne.Get())
                 engine::tween::FadeGroup(shown, 1, 1);
             if (engine::UiGroup* g = groups_zi.Get()) g->SetInteractable(true);
-            if (engine::Node* skip = skipButton.Get()) skip->SetActive(!solved_);
+            nodesteps::SetShown(skipButton, !solved_);
         });
         engine::UiGroup* g = groups_zi.Get();
         if (g)
@@ -155,7 +158,7 @@ void TC_Game0_MND_HRB::Solve() {
     if (solved_) return;
     solved_ = true;
     Log::Info("结束");
-    HideIfShown(skipButton.Get());
+    HideSkip();
     if (engine::UiGroup* g = groups_zi.Get()) g->SetInteractable(false);
     auto shown = engine::Guard(this, [this] {
         if (engine::Node* result = obj_Result.Get()) result->SetActive(true);
@@ -174,16 +177,11 @@ void TC_Game0_MND_HRB::Solve() {
         shown();
 }
 
-void TC_Game0_MND_HRB::Z_BtnClick_Adv() {
-    if (solved_) return;
-    PlayPanelSkipAd(kSkipAdKind, panelsteps::SkipAdvID(Slot()), engine::Guard(this, [this] {
-                        if (solved_) return;
-                        HideIfShown(skipButton.Get());
-                        nowCollectZi.Reset();
-                        for (int cell = 0; cell < kCells; ++cell)
-                            ShowNumber(cell, kAnswer[cell] - 1);
-                        if (Judge() == kLines) Solve();
-                    }));
+void TC_Game0_MND_HRB::SkipGame() {
+    HideSkip();
+    nowCollectZi.Reset();
+    for (int cell = 0; cell < kCells; ++cell) ShowNumber(cell, kAnswer[cell] - 1);
+    if (Judge() == kLines) Solve();
 }
 
 QV_COMPONENT(TC_Game0_MND_HRB);

@@ -27,10 +27,11 @@ class TC_Game0_MND_HRB : public BaseGamePanel {
 public:
     static void Describe(engine::Fields<TC_Game0_MND_HRB>& f);
 
+    TC_Game0_MND_HRB();
+
     static constexpr int kSlot = 1;
     static constexpr int kCells = 9;
     static constexpr int kLines = 4;
-    static constexpr int kSkipAdKind = 10;
     static constexpr int kFinishedTextID = 20026;
     // The checked lines, in glow order, and their targets.
     static constexpr std::array<std::array<int, 3>, kLines> kLineCells{
@@ -45,7 +46,10 @@ public:
     void InitPanel() override;
 
     void Z_BtnClick_GameStart();
-    void Z_BtnClick_Adv();
+    // The layout's skip button.
+    void Z_BtnClick_Adv() { OnClickSkipButton(); }
+    // The answer laid out and solved.
+    void SkipGame() override;
     void ClickZi(TC_Game0_MND_ZiControl_HRB* zi);
     // Lines whose sum meets their target; the glows follow.
     int Judge();
@@ -65,8 +69,12 @@ public:
 
     engine::Handle<TC_Game0_MND_ZiControl_HRB> nowCollectZi;
 
+protected:
+    AT_TaskBase* PanelTask() const override;
+    engine::Node* SkipButton() const override { return skipButton.Get(); }
+    bool CanSkip() const override { return !solved_; }
+
 private:
-    int Slot() const;
     void ShowNumber(int cell, int index);
     void Solve();
 

@@ -10,7 +10,6 @@
 #include "engine/core/Guard.h"
 #include "engine/core/Log.h"
 #include "foundation/PXUtils.h"
-#include "level/minigames/PanelSkip.h"
 #include "level/minigames/PanelSteps.h"
 
 using engine::Log;
@@ -22,12 +21,14 @@ void TC_Game2_SDMT_HRB::Describe(engine::Fields<TC_Game2_SDMT_HRB>& f) {
     f.Field("sprite", &T::sprite);
     f.Field("aT_Task10_XDMT_HRB", &T::aT_Task10_XDMT_HRB);
     f.Field("btn_Adv", &T::btn_Adv);
-    f.Method("OnClickSkipButton", &T::OnClickSkipButton);
 }
 
-int TC_Game2_SDMT_HRB::Slot() const {
-    const AT_Task10_XDMT_HRB* task = aT_Task10_XDMT_HRB.Get();
-    return task ? task->achievementID : kSlot;
+TC_Game2_SDMT_HRB::TC_Game2_SDMT_HRB() {
+    defaultSlot = kSlot;
+}
+
+AT_TaskBase* TC_Game2_SDMT_HRB::PanelTask() const {
+    return aT_Task10_XDMT_HRB.Get();
 }
 
 engine::SpritePtr TC_Game2_SDMT_HRB::Picture(int n) const {
@@ -37,13 +38,7 @@ engine::SpritePtr TC_Game2_SDMT_HRB::Picture(int n) const {
 void TC_Game2_SDMT_HRB::OpenGameWindow(std::function<void()> action) {
     BaseGamePanel::OpenGameWindow(std::move(action));
     // A whole picture, or a taken souvenir, offers no skip.
-    if (!solved_ && !hrbsteps::SlotFinished(Slot()))
-        ShowSkipButtonLater(btn_Adv.Get(), kPopSeconds);
-}
-
-void TC_Game2_SDMT_HRB::CloseWindow() {
-    BaseGamePanel::CloseWindow();
-    HideIfShown(btn_Adv.Get());
+    if (!solved_ && !hrbsteps::SlotFinished(TaskSlot())) OfferSkip(true);
 }
 
 void TC_Game2_SDMT_HRB::InitPanel() {
@@ -88,8 +83,8 @@ bool TC_Game2_SDMT_HRB::Whole() const {
 void TC_Game2_SDMT_HRB::Win() {
     if (solved_) return;
     solved_ = true;
-    HideIfShown(btn_Adv.Get());
-    panelsteps::ShowWin(Slot(), engine::Guard(this, [this] {
+    HideSkip();
+    panelsteps::ShowWin(TaskSlot(), engine::Guard(this, [this] {
                             // The player may have closed the panel under the pop-up.
                             if (engine::Node* body = main.Get(); body && body->ActiveSelf())
                                 CloseWindow();
@@ -97,17 +92,12 @@ void TC_Game2_SDMT_HRB::Win() {
                         }));
 }
 
-void TC_Game2_SDMT_HRB::OnClickSkipButton() {
-    if (solved_) return;
-    PlayPanelSkipAd(kSkipAdKind, panelsteps::SkipAdvID(Slot()), engine::Guard(this, [this] {
-                        if (solved_) return;
-                        if (TC_Game2_Tu_HRB* chosen = temp.Get()) chosen->SetClickState(false);
-                        temp.Reset();
-                        for (int k = 0; k < static_cast<int>(pintus.size()); ++k)
-                            if (TC_Game2_Tu_HRB* piece = pintus[k].Get())
-                                piece->Init(k, Picture(k));
-                        Win();
-                    }));
+void TC_Game2_SDMT_HRB::SkipGame() {
+    if (TC_Game2_Tu_HRB* chosen = temp.Get()) chosen->SetClickState(false);
+    temp.Reset();
+    for (int k = 0; k < static_cast<int>(pintus.size()); ++k)
+        if (TC_Game2_Tu_HRB* piece = pintus[k].Get()) piece->Init(k, Picture(k));
+    Win();
 }
 
 QV_COMPONENT(TC_Game2_SDMT_HRB);

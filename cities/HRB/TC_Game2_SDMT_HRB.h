@@ -22,17 +22,18 @@ class TC_Game2_SDMT_HRB : public BaseGamePanel {
 public:
     static void Describe(engine::Fields<TC_Game2_SDMT_HRB>& f);
 
+    TC_Game2_SDMT_HRB();
+
     static constexpr int kSlot = 10;
     static constexpr int kPieces = 9;
-    static constexpr int kSkipAdKind = 10;
     // The piece the deal never moves: the last position starts with it.
     static constexpr int kLastDealt = 6;
 
     void OpenGameWindow(std::function<void()> action) override;
-    void CloseWindow() override;
     void InitPanel() override;
     void Click(TC_Game2_Tu_HRB* piece);
-    void OnClickSkipButton();
+    // The picture laid whole and won.
+    void SkipGame() override;
 
     bool IsSolved() const { return solved_; }
 
@@ -45,8 +46,12 @@ public:
     std::vector<int> indexList{0, 1, 2, 3, 4, 5, 8, 7};
     engine::Handle<TC_Game2_Tu_HRB> temp;
 
+protected:
+    AT_TaskBase* PanelTask() const override;
+    engine::Node* SkipButton() const override { return btn_Adv.Get(); }
+    bool CanSkip() const override { return !solved_; }
+
 private:
-    int Slot() const;
     engine::SpritePtr Picture(int n) const;
     bool Whole() const;
     // The success pop-up, then the panel closes and the souvenir shows.

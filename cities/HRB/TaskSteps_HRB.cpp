@@ -6,6 +6,7 @@
 #include "foundation/startup/TipsFcService.h"
 #include "foundation/startup/TipsMgr.h"
 #include "level/LevelSceneMananger.h"
+#include "level/NodeSteps.h"
 #include "level/tasks/AT_TaskBase.h"
 
 using engine::Log;
@@ -29,17 +30,8 @@ void ShowToast(int textID) {
 }
 
 void SetShown(const Nodes& list, int i, bool shown) {
-    engine::Node* n = i >= 0 && i < static_cast<int>(list.size()) ? list[i].Get() : nullptr;
-    if (!n) {
+    if (!nodesteps::SetShown(list, i, shown))
         Log::Error("哈尔滨: 缺少第" + std::to_string(i) + "个对象");
-        return;
-    }
-    n->SetActive(shown);
-}
-
-void HideAll(const Nodes& list) {
-    for (const auto& h : list)
-        if (engine::Node* n = h.Get()) n->SetActive(false);
 }
 
 void HideSouvenirTap(AT_TaskBase& task) {

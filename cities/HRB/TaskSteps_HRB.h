@@ -18,8 +18,6 @@ bool SlotFinished(int slot);
 void ShowToast(int textID);
 // Object i of `list` shown or hidden; a missing one logs and is skipped.
 void SetShown(const Nodes& list, int i, bool shown);
-// Every object of `list` hidden (missing ones skipped).
-void HideAll(const Nodes& list);
 // A panel's task keeps its souvenir out of reach until the panel shows it:
 // the souvenir's tap element is scaled to nothing.
 void HideSouvenirTap(AT_TaskBase& task);

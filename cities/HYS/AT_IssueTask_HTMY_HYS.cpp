@@ -3,7 +3,6 @@
 #include <string>
 
 #include "cities/HYS/AT_TaskItem_HTMY_HYS.h"
-#include "data/CFGMananger.h"
 #include "engine/content/ComponentTypes.h"
 #include "engine/core/Action.h"
 #include "engine/core/Guard.h"
@@ -13,6 +12,7 @@
 #include "engine/tween/NodeTweens.h"
 #include "foundation/PXUtils.h"
 #include "foundation/audio/AudioSourceManager.h"
+#include "level/NodeSteps.h"
 #include "level/minigames/PanelLoseFlow.h"
 
 void AT_IssueTask_HTMY_HYS::Describe(engine::Fields<AT_IssueTask_HTMY_HYS>& f) {
@@ -74,12 +74,7 @@ void AT_IssueTask_HTMY_HYS::InitATItem() {
 void AT_IssueTask_HTMY_HYS::ChestSays(int textId) {
     AT_TaskItem_HTMY_HYS* chest = Chest();
     if (!chest) return;
-    CFGMananger* cfg = CFGMananger::Instance();
-    std::string line = cfg ? cfg->GetDynamicText(textId).text : std::string();
-    if (line.empty())
-        engine::Log::Warning("缺少动态文本" + std::to_string(textId));
-    else
-        chest->chatStr = line;
+    chest->chatStr = nodesteps::TextOr(textId, chest->chatStr, nodesteps::MissingText::Warn);
     chest->ShowChat();
 }
 

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "cities/HYS/TC_Game4_TBE_HYS.h"
-#include "data/CFGMananger.h"
 #include "engine/content/ComponentTypes.h"
 #include "engine/core/Action.h"
 #include "engine/core/Guard.h"
@@ -15,20 +13,21 @@
 #include "engine/ui/Image.h"
 #include "foundation/PXUtils.h"
 #include "level/ElementContent.h"
+#include "level/NodeSteps.h"
 #include "level/chat/ATTriggerChatModel.h"
+#include "level/minigames/BaseGamePanel.h"
 #include "level/minigames/PanelLoseFlow.h"
-#include "level/minigames/PanelSkip.h"
 #include "level/tasks/AT_TaskItem.h"
 #include "level/tasks/AT_TriggerElement.h"
 #include "level/tasks/GiverTaskSteps.h"
 
 void AT_IssueTask_TBE_HYS::Describe(engine::Fields<AT_IssueTask_TBE_HYS>& f) {
     using T = AT_IssueTask_TBE_HYS;
-    f.Base<AT_IssueTask>();
+    f.Base<AT_PanelGameTask>();
     f.Field("objs", &T::objs);
     f.Field("menLianSpr", &T::menLianSpr);
     f.Field("person", &T::person);
-    f.Field("tc_TBE", &T::tc_TBE);
+    f.Field("tc_TBE", &T::gamePanel);
     f.Field("selectedSpr", &T::selectedSpr);
     f.Field("startSpr", &T::startSpr);
     f.Method("RandomPos", &T::RandomPos);
@@ -78,8 +77,13 @@ bool AT_IssueTask_TBE_HYS::HasLayout() const {
     return static_cast<int>(ATelements.size()) >= kFirstPiece + kPieces;
 }
 
+AT_IssueTask_TBE_HYS::AT_IssueTask_TBE_HYS() {
+    refusedSouvenir = RefusedSouvenir::Holds;
+    hidesCloseWhileLocked = true;
+}
+
 void AT_IssueTask_TBE_HYS::InitTask() {
-    AT_IssueTask::InitTask();
+    AT_PanelGameTask::InitTask();
     if (engine::Node* p = person.Get()) p->SetActive(false);
     menLianIndex = engine::Random::Int(0, 2);
     correctLayers.assign(kPieces, 0);
@@ -89,7 +93,7 @@ void AT_IssueTask_TBE_HYS::InitTask() {
     lastLayer = 0;
     lastSprIndex = 0;
     clickMenlianIndex = 0;
-    isTrigger = false;
+    isTriggerTask = false;
     if (!HasLayout() || objs.size() < 2 || selectedSpr.size() < kPieces ||
         startSpr.size() < kPieces) {
         engine::Log::Error("AT_IssueTask_TBE_HYS: 需要两个门帘、五块拼图、两个答案和五对图片");
@@ -115,13 +119,15 @@ void AT_IssueTask_TBE_HYS::InitATItem() {
     // The curtains wait for stage 2.
     SetBox(ItemAt(0), false);
     SetBox(ItemAt(1), false);
-    isTrigger = true;
-    if (TC_Game4_TBE_HYS* host = tc_TBE.Get()) ShowSkipButtonLater(host->skipButton.Get(), 0);
+}
+
+void AT_IssueTask_TBE_HYS::OnArmed() {
+    if (BaseGamePanel* host = GamePanel()) host->OfferSkip(true, 0);
 }
 
 void AT_IssueTask_TBE_HYS::ClickAchieveItem(int i) {
     AT_TaskItem* piece = ItemAt(i);
-    if (!piece || i < kFirstPiece || !isTrigger) return;
+    if (!piece || i < kFirstPiece || !isTriggerTask) return;
     AT_TaskItem* last = lastTaskItem.Get();
     if (!last) {
         SetPicture(piece, SpriteAt(selectedSpr, i - kFirstPiece));
@@ -158,13 +164,8 @@ void AT_IssueTask_TBE_HYS::IsPosRecover() {
 
 void AT_IssueTask_TBE_HYS::StartStageTwo() {
     // A skip or a timed-out slot during the delay ends the game first.
-    if (!isTrigger || IsTaskOver()) return;
-    CFGMananger* cfg = CFGMananger::Instance();
-    const std::string line = cfg ? cfg->GetDynamicText(kStageTwoText).text : std::string();
-    if (line.empty())
-        engine::Log::Warning("缺少动态文本" + std::to_string(kStageTwoText));
-    else
-        triggerChatStr = line;
+    if (!isTriggerTask || IsTaskOver()) return;
+    triggerChatStr = nodesteps::TextOr(kStageTwoText, triggerChatStr, nodesteps::MissingText::Warn);
     if (ATTriggerChatModel* bubble = chatModel.Get()) {
         isChatAni = true;
         bubble->ShowChat(givertask::ChatAnchor(triggerEle.Get()), triggerChatStr, GetChatStr(),
@@ -193,8 +194,8 @@ void AT_IssueTask_TBE_HYS::SetAllBoxes(bool on) {
 }
 
 void AT_IssueTask_TBE_HYS::ClickMenlian(int i) {
-    if (!isTrigger) return;
-    if (TC_Game4_TBE_HYS* host = tc_TBE.Get()) HideIfShown(host->skipButton.Get());
+    if (!isTriggerTask) return;
+    if (BaseGamePanel* host = GamePanel()) host->HideSkip();
     SetAllBoxes(false);
     if (i == menLianIndex) {
         OpenCurtain(i);
@@ -209,9 +210,9 @@ void AT_IssueTask_TBE_HYS::ClickMenlian(int i) {
 }
 
 void AT_IssueTask_TBE_HYS::GameAgain(int i) {
-    if (!isTrigger) return;
+    if (!isTriggerTask) return;
     SetBox(ItemAt(i == 0 ? 1 : 0), true);
-    if (TC_Game4_TBE_HYS* host = tc_TBE.Get()) ShowSkipButtonLater(host->skipButton.Get(), 0);
+    if (BaseGamePanel* host = GamePanel()) host->OfferSkip(true, 0);
 }
 
 void AT_IssueTask_TBE_HYS::CloseGame() {
@@ -219,43 +220,20 @@ void AT_IssueTask_TBE_HYS::CloseGame() {
 }
 
 void AT_IssueTask_TBE_HYS::TaskManualFail() {
-    AT_IssueTask::TaskManualFail();
-    isTrigger = false;
-}
-
-void AT_IssueTask_TBE_HYS::CompleteTask(engine::Vec3 position) {
-    if (IsTaskOver()) return;
-    AT_IssueTask::CompleteTask(position);
-    isTrigger = false;
-    // The souvenir lies over the open panel until it is taken.
-    if (TC_Game4_TBE_HYS* host = tc_TBE.Get()) {
-        host->SetCloseLocked(true);
-        if (engine::Node* close = host->obj_Close.Get()) close->SetActive(false);
-    }
-}
-
-void AT_IssueTask_TBE_HYS::TaskGot() {
-    AT_IssueTask::TaskGot();
-    if (!isTaskGet) return;
-    if (TC_Game4_TBE_HYS* host = tc_TBE.Get()) {
-        host->SetCloseLocked(false);
-        if (engine::Node* close = host->obj_Close.Get()) close->SetActive(true);
-    }
+    AT_PanelGameTask::TaskManualFail();
+    isTriggerTask = false;
 }
 
 void AT_IssueTask_TBE_HYS::CloseTask() {
-    AT_IssueTask::CloseTask();
-    isTrigger = false;
-    if (TC_Game4_TBE_HYS* host = tc_TBE.Get()) {
-        HideIfShown(host->skipButton.Get());
-        host->SetCloseLocked(false);
-        if (engine::Node* close = host->obj_Close.Get()) close->SetActive(true);
-    }
+    AT_PanelGameTask::CloseTask();
+    isTriggerTask = false;
+    if (BaseGamePanel* host = GamePanel()) host->HideSkip();
+    LockPanel(false);
 }
 
 void AT_IssueTask_TBE_HYS::Skip() {
     // A skip paid for after the game ended changes nothing.
-    if (!isTrigger || IsTaskOver()) return;
+    if (!isTriggerTask || IsTaskOver()) return;
     lastTaskItem = {};
     const int count = static_cast<int>(ATelements.size());
     for (int i = 0; i <= count - 3 && i < static_cast<int>(Poss.size()); ++i) {

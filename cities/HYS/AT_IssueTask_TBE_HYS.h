@@ -7,14 +7,14 @@
 #include "engine/core/Node.h"
 #include "engine/core/Object.h"
 #include "engine/render/Sprite.h"
-#include "level/tasks/AT_IssueTask.h"
-
-class TC_Game4_TBE_HYS;
+#include "level/tasks/AT_PanelGameTask.h"
 
 // The swap and curtain game, played in its host panel: swapping pieces 2 to 6
 // by pairs until their layering is the reverse of the start, then opening
-// the right one of the two curtains (items 0 and 1), drawn per visit.
-class AT_IssueTask_TBE_HYS : public AT_IssueTask {
+// the right one of the two curtains (items 0 and 1), drawn per visit. From
+// the completion the host's close button is hidden as well as locked, and a
+// souvenir the bar refuses keeps it so.
+class AT_IssueTask_TBE_HYS : public AT_PanelGameTask {
 public:
     static void Describe(engine::Fields<AT_IssueTask_TBE_HYS>& f);
 
@@ -26,12 +26,12 @@ public:
     static constexpr int kWrongCurtainText = 1118;
     static constexpr int kAgainText = 1117;
 
+    AT_IssueTask_TBE_HYS();
+
     void InitTask() override;
     void InitATItem() override;
     void ClickAchieveItem(int clickItemIndex) override;
-    void CompleteTask(engine::Vec3 position) override;
     void TaskManualFail() override;
-    void TaskGot() override;
     void CloseTask() override;
 
     void RandomPos();
@@ -39,12 +39,11 @@ public:
     void ClickMenlian(int i);
     void GameAgain(int i);
     void CloseGame();
-    void Skip();
+    void Skip() override;
 
     std::vector<engine::Handle<engine::Node>> objs;
     engine::SpritePtr menLianSpr;
     engine::Handle<engine::Node> person;
-    engine::Handle<TC_Game4_TBE_HYS> tc_TBE;
     std::vector<engine::SpritePtr> selectedSpr;
     std::vector<engine::SpritePtr> startSpr;
 
@@ -52,7 +51,6 @@ public:
     std::vector<int> correctLayers;
     std::vector<engine::Vec3> Poss;
     std::vector<int> randomIndex;
-    bool isTrigger = false;
     engine::Handle<AT_TaskItem> lastTaskItem;
     int lastLayer = 0;
     int lastSprIndex = 0;
@@ -60,6 +58,9 @@ public:
 
     // Piece i's (2 to 6) layer, 0 when it is missing.
     int LayerOf(int i) const;
+
+protected:
+    void OnArmed() override;
 
 private:
     void StartStageTwo();

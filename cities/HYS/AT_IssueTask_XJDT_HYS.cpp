@@ -3,7 +3,6 @@
 #include <string>
 
 #include "cities/HYS/PickSteps_HYS.h"
-#include "data/CFGMananger.h"
 #include "engine/content/ComponentTypes.h"
 #include "engine/core/Guard.h"
 #include "engine/core/Log.h"
@@ -11,6 +10,7 @@
 #include "engine/tween/NodeTweens.h"
 #include "foundation/audio/AudioSourceManager.h"
 #include "level/LevelSceneMananger.h"
+#include "level/NodeSteps.h"
 #include "level/minigames/PanelLoseFlow.h"
 
 void AT_IssueTask_XJDT_HYS::Describe(engine::Fields<AT_IssueTask_XJDT_HYS>& f) {
@@ -22,23 +22,6 @@ void AT_IssueTask_XJDT_HYS::Describe(engine::Fields<AT_IssueTask_XJDT_HYS>& f) {
     f.Field("bu", &T::bu);
     f.Field("chatElement", &T::chatElement);
 }
-
-namespace {
-
-void Show(engine::Handle<engine::Node>& h, bool on) {
-    if (engine::Node* n = h.Get()) n->SetActive(on);
-}
-
-// A missing text keeps the authored line.
-std::string TextOr(int id, const std::string& fallback) {
-    CFGMananger* cfg = CFGMananger::Instance();
-    std::string line = cfg ? cfg->GetDynamicText(id).text : std::string();
-    if (!line.empty()) return line;
-    engine::Log::Warning("缺少动态文本" + std::to_string(id));
-    return fallback;
-}
-
-}  // namespace
 
 bool AT_IssueTask_XJDT_HYS::UnlockSlotFinished() {
     ATBaseMananger* mgr = aTBaseMananger.Get();
@@ -55,17 +38,20 @@ void AT_IssueTask_XJDT_HYS::InitTask() {
     if (UnlockSlotFinished()) {
         AT_IssueTask::InitTask();
         if (AT_TaskItem* item = ItemAt(kRight)) item->GetNode()->SetActive(true);
-        if (ChatElement* c = chatElement.Get()) c->Init_Chat(true, TextOr(kOpenLine, c->chatStr));
+        if (ChatElement* c = chatElement.Get())
+            c->Init_Chat(true,
+                         nodesteps::TextOr(kOpenLine, c->chatStr, nodesteps::MissingText::Warn));
     } else {
-        Show(closCloth, true);
-        Show(openCloth, false);
+        nodesteps::SetShown(closCloth, true);
+        nodesteps::SetShown(openCloth, false);
         for (int i = 0; i < static_cast<int>(ATelements.size()); ++i)
             if (AT_TaskItem* item = ItemAt(i)) item->GetNode()->SetActive(false);
         // Init_Chat also opens the giver's tap, which an authored silent line keeps shut.
         if (AT_TriggerElement* giver = triggerEle.Get())
-            giver->Init_Chat(true, TextOr(kShutLine, giver->chatStr));
+            giver->Init_Chat(
+                true, nodesteps::TextOr(kShutLine, giver->chatStr, nodesteps::MissingText::Warn));
     }
-    Show(bu, false);
+    nodesteps::SetShown(bu, false);
 }
 
 void AT_IssueTask_XJDT_HYS::ClickAchieveItem(int clickItemIndex) {
@@ -79,7 +65,7 @@ void AT_IssueTask_XJDT_HYS::ClickAchieveItem(int clickItemIndex) {
             item->TaskMoveUp({0, 0, 0}, false, nullptr);
             if (isEleShowEffect) item->ShowEffect();
         }
-        Show(bu, true);
+        nodesteps::SetShown(bu, true);
         CompleteTask({0, 0, 0});
         return;
     }

@@ -3,21 +3,25 @@
 #include <string>
 
 #include "cities/HYS/AT_TaskItem_YSJXD_HYS.h"
-#include "cities/HYS/TC_Game3_YJSXD_HYS.h"
 #include "engine/content/ComponentTypes.h"
 #include "engine/core/Guard.h"
 #include "engine/core/Log.h"
 #include "foundation/audio/AudioSourceManager.h"
 #include "level/ElementContent.h"
+#include "level/minigames/BaseGamePanel.h"
 #include "level/minigames/PanelLoseFlow.h"
-#include "level/minigames/PanelSkip.h"
 
 void AT_IssueTask_YJSXD_HYS::Describe(engine::Fields<AT_IssueTask_YJSXD_HYS>& f) {
     using T = AT_IssueTask_YJSXD_HYS;
-    f.Base<AT_IssueTask>();
+    f.Base<AT_PanelGameTask>();
     f.Field("scoreObj", &T::scoreObj);
     f.Field("score", &T::score);
-    f.Field("tc_YJSXD", &T::tc_YJSXD);
+    f.Field("tc_YJSXD", &T::gamePanel);
+}
+
+AT_IssueTask_YJSXD_HYS::AT_IssueTask_YJSXD_HYS() {
+    refusedSouvenir = RefusedSouvenir::Holds;
+    hidesCloseWhileLocked = true;
 }
 
 AT_TaskItem_YSJXD_HYS* AT_IssueTask_YJSXD_HYS::Light(int i) const {
@@ -25,9 +29,9 @@ AT_TaskItem_YSJXD_HYS* AT_IssueTask_YJSXD_HYS::Light(int i) const {
 }
 
 void AT_IssueTask_YJSXD_HYS::InitTask() {
-    AT_IssueTask::InitTask();
+    AT_PanelGameTask::InitTask();
     count = 0;
-    isTrigger = false;
+    isTriggerTask = false;
     isPlaying_ = false;
     if (engine::Node* s = scoreObj.Get()) s->SetActive(false);
     for (int i = 0; i < static_cast<int>(ATelements.size()); ++i)
@@ -36,17 +40,13 @@ void AT_IssueTask_YJSXD_HYS::InitTask() {
                                " 不是 AT_TaskItem_YSJXD_HYS");
 }
 
-void AT_IssueTask_YJSXD_HYS::ClickTriggerEle() {
-    const bool wasTriggered = isTaskTrigger;
-    AT_IssueTask::ClickTriggerEle();
-    if (wasTriggered || !isTaskTrigger) return;
+void AT_IssueTask_YJSXD_HYS::OnArmed() {
     PlayAll();
     if (engine::Node* s = scoreObj.Get()) s->SetActive(true);
     ShowScore();
     ShowSkip(true);
-    isTrigger = true;
     // The player stays in the panel while the game runs.
-    ShowClose(false);
+    LockPanel(true);
 }
 
 void AT_IssueTask_YJSXD_HYS::InitATItem() {
@@ -85,7 +85,7 @@ void AT_IssueTask_YJSXD_HYS::ClickAchieveItem(int i) {
 }
 
 void AT_IssueTask_YJSXD_HYS::GameAgain() {
-    if (!isTrigger || IsTaskOver()) return;
+    if (!isTriggerTask || IsTaskOver()) return;
     PlayAll();
     count = 0;
     ShowScore();
@@ -94,36 +94,29 @@ void AT_IssueTask_YJSXD_HYS::GameAgain() {
 
 void AT_IssueTask_YJSXD_HYS::CloseGame() {
     if (engine::Node* s = scoreObj.Get()) s->SetActive(false);
-    ShowClose(true);
+    LockPanel(false);
     TaskManualFail();
-    isTrigger = false;
+    isTriggerTask = false;
 }
 
 void AT_IssueTask_YJSXD_HYS::CloseTask() {
-    AT_IssueTask::CloseTask();
+    AT_PanelGameTask::CloseTask();
     StopAll();
-    isTrigger = false;
+    isTriggerTask = false;
     ShowSkip(false);
-    ShowClose(true);
+    LockPanel(false);
 }
 
 void AT_IssueTask_YJSXD_HYS::CompleteTask(engine::Vec3 position) {
     if (IsTaskOver()) return;
     StopAll();
-    AT_IssueTask::CompleteTask(position);
-    ShowClose(false);
-    isTrigger = false;
+    AT_PanelGameTask::CompleteTask(position);
     ShowSkip(false);
-}
-
-void AT_IssueTask_YJSXD_HYS::TaskGot() {
-    AT_IssueTask::TaskGot();
-    if (isTaskGet) ShowClose(true);
 }
 
 void AT_IssueTask_YJSXD_HYS::Skip() {
     // A skip paid for after the game ended changes nothing.
-    if (!isTrigger || IsTaskOver()) return;
+    if (!isTriggerTask || IsTaskOver()) return;
     StopAll();
     CompleteTask({0, 0, 0});
 }
@@ -145,21 +138,7 @@ void AT_IssueTask_YJSXD_HYS::ShowScore() {
 }
 
 void AT_IssueTask_YJSXD_HYS::ShowSkip(bool on) {
-    TC_Game3_YJSXD_HYS* host = tc_YJSXD.Get();
-    if (!host) return;
-    if (on)
-        ShowSkipButtonLater(host->skipButton.Get(), 0);
-    else
-        HideIfShown(host->skipButton.Get());
-}
-
-void AT_IssueTask_YJSXD_HYS::ShowClose(bool on) {
-    TC_Game3_YJSXD_HYS* host = tc_YJSXD.Get();
-    if (!host) return;
-    // Locked from the start of the game until the souvenir is taken or the
-    // player gives up: the close button alone would not stop CloseWindow.
-    host->SetCloseLocked(!on);
-    if (engine::Node* close = host->obj_Close.Get()) close->SetActive(on);
+    if (BaseGamePanel* host = GamePanel()) host->OfferSkip(on, 0);
 }
 
 QV_COMPONENT(AT_IssueTask_YJSXD_HYS);

@@ -7,8 +7,6 @@
 #include "engine/core/Guard.h"
 #include "engine/core/Log.h"
 #include "level/minigames/PanelLoseFlow.h"
-#include "level/minigames/PanelSkip.h"
-#include "level/minigames/PanelSteps.h"
 
 void TC_Game1_CJBBT_HYS::Describe(engine::Fields<TC_Game1_CJBBT_HYS>& f) {
     using T = TC_Game1_CJBBT_HYS;
@@ -26,7 +24,6 @@ void TC_Game1_CJBBT_HYS::Describe(engine::Fields<TC_Game1_CJBBT_HYS>& f) {
     f.Method("Z_ClickDayTen", &T::Z_ClickDayTen);
     f.Method("Z_ClickDay", &T::Z_ClickDay);
     f.Method("IsGameOver", &T::IsGameOver);
-    f.Method("OnClickSkipButton", &T::OnClickSkipButton);
 }
 
 int TC_Game1_CJBBT_HYS::NextMonth(int tens, int units) {
@@ -81,13 +78,13 @@ void TC_Game1_CJBBT_HYS::Z_ClickDay() {
     ShowDigit(imaTimeDay, timeDay);
 }
 
-int TC_Game1_CJBBT_HYS::Slot() const {
-    const AT_IssueTask_CJBBT_HYS* task = aT_IssueTask_CJBBT_HYS.Get();
-    return task ? task->achievementID : -1;
+TC_Game1_CJBBT_HYS::TC_Game1_CJBBT_HYS() {
+    // The skip is the layout's from the start; a closing keeps it.
+    skipRules.hideOnClose = false;
 }
 
-void TC_Game1_CJBBT_HYS::HideButton(const engine::Handle<engine::Button>& b) {
-    if (engine::Button* btn = b.Get()) HideIfShown(btn->GetNode());
+AT_TaskBase* TC_Game1_CJBBT_HYS::PanelTask() const {
+    return aT_IssueTask_CJBBT_HYS.Get();
 }
 
 void TC_Game1_CJBBT_HYS::IsGameOver() {
@@ -95,8 +92,8 @@ void TC_Game1_CJBBT_HYS::IsGameOver() {
     // must not end the task twice.
     if (isConfirmed_) return;
     isConfirmed_ = true;
-    HideButton(skipBtn);
-    HideButton(yesBtn);
+    HideSkip();
+    nodesteps::SetShown(yesBtn, false);
     AT_IssueTask_CJBBT_HYS* task = aT_IssueTask_CJBBT_HYS.Get();
     if (!task) {
         engine::Log::Error("TC_Game1_CJBBT_HYS: 没有设置日期任务");
@@ -110,27 +107,16 @@ void TC_Game1_CJBBT_HYS::IsGameOver() {
         task->CompleteTask({0, 0, 0});
         return;
     }
-    ShowPanelFail(std::string(), Slot(), engine::Guard(this, [this] {
+    ShowPanelFail(std::string(), TaskSlot(), engine::Guard(this, [this] {
                       CloseWindow();
                       if (AT_IssueTask_CJBBT_HYS* t = aT_IssueTask_CJBBT_HYS.Get())
                           t->TaskManualFail();
                   }));
 }
 
-void TC_Game1_CJBBT_HYS::OnClickSkipButton() {
-    if (isConfirmed_) return;
-    PlayPanelSkipAd(kSkipAdKind, panelsteps::SkipAdvID(Slot()),
-                    engine::Guard(this, [this] { SeeAdCallBack(true); }));
-}
-
-void TC_Game1_CJBBT_HYS::SeeAdCallBack(bool watched) {
-    if (watched) Z_Skip();
-}
-
-void TC_Game1_CJBBT_HYS::Z_Skip() {
-    if (isConfirmed_) return;
-    HideButton(skipBtn);
-    HideButton(yesBtn);
+void TC_Game1_CJBBT_HYS::SkipGame() {
+    HideSkip();
+    nodesteps::SetShown(yesBtn, false);
     timeMonthTen = 0;
     timeMonth = kMonth;
     timeDayTen = kDay / 10;

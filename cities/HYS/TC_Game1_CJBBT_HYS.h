@@ -7,6 +7,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "level/NodeSteps.h"
 #include "level/minigames/BaseGamePanel.h"
 
 class AT_IssueTask_CJBBT_HYS;
@@ -19,9 +20,10 @@ class TC_Game1_CJBBT_HYS : public BaseGamePanel {
 public:
     static void Describe(engine::Fields<TC_Game1_CJBBT_HYS>& f);
 
+    TC_Game1_CJBBT_HYS();
+
     static constexpr int kMonth = 8;
     static constexpr int kDay = 31;
-    static constexpr int kSkipAdKind = 10;
 
     // The wheels' turns, as pure steps (the next digit shown).
     static int NextMonthTen(int tens) { return tens == 0 ? 1 : 0; }
@@ -38,7 +40,8 @@ public:
     void Z_ClickDay();
     // The confirm button.
     void IsGameOver();
-    void OnClickSkipButton();
+    // The right date set and confirmed.
+    void SkipGame() override;
     bool IsConfirmed() const { return isConfirmed_; }
 
     std::vector<engine::SpritePtr> timeSpr;  // digits 0..9
@@ -54,13 +57,15 @@ public:
     int timeDayTen = 0;
     int timeDay = 1;
 
+protected:
+    AT_TaskBase* PanelTask() const override;
+    engine::Node* SkipButton() const override { return nodesteps::NodeOf(skipBtn); }
+    // A skip whose ad ends after the confirm must not end the task twice.
+    bool CanSkip() const override { return !isConfirmed_; }
+
 private:
-    void SeeAdCallBack(bool watched);
-    void Z_Skip();
     void ShowDigit(const engine::Handle<engine::Image>& wheel, int digit);
     void ShowAll();
-    int Slot() const;
-    void HideButton(const engine::Handle<engine::Button>& b);
 
     // Set at the one confirmation: wheels, skip and a second confirm rest.
     bool isConfirmed_ = false;

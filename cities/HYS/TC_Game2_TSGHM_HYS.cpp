@@ -10,8 +10,6 @@
 #include "engine/tween/NodeTweens.h"
 #include "engine/tween/TweenManager.h"
 #include "level/minigames/PanelLoseFlow.h"
-#include "level/minigames/PanelSkip.h"
-#include "level/minigames/PanelSteps.h"
 
 void TC_Game2_TSGHM_HYS::Describe(engine::Fields<TC_Game2_TSGHM_HYS>& f) {
     using T = TC_Game2_TSGHM_HYS;
@@ -23,27 +21,15 @@ void TC_Game2_TSGHM_HYS::Describe(engine::Fields<TC_Game2_TSGHM_HYS>& f) {
     f.Field("aT_IssueTask_TSGHM_HYS", &T::aT_IssueTask_TSGHM_HYS);
     f.Method("ClickLeft", &T::ClickLeft);
     f.Method("ClickRight", &T::ClickRight);
-    f.Method("OnClickSkipButton", &T::OnClickSkipButton);
 }
 
-int TC_Game2_TSGHM_HYS::Slot() const {
-    const AT_IssueTask_TSGHM_HYS* task = aT_IssueTask_TSGHM_HYS.Get();
-    return task ? task->achievementID : -1;
-}
-
-engine::Node* TC_Game2_TSGHM_HYS::SkipNode() const {
-    engine::Button* b = skipButton.Get();
-    return b ? b->GetNode() : nullptr;
+AT_TaskBase* TC_Game2_TSGHM_HYS::PanelTask() const {
+    return aT_IssueTask_TSGHM_HYS.Get();
 }
 
 void TC_Game2_TSGHM_HYS::OpenGameWindow(std::function<void()> action) {
     BaseGamePanel::OpenGameWindow(std::move(action));
-    if (!isOver_ && !isWaiting_) ShowSkipButtonLater(SkipNode(), kPopSeconds);
-}
-
-void TC_Game2_TSGHM_HYS::CloseWindow() {
-    BaseGamePanel::CloseWindow();
-    HideIfShown(SkipNode());
+    if (!isOver_ && !isWaiting_) OfferSkip(true);
 }
 
 void TC_Game2_TSGHM_HYS::ClickLeft() {
@@ -63,10 +49,10 @@ void TC_Game2_TSGHM_HYS::Answer(ImaDirection side) {
         return;
     }
     if (picture->direction != side) {
-        HideIfShown(SkipNode());
+        HideSkip();
         engine::Log::Info("失败");
         isWaiting_ = true;
-        ShowPanelLoseFlow(kFailTextID, kAgainTextID, Slot(),
+        ShowPanelLoseFlow(kFailTextID, kAgainTextID, TaskSlot(),
                           engine::Guard(this, [this] { GameAgain(); }),
                           engine::Guard(this, [this] { CloseGame(); }));
         return;
@@ -93,7 +79,7 @@ void TC_Game2_TSGHM_HYS::GameAgain() {
         if (TC_Game2_ImageDirection_HYS* p = h.Get()) p->GetNode()->SetLocalScale({1, 1, 1});
     index = 0;
     isWaiting_ = false;
-    if (engine::Node* skip = SkipNode()) skip->SetActive(true);
+    ShowSkip();
 }
 
 void TC_Game2_TSGHM_HYS::CloseGame() {
@@ -108,20 +94,10 @@ void TC_Game2_TSGHM_HYS::EndGame() {
     CloseWindow();
     for (engine::Button* b : {left.Get(), right.Get()})
         if (b) b->SetInteractable(false);
-    HideIfShown(SkipNode());
+    HideSkip();
     AT_IssueTask_TSGHM_HYS* task = aT_IssueTask_TSGHM_HYS.Get();
     AT_TaskItem* opener = task ? task->ItemAt(0) : nullptr;
     if (::ElementContent* c = opener ? opener->ElementContent() : nullptr) c->SetBoxState(false);
-}
-
-void TC_Game2_TSGHM_HYS::OnClickSkipButton() {
-    if (isOver_) return;
-    PlayPanelSkipAd(kSkipAdKind, panelsteps::SkipAdvID(Slot()),
-                    engine::Guard(this, [this] { SeeAdCallBack(true); }));
-}
-
-void TC_Game2_TSGHM_HYS::SeeAdCallBack(bool watched) {
-    if (watched) SkipGame();
 }
 
 void TC_Game2_TSGHM_HYS::SkipGame() {

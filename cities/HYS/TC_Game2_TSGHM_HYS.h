@@ -7,6 +7,7 @@
 #include "engine/content/FieldKinds.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Button.h"
+#include "level/NodeSteps.h"
 #include "level/minigames/BaseGamePanel.h"
 
 class AT_IssueTask_TSGHM_HYS;
@@ -23,14 +24,13 @@ public:
     static constexpr float kShrinkSeconds = 0.5f;
     static constexpr int kAgainTextID = 1125;
     static constexpr int kFailTextID = 1126;
-    static constexpr int kSkipAdKind = 10;
 
     void OpenGameWindow(std::function<void()> action) override;
-    void CloseWindow() override;
 
     void ClickLeft();
     void ClickRight();
-    void OnClickSkipButton();
+    // The game ends won.
+    void SkipGame() override;
     // Completes the task once every picture has shrunk away.
     void IsGameOver();
     void GameAgain();
@@ -44,14 +44,15 @@ public:
     engine::Handle<AT_IssueTask_TSGHM_HYS> aT_IssueTask_TSGHM_HYS;
     int index = 0;  // pictures answered; the current picture
 
+protected:
+    AT_TaskBase* PanelTask() const override;
+    engine::Node* SkipButton() const override { return nodesteps::NodeOf(skipButton); }
+    bool CanSkip() const override { return !isOver_; }
+
 private:
     void Answer(ImaDirection side);
-    void SeeAdCallBack(bool watched);
-    void SkipGame();
     // The game's end: panel closed, buttons off, opener switched off.
     void EndGame();
-    int Slot() const;
-    engine::Node* SkipNode() const;
 
     bool isOver_ = false;     // won, skipped or given up: it ends the task once
     bool isWaiting_ = false;  // a wrong press waits for retry or give-up

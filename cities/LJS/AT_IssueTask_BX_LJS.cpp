@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "data/CFGMananger.h"
 #include "engine/content/ComponentTypes.h"
 #include "engine/core/Action.h"
 #include "engine/core/Guard.h"
 #include "engine/core/Log.h"
 #include "level/LevelSceneMananger.h"
+#include "level/NodeSteps.h"
 #include "level/chat/ATTriggerChatModel.h"
 #include "level/minigames/PanelLoseFlow.h"
 #include "level/tasks/GiverTaskSteps.h"
@@ -104,10 +104,7 @@ void AT_IssueTask_BX_LJS::OnTriggerGranted() {
     }
     chatStr.resize(kLines);
     givertask::LoadTexts(chatStr, kFirstLineTextID);
-    if (CFGMananger* cfg = CFGMananger::Instance()) {
-        std::string reason = cfg->GetDynamicText(kFailTextID).text;
-        if (!reason.empty()) failString = std::move(reason);
-    }
+    failString = nodesteps::TextOr(kFailTextID, failString);
     SetBuckets(true);
 }
 

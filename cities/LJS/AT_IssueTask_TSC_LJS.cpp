@@ -1,12 +1,12 @@
 #include "cities/LJS/AT_IssueTask_TSC_LJS.h"
 
 #include "cities/LJS/SwapSteps_LJS.h"
-#include "cities/LJS/TC_Game2_TSC_LJS.h"
 #include "engine/content/ComponentTypes.h"
 #include "engine/core/Action.h"
 #include "engine/core/Guard.h"
 #include "engine/core/Log.h"
 #include "level/LevelSceneMananger.h"
+#include "level/minigames/BaseGamePanel.h"
 
 void AT_IssueTask_TSC_LJS::Describe(engine::Fields<AT_IssueTask_TSC_LJS>& f) {
     using T = AT_IssueTask_TSC_LJS;
@@ -28,7 +28,7 @@ void AT_IssueTask_TSC_LJS::OnCreate() {
         scroll->AddL_ClickAction(engine::Action::Bind(this, &AT_IssueTask_TSC_LJS::ClickHengFu));
     else
         Log::Error("AT_IssueTask_TSC_LJS: 没有设置条幅点击区域");
-    if (TC_Game2_TSC_LJS* lock = tC_Game2_TSC_LJS.Get())
+    if (BaseGamePanel* lock = tC_Game2_TSC_LJS.Get())
         ljsswap::OpenPanelOnTap(elementContent_baoxiang.Get(), *lock, "宝箱点击区域");
     else
         Log::Error("AT_IssueTask_TSC_LJS: 没有设置密码锁面板");
@@ -83,10 +83,8 @@ void AT_IssueTask_TSC_LJS::TaskGot() {
 
 void AT_IssueTask_TSC_LJS::TaskTimeOut() {
     AT_IssueTask::TaskTimeOut();
-    TC_Game2_TSC_LJS* panel = tC_Game2_TSC_LJS.Get();
-    if (panel && panel->isInOpen) panel->CloseWindow();
+    if (BaseGamePanel* panel = tC_Game2_TSC_LJS.Get()) panel->OnTaskTimeOut();
     ShowTap(elementContent_baoxiang, false);
-    if (panel) panel->HideSkip();
 }
 
 void AT_IssueTask_TSC_LJS::ShowTap(const engine::Handle<::ElementContent>& tap, bool shown) {

@@ -10,7 +10,7 @@
 #include "level/LevelTypes.h"
 #include "level/tasks/AT_IssueTask.h"
 
-class TC_Game2_TSC_LJS;
+class BaseGamePanel;
 
 // The chest with a combination lock (slot 13): the accepted request brings
 // out the chest, which opens the lock panel (gameID 2), and the rolled-up
@@ -42,7 +42,7 @@ public:
     engine::Handle<::ElementContent> elementContent_mima;
     std::vector<engine::Handle<engine::Node>> baoxiang;
     std::vector<engine::Handle<engine::Node>> tiaofu;
-    engine::Handle<TC_Game2_TSC_LJS> tC_Game2_TSC_LJS;
+    engine::Handle<BaseGamePanel> tC_Game2_TSC_LJS;
 
 protected:
     ChatOffset TriggerChatOffset() const override { return ChatOffset::mid; }

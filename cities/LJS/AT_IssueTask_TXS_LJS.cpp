@@ -1,9 +1,9 @@
 #include "cities/LJS/AT_IssueTask_TXS_LJS.h"
 
 #include "cities/LJS/SwapSteps_LJS.h"
-#include "cities/LJS/TC_Game1_TXS_LJS.h"
 #include "engine/content/ComponentTypes.h"
 #include "engine/core/Log.h"
+#include "level/minigames/BaseGamePanel.h"
 
 void AT_IssueTask_TXS_LJS::Describe(engine::Fields<AT_IssueTask_TXS_LJS>& f) {
     using T = AT_IssueTask_TXS_LJS;
@@ -20,7 +20,7 @@ void AT_IssueTask_TXS_LJS::OnCreate() {
         return;
     }
     ShowElementContent(false);
-    if (TC_Game1_TXS_LJS* panel = tC_Game1_TXS_LJS.Get())
+    if (BaseGamePanel* panel = tC_Game1_TXS_LJS.Get())
         ljsswap::OpenPanelOnTap(opener, *panel, "打开密码的元素");
     else
         engine::Log::Error("AT_IssueTask_TXS_LJS: 没有设置密码面板");
@@ -36,10 +36,7 @@ void AT_IssueTask_TXS_LJS::TaskTimeOut() {
     AT_IssueTask::TaskTimeOut();
     // An ended task's puzzle must not stay reachable (its win would complete
     // nothing).
-    if (TC_Game1_TXS_LJS* panel = tC_Game1_TXS_LJS.Get()) {
-        if (panel->IsOpen()) panel->CloseWindow();
-        panel->HideSkip();
-    }
+    if (BaseGamePanel* panel = tC_Game1_TXS_LJS.Get()) panel->OnTaskTimeOut();
     ShowElementContent(false);
 }
 

@@ -8,7 +8,7 @@
 #include "level/LevelTypes.h"
 #include "level/tasks/AT_IssueTask.h"
 
-class TC_Game1_TXS_LJS;
+class BaseGamePanel;
 
 // The code breaker's giver (slot 1): the accepted request brings out the
 // element that opens the code panel (gameID 1); the solved code completes
@@ -27,7 +27,7 @@ public:
     void ShowElementContent(bool shown);
 
     engine::Handle<::ElementContent> elementContent;  // opens the panel
-    engine::Handle<TC_Game1_TXS_LJS> tC_Game1_TXS_LJS;
+    engine::Handle<BaseGamePanel> tC_Game1_TXS_LJS;
 
 protected:
     ChatOffset TriggerChatOffset() const override { return ChatOffset::mid; }

@@ -13,17 +13,13 @@
 #include "foundation/PXUtils.h"
 #include "level/ElementContent.h"
 #include "level/LevelSceneMananger.h"
+#include "level/NodeSteps.h"
 #include "level/minigames/BaseGamePanel.h"
-#include "level/minigames/PanelSkip.h"
 #include "level/minigames/PanelSteps.h"
 
 namespace ljsswap {
 
 namespace {
-
-engine::Node* PieceAt(const Pieces& pieces, int i) {
-    return i >= 0 && i < static_cast<int>(pieces.size()) ? pieces[i].Get() : nullptr;
-}
 
 void SetScale(engine::Node* n, float s) {
     if (n) n->SetLocalScale({s, s, s});
@@ -55,7 +51,7 @@ void Shuffle(const Pieces& pieces, const std::vector<engine::Vec3>& home) {
     std::iota(order.begin(), order.end(), 0);
     for (int i = 0; i < n; ++i) std::swap(order[i], order[engine::Random::Int(0, n)]);
     for (int i = 0; i < n; ++i)
-        if (engine::Node* p = PieceAt(pieces, i)) p->SetLocalPosition(home[order[i]]);
+        if (engine::Node* p = nodesteps::At(pieces, i)) p->SetLocalPosition(home[order[i]]);
 }
 
 void PutHome(const Pieces& pieces, const std::vector<engine::Vec3>& home) {
@@ -78,7 +74,7 @@ bool AllHome(const Pieces& pieces, const std::vector<engine::Vec3>& home) {
 
 bool TapPiece(const Pieces& pieces, const std::vector<engine::Vec3>& home, Selection sel, int t,
               float restScale) {
-    engine::Node* tapped = PieceAt(pieces, t);
+    engine::Node* tapped = nodesteps::At(pieces, t);
     if (!tapped) {
         engine::Log::Error("交换拼图没有第" + std::to_string(t) + "块");
         return false;
@@ -89,7 +85,7 @@ bool TapPiece(const Pieces& pieces, const std::vector<engine::Vec3>& home, Selec
         SetScale(tapped, kSelectedScale);
     } else {
         sel.alreadyOneOnChecked = false;
-        engine::Node* selected = PieceAt(pieces, sel.alreadyOnCheckedIndex);
+        engine::Node* selected = nodesteps::At(pieces, sel.alreadyOnCheckedIndex);
         SetScale(selected, restScale);
         if (selected && selected != tapped) {
             const engine::Vec3 p = selected->LocalPosition();
@@ -102,7 +98,7 @@ bool TapPiece(const Pieces& pieces, const std::vector<engine::Vec3>& home, Selec
 
 void ClearSelection(const Pieces& pieces, Selection sel, float restScale) {
     sel.alreadyOneOnChecked = false;
-    SetScale(PieceAt(pieces, sel.alreadyOnCheckedIndex), restScale);
+    SetScale(nodesteps::At(pieces, sel.alreadyOnCheckedIndex), restScale);
 }
 
 void OpenPanelOnTap(::ElementContent* opener, BaseGamePanel& panel, const char* what) {
@@ -117,21 +113,13 @@ void OpenPanelOnTap(::ElementContent* opener, BaseGamePanel& panel, const char* 
 }
 
 void SetShown(const Pieces& list, int i, bool shown) {
-    engine::Node* n = i >= 0 && i < static_cast<int>(list.size()) ? list[i].Get() : nullptr;
-    if (!n) {
+    if (!nodesteps::SetShown(list, i, shown))
         engine::Log::Error("没有设置第" + std::to_string(i) + "个物体");
-        return;
-    }
-    n->SetActive(shown);
 }
 
 void SetInteractable(const std::vector<engine::Handle<engine::Button>>& buttons, bool on) {
     for (const auto& h : buttons)
         if (engine::Button* b = h.Get()) b->SetInteractable(on);
-}
-
-void HideSkip(const engine::Handle<engine::Button>& skip) {
-    if (engine::Button* b = skip.Get()) HideIfShown(b->GetNode());
 }
 
 void ShowWinAfter(const engine::Object& owner, float delay, int slot, std::function<bool()> over,

@@ -56,8 +56,6 @@ void OpenPanelOnTap(::ElementContent* opener, BaseGamePanel& panel, const char* 
 // Object i of `list` shown or hidden; a missing one logs.
 void SetShown(const Pieces& list, int i, bool shown);
 void SetInteractable(const std::vector<engine::Handle<engine::Button>>& buttons, bool on);
-// Hides a skip button and drops its pending delayed show.
-void HideSkip(const engine::Handle<engine::Button>& skip);
 // After `delay` seconds (at once for 0) the shared success pop-up for
 // `slot`, then `win`, both held by `owner`. A task that ended meanwhile
 // (`over`, e.g. a time-out inside the delay) gets no pop-up for a win that

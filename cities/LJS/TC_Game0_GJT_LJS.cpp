@@ -8,7 +8,6 @@
 #include "engine/core/Guard.h"
 #include "level/LevelSceneMananger.h"
 #include "level/minigames/DigitWheel.h"
-#include "level/minigames/PanelSkip.h"
 #include "level/minigames/PanelSteps.h"
 
 void TC_Game0_GJT_LJS::Describe(engine::Fields<TC_Game0_GJT_LJS>& f) {
@@ -19,13 +18,16 @@ void TC_Game0_GJT_LJS::Describe(engine::Fields<TC_Game0_GJT_LJS>& f) {
     f.Field("sixButtons", &T::sixButtons);
     f.Field("skipButton", &T::skipButton);
     f.Field("aT_IssueTask_MDC_LJS", &T::aT_IssueTask_MDC_LJS);
-    f.Method("OnClickSkipButton", &T::OnClickSkipButton);
+}
+
+TC_Game0_GJT_LJS::TC_Game0_GJT_LJS() {
+    defaultSlot = 8;
 }
 
 void TC_Game0_GJT_LJS::OnCreate() {
     BaseGamePanel::OnCreate();
     DigitWheel::BindTurns(sixButtons, this, [this](int i) { Z_ClickPanZi(i); });
-    if (engine::Node* skip = skipButton.Get()) skip->SetActive(false);
+    HideSkip();
 }
 
 void TC_Game0_GJT_LJS::OnStart() {
@@ -36,42 +38,41 @@ void TC_Game0_GJT_LJS::OnStart() {
     if (!level) return;
     level->AddLevelCommomHandel(engine::Guard(this, [this] {
         LevelSceneMananger* lv = LevelSceneMananger::Instance();
-        if (lv && lv->BaseIDGetAchieveIsComplete(Slot())) return;
+        if (lv && lv->BaseIDGetAchieveIsComplete(TaskSlot())) return;
         sixPos = ljsswap::RecordHome(sixTran);
         ljsswap::Shuffle(sixTran, sixPos);
     }));
 }
 
-int TC_Game0_GJT_LJS::Slot() const {
+AT_TaskBase* TC_Game0_GJT_LJS::PanelTask() const {
+    return aT_IssueTask_MDC_LJS.Get();
+}
+
+bool TC_Game0_GJT_LJS::CanSkip() const {
     const AT_IssueTask_MDC_LJS* task = aT_IssueTask_MDC_LJS.Get();
-    return task ? task->achievementID : 8;
+    return task && task->isTriggerTask;
 }
 
 void TC_Game0_GJT_LJS::SetPlatesInteractable(bool on) {
     ljsswap::SetInteractable(sixButtons, on);
 }
 
-void TC_Game0_GJT_LJS::StartGame() {
+void TC_Game0_GJT_LJS::OnTaskArmed(AT_TaskBase& /*task*/) {
     SetPlatesInteractable(true);
-    if (engine::Node* skip = skipButton.Get()) skip->SetActive(true);
+    ShowSkip();
 }
 
-void TC_Game0_GJT_LJS::StopGame() {
+void TC_Game0_GJT_LJS::OnTaskTimeOut() {
     SetPlatesInteractable(false);
     // A plate picked before the time-out would stay raised and selected.
     ljsswap::ClearSelection(sixTran, {alreadyOneOnChecked, alreadyOnCheckedIndex}, kRestScale);
-    HideIfShown(skipButton.Get());
+    HideSkip();
 }
 
 void TC_Game0_GJT_LJS::OpenGameWindow(std::function<void()> action) {
     BaseGamePanel::OpenGameWindow(std::move(action));
     const AT_IssueTask_MDC_LJS* task = aT_IssueTask_MDC_LJS.Get();
-    if (task && task->isTrrggerTask) ShowSkipButtonLater(skipButton.Get());
-}
-
-void TC_Game0_GJT_LJS::CloseWindow() {
-    BaseGamePanel::CloseWindow();
-    HideIfShown(skipButton.Get());
+    if (task && task->isTriggerTask) OfferSkip(true);
 }
 
 void TC_Game0_GJT_LJS::Z_ClickPanZi(int index) {
@@ -81,23 +82,15 @@ void TC_Game0_GJT_LJS::Z_ClickPanZi(int index) {
     ljsswap::ClearSelection(sixTran, sel, kRestScale);
     SetPlatesInteractable(false);
     if (AT_IssueTask_MDC_LJS* task = aT_IssueTask_MDC_LJS.Get()) task->CompleteTask({0, 0, 0});
-    HideIfShown(skipButton.Get());
-}
-
-void TC_Game0_GJT_LJS::OnClickSkipButton() {
-    PlayPanelSkipAd(kSkipAdKind, panelsteps::SkipAdvID(Slot()),
-                    engine::Guard(this, [this] { SkipGame(); }));
+    HideSkip();
 }
 
 void TC_Game0_GJT_LJS::SkipGame() {
-    // Solved by taps or timed out while the ad played: nothing left to skip.
-    const AT_IssueTask_MDC_LJS* running = aT_IssueTask_MDC_LJS.Get();
-    if (!running || !running->isTrrggerTask) return;
-    HideIfShown(skipButton.Get());
+    HideSkip();
     SetPlatesInteractable(false);
     ljsswap::ClearSelection(sixTran, {alreadyOneOnChecked, alreadyOnCheckedIndex}, kRestScale);
     ljsswap::PutHome(sixTran, sixPos);
-    panelsteps::ShowWin(Slot(), engine::Guard(this, [this] {
+    panelsteps::ShowWin(TaskSlot(), engine::Guard(this, [this] {
                             if (AT_IssueTask_MDC_LJS* task = aT_IssueTask_MDC_LJS.Get())
                                 task->CompleteTask({0, 0, 0});
                         }));

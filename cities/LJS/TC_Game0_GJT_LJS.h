@@ -23,21 +23,22 @@ class TC_Game0_GJT_LJS : public BaseGamePanel {
 public:
     static void Describe(engine::Fields<TC_Game0_GJT_LJS>& f);
 
+    TC_Game0_GJT_LJS();
+
     static constexpr float kRestScale = 1.05f;
-    static constexpr int kSkipAdKind = 10;
 
     void OnCreate() override;
     void OnStart() override;
     void OpenGameWindow(std::function<void()> action) override;
-    void CloseWindow() override;
 
     // The trigger: the plates answer taps and the skip shows.
-    void StartGame();
+    void OnTaskArmed(AT_TaskBase& task) override;
     // A time-out: the plates stop answering, a raised one comes down and the
     // skip goes.
-    void StopGame();
+    void OnTaskTimeOut() override;
     void Z_ClickPanZi(int index);
-    void OnClickSkipButton();
+    // The plates put home and won after the success pop-up.
+    void SkipGame() override;
 
     engine::Handle<::ElementContent> elementContent_guanjingtai;
     std::vector<engine::Handle<engine::Node>> sixTran;       // index = plate
@@ -49,8 +50,12 @@ public:
     bool alreadyOneOnChecked = false;
     int alreadyOnCheckedIndex = 0;
 
+protected:
+    AT_TaskBase* PanelTask() const override;
+    engine::Node* SkipButton() const override { return skipButton.Get(); }
+    // Solved by taps or timed out while the ad played: nothing left to skip.
+    bool CanSkip() const override;
+
 private:
-    int Slot() const;
     void SetPlatesInteractable(bool on);
-    void SkipGame();
 };

@@ -11,8 +11,6 @@
 #include "engine/core/Log.h"
 #include "foundation/PXUtils.h"
 #include "level/minigames/PanelLoseFlow.h"
-#include "level/minigames/PanelSkip.h"
-#include "level/minigames/PanelSteps.h"
 
 using engine::Log;
 
@@ -28,6 +26,10 @@ void TC_Game1_TXS_LJS::Describe(engine::Fields<TC_Game1_TXS_LJS>& f) {
     f.Field("passWord", &T::passWord);
     f.Method("Z_ClickConfirm", &T::Z_ClickConfirm);
     f.Method("OnClickSkipButton", &T::OnClickSkipButton);
+}
+
+TC_Game1_TXS_LJS::TC_Game1_TXS_LJS() {
+    defaultSlot = kSlot;
 }
 
 std::array<int, TC_Game1_TXS_LJS::kColumns> TC_Game1_TXS_LJS::Judge(
@@ -67,9 +69,8 @@ void TC_Game1_TXS_LJS::OnCreate() {
     UpdateLabel();
 }
 
-int TC_Game1_TXS_LJS::Slot() const {
-    const AT_IssueTask_TXS_LJS* task = aT_IssueTask_TXS_LJS.Get();
-    return task ? task->achievementID : kSlot;
+AT_TaskBase* TC_Game1_TXS_LJS::PanelTask() const {
+    return aT_IssueTask_TXS_LJS.Get();
 }
 
 std::array<int, TC_Game1_TXS_LJS::kColumns> TC_Game1_TXS_LJS::Code() const {
@@ -100,15 +101,6 @@ void TC_Game1_TXS_LJS::SetButtons(bool on) {
     ljsswap::SetInteractable(buttons, on);
 }
 
-void TC_Game1_TXS_LJS::HideSkip() {
-    ljsswap::HideSkip(skipButton);
-}
-
-bool TC_Game1_TXS_LJS::TaskOver() const {
-    const AT_IssueTask_TXS_LJS* task = aT_IssueTask_TXS_LJS.Get();
-    return !task || task->IsTaskOver();
-}
-
 void TC_Game1_TXS_LJS::ShowOpener(bool shown) {
     if (AT_IssueTask_TXS_LJS* task = aT_IssueTask_TXS_LJS.Get())
         task->ShowElementContent(shown);
@@ -121,14 +113,17 @@ void TC_Game1_TXS_LJS::OpenGameWindow(std::function<void()> callback) {
     isOpen_ = true;
     // No skip while a win is on its way or a lost try waits for its answer.
     if (isSolved_ || clickConfirmTimes <= 0) return;
-    if (engine::Button* skip = skipButton.Get()) ShowSkipButtonLater(skip->GetNode(), kPopSeconds);
+    OfferSkip(true);
 }
 
 void TC_Game1_TXS_LJS::CloseWindow() {
     const bool locked = IsCloseLocked();
     BaseGamePanel::CloseWindow();
-    if (locked) return;
-    isOpen_ = false;
+    if (!locked) isOpen_ = false;
+}
+
+void TC_Game1_TXS_LJS::OnTaskTimeOut() {
+    if (IsOpen()) CloseWindow();
     HideSkip();
 }
 
@@ -181,35 +176,30 @@ void TC_Game1_TXS_LJS::Z_ClickConfirm() {
                                              return;
                                          }
                                          ShowPanelLoseFlow(
-                                             kFailTextID, kAgainTextID, Slot(),
+                                             kFailTextID, kAgainTextID, TaskSlot(),
                                              engine::Guard(this, [this] { Reset(); }),
                                              engine::Guard(this, [this] { GiveUp(); }));
                                      }))
         .SetTarget(this);
 }
 
-void TC_Game1_TXS_LJS::OnClickSkipButton() {
-    if (isSolved_) return;
-    PlayPanelSkipAd(kSkipAdKind, panelsteps::SkipAdvID(Slot()), engine::Guard(this, [this] {
-                        if (isSolved_) return;
-                        isSolved_ = true;
-                        HideSkip();
-                        if (engine::Button* confirm = confirmButton.Get())
-                            confirm->SetInteractable(false);
-                        SetColumnTaps(false);
-                        SetButtons(false);
-                        for (int k = 0; k < kColumns; ++k) {
-                            nums[k].SetTo(passWord[k]);
-                            clickTimes[k] = nums[k].Shown();
-                            Paint(k, clickTimes[k], kColors[0]);
-                        }
-                        WinAfter(kResultDelay);
-                    }));
+void TC_Game1_TXS_LJS::SkipGame() {
+    isSolved_ = true;
+    HideSkip();
+    if (engine::Button* confirm = confirmButton.Get()) confirm->SetInteractable(false);
+    SetColumnTaps(false);
+    SetButtons(false);
+    for (int k = 0; k < kColumns; ++k) {
+        nums[k].SetTo(passWord[k]);
+        clickTimes[k] = nums[k].Shown();
+        Paint(k, clickTimes[k], kColors[0]);
+    }
+    WinAfter(kResultDelay);
 }
 
 void TC_Game1_TXS_LJS::WinAfter(float delay) {
     ljsswap::ShowWinAfter(
-        *this, delay, Slot(), [this] { return TaskOver(); }, [this] { Win(); },
+        *this, delay, TaskSlot(), [this] { return TaskOver(); }, [this] { Win(); },
         [this] {
             isSolved_ = false;
             Reset();

@@ -11,6 +11,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "level/NodeSteps.h"
 #include "level/minigames/BaseGamePanel.h"
 #include "level/minigames/DigitWheel.h"
 
@@ -29,13 +30,14 @@ class TC_Game1_TXS_LJS : public BaseGamePanel {
 public:
     static void Describe(engine::Fields<TC_Game1_TXS_LJS>& f);
 
+    TC_Game1_TXS_LJS();
+
     static constexpr int kSlot = 1;
     static constexpr int kColumns = 4;
     static constexpr int kConfirms = 5;
     static constexpr int kLabelTextID = 309;
     static constexpr int kAgainTextID = 310;
     static constexpr int kFailTextID = 311;
-    static constexpr int kSkipAdKind = 10;
     static constexpr float kResultDelay = 0.2f;
     // 0 right place, 1 elsewhere in the code, 2 not in the code.
     static constexpr std::array<engine::Color, 3> kColors{
@@ -53,12 +55,13 @@ public:
 
     void Z_ClickMiMa(int k);
     void Z_ClickConfirm();
-    void OnClickSkipButton();
+    // The code set on the columns and won.
+    void SkipGame() override;
+    // The task timed out: the panel closes and the skip goes.
+    void OnTaskTimeOut() override;
 
-    bool IsOpen() const { return isOpen_; }
+    bool IsOpen() const override { return isOpen_; }
     bool IsSolved() const { return isSolved_; }
-    // The task timed out: the skip goes with the panel.
-    void HideSkip();
 
     std::vector<engine::Handle<engine::Node>> nums1;
     std::vector<engine::Handle<engine::Node>> nums2;
@@ -78,10 +81,12 @@ public:
     std::array<bool, kColumns> isClickConfirm{};
     int clickConfirmTimes = kConfirms;
 
+protected:
+    AT_TaskBase* PanelTask() const override;
+    engine::Node* SkipButton() const override { return nodesteps::NodeOf(skipButton); }
+    bool CanSkip() const override { return !isSolved_; }
+
 private:
-    int Slot() const;
-    // The task ended (or is missing): a late win or loss shows nothing.
-    bool TaskOver() const;
     std::array<int, kColumns> Code() const;
     void Paint(int k, int digit, engine::Color c);
     void UpdateLabel();

@@ -5,10 +5,7 @@
 #include "cities/LJS/AT_IssueTask_TSC_LJS.h"
 #include "cities/LJS/SwapSteps_LJS.h"
 #include "engine/content/ComponentTypes.h"
-#include "engine/core/Guard.h"
 #include "engine/core/Log.h"
-#include "level/minigames/PanelSkip.h"
-#include "level/minigames/PanelSteps.h"
 
 using engine::Log;
 
@@ -18,7 +15,10 @@ void TC_Game2_TSC_LJS::Describe(engine::Fields<TC_Game2_TSC_LJS>& f) {
     DigitWheel::DescribeFour(f);
     f.Field("skipButton", &T::skipButton);
     f.Field("aT_IssueTask_TSC", &T::aT_IssueTask_TSC);
-    f.Method("OnClickSkipButton", &T::OnClickSkipButton);
+}
+
+TC_Game2_TSC_LJS::TC_Game2_TSC_LJS() {
+    defaultSlot = AT_IssueTask_TSC_LJS::kSlot;
 }
 
 void TC_Game2_TSC_LJS::OnCreate() {
@@ -27,30 +27,28 @@ void TC_Game2_TSC_LJS::OnCreate() {
     DigitWheel::BindTurns(buttons, this, [this](int k) { Z_ClickMiMa(k); });
 }
 
-int TC_Game2_TSC_LJS::Slot() const {
-    const AT_IssueTask_TSC_LJS* task = aT_IssueTask_TSC.Get();
-    return task ? task->achievementID : AT_IssueTask_TSC_LJS::kSlot;
+AT_TaskBase* TC_Game2_TSC_LJS::PanelTask() const {
+    return aT_IssueTask_TSC.Get();
 }
 
 void TC_Game2_TSC_LJS::SetButtons(bool on) {
     ljsswap::SetInteractable(buttons, on);
 }
 
-void TC_Game2_TSC_LJS::HideSkip() {
-    ljsswap::HideSkip(skipButton);
-}
-
 void TC_Game2_TSC_LJS::OpenGameWindow(std::function<void()> callback) {
     BaseGamePanel::OpenGameWindow(std::move(callback));
     isInOpen = true;
     // An opened lock offers no skip while its chest is opening.
-    if (isSolved_) return;
-    if (engine::Button* skip = skipButton.Get()) ShowSkipButtonLater(skip->GetNode(), kPopSeconds);
+    if (!isSolved_) OfferSkip(true);
 }
 
 void TC_Game2_TSC_LJS::CloseWindow() {
     BaseGamePanel::CloseWindow();
     isInOpen = false;
+}
+
+void TC_Game2_TSC_LJS::OnTaskTimeOut() {
+    if (isInOpen) CloseWindow();
     HideSkip();
 }
 
@@ -65,16 +63,12 @@ void TC_Game2_TSC_LJS::Z_ClickMiMa(int k) {
     if (DigitWheel::Reads(nums, kCode)) Solve(kOpenDelay);
 }
 
-void TC_Game2_TSC_LJS::OnClickSkipButton() {
-    if (isSolved_) return;
-    PlayPanelSkipAd(kSkipAdKind, panelsteps::SkipAdvID(Slot()), engine::Guard(this, [this] {
-                        if (isSolved_) return;
-                        for (int k = 0; k < kWheels; ++k) {
-                            nums[k].SetTo(kCode[k]);
-                            clickTimes[k] = nums[k].Shown();
-                        }
-                        Solve(0);
-                    }));
+void TC_Game2_TSC_LJS::SkipGame() {
+    for (int k = 0; k < kWheels; ++k) {
+        nums[k].SetTo(kCode[k]);
+        clickTimes[k] = nums[k].Shown();
+    }
+    Solve(0);
 }
 
 void TC_Game2_TSC_LJS::Solve(float delay) {
@@ -84,7 +78,7 @@ void TC_Game2_TSC_LJS::Solve(float delay) {
     // A time-out inside the delay (or while the skip's ad played) leaves a
     // chest that cannot open: no success for it.
     ljsswap::ShowWinAfter(
-        *this, delay, Slot(),
+        *this, delay, TaskSlot(),
         [this] {
             const AT_IssueTask_TSC_LJS* task = aT_IssueTask_TSC.Get();
             return task && task->IsTaskOver();

@@ -8,6 +8,7 @@
 #include "engine/core/Node.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Button.h"
+#include "level/NodeSteps.h"
 #include "level/minigames/BaseGamePanel.h"
 #include "level/minigames/DigitWheel.h"
 
@@ -23,9 +24,10 @@ class TC_Game2_TSC_LJS : public BaseGamePanel {
 public:
     static void Describe(engine::Fields<TC_Game2_TSC_LJS>& f);
 
+    TC_Game2_TSC_LJS();
+
     static constexpr int kWheels = 4;
     static constexpr std::array<int, kWheels> kCode{1, 5, 6, 9};
-    static constexpr int kSkipAdKind = 10;
     static constexpr float kOpenDelay = 0.2f;
 
     void OnCreate() override;
@@ -33,8 +35,10 @@ public:
     void CloseWindow() override;
 
     void Z_ClickMiMa(int k);
-    void OnClickSkipButton();
-    void HideSkip();
+    // The code set and the lock opened.
+    void SkipGame() override;
+    // An open lock closes and the skip goes.
+    void OnTaskTimeOut() override;
     bool IsSolved() const { return isSolved_; }
 
     std::vector<engine::Handle<engine::Node>> nums1;
@@ -49,8 +53,12 @@ public:
     std::array<int, kWheels> clickTimes{};  // the digit each wheel shows
     bool isInOpen = false;
 
+protected:
+    AT_TaskBase* PanelTask() const override;
+    engine::Node* SkipButton() const override { return nodesteps::NodeOf(skipButton); }
+    bool CanSkip() const override { return !isSolved_; }
+
 private:
-    int Slot() const;
     void SetButtons(bool on);
     // Solved by the code or the skip: the success pop-up after `delay`, then
     // the panel closes and the chest opens.

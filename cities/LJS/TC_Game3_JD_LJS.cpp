@@ -7,8 +7,8 @@
 #include "engine/core/Guard.h"
 #include "engine/core/Log.h"
 #include "level/LevelSceneMananger.h"
+#include "level/NodeSteps.h"
 #include "level/minigames/DigitWheel.h"
-#include "level/minigames/PanelSkip.h"
 #include "level/minigames/PanelSteps.h"
 #include "level/tasks/AT_CollectElement.h"
 
@@ -24,17 +24,15 @@ void TC_Game3_JD_LJS::Describe(engine::Fields<TC_Game3_JD_LJS>& f) {
     f.Field("kai_bi", &T::kai_bi);
     f.Field("skipButton", &T::skipButton);
     f.Field("aT_TaskBase_jindan", &T::aT_TaskBase_jindan);
-    f.Method("OnClickSkipButton", &T::OnClickSkipButton);
+}
+
+TC_Game3_JD_LJS::TC_Game3_JD_LJS() {
+    defaultSlot = 9;
 }
 
 namespace {
 
 using Objects = std::vector<engine::Handle<engine::Node>>;
-
-bool Shown(const Objects& list, int i) {
-    engine::Node* n = i >= 0 && i < static_cast<int>(list.size()) ? list[i].Get() : nullptr;
-    return n && n->ActiveSelf();
-}
 
 }  // namespace
 
@@ -42,7 +40,7 @@ void TC_Game3_JD_LJS::OnCreate() {
     BaseGamePanel::OnCreate();
     guangxian = {guangxian1, guangxian2, guangxian3, guangxian4};
     DigitWheel::BindTurns(fourImages, this, [this](int k) { Z_ClickOne(k); });
-    if (engine::Node* skip = skipButton.Get()) skip->SetActive(false);
+    HideSkip();
 }
 
 void TC_Game3_JD_LJS::OnStart() {
@@ -50,32 +48,22 @@ void TC_Game3_JD_LJS::OnStart() {
     ljsswap::OpenPanelOnTap(elementContent_jindan.Get(), *this, "金丹");
 }
 
-int TC_Game3_JD_LJS::Slot() const {
-    const AT_TaskBase* task = aT_TaskBase_jindan.Get();
-    return task ? task->achievementID : 9;
-}
-
 bool TC_Game3_JD_LJS::SlotFinished() const {
     LevelSceneMananger* level = LevelSceneMananger::Instance();
-    return level && level->BaseIDGetAchieveIsComplete(Slot());
+    return level && level->BaseIDGetAchieveIsComplete(TaskSlot());
 }
 
 void TC_Game3_JD_LJS::OpenGameWindow(std::function<void()> action) {
     BaseGamePanel::OpenGameWindow(std::move(action));
     if (SlotFinished()) {
-        HideIfShown(skipButton.Get());
+        HideSkip();
         SetBeamTaps(false);
         SetElixirOpen();
         ShowSolution();
         return;
     }
     // A puzzle won this visit keeps its look and offers no skip.
-    if (!solved_) ShowSkipButtonLater(skipButton.Get());
-}
-
-void TC_Game3_JD_LJS::CloseWindow() {
-    BaseGamePanel::CloseWindow();
-    HideIfShown(skipButton.Get());
+    if (!solved_) OfferSkip(true);
 }
 
 void TC_Game3_JD_LJS::Z_ClickOne(int k) {
@@ -86,10 +74,10 @@ void TC_Game3_JD_LJS::Z_ClickOne(int k) {
     ljsswap::SetShown(beam, clickTimes[k], true);
     if (!SolutionShown()) return;
     solved_ = true;
-    HideIfShown(skipButton.Get());
+    HideSkip();
     SetBeamTaps(false);
     ljsswap::ShowWinAfter(
-        *this, kWinDelay, Slot(),
+        *this, kWinDelay, TaskSlot(),
         [this] {
             const AT_TaskBase* task = aT_TaskBase_jindan.Get();
             return task && task->IsTaskOver();
@@ -99,7 +87,8 @@ void TC_Game3_JD_LJS::Z_ClickOne(int k) {
 
 bool TC_Game3_JD_LJS::SolutionShown() const {
     for (int k = 0; k < kBeams; ++k)
-        if (k >= static_cast<int>(guangxian.size()) || !Shown(guangxian[k], kSolution[k]))
+        if (k >= static_cast<int>(guangxian.size()) ||
+            !nodesteps::IsShown(nodesteps::At(guangxian[k], kSolution[k])))
             return false;
     return true;
 }
@@ -130,18 +119,12 @@ void TC_Game3_JD_LJS::Win() {
         engine::Log::Error("TC_Game3_JD_LJS: 金丹任务没有纪念品");
 }
 
-void TC_Game3_JD_LJS::OnClickSkipButton() {
-    PlayPanelSkipAd(kSkipAdKind, panelsteps::SkipAdvID(Slot()),
-                    engine::Guard(this, [this] { SkipGame(); }));
-}
-
 void TC_Game3_JD_LJS::SkipGame() {
-    if (solved_) return;  // solved by taps while the ad played
     solved_ = true;
-    panelsteps::ShowWin(Slot(), engine::Guard(this, [this] { Win(); }));
+    panelsteps::ShowWin(TaskSlot(), engine::Guard(this, [this] { Win(); }));
     SetBeamTaps(false);
     ShowSolution();
-    HideIfShown(skipButton.Get());
+    HideSkip();
 }
 
 QV_COMPONENT(TC_Game3_JD_LJS);

@@ -21,10 +21,11 @@ class TC_Game3_JD_LJS : public BaseGamePanel {
 public:
     static void Describe(engine::Fields<TC_Game3_JD_LJS>& f);
 
+    TC_Game3_JD_LJS();
+
     static constexpr int kBeams = 4;
     // The direction each beam must show.
     static constexpr std::array<int, kBeams> kSolution{3, 1, 1, 3};
-    static constexpr int kSkipAdKind = 10;
     static constexpr float kWinDelay = 0.2f;
 
     // Directions of beam k: three for beam 1, four for the others.
@@ -35,10 +36,10 @@ public:
     void OnCreate() override;
     void OnStart() override;
     void OpenGameWindow(std::function<void()> action) override;
-    void CloseWindow() override;
 
     void Z_ClickOne(int k);
-    void OnClickSkipButton();
+    // The solution shown and won.
+    void SkipGame() override;
 
     engine::Handle<::ElementContent> elementContent_jindan;
     // Direction objects of beams 0..3, index = direction; one shows at a time.
@@ -54,15 +55,19 @@ public:
     std::vector<std::vector<engine::Handle<engine::Node>>> guangxian;  // the four, in beam order
     std::array<int, kBeams> clickTimes{};  // the direction each beam shows
 
+protected:
+    AT_TaskBase* PanelTask() const override { return aT_TaskBase_jindan.Get(); }
+    engine::Node* SkipButton() const override { return skipButton.Get(); }
+    // Solved by taps while the ad played: nothing left to skip.
+    bool CanSkip() const override { return !solved_; }
+
 private:
-    int Slot() const;
     bool SlotFinished() const;
     bool SolutionShown() const;
     void SetBeamTaps(bool on);
     void ShowSolution();
     void SetElixirOpen();
     void Win();
-    void SkipGame();
 
     bool solved_ = false;  // won or skipped this visit: no second win, no skip
 };

@@ -1,10 +1,10 @@
 #include "cities/NMG/AT_BaseTask_MGD_NMG.h"
 
-#include "cities/NMG/TC_Game1_MengGuDao_NMG.h"
 #include "engine/content/ComponentTypes.h"
 #include "engine/core/Action.h"
 #include "engine/core/Log.h"
 #include "level/LevelSceneMananger.h"
+#include "level/minigames/BaseGamePanel.h"
 #include "level/tasks/AT_CollectElement.h"
 
 void AT_BaseTask_MGD_NMG::Describe(engine::Fields<AT_BaseTask_MGD_NMG>& f) {
@@ -34,8 +34,8 @@ void AT_BaseTask_MGD_NMG::InitTask() {
 
 void AT_BaseTask_MGD_NMG::ClickButton() {
     if (isSucc) return;
-    if (TC_Game1_MengGuDao_NMG* panel = panelComp.Get())
-        panel->InitData(this, false);
+    if (BaseGamePanel* panel = panelComp.Get())
+        panel->AttachTask(*this);
     else
         engine::Log::Error("AT_BaseTask_MGD_NMG: 没有设置蒙古刀面板");
     if (LevelSceneMananger* level = LevelSceneMananger::Instance())

@@ -5,7 +5,7 @@
 #include "level/ElementContent.h"
 #include "level/tasks/AT_TaskBase.h"
 
-class TC_Game1_MengGuDao_NMG;
+class BaseGamePanel;
 
 // The knife grid's task (no giver): a scene element opens the grid panel
 // (gameID 1) while the slot is unfinished; the solved grid shows the
@@ -20,7 +20,7 @@ public:
     void InitTask() override;
     void TaskSuccess();
 
-    engine::Handle<TC_Game1_MengGuDao_NMG> panelComp;
+    engine::Handle<BaseGamePanel> panelComp;
     engine::Handle<::ElementContent> button;
     // Solved, or finished in an earlier visit (InitTask never runs then).
     bool isSucc = true;

@@ -4,12 +4,12 @@
 
 #include "cities/NMG/NMGSavedKeys.h"
 #include "cities/NMG/NMGTaskSteps.h"
-#include "data/CFGMananger.h"
 #include "engine/content/ComponentTypes.h"
 #include "engine/core/Guard.h"
 #include "engine/core/Log.h"
 #include "engine/random/RandomGenerator.h"
 #include "level/LevelSceneMananger.h"
+#include "level/NodeSteps.h"
 #include "level/minigames/PanelLoseFlow.h"
 
 void AT_IssueTask_BLS_NMG::Describe(engine::Fields<AT_IssueTask_BLS_NMG>& f) {
@@ -123,12 +123,8 @@ void AT_IssueTask_BLS_NMG::ClickAchieveItem(int clickItemIndex) {
 }
 
 void AT_IssueTask_BLS_NMG::WrongPick(int i) {
-    CFGMananger* cfg = CFGMananger::Instance();
-    std::string line = cfg ? cfg->GetDynamicText(kWrongText).text : std::string();
-    if (line.empty()) {
-        engine::Log::Warning("缺少动态文本" + std::to_string(kWrongText));
-        line = kWrongDefault;
-    }
+    const std::string line =
+        nodesteps::TextOr(kWrongText, kWrongDefault, nodesteps::MissingText::Warn);
     nmgsteps::Say(ItemAt(i), line, 1, ChatOffset::mid, {}, kWrongHold);
     ShowPanelLoseFlow(kFailText, kAgainText, achievementID,
                       engine::Guard(this, [this] { isGameOver = false; }),

@@ -4,11 +4,11 @@
 
 #include "cities/NMG/NMGRevealPieces.h"
 #include "cities/NMG/NMGTaskSteps.h"
-#include "data/CFGMananger.h"
 #include "engine/content/ComponentTypes.h"
 #include "engine/core/Action.h"
 #include "engine/core/Guard.h"
 #include "engine/core/Log.h"
+#include "level/NodeSteps.h"
 #include "level/minigames/PanelLoseFlow.h"
 #include "level/tasks/AT_TaskItem.h"
 
@@ -53,12 +53,8 @@ void AT_IssueTask_BYH_NMG::ClickDecoy(AT_TaskItem* decoy) {
     TaskManualFail();
     gameOver = true;
     ShowPanelFail(kFailText, achievementID, nullptr);
-    CFGMananger* cfg = CFGMananger::Instance();
-    std::string line = cfg ? cfg->GetDynamicText(kDecoyText).text : std::string();
-    if (line.empty()) {
-        engine::Log::Warning("缺少动态文本" + std::to_string(kDecoyText));
-        line = kDecoyDefault;
-    }
+    const std::string line =
+        nodesteps::TextOr(kDecoyText, kDecoyDefault, nodesteps::MissingText::Warn);
     nmgsteps::Say(decoy, line, 1, decoy->chatOffset, {}, kDecoyHold);
 }
 

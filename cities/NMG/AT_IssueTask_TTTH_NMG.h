@@ -3,15 +3,14 @@
 #include "engine/content/FieldKinds.h"
 #include "engine/core/Object.h"
 #include "level/ElementContent.h"
-#include "level/tasks/AT_IssueTask.h"
-
-class TC_Game2_TaoTieTuHai_NMG;
+#include "level/tasks/AT_PanelGameTask.h"
 
 // The potion cauldron's giver: the cauldron in the scene opens the panel
 // (gameID 2) at every state of the task; the giver's trigger arms the
 // panel's bottles. From the win until the souvenir is taken the panel
-// cannot be closed, as the giver that hands it out stands in the panel.
-class AT_IssueTask_TTTH_NMG : public AT_IssueTask {
+// cannot be closed, as the giver that hands it out stands in the panel (a
+// souvenir the bar refuses frees it).
+class AT_IssueTask_TTTH_NMG : public AT_PanelGameTask {
 public:
     static void Describe(engine::Fields<AT_IssueTask_TTTH_NMG>& f);
 
@@ -19,10 +18,7 @@ public:
 
     void OnStart() override;
     void InitTask() override;
-    void InitATItem() override;
-    void TaskGot() override;
 
-    engine::Handle<TC_Game2_TaoTieTuHai_NMG> tc_comp;
     engine::Handle<::ElementContent> button;
 
 private:

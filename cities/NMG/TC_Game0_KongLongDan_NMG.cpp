@@ -11,7 +11,6 @@
 #include "engine/random/RandomGenerator.h"
 #include "engine/ui/Button.h"
 #include "foundation/PXUtils.h"
-#include "level/minigames/PanelSkip.h"
 #include "level/minigames/PanelSteps.h"
 
 void TC_Game0_KongLongDan_NMG::Describe(engine::Fields<TC_Game0_KongLongDan_NMG>& f) {
@@ -21,7 +20,10 @@ void TC_Game0_KongLongDan_NMG::Describe(engine::Fields<TC_Game0_KongLongDan_NMG>
     f.Field("yellowGroups", &T::yellowGroups);
     f.Field("taskComp", &T::taskComp);
     f.Field("skip_button", &T::skip_button);
-    f.Method("OnClickSkipButton", &T::OnClickSkipButton);
+}
+
+TC_Game0_KongLongDan_NMG::TC_Game0_KongLongDan_NMG() {
+    defaultSlot = 0;
 }
 
 using engine::Log;
@@ -43,25 +45,19 @@ void TC_Game0_KongLongDan_NMG::SetScale(int type, int idx, float s) const {
     if (engine::Node* n = Piece(type, idx)) n->SetLocalScale({s, s, s});
 }
 
-int TC_Game0_KongLongDan_NMG::Slot() const {
-    const AT_IssueTask_KLD_NMG* task = taskComp.Get();
-    return task ? task->achievementID : 0;
-}
-
-bool TC_Game0_KongLongDan_NMG::TaskOver() const {
-    const AT_IssueTask_KLD_NMG* task = taskComp.Get();
-    return !task || task->IsTaskOver();
+AT_TaskBase* TC_Game0_KongLongDan_NMG::PanelTask() const {
+    return taskComp.Get();
 }
 
 void TC_Game0_KongLongDan_NMG::OpenGameWindow(std::function<void()> action) {
     BaseGamePanel::OpenGameWindow(std::move(action));
     isOpen_ = true;
     // Offered at every opening while the eggs are unsolved.
-    if (!isComplete && !TaskOver()) ShowSkipButtonLater(skip_button.Get(), kPopSeconds);
+    if (!isComplete && !TaskOver()) OfferSkip(true);
 }
 
 void TC_Game0_KongLongDan_NMG::InitPanel() {
-    if (engine::Node* skip = skip_button.Get()) skip->SetActive(true);
+    ShowSkip();
     for (int type : {kBlue, kYellow}) {
         engine::Node* g = Group(type);
         if (!g) {
@@ -156,25 +152,17 @@ void TC_Game0_KongLongDan_NMG::CheckResult() {
             if (idxs[p] != p) return;
     }
     isComplete = true;
-    HideIfShown(skip_button.Get());
+    HideSkip();
     Win(0);
 }
 
-void TC_Game0_KongLongDan_NMG::OnClickSkipButton() {
-    if (isComplete || TaskOver()) return;
-    PlayPanelSkipAd(kSkipAdKind, panelsteps::SkipAdvID(Slot()),
-                    engine::Guard(this, [this] { SeeAdCallBack(true); }));
-}
-
-void TC_Game0_KongLongDan_NMG::SeeAdCallBack(bool f) {
-    // Solved by taps, or the task ended, while the ad played.
-    if (!f || isComplete || TaskOver()) return;
+void TC_Game0_KongLongDan_NMG::SkipGame() {
     // The eggs rest from here: the index lists still hold the dealt order, so
     // a further swap would judge the pieces by stale entries.
     isComplete = true;
     ResetState();
     AutoFindHole();
-    HideIfShown(skip_button.Get());
+    HideSkip();
     Win(kSkipCompleteDelay);
 }
 
@@ -187,7 +175,7 @@ void TC_Game0_KongLongDan_NMG::AutoFindHole() {
 }
 
 void TC_Game0_KongLongDan_NMG::Win(float completeDelay) {
-    panelsteps::ShowWin(Slot(), engine::Guard(this, [this, completeDelay] {
+    panelsteps::ShowWin(TaskSlot(), engine::Guard(this, [this, completeDelay] {
                             // The player may have closed the panel under the pop-up.
                             if (isOpen_) CloseWindow();
                             auto complete = engine::Guard(this, [this] {
@@ -202,7 +190,6 @@ void TC_Game0_KongLongDan_NMG::Win(float completeDelay) {
 }
 
 void TC_Game0_KongLongDan_NMG::CloseWindow() {
-    HideIfShown(skip_button.Get());
     if (IsCloseLocked()) return;
     isOpen_ = false;
     BaseGamePanel::CloseWindow();

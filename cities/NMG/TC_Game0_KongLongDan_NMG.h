@@ -22,11 +22,12 @@ class TC_Game0_KongLongDan_NMG : public BaseGamePanel {
 public:
     static void Describe(engine::Fields<TC_Game0_KongLongDan_NMG>& f);
 
+    TC_Game0_KongLongDan_NMG();
+
     static constexpr int kBlue = 0;
     static constexpr int kYellow = 1;
     static constexpr int kPieces = 5;  // the star's lines count positions modulo 5
     static constexpr float kSelectedScale = 1.2f;
-    static constexpr int kSkipAdKind = 10;
     static constexpr float kSkipCompleteDelay = 0.5f;
 
     // Whether the pieces at positions p and q of one group may swap: two
@@ -38,9 +39,9 @@ public:
     void CloseWindow() override;
 
     void ClickIdxOfType(int type, int idx);
-    void OnClickSkipButton();
-    void SeeAdCallBack(bool f);
-    bool IsOpen() const { return isOpen_; }
+    // The eggs home and won.
+    void SkipGame() override;
+    bool IsOpen() const override { return isOpen_; }
 
     engine::Handle<engine::Node> blueGroups;
     engine::Handle<engine::Node> yellowGroups;
@@ -54,15 +55,18 @@ public:
     std::map<int, int> selectIdxOfType;  // group -> selected piece; at most one entry
     bool isComplete = false;
 
+protected:
+    AT_TaskBase* PanelTask() const override;
+    engine::Node* SkipButton() const override { return skip_button.Get(); }
+    // Solved by taps, or the task ended, while the ad played.
+    bool CanSkip() const override { return !isComplete && !TaskOver(); }
+
 private:
     engine::Node* Group(int type) const;
     std::vector<engine::Vec3>& Poss(int type) { return type == kBlue ? bluePoss : yellowPoss; }
     std::vector<int>& Idxs(int type) { return type == kBlue ? blueIdxs : yellowIdxs; }
     engine::Node* Piece(int type, int idx) const;
     void SetScale(int type, int idx, float s) const;
-    int Slot() const;
-    // The task ended (timed out): the eggs no longer count.
-    bool TaskOver() const;
     void ScramblePosition();
     void CheckResult();
     void ResetState();

@@ -11,7 +11,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "level/LevelSceneMananger.h"
-#include "level/minigames/PanelSkip.h"
+#include "level/NodeSteps.h"
 #include "level/minigames/PanelSteps.h"
 
 void TC_Game1_MengGuDao_NMG::Describe(engine::Fields<TC_Game1_MengGuDao_NMG>& f) {
@@ -21,7 +21,10 @@ void TC_Game1_MengGuDao_NMG::Describe(engine::Fields<TC_Game1_MengGuDao_NMG>& f)
     f.Field("points", &T::points);
     f.Field("pointsSP", &T::pointsSP);
     f.Field("skip_Button", &T::skip_Button);
-    f.Method("OnClickSkipButton", &T::OnClickSkipButton);
+}
+
+TC_Game1_MengGuDao_NMG::TC_Game1_MengGuDao_NMG() {
+    defaultSlot = 1;
 }
 
 using engine::Log;
@@ -45,25 +48,24 @@ MengGuDao_Item* TC_Game1_MengGuDao_NMG::Cell(int k) const {
     return n ? n->GetComponent<MengGuDao_Item>() : nullptr;
 }
 
-int TC_Game1_MengGuDao_NMG::Slot() const {
-    const AT_BaseTask_MGD_NMG* task = taskComp.Get();
-    return task ? task->achievementID : 1;
+AT_TaskBase* TC_Game1_MengGuDao_NMG::PanelTask() const {
+    return taskComp.Get();
 }
 
-void TC_Game1_MengGuDao_NMG::InitData(AT_BaseTask_MGD_NMG* comp, bool isSucc) {
-    taskComp = comp;
-    _isSucc = isSucc;
+void TC_Game1_MengGuDao_NMG::AttachTask(AT_TaskBase& task) {
+    taskComp = dynamic_cast<AT_BaseTask_MGD_NMG*>(&task);
+    _isSucc = false;
 }
 
 void TC_Game1_MengGuDao_NMG::OpenGameWindow(std::function<void()> action) {
     BaseGamePanel::OpenGameWindow(std::move(action));
     isOpen_ = true;
     // Offered at every opening while the grid is unsolved.
-    if (!_isSucc && !isOk) ShowSkipButtonLater(skip_Button.Get(), kPopSeconds);
+    if (!_isSucc && !isOk) OfferSkip(true);
 }
 
 void TC_Game1_MengGuDao_NMG::InitPanel() {
-    if (engine::Node* skip = skip_Button.Get()) skip->SetActive(!_isSucc);
+    nodesteps::SetShown(skip_Button, !_isSucc);
     BaseGamePanel::InitPanel();
     if (_isSucc) {
         AutoFindHole();
@@ -91,7 +93,6 @@ void TC_Game1_MengGuDao_NMG::InitPanel() {
 }
 
 void TC_Game1_MengGuDao_NMG::CloseWindow() {
-    HideIfShown(skip_Button.Get());
     if (IsCloseLocked()) return;
     isOpen_ = false;
     BaseGamePanel::CloseWindow();
@@ -151,23 +152,16 @@ void TC_Game1_MengGuDao_NMG::CheckResult() {
     }
     if (!allRight) return;
     isOk = true;
-    HideIfShown(skip_Button.Get());
+    HideSkip();
     Win();
 }
 
-void TC_Game1_MengGuDao_NMG::OnClickSkipButton() {
-    if (isOk) return;
-    PlayPanelSkipAd(kSkipAdKind, panelsteps::SkipAdvID(Slot()),
-                    engine::Guard(this, [this] { SeeAdCallBack(true); }));
-}
-
-void TC_Game1_MengGuDao_NMG::SeeAdCallBack(bool f) {
-    if (!f || isOk) return;  // solved by taps while the ad played
+void TC_Game1_MengGuDao_NMG::SkipGame() {
     if (MengGuDao_Item* selected = Cell(selectIdx)) selected->ChangeState(false);
     selectIdx = -1;
     AutoFindHole();
     isOk = true;
-    HideIfShown(skip_Button.Get());
+    HideSkip();
     Win();
 }
 
@@ -182,7 +176,7 @@ void TC_Game1_MengGuDao_NMG::AutoFindHole() {
 }
 
 void TC_Game1_MengGuDao_NMG::Win() {
-    panelsteps::ShowWin(Slot(), engine::Guard(this, [this] {
+    panelsteps::ShowWin(TaskSlot(), engine::Guard(this, [this] {
                             if (isOpen_) CloseWindow();
                             if (AT_BaseTask_MGD_NMG* task = taskComp.Get())
                                 task->TaskSuccess();

@@ -23,10 +23,11 @@ class TC_Game1_MengGuDao_NMG : public BaseGamePanel {
 public:
     static void Describe(engine::Fields<TC_Game1_MengGuDao_NMG>& f);
 
+    TC_Game1_MengGuDao_NMG();
+
     static constexpr int kSize = 6;
     static constexpr int kLines = 2 * kSize;
     static constexpr float kSelectedScale = 1.8f;
-    static constexpr int kSkipAdKind = 10;
     static constexpr const char* kClickSound = "Audio_ClickMGD_NMG";
     using Board = std::array<std::array<int, kSize>, kSize>;
 
@@ -47,13 +48,15 @@ public:
     // knives, fewer than four of type 0 and fewer than four of the others.
     static bool LineIsRight(const std::array<int, kSize>& line);
 
-    void InitData(AT_BaseTask_MGD_NMG* comp, bool isSucc);
+    // The task's tap hands it in with the grid unsolved.
+    void AttachTask(AT_TaskBase& task) override;
     void OpenGameWindow(std::function<void()> action) override;
     void InitPanel() override;
     void CloseWindow() override;
-    void OnClickSkipButton();
+    // The solution filled in and won.
+    void SkipGame() override;
 
-    bool IsOpen() const { return isOpen_; }
+    bool IsOpen() const override { return isOpen_; }
     // Cell k (row k div 6, column k mod 6), null when missing.
     MengGuDao_Item* Cell(int k) const;
 
@@ -69,14 +72,18 @@ public:
     bool isOk = false;
     int selectIdx = -1;
 
+protected:
+    AT_TaskBase* PanelTask() const override;
+    engine::Node* SkipButton() const override { return skip_Button.Get(); }
+    // Solved by taps while the ad played: nothing left to skip.
+    bool CanSkip() const override { return !isOk; }
+
 private:
     void ClickItemOfIndex(int clickIdx);
     void CheckResult();
-    void SeeAdCallBack(bool f);
     void AutoFindHole();
     void SetMarker(int j, bool right);
     void Win();
-    int Slot() const;
 
     bool isOpen_ = false;
 };

@@ -40,12 +40,12 @@ int TC_Game2_TaoTieTuHai_NMG::Poured(int potion) const {
     return it == useDataDic.end() ? 0 : it->second;
 }
 
-void TC_Game2_TaoTieTuHai_NMG::InitData(AT_TaskBase* comp) {
-    taskComp = comp;
+void TC_Game2_TaoTieTuHai_NMG::AttachTask(AT_TaskBase& task) {
+    taskComp = &task;
     _isSucc = false;
 }
 
-void TC_Game2_TaoTieTuHai_NMG::TriggerGame() {
+void TC_Game2_TaoTieTuHai_NMG::OnTaskArmed(AT_TaskBase& /*task*/) {
     useDataDic.clear();
     for (int k = 0; k < kPotions; ++k) useDataDic[k] = 0;
     // Bound once: the trigger comes once a visit, but a second one must not
@@ -177,13 +177,8 @@ void TC_Game2_TaoTieTuHai_NMG::CheckResult(int poured) {
 }
 
 void TC_Game2_TaoTieTuHai_NMG::Won() {
-    if (AT_TaskBase* task = taskComp.Get()) {
-        const bool wasOver = task->IsTaskOver();
-        task->CompleteTask({0, 0, 0});
-        // Locked only by a completion that counted: the taking of the
-        // souvenir unlocks it, and an ended task has none to take.
-        if (!wasOver) SetCloseLocked(true);
-    }
+    // The task locks the panel until its souvenir is taken.
+    if (AT_TaskBase* task = taskComp.Get()) task->CompleteTask({0, 0, 0});
     ShowShelfBottles(-1);
     if (engine::Image* hand = drug_bottle.Get()) hand->GetNode()->SetActive(false);
 }

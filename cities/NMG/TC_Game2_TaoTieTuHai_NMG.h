@@ -35,8 +35,10 @@ public:
     static constexpr engine::Vec3 kPalletEnd{39, -115, 0};
     static constexpr float kPalletSeconds = 1;
 
-    void InitData(AT_TaskBase* comp);
-    void TriggerGame();
+    // The level load hands the task in (an unfinished slot only).
+    void AttachTask(AT_TaskBase& task) override;
+    // The giver's trigger: the bottles answer.
+    void OnTaskArmed(AT_TaskBase& task) override;
     void InitPanel() override;
     void CloseWindow() override;
     bool IsCanCloseWindow() const { return !IsCloseLocked(); }

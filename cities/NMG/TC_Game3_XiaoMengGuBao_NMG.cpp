@@ -39,13 +39,14 @@ void TC_Game3_XiaoMengGuBao_NMG::OnDestroy() {
 }
 
 void TC_Game3_XiaoMengGuBao_NMG::CloseWindow() {
-    if (!isCanCloseWindow) return;
+    // Held from the last fish to the taking of the souvenir (the task's lock).
+    if (IsCloseLocked()) return;
     nmgsteps::StopLoopSound();
     BaseGamePanel::CloseWindow();
 }
 
 int TC_Game3_XiaoMengGuBao_NMG::Slot() const {
-    const AT_IssueTask* t = taskComp.Get();
+    const AT_TaskBase* t = taskComp.Get();
     return t ? t->achievementID : -1;
 }
 
@@ -74,14 +75,18 @@ void TC_Game3_XiaoMengGuBao_NMG::Uncook(int idx) {
 }
 
 bool TC_Game3_XiaoMengGuBao_NMG::TaskRunning() {
-    const AT_IssueTask* t = taskComp.Get();
+    const AT_TaskBase* t = taskComp.Get();
     if (t && !t->IsTaskOver()) return true;
     isOver = true;
     nmgsteps::StopLoopSound();
     return false;
 }
 
-void TC_Game3_XiaoMengGuBao_NMG::StartGame(AT_IssueTask* comp, bool isTriggerGame) {
+void TC_Game3_XiaoMengGuBao_NMG::OnTaskArmed(AT_TaskBase& task) {
+    StartGame(&task, true);
+}
+
+void TC_Game3_XiaoMengGuBao_NMG::StartGame(AT_TaskBase* comp, bool isTriggerGame) {
     taskComp = comp;
     PXUtils::TimeTween(kStartDelay, {},
                        engine::Guard(this, [this, isTriggerGame] { BeginAttempt(isTriggerGame); }))
@@ -147,7 +152,7 @@ void TC_Game3_XiaoMengGuBao_NMG::Lose(int reasonText, int againText) {
     ShowPanelLoseFlow(reasonText, againText, Slot(),
                       engine::Guard(this, [this] { StartGame(taskComp.Get(), true); }),
                       engine::Guard(this, [this] {
-                          if (AT_IssueTask* t = taskComp.Get()) t->TaskManualFail();
+                          if (AT_TaskBase* t = taskComp.Get()) t->TaskManualFail();
                       }));
     nmgsteps::StopLoopSound();
 }
@@ -171,9 +176,8 @@ void TC_Game3_XiaoMengGuBao_NMG::Click_CollectFish(int idx) {
     if (engine::Node* mark = PitChild(idx, 0)) mark->SetActive(true);
     if (++collectCount < kToCollect) return;
     isOver = true;
-    isCanCloseWindow = false;
-    SetCloseLocked(true);
-    if (AT_IssueTask* t = taskComp.Get()) t->CompleteTask({0, 0, 0});
+    // The task locks the panel until its souvenir is taken.
+    if (AT_TaskBase* t = taskComp.Get()) t->CompleteTask({0, 0, 0});
     nmgsteps::StopLoopSound();
 }
 

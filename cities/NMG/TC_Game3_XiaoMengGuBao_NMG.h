@@ -9,6 +9,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
 #include "level/minigames/BaseGamePanel.h"
+#include "level/tasks/AT_TaskBase.h"
 
 class AT_IssueTask;
 class AT_TaskItem;
@@ -38,7 +39,9 @@ public:
     void OnDestroy() override;
     void CloseWindow() override;
 
-    void StartGame(AT_IssueTask* comp, bool isTriggerGame);
+    // The giver's trigger: the grill starts 2 s later.
+    void OnTaskArmed(AT_TaskBase& task) override;
+    void StartGame(AT_TaskBase* comp, bool isTriggerGame);
 
     std::vector<engine::Handle<engine::Node>> firePits;  // child 0 collected mark, 1 smoke
     std::vector<engine::Handle<engine::Image>> fishs;
@@ -52,8 +55,7 @@ public:
     int collectCount = 0;
     bool isOver = false;
     std::vector<engine::Tween> tweens;  // this attempt's cook and burn delays
-    engine::Handle<AT_IssueTask> taskComp;
-    bool isCanCloseWindow = true;
+    engine::Handle<AT_TaskBase> taskComp;
 
 private:
     void BeginAttempt(bool isTriggerGame);

@@ -7,6 +7,7 @@
 #include "engine/tween/NodeTweens.h"
 #include "engine/tween/TweenManager.h"
 #include "level/LevelSceneMananger.h"
+#include "level/NodeSteps.h"
 
 void AT_Task_7DPL_SY::Describe(engine::Fields<AT_Task_7DPL_SY>& f) {
     using T = AT_Task_7DPL_SY;
@@ -21,14 +22,6 @@ void AT_Task_7DPL_SY::Describe(engine::Fields<AT_Task_7DPL_SY>& f) {
 }
 
 using engine::Node;
-
-namespace {
-
-void SetShown(const engine::Handle<Node>& h, bool shown) {
-    if (Node* n = h.Get()) n->SetActive(shown);
-}
-
-}  // namespace
 
 void AT_Task_7DPL_SY::OnCreate() {
     AT_TaskBase::OnCreate();
@@ -56,8 +49,8 @@ void AT_Task_7DPL_SY::SetSouvenirBox(bool on) {
 void AT_Task_7DPL_SY::SetPerched(bool perched) {
     perched_ = perched;
     SetSouvenirBox(perched);
-    SetShown(niao, perched);
-    SetShown(dragon, !perched);
+    nodesteps::SetShown(niao, perched);
+    nodesteps::SetShown(dragon, !perched);
 }
 
 bool AT_Task_7DPL_SY::ChooseLoad() {
@@ -65,10 +58,10 @@ bool AT_Task_7DPL_SY::ChooseLoad() {
     // A taken souvenir is not offered again: the creature carries decoys.
     const bool carries = engine::Random::Int(0, 2) == 0 && !SouvenirTaken();
     if (souvenir) souvenir->GetNode()->SetActive(carries);
-    for (const auto& h : obj_item) SetShown(h, false);
+    nodesteps::SetShown(obj_item, false);
     if (!carries) {
         const int decoy = engine::Random::Int(0, 2);
-        if (static_cast<size_t>(decoy) < obj_item.size()) SetShown(obj_item[decoy], true);
+        nodesteps::SetShown(obj_item, decoy, true);
     }
     return carries;
 }

@@ -7,7 +7,6 @@
 #include "engine/core/Guard.h"
 #include "engine/core/Log.h"
 #include "foundation/PXUtils.h"
-#include "level/minigames/PanelSkip.h"
 #include "level/minigames/PanelSteps.h"
 
 void TC_Game_14PLP_SY::Describe(engine::Fields<TC_Game_14PLP_SY>& f) {
@@ -41,7 +40,7 @@ bool TC_Game_14PLP_SY::JuadeIsCanMove(int moveA, int moveB) {
 
 void TC_Game_14PLP_SY::OnCreate() {
     BaseGamePanel::OnCreate();
-    if (engine::Node* b = btn_Adv.Get()) b->SetActive(false);
+    HideSkip();
 }
 
 engine::SpritePtr TC_Game_14PLP_SY::Face(int disc) const {
@@ -49,9 +48,8 @@ engine::SpritePtr TC_Game_14PLP_SY::Face(int disc) const {
     return i >= 0 && static_cast<size_t>(i) < sprite_Num.size() ? sprite_Num[i] : nullptr;
 }
 
-int TC_Game_14PLP_SY::Slot() const {
-    const AT_Task_14Bolt_SY* t = boltTask.Get();
-    return t ? t->achievementID : -1;
+AT_TaskBase* TC_Game_14PLP_SY::PanelTask() const {
+    return boltTask.Get();
 }
 
 void TC_Game_14PLP_SY::InitPanel() {
@@ -79,12 +77,7 @@ void TC_Game_14PLP_SY::InitPanel() {
 void TC_Game_14PLP_SY::OpenGameWindow(std::function<void()> action) {
     BaseGamePanel::OpenGameWindow(std::move(action));
     // Offered at every opening until the puzzle is solved.
-    if (!solved_) ShowSkipButtonLater(btn_Adv.Get(), kPopSeconds);
-}
-
-void TC_Game_14PLP_SY::CloseWindow() {
-    BaseGamePanel::CloseWindow();
-    HideIfShown(btn_Adv.Get());
+    if (!solved_) OfferSkip(true);
 }
 
 void TC_Game_14PLP_SY::CLickYuanHuan(Ring* ring) {
@@ -142,8 +135,8 @@ bool TC_Game_14PLP_SY::JudgeIsGameEnd() const {
 void TC_Game_14PLP_SY::Win() {
     if (solved_) return;
     solved_ = true;
-    HideIfShown(btn_Adv.Get());
-    panelsteps::ShowWin(Slot(), engine::Guard(this, [this] { GameOver(); }));
+    HideSkip();
+    panelsteps::ShowWin(TaskSlot(), engine::Guard(this, [this] { GameOver(); }));
 }
 
 void TC_Game_14PLP_SY::GameOver() {
@@ -151,14 +144,7 @@ void TC_Game_14PLP_SY::GameOver() {
     CloseWindow();
 }
 
-void TC_Game_14PLP_SY::Z_Btnclick_Pass() {
-    if (solved_) return;
-    PlayPanelSkipAd(kSkipAdKind, panelsteps::SkipAdvID(Slot()),
-                    engine::Guard(this, [this] { AdvCallBack(true); }));
-}
-
-void TC_Game_14PLP_SY::AdvCallBack(bool watched) {
-    if (!watched || solved_) return;
+void TC_Game_14PLP_SY::SkipGame() {
     if (Ring* selected = nowClickYuanHuan.Get()) selected->IsEnlarge(false);
     nowClickYuanHuan = nullptr;
     for (const auto& h : yuanhuan)

@@ -20,7 +20,6 @@ public:
     static void Describe(engine::Fields<TC_Game_14PLP_SY>& f);
 
     static constexpr int kHomeRings = 4;
-    static constexpr int kSkipAdKind = 10;
 
     // Rings `moveA` (the disc's) and `moveB` (its target) are joined.
     static bool JuadeIsCanMove(int moveA, int moveB);
@@ -28,13 +27,14 @@ public:
     void OnCreate() override;
     void InitPanel() override;
     void OpenGameWindow(std::function<void()> action) override;
-    void CloseWindow() override;
     void CLickYuanHuan(TC_Game_14PLP_YuanHuanDi_SY* ring);
     void FlashIcon();
     bool JudgeIsGameEnd() const;
     void GameOver();
-    void Z_Btnclick_Pass();
-    void AdvCallBack(bool watched);
+    // The layout's skip button.
+    void Z_Btnclick_Pass() { OnClickSkipButton(); }
+    // Every disc home and solved.
+    void SkipGame() override;
     bool IsSolved() const { return solved_; }
 
     std::vector<engine::SpritePtr> sprite_Num;                          // [n-1]: disc n's face
@@ -44,9 +44,13 @@ public:
     engine::Handle<TC_Game_14PLP_YuanHuanDi_SY> nowClickYuanHuan;
     engine::Handle<engine::Node> btn_Adv;
 
+protected:
+    AT_TaskBase* PanelTask() const override;
+    engine::Node* SkipButton() const override { return btn_Adv.Get(); }
+    bool CanSkip() const override { return !solved_; }
+
 private:
     engine::SpritePtr Face(int disc) const;
-    int Slot() const;
     void Win();
     bool solved_ = false;
 };

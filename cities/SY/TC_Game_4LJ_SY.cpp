@@ -6,7 +6,6 @@
 #include "engine/core/Guard.h"
 #include "engine/core/Log.h"
 #include "level/minigames/PanelLoseFlow.h"
-#include "level/minigames/PanelSkip.h"
 #include "level/minigames/PanelSteps.h"
 
 void TC_Game_4LJ_SY::Describe(engine::Fields<TC_Game_4LJ_SY>& f) {
@@ -15,7 +14,6 @@ void TC_Game_4LJ_SY::Describe(engine::Fields<TC_Game_4LJ_SY>& f) {
     f.Field("zhugan", &T::zhugan);
     f.Field("task", &T::task);
     f.Field("skipButton", &T::skipButton);
-    f.Method("OnClickSkipButton", &T::OnClickSkipButton);
 }
 
 void TC_Game_4LJ_SY::OnCreate() {
@@ -23,16 +21,11 @@ void TC_Game_4LJ_SY::OnCreate() {
     // The base shows obj_Close when the pop-in ends; this panel has none.
     if (engine::Node* close = obj_Close.Get()) close->SetActive(false);
     obj_Close = {};
-    if (engine::Node* skip = skipButton.Get()) skip->SetActive(false);
+    HideSkip();
 }
 
-int TC_Game_4LJ_SY::Slot() const {
-    const AT_Task_4_LJ_Sy* t = task.Get();
-    return t ? t->achievementID : -1;
-}
-
-void TC_Game_4LJ_SY::HideSkip() {
-    HideIfShown(skipButton.Get());
+AT_TaskBase* TC_Game_4LJ_SY::PanelTask() const {
+    return task.Get();
 }
 
 void TC_Game_4LJ_SY::InitPoles() {
@@ -48,7 +41,7 @@ void TC_Game_4LJ_SY::InitPanel() {
     panelsteps::StartCountdown(kCountdownWait, engine::Guard(this, [this] {
                                    if (TC_Game_4LJ_ZhuGanAni_SY* poles = zhugan.Get())
                                        poles->StartGame();
-                                   if (engine::Node* skip = skipButton.Get()) skip->SetActive(true);
+                                   ShowSkip();
                                }));
 }
 
@@ -63,17 +56,17 @@ void TC_Game_4LJ_SY::IsSuc(bool f) {
         // Hidden now rather than after the pop-up: a skip during it would
         // end the won game a second time.
         HideSkip();
-        panelsteps::ShowWin(Slot(), engine::Guard(this, [this] { EndWon(); }));
+        panelsteps::ShowWin(TaskSlot(), engine::Guard(this, [this] { EndWon(); }));
         return;
     }
     HideSkip();
-    ShowPanelLoseFlow(kLoseTextID, kAgainTextID, Slot(),
+    ShowPanelLoseFlow(kLoseTextID, kAgainTextID, TaskSlot(),
                       engine::Guard(this, [this] { GameAgain(); }),
                       engine::Guard(this, [this] { CloseGame(); }));
 }
 
 void TC_Game_4LJ_SY::GameAgain() {
-    if (engine::Node* skip = skipButton.Get()) skip->SetActive(true);
+    ShowSkip();
     InitPoles();
     panelsteps::StartCountdown(kCountdownWait, engine::Guard(this, [this] {
                                    if (TC_Game_4LJ_ZhuGanAni_SY* poles = zhugan.Get())
@@ -86,24 +79,14 @@ void TC_Game_4LJ_SY::CloseGame() {
     if (AT_Task_4_LJ_Sy* t = task.Get()) t->TaskManualFail();
 }
 
-void TC_Game_4LJ_SY::SeeAd() {
-    PlayPanelSkipAd(kSkipAdKind, panelsteps::SkipAdvID(Slot()),
-                    engine::Guard(this, [this] { SeeAdCallBack(true); }));
-}
-
-void TC_Game_4LJ_SY::SeeAdCallBack(bool watched) {
-    if (watched) SkipGame();
-}
-
 void TC_Game_4LJ_SY::SkipGame() {
-    if (decided_) return;  // won while the ad played
     decided_ = true;
     if (TC_Game_4LJ_ZhuGanAni_SY* poles = zhugan.Get()) {
         poles->isGameEnd = true;  // a pole ending this frame checks nothing more
         poles->KillAll();
     }
     HideSkip();
-    panelsteps::ShowWin(Slot(), engine::Guard(this, [this] { EndWon(); }));
+    panelsteps::ShowWin(TaskSlot(), engine::Guard(this, [this] { EndWon(); }));
 }
 
 QV_COMPONENT(TC_Game_4LJ_SY);

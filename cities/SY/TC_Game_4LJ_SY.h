@@ -19,25 +19,26 @@ public:
     static constexpr float kCountdownWait = 0.35f;
     static constexpr int kLoseTextID = 100;
     static constexpr int kAgainTextID = 101;
-    static constexpr int kSkipAdKind = 10;
 
     void OnCreate() override;
     void InitPanel() override;
     void IsSuc(bool f);
     void GameAgain();
     void CloseGame();
-    void SeeAd();
-    void SeeAdCallBack(bool watched);
-    void SkipGame();
-    void OnClickSkipButton() { SeeAd(); }
+    // The poles stop and the dance is won.
+    void SkipGame() override;
 
     engine::Handle<TC_Game_4LJ_ZhuGanAni_SY> zhugan;
     engine::Handle<AT_Task_4_LJ_Sy> task;
     engine::Handle<engine::Node> skipButton;
 
+protected:
+    AT_TaskBase* PanelTask() const override;
+    engine::Node* SkipButton() const override { return skipButton.Get(); }
+    // Won while the ad played: no second ending.
+    bool CanSkip() const override { return !decided_; }
+
 private:
-    int Slot() const;
-    void HideSkip();
     void InitPoles();
     // Closes the panel and completes the task.
     void EndWon();

@@ -14,6 +14,7 @@
 #include "engine/tween/TweenManager.h"
 #include "foundation/PXUtils.h"
 #include "level/LevelSceneMananger.h"
+#include "level/NodeSteps.h"
 #include "level/chat/TimedBubble.h"
 #include "level/minigames/PanelLoseFlow.h"
 #include "level/tasks/GiverTaskSteps.h"
@@ -42,10 +43,6 @@ Node* SelectionMark(AT_TaskItem* haystack) {
 
 void SetScale(AT_TaskItem* haystack, float s) {
     if (haystack) haystack->GetNode()->SetLocalScale({s, s, s});
-}
-
-void SetMark(AT_TaskItem* haystack, bool shown) {
-    if (Node* mark = SelectionMark(haystack)) mark->SetActive(shown);
 }
 
 void SetBox(AT_TaskItem* haystack, bool on) {
@@ -110,7 +107,7 @@ void AT_BaseTask_LSHY_TT::Pick(int k) {
     AT_TaskItem* h = Haystack(k);
     selectedItem = h;
     SetScale(h, kPickedScale);
-    SetMark(h, true);
+    nodesteps::SetShown(SelectionMark(h), true);
     CorrespondingLattice(k);
 }
 
@@ -118,7 +115,7 @@ void AT_BaseTask_LSHY_TT::ResetHaystacksState() {
     for (int k = 0; k < static_cast<int>(haystacks.size()); ++k) {
         AT_TaskItem* h = Haystack(k);
         SetScale(h, kRestScale);
-        SetMark(h, false);
+        nodesteps::SetShown(SelectionMark(h), false);
     }
     selectedItem = nullptr;
     for (int cell = 0; cell <= LastCell(); ++cell) {
@@ -169,7 +166,7 @@ void AT_BaseTask_LSHY_TT::PlaceLatticeOfIndex(int cell, int k) {
     if (!c || !h) return;
     haystackOfIdx_dic[cell] = k;
     placeHaystackList.push_back(cell);
-    SetMark(h, false);
+    nodesteps::SetShown(SelectionMark(h), false);
     h->GetNode()->SetLocalPosition(c->GetNode()->LocalPosition());
     SetBox(h, false);
     ResetHaystacksState();
@@ -292,7 +289,7 @@ void AT_BaseTask_LSHY_TT::ResetGame() {
         SetBox(h, true);
         if (k < static_cast<int>(caoPoss.size()))
             h->GetNode()->SetLocalPosition(caoPoss[static_cast<size_t>(k)]);
-        SetMark(h, false);
+        nodesteps::SetShown(SelectionMark(h), false);
         PXUtils::Show(h->GetNode());
     }
 }

@@ -10,7 +10,6 @@
 #include "engine/ui/Image.h"
 #include "foundation/PXUtils.h"
 #include "level/minigames/PanelLoseFlow.h"
-#include "level/minigames/PanelSkip.h"
 #include "level/minigames/PanelSteps.h"
 
 using engine::Log;
@@ -27,17 +26,16 @@ void AT_Game1_DMCH_TT::Describe(engine::Fields<AT_Game1_DMCH_TT>& f) {
     f.Field("taskComp", &T::taskComp);
     f.Field("skip_button", &T::skip_button);
     f.Field("btn_imgs", &T::btn_imgs);
-    f.Method("OnClickSkipButton", &T::OnClickSkipButton);
 }
 
-int AT_Game1_DMCH_TT::Slot() const {
-    const AT_IssueTask_DMCH_TT* task = taskComp.Get();
-    return task ? task->achievementID : kSlot;
+AT_Game1_DMCH_TT::AT_Game1_DMCH_TT() {
+    defaultSlot = kSlot;
+    // Offered once, at the first opening: a closing keeps it for the next.
+    skipRules.hideOnClose = false;
 }
 
-bool AT_Game1_DMCH_TT::TaskOver() const {
-    const AT_IssueTask_DMCH_TT* task = taskComp.Get();
-    return !task || task->IsTaskOver();
+AT_TaskBase* AT_Game1_DMCH_TT::PanelTask() const {
+    return taskComp.Get();
 }
 
 void AT_Game1_DMCH_TT::OpenGameWindow(std::function<void()> action) {
@@ -53,7 +51,7 @@ void AT_Game1_DMCH_TT::CloseWindow() {
 
 void AT_Game1_DMCH_TT::InitPanel() {
     if (!taskComp) Log::Error("AT_Game1_DMCH_TT: 没有设置一笔画任务");
-    ShowSkipButtonLater(skip_button.Get(), kPopSeconds);
+    OfferSkip(true);
     InitData();
     ResetGame();
     for (size_t k = 0; k < point_btns.size(); ++k) {
@@ -118,10 +116,6 @@ void AT_Game1_DMCH_TT::SetLine(int line, bool shown) {
     if (n) n->SetActive(shown);
 }
 
-void AT_Game1_DMCH_TT::HideSkip() {
-    HideIfShown(skip_button.Get());
-}
-
 void AT_Game1_DMCH_TT::ResetGame() {
     for (int k = 0; k < static_cast<int>(point_btns.size()); ++k) {
         SetMarker(k, false, 0);
@@ -151,12 +145,11 @@ void AT_Game1_DMCH_TT::Lose() {
     HideSkip();
     // A loss after the task ended (it timed out) offers no retry to pay for.
     if (TaskOver()) return;
-    ShowPanelLoseFlow(kFailTextID, kAgainTextID, Slot(),
+    ShowPanelLoseFlow(kFailTextID, kAgainTextID, TaskSlot(),
                       engine::Guard(this,
                                     [this] {
                                         if (TaskOver()) return;
-                                        if (engine::Node* skip = skip_button.Get())
-                                            skip->SetActive(true);
+                                        ShowSkip();
                                         ResetGame();
                                     }),
                       engine::Guard(this, [this] { GiveUp(); }));
@@ -192,7 +185,7 @@ void AT_Game1_DMCH_TT::CheckResult() {
     won_ = true;
     isOver = true;
     HideSkip();
-    panelsteps::ShowWin(Slot(), nullptr);
+    panelsteps::ShowWin(TaskSlot(), nullptr);
     PXUtils::TimeTween(kWinCloseSeconds, {}, engine::Guard(this, [this] { FinishWon(); }))
         .SetTarget(this);
 }
@@ -207,20 +200,13 @@ void AT_Game1_DMCH_TT::GiveUp() {
     if (isOpen_) CloseWindow();
 }
 
-void AT_Game1_DMCH_TT::OnClickSkipButton() {
-    if (won_ || TaskOver()) return;
-    PlayPanelSkipAd(kSkipAdKind, panelsteps::SkipAdvID(Slot()),
-                    engine::Guard(this, [this] { SeeAdCallBack(true); }));
-}
-
-void AT_Game1_DMCH_TT::SeeAdCallBack(bool watched) {
-    if (!watched || won_ || TaskOver()) return;
+void AT_Game1_DMCH_TT::SkipGame() {
     for (int k = 0; k < static_cast<int>(point_btns.size()); ++k) SetMarker(k, false, 0);
     AutoFindHole();
     won_ = true;
     isOver = true;
     HideSkip();
-    panelsteps::ShowWin(Slot(), engine::Guard(this, [this] { FinishWon(); }));
+    panelsteps::ShowWin(TaskSlot(), engine::Guard(this, [this] { FinishWon(); }));
 }
 
 void AT_Game1_DMCH_TT::AutoFindHole() {
@@ -228,7 +214,7 @@ void AT_Game1_DMCH_TT::AutoFindHole() {
     for (int l = 0; l < kPoints; ++l) SetLine(l, true);
 }
 
-void AT_Game1_DMCH_TT::EndWithTask() {
+void AT_Game1_DMCH_TT::OnTaskTimeOut() {
     isOver = true;
     HideSkip();
     if (isOpen_) CloseWindow();

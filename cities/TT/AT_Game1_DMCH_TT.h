@@ -26,13 +26,14 @@ class AT_Game1_DMCH_TT : public BaseGamePanel {
 public:
     static void Describe(engine::Fields<AT_Game1_DMCH_TT>& f);
 
+    AT_Game1_DMCH_TT();
+
     static constexpr int kPoints = 18;
     static constexpr int kLines = 28;
     static constexpr int kRows = kPoints + 1;  // row 0: from the start
     static constexpr int kJoins = 4;
     static constexpr int kAgainTextID = 1236;
     static constexpr int kFailTextID = 1237;
-    static constexpr int kSkipAdKind = 10;
     static constexpr float kWinCloseSeconds = 1.5f;
     // Row r: the points that may follow point r, and the line each step
     // draws; -1 pads.
@@ -59,15 +60,15 @@ public:
     void ClickButtonOfIndex(int button);
     void CheckResult();
     void CheckNextStep();
-    void OnClickSkipButton();
-    void SeeAdCallBack(bool watched);
+    // The drawing laid out and won.
+    void SkipGame() override;
     // The drawn solution: every visited mark and lines 0..17.
     void AutoFindHole();
     // The task ended without the drawing (timed out): the stroke stops and
     // the panel closes.
-    void EndWithTask();
+    void OnTaskTimeOut() override;
 
-    bool IsOpen() const { return isOpen_; }
+    bool IsOpen() const override { return isOpen_; }
 
     std::vector<engine::Handle<engine::Button>> point_btns;
     std::vector<engine::Handle<engine::Node>> tranform_lines;
@@ -81,14 +82,17 @@ public:
     int lastofIndex = 0;           // 0 the start, else the current point
     std::vector<int> clickedIdxs;  // visited buttons (point - 1)
 
+protected:
+    AT_TaskBase* PanelTask() const override;
+    engine::Node* SkipButton() const override { return skip_button.Get(); }
+    // Won by the stroke, or the task ended, while the ad played.
+    bool CanSkip() const override { return !won_ && !TaskOver(); }
+
 private:
-    int Slot() const;
-    bool TaskOver() const;
     bool Visited(int button) const;
     void SetMarker(int button, bool lit, int picture);
     void SetMark(int button, bool shown);
     void SetLine(int line, bool shown);
-    void HideSkip();
     void Lose();
     void FinishWon();
     void GiveUp();

@@ -11,7 +11,6 @@
 #include "engine/tween/TweenManager.h"
 #include "level/LevelSceneMananger.h"
 #include "level/RandomArrayOrder.h"
-#include "level/minigames/PanelSkip.h"
 #include "level/minigames/PanelSteps.h"
 
 void AT_Game2_GHS_TT::Describe(engine::Fields<AT_Game2_GHS_TT>& f) {
@@ -21,7 +20,10 @@ void AT_Game2_GHS_TT::Describe(engine::Fields<AT_Game2_GHS_TT>& f) {
     f.Field("skip_button", &T::skip_button);
     f.Field("taskComp", &T::taskComp);
     f.Field("taskItems", &T::taskItems);
-    f.Method("OnClickSkipButton", &T::OnClickSkipButton);
+}
+
+AT_Game2_GHS_TT::AT_Game2_GHS_TT() {
+    defaultSlot = kSlot;
 }
 
 using engine::Log;
@@ -32,9 +34,8 @@ engine::Node* AT_Game2_GHS_TT::Stone(int k) const {
     return b ? b->GetNode() : nullptr;
 }
 
-int AT_Game2_GHS_TT::Slot() const {
-    const AT_BaseTask_GHS_TT* task = taskComp.Get();
-    return task ? task->achievementID : kSlot;
+AT_TaskBase* AT_Game2_GHS_TT::PanelTask() const {
+    return taskComp.Get();
 }
 
 int AT_Game2_GHS_TT::PlaceOf(int stone) const {
@@ -61,7 +62,7 @@ void AT_Game2_GHS_TT::SetUp() {
     for (auto& item : taskItems)
         if (AT_TaskItem* e = item.Get()) e->Init_Chat(false, "");
     LevelSceneMananger* level = LevelSceneMananger::Instance();
-    isCompleted = !level || level->BaseIDGetAchieveIsComplete(Slot());
+    isCompleted = !level || level->BaseIDGetAchieveIsComplete(TaskSlot());
     if (isCompleted) return;
     if (static_cast<int>(stones.size()) != kStones) {
         Log::Error("AT_Game2_GHS_TT: 需要" + std::to_string(kStones) + "块石头，现有" +
@@ -92,15 +93,7 @@ void AT_Game2_GHS_TT::SetUp() {
 
 void AT_Game2_GHS_TT::OpenGameWindow(std::function<void()> action) {
     BaseGamePanel::OpenGameWindow(std::move(action));
-    if (isCompleted)
-        HideIfShown(skip_button.Get());
-    else
-        ShowSkipButtonLater(skip_button.Get(), kPopSeconds);
-}
-
-void AT_Game2_GHS_TT::CloseWindow() {
-    HideIfShown(skip_button.Get());
-    BaseGamePanel::CloseWindow();
+    OfferSkip(!isCompleted);
 }
 
 // ---- moves -----------------------------------------------------------------------------
@@ -156,10 +149,10 @@ void AT_Game2_GHS_TT::CheckResult() {
 }
 
 void AT_Game2_GHS_TT::Solved() {
-    HideIfShown(skip_button.Get());
+    HideSkip();
     isCompleted = true;
     // The panel stays open; the souvenir waits in the scene once it closes.
-    panelsteps::ShowWin(Slot(), engine::Guard(this, [this] {
+    panelsteps::ShowWin(TaskSlot(), engine::Guard(this, [this] {
                             AT_BaseTask_GHS_TT* task = taskComp.Get();
                             AT_CollectElement* souvenir =
                                 task ? task->finishElement.Get() : nullptr;
@@ -172,15 +165,7 @@ void AT_Game2_GHS_TT::Solved() {
 
 // ---- skip ------------------------------------------------------------------------------
 
-void AT_Game2_GHS_TT::OnClickSkipButton() {
-    if (isCompleted) return;
-    PlayPanelSkipAd(kSkipAdKind, panelsteps::SkipAdvID(Slot()),
-                    engine::Guard(this, [this] { SeeAdCallBack(true); }));
-}
-
-void AT_Game2_GHS_TT::SeeAdCallBack(bool isSuccess) {
-    // Solved by taps while the ad played: nothing left to skip.
-    if (!isSuccess || isCompleted) return;
+void AT_Game2_GHS_TT::SkipGame() {
     AutoFindHole();
     Solved();
 }

@@ -28,21 +28,21 @@ class AT_Game2_GHS_TT : public BaseGamePanel {
 public:
     static void Describe(engine::Fields<AT_Game2_GHS_TT>& f);
 
+    AT_Game2_GHS_TT();
+
     static constexpr int kStones = 6;
     static constexpr engine::Vec3 kCentre{34, -156, 0};
     static constexpr float kMoveSeconds = 0.4f;
-    static constexpr int kSkipAdKind = 10;
     static constexpr int kSlot = 6;
 
     void OnStart() override;
     void OpenGameWindow(std::function<void()> action) override;
-    void CloseWindow() override;
 
     void ClickStoneOfIndex(int stone);
     void MoveAction(engine::Node* stone, engine::Vec3 position);
     void CheckResult();
-    void OnClickSkipButton();
-    void SeeAdCallBack(bool isSuccess);
+    // Every stone home and solved.
+    void SkipGame() override;
     // Every stone at once on its own place.
     void AutoFindHole();
 
@@ -60,10 +60,15 @@ public:
     bool isCanOperate = true;        // no stone is moving
     int centerIdx = -1;              // the stone in the centre, -1 free
 
+protected:
+    AT_TaskBase* PanelTask() const override;
+    engine::Node* SkipButton() const override { return skip_button.Get(); }
+    // Solved by taps while the ad played: nothing left to skip.
+    bool CanSkip() const override { return !isCompleted; }
+
 private:
     void SetUp();
     void Solved();
-    int Slot() const;
     int FreePlace() const;
     engine::Node* Stone(int k) const;
 };

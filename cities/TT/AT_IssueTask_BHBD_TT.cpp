@@ -3,10 +3,10 @@
 #include <string>
 
 #include "cities/TT/LevelSceneMananger_TT.h"
-#include "data/CFGMananger.h"
 #include "engine/content/ComponentTypes.h"
 #include "engine/core/Guard.h"
 #include "engine/core/Log.h"
+#include "level/NodeSteps.h"
 #include "level/chat/TimedBubble.h"
 #include "level/tasks/GiverTaskSteps.h"
 
@@ -26,8 +26,7 @@ void AT_IssueTask_BHBD_TT::OnStart() {
 }
 
 void AT_IssueTask_BHBD_TT::Greet() {
-    CFGMananger* cfg = CFGMananger::Instance();
-    const std::string line = cfg ? cfg->GetDynamicText(kGreetingText).text : std::string();
+    const std::string line = nodesteps::Text(kGreetingText);
     // GetDynamicText has logged a missing text; an empty bubble says nothing.
     if (line.empty()) return;
     timedbubble::Look look;

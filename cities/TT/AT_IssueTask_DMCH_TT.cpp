@@ -1,10 +1,10 @@
 #include "cities/TT/AT_IssueTask_DMCH_TT.h"
 
-#include "cities/TT/AT_Game1_DMCH_TT.h"
 #include "engine/content/ComponentTypes.h"
 #include "engine/core/Action.h"
 #include "engine/core/Log.h"
 #include "level/LevelSceneMananger.h"
+#include "level/minigames/BaseGamePanel.h"
 #include "level/minigames/SceneGamePanelMananger.h"
 
 void AT_IssueTask_DMCH_TT::Describe(engine::Fields<AT_IssueTask_DMCH_TT>& f) {
@@ -41,8 +41,7 @@ void AT_IssueTask_DMCH_TT::TaskTimeOut() {
     isOver = true;
     LevelSceneMananger* level = LevelSceneMananger::Instance();
     SceneGamePanelMananger* panels = level ? level->GamePanelMgr() : nullptr;
-    if (auto* panel = panels ? dynamic_cast<AT_Game1_DMCH_TT*>(panels->GetGame(kGameID)) : nullptr)
-        panel->EndWithTask();
+    if (BaseGamePanel* panel = panels ? panels->GetGame(kGameID) : nullptr) panel->OnTaskTimeOut();
 }
 
 QV_COMPONENT(AT_IssueTask_DMCH_TT);

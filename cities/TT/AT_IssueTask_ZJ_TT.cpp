@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "data/CFGMananger.h"
 #include "engine/content/ComponentTypes.h"
 #include "engine/core/Action.h"
 #include "engine/core/Guard.h"
@@ -10,6 +9,7 @@
 #include "foundation/PXUtils.h"
 #include "level/ElementContent.h"
 #include "level/LevelSceneMananger.h"
+#include "level/NodeSteps.h"
 #include "level/chat/ChatElement.h"
 #include "level/chat/TimedBubble.h"
 #include "level/minigames/PanelLoseFlow.h"
@@ -38,12 +38,6 @@ NormalChatModel* Say(ChatElement* e, const std::string& line, float holdSeconds,
     look.colorType = 1;
     look.offset = e->chatOffset;
     return timedbubble::Show(givertask::ChatAnchor(e), line, look, std::move(ended));
-}
-
-std::string Text(int id, const std::string& fallback) {
-    CFGMananger* cfg = CFGMananger::Instance();
-    std::string text = cfg ? cfg->GetDynamicText(id).text : std::string();
-    return text.empty() ? fallback : text;
 }
 
 }  // namespace ttvillage
@@ -99,12 +93,12 @@ void AT_IssueTask_ZJ_TT::SetDogSprite(int k, const std::vector<engine::SpritePtr
 
 void AT_IssueTask_ZJ_TT::FailAt(ChatElement* dog) {
     isOver = true;
-    ttvillage::Say(dog, ttvillage::Text(kUnknownText, "汪？我可没见过什么流苏。"), kLineSeconds,
+    ttvillage::Say(dog, nodesteps::TextOr(kUnknownText, "汪？我可没见过什么流苏。"), kLineSeconds,
                    engine::Guard(this, [this] {
                        // A slot that ran out meanwhile has nothing left to fail.
                        if (IsTaskOver()) return;
                        ShowPanelFail(std::string(), achievementID, engine::Guard(this, [this] {
-                                         taskFailChatStr = ttvillage::Text(kFailText, "");
+                                         taskFailChatStr = nodesteps::Text(kFailText);
                                          TaskManualFail();
                                          EndThisTask();
                                      }));

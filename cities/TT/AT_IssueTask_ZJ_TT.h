@@ -22,8 +22,6 @@ namespace ttvillage {
 // when no bubble could be shown).
 NormalChatModel* Say(ChatElement* e, const std::string& line, float holdSeconds,
                      std::function<void()> ended = {});
-// Dynamic text `id`, or `fallback` when it is missing.
-std::string Text(int id, const std::string& fallback);
 
 }  // namespace ttvillage
 

@@ -8,6 +8,7 @@
 #include "engine/core/Guard.h"
 #include "engine/core/Log.h"
 #include "level/ElementContent.h"
+#include "level/NodeSteps.h"
 #include "level/chat/NormalChatModel.h"
 #include "level/minigames/PanelLoseFlow.h"
 #include "level/tasks/GiverTaskSteps.h"
@@ -62,7 +63,7 @@ void AT_IssueTask_ZZTG_TT::InitATItem() {
 }
 
 void AT_IssueTask_ZZTG_TT::AutoShowChat() {
-    const std::string line = ttvillage::Text(kWaitText, "轮到我了吗？");
+    const std::string line = nodesteps::TextOr(kWaitText, "轮到我了吗？");
     for (int k = 0; k < static_cast<int>(mans.size()); ++k) {
         if (std::find(clicked_idxs.begin(), clicked_idxs.end(), k) != clicked_idxs.end()) continue;
         // Its end step returns it to the pool; the pool's next user sets its own hold.

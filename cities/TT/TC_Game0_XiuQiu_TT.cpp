@@ -1,6 +1,5 @@
 #include "cities/TT/TC_Game0_XiuQiu_TT.h"
 
-#include "cities/TT/AT_IssueTask_XQ_TT.h"
 #include "engine/content/ComponentTypes.h"
 #include "engine/core/Guard.h"
 #include "engine/core/Log.h"
@@ -18,18 +17,12 @@ void TC_Game0_XiuQiu_TT::Describe(engine::Fields<TC_Game0_XiuQiu_TT>& f) {
     f.Field("rightMan", &T::rightMan);
 }
 
-int TC_Game0_XiuQiu_TT::Slot() const {
-    const AT_IssueTask_XQ_TT* task = taskComp.Get();
-    return task ? task->achievementID : 0;
+TC_Game0_XiuQiu_TT::TC_Game0_XiuQiu_TT() {
+    defaultSlot = 0;
 }
 
-bool TC_Game0_XiuQiu_TT::TaskOver() const {
-    const AT_IssueTask_XQ_TT* task = taskComp.Get();
-    return !task || task->IsTaskOver();
-}
-
-void TC_Game0_XiuQiu_TT::TriggerTask(AT_IssueTask_XQ_TT* task) {
-    taskComp = task;
+void TC_Game0_XiuQiu_TT::OnTaskArmed(AT_TaskBase& task) {
+    taskComp = &task;
     if (lines.empty()) Log::Error("TC_Game0_XiuQiu_TT: 没有设置瞄准线");
     if (rightMan < 0 || rightMan >= static_cast<int>(lines.size()))
         Log::Error("TC_Game0_XiuQiu_TT: rightMan无效 " + std::to_string(rightMan));
@@ -81,14 +74,14 @@ void TC_Game0_XiuQiu_TT::Landed() {
     ResetAllLineState();
     // Timed out while the ball flew: the throw no longer counts.
     if (TaskOver()) return;
-    AT_IssueTask_XQ_TT* task = taskComp.Get();
+    AT_TaskBase* task = taskComp.Get();
     if (currentIdx == rightMan) {
         task->CompleteTask({0, 0, 0});
         return;
     }
-    ShowPanelLoseFlow(kFailTextID, kAgainTextID, Slot(), engine::Guard(this, [this] { Retry(); }),
-                      engine::Guard(this, [this] {
-                          if (AT_IssueTask_XQ_TT* t = taskComp.Get()) t->TaskManualFail();
+    ShowPanelLoseFlow(kFailTextID, kAgainTextID, TaskSlot(),
+                      engine::Guard(this, [this] { Retry(); }), engine::Guard(this, [this] {
+                          if (AT_TaskBase* t = taskComp.Get()) t->TaskManualFail();
                       }));
 }
 
@@ -102,7 +95,7 @@ void TC_Game0_XiuQiu_TT::Retry() {
     StartGame();
 }
 
-void TC_Game0_XiuQiu_TT::StopGame() {
+void TC_Game0_XiuQiu_TT::OnTaskTimeOut() {
     isStop = true;
     tween.Kill();
     ResetAllLineState();

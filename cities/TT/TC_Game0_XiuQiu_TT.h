@@ -11,8 +11,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
 #include "level/minigames/BaseGamePanel.h"
-
-class AT_IssueTask_XQ_TT;
+#include "level/tasks/AT_TaskBase.h"
 
 // The ball throw (gameID 0): from the grant an aim line lights on each man in
 // turn, moving on every 0.8 s; the throw button throws the ball along the lit
@@ -21,6 +20,8 @@ class AT_IssueTask_XQ_TT;
 class TC_Game0_XiuQiu_TT : public BaseGamePanel {
 public:
     static void Describe(engine::Fields<TC_Game0_XiuQiu_TT>& f);
+
+    TC_Game0_XiuQiu_TT();
 
     static constexpr float kAimSeconds = 0.8f;
     static constexpr float kThrowSeconds = 1.0f;
@@ -31,7 +32,8 @@ public:
     // The name of the ball's clip for line `line` (0-based).
     static std::string ClipName(int line) { return "ball" + std::to_string(line + 1); }
 
-    void TriggerTask(AT_IssueTask_XQ_TT* task);
+    // The grant: the aim starts.
+    void OnTaskArmed(AT_TaskBase& task) override;
     void StartGame();
     void InitEvent();
     void ResetAllLineState();
@@ -39,7 +41,7 @@ public:
     void Throw();
     // The task ended without a throw that counts (timed out): the aim stops
     // and no throw is taken any more.
-    void StopGame();
+    void OnTaskTimeOut() override;
 
     std::vector<engine::Handle<engine::Node>> lines;
     engine::Handle<engine::Button> click_btn;
@@ -47,12 +49,13 @@ public:
     int rightMan = 0;
     int currentIdx = 0;
     bool isStop = false;
-    engine::Handle<AT_IssueTask_XQ_TT> taskComp;
+    engine::Handle<AT_TaskBase> taskComp;
     engine::Tween tween;
 
+protected:
+    AT_TaskBase* PanelTask() const override { return taskComp.Get(); }
+
 private:
-    int Slot() const;
-    bool TaskOver() const;
     void Landed();
     void Retry();
 

@@ -1,10 +1,10 @@
 #include "cities/TWG/AT_IssueTask_JZ_TWG.h"
 
-#include "cities/TWG/TC_Game1_CiZuan_TWG.h"
 #include "engine/content/ComponentTypes.h"
 #include "engine/core/Action.h"
 #include "engine/core/Log.h"
 #include "level/LevelSceneMananger.h"
+#include "level/minigames/BaseGamePanel.h"
 
 void AT_IssueTask_JZ_TWG::Describe(engine::Fields<AT_IssueTask_JZ_TWG>& f) {
     f.Base<AT_IssueTask>();
@@ -26,8 +26,8 @@ void AT_IssueTask_JZ_TWG::ClickAchieveItem(int /*clickItemIndex*/) {
     if (LevelSceneMananger* level = LevelSceneMananger::Instance())
         level->Click_OpenGamePanel(kGameID);
     InitATItem();
-    if (TC_Game1_CiZuan_TWG* panel = tc_Game1_CiZhuan_TWG.Get())
-        panel->Open_CiZuan();
+    if (BaseGamePanel* panel = tc_Game1_CiZhuan_TWG.Get())
+        panel->OnTaskArmed(*this);
     else
         engine::Log::Error("AT_IssueTask_JZ_TWG: 没有设置磁钻玩法");
 }

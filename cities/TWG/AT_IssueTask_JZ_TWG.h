@@ -4,7 +4,7 @@
 #include "engine/core/Object.h"
 #include "level/tasks/AT_IssueTask.h"
 
-class TC_Game1_CiZuan_TWG;
+class BaseGamePanel;
 
 // The drill giver: once the task runs, its one item opens the ring puzzle
 // (gameID 0); the puzzle completes the task when the drill pieces land.
@@ -21,5 +21,5 @@ public:
     // Item 0, the opener, shown or removed from the scene.
     void SetOpenerActive(bool active);
 
-    engine::Handle<TC_Game1_CiZuan_TWG> tc_Game1_CiZhuan_TWG;
+    engine::Handle<BaseGamePanel> tc_Game1_CiZhuan_TWG;
 };

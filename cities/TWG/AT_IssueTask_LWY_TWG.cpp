@@ -1,20 +1,21 @@
 #include "cities/TWG/AT_IssueTask_LWY_TWG.h"
 
-#include "cities/TWG/TC_Game3_LWY_TWG.h"
 #include "engine/content/ComponentTypes.h"
 #include "engine/core/Log.h"
 #include "level/LevelSceneMananger.h"
+#include "level/NodeSteps.h"
 #include "level/bar/PassCollectBox.h"
+#include "level/minigames/BaseGamePanel.h"
 
 void AT_IssueTask_LWY_TWG::Describe(engine::Fields<AT_IssueTask_LWY_TWG>& f) {
     using T = AT_IssueTask_LWY_TWG;
-    f.Base<AT_IssueTask>();
-    f.Field("tC_Game3_LWY_TWG", &T::tC_Game3_LWY_TWG);
+    f.Base<AT_PanelGameTask>();
+    f.Field("tC_Game3_LWY_TWG", &T::gamePanel);
     f.Field("exitBtn", &T::exitBtn);
 }
 
-void AT_IssueTask_LWY_TWG::SetExitShown(bool shown) {
-    if (engine::Node* n = exitBtn.Get()) n->SetActive(shown);
+AT_IssueTask_LWY_TWG::AT_IssueTask_LWY_TWG() {
+    refusedSouvenir = RefusedSouvenir::Holds;
 }
 
 void AT_IssueTask_LWY_TWG::ClickTriggerEle() {
@@ -25,33 +26,26 @@ void AT_IssueTask_LWY_TWG::ClickTriggerEle() {
     LevelSceneMananger* level = LevelSceneMananger::Instance();
     PassCollectBox* bar = level ? level->CollectBox() : nullptr;
     if (bar && bar->ClickATTask(this, GetTaskCountInfo(false))) {
-        if (TC_Game3_LWY_TWG* panel = tC_Game3_LWY_TWG.Get())
-            panel->ClickDialog();
-        else
-            engine::Log::Error("AT_IssueTask_LWY_TWG: 没有设置走格子面板");
+        isTriggerTask = true;
+        OnArmed();
         TriggerTask();
         if (AT_TriggerElement* giver = triggerEle.Get()) giver->TriggerGame();
         InitATItem();
         return;
     }
-    SetExitShown(true);
+    nodesteps::SetShown(exitBtn, true);
     FailToCLick();
 }
 
 void AT_IssueTask_LWY_TWG::CompleteTask(engine::Vec3 position) {
     const bool wasOver = IsTaskOver();
-    AT_IssueTask::CompleteTask(position);
-    if (wasOver) return;
-    SetExitShown(false);
-    // The souvenir waits in the walker's reward bubble inside the panel.
-    if (TC_Game3_LWY_TWG* panel = tC_Game3_LWY_TWG.Get()) panel->SetCloseLocked(true);
+    AT_PanelGameTask::CompleteTask(position);
+    if (!wasOver) nodesteps::SetShown(exitBtn, false);
 }
 
 void AT_IssueTask_LWY_TWG::TaskGot() {
-    AT_IssueTask::TaskGot();
-    if (!isTaskGet) return;
-    if (TC_Game3_LWY_TWG* panel = tC_Game3_LWY_TWG.Get()) panel->SetCloseLocked(false);
-    SetExitShown(true);
+    AT_PanelGameTask::TaskGot();
+    if (isTaskGet) nodesteps::SetShown(exitBtn, true);
 }
 
 QV_COMPONENT(AT_IssueTask_LWY_TWG);

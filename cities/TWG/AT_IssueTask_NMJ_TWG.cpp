@@ -8,6 +8,7 @@
 #include "engine/core/Guard.h"
 #include "engine/core/Log.h"
 #include "engine/random/RandomGenerator.h"
+#include "level/NodeSteps.h"
 #include "level/minigames/PanelLoseFlow.h"
 
 void AT_IssueTask_NMJ_TWG::Describe(engine::Fields<AT_IssueTask_NMJ_TWG>& f) {
@@ -45,7 +46,7 @@ void AT_IssueTask_NMJ_TWG::ClickAchieveItem(int clickItemIndex) {
                 engine::Guard(this, [this, clickItemIndex] { Finish(clickItemIndex); })));
         return;
     }
-    item->Init_Chat(true, twgpuzzle::Text(kWrongLineTextID));
+    item->Init_Chat(true, nodesteps::TextOr(kWrongLineTextID, {}, nodesteps::MissingText::Warn));
     twgpuzzle::SetBox(item, true);
     ShowPanelLoseFlow(kLoseTextID, kAgainTextID, achievementID,
                       engine::Guard(this, [this] { GameAgain(); }),

@@ -2,15 +2,13 @@
 
 #include <algorithm>
 #include "cities/TWG/LevelRecord_TWG.h"
-#include "cities/TWG/TC_Game2_L1_TWG.h"
-#include "cities/TWG/TC_Game2_L2_TWG.h"
-#include "cities/TWG/TC_Game2_L3_TWG.h"
 
 #include "engine/content/ComponentTypes.h"
 #include "engine/core/Action.h"
 #include "engine/core/Log.h"
 #include "level/LevelInfoStore.h"
 #include "level/chat/ATTriggerChatModel.h"
+#include "level/minigames/BaseGamePanel.h"
 #include "level/tasks/GiverTaskSteps.h"
 
 using engine::Log;
@@ -28,13 +26,17 @@ const std::string& Entry(const std::vector<std::string>& lines, int k) {
 
 void AT_IssueTask_RCZB_TWG::Describe(engine::Fields<AT_IssueTask_RCZB_TWG>& f) {
     using T = AT_IssueTask_RCZB_TWG;
-    f.Base<AT_IssueTask>();
+    f.Base<AT_PanelGameTask>();
     f.Field("triggerEle_TWG", &T::triggerEle_TWG);
     f.Field("tC_Game2_L1_TWG", &T::tC_Game2_L1_TWG);
     f.Field("tC_Game2_L2_TWG", &T::tC_Game2_L2_TWG);
     f.Field("tC_Game2_L3_TWG", &T::tC_Game2_L3_TWG);
-    f.Field("lastRoom", &T::lastRoom);
+    f.Field("lastRoom", &T::gamePanel);
     f.Field("btns", &T::btns);
+}
+
+AT_IssueTask_RCZB_TWG::AT_IssueTask_RCZB_TWG() {
+    refusedSouvenir = RefusedSouvenir::Holds;
 }
 
 int AT_IssueTask_RCZB_TWG::StageGiverIndex() const {
@@ -99,22 +101,11 @@ void AT_IssueTask_RCZB_TWG::AfterTriggerChat(ATTriggerChatModel* /*bubble*/) {
 }
 
 void AT_IssueTask_RCZB_TWG::InitATItem() {
-    TC_Game2_Room_TWG* room = nullptr;
-    switch (count) {
-        case 0:
-            if (TC_Game2_L1_TWG* r = tC_Game2_L1_TWG.Get()) r->ActiveKettle(), room = r;
-            break;
-        case 1:
-            if (TC_Game2_L2_TWG* r = tC_Game2_L2_TWG.Get()) r->ActiveBtns(), room = r;
-            break;
-        case 2:
-            if (TC_Game2_L3_TWG* r = tC_Game2_L3_TWG.Get()) r->SetNote(), room = r;
-            break;
-        default:
-            return;
-    }
+    const engine::Handle<BaseGamePanel>* rooms[kStages] = {&tC_Game2_L1_TWG, &tC_Game2_L2_TWG,
+                                                           &tC_Game2_L3_TWG};
+    if (count < 0 || count >= kStages) return;
     isTrigger[count] = true;
-    if (room) room->ShowSkip();
+    if (BaseGamePanel* room = rooms[count]->Get()) room->OnTaskArmed(*this);
 }
 
 void AT_IssueTask_RCZB_TWG::ClickAchieveItem(int clickItemIndex) {
@@ -132,10 +123,9 @@ void AT_IssueTask_RCZB_TWG::CompleteTask(engine::Vec3 /*position*/) {
     AT_TriggerElement* giver = triggerEle.Get();
     if (count > 1) {
         ClearArmed();
-        AT_IssueTask::CompleteTask({0, 0, 0});
-        // The souvenir lies in the last room, which stays open until it is taken.
+        // The last room stays shut until the souvenir lying in it is taken.
+        AT_PanelGameTask::CompleteTask({0, 0, 0});
         if (AT_CollectElement* souvenir = finishElement.Get()) souvenir->Show();
-        SetLastRoomLocked(true);
         return;
     }
     isTaskEnd = false;
@@ -153,24 +143,15 @@ void AT_IssueTask_RCZB_TWG::CompleteTask(engine::Vec3 /*position*/) {
 
 void AT_IssueTask_RCZB_TWG::TaskManualFail() {
     const bool wasOver = IsTaskOver();
-    AT_IssueTask::TaskManualFail();
+    AT_PanelGameTask::TaskManualFail();
     if (wasOver) return;
     InitAndSendJson(std::nullopt);
     ClearArmed();
 }
 
 void AT_IssueTask_RCZB_TWG::TaskTimeOut() {
-    AT_IssueTask::TaskTimeOut();
+    AT_PanelGameTask::TaskTimeOut();
     ClearArmed();
-}
-
-void AT_IssueTask_RCZB_TWG::TaskGot() {
-    AT_IssueTask::TaskGot();
-    if (isTaskGet) SetLastRoomLocked(false);
-}
-
-void AT_IssueTask_RCZB_TWG::SetLastRoomLocked(bool locked) {
-    if (BaseGamePanel* room = lastRoom.Get()) room->SetCloseLocked(locked);
 }
 
 void AT_IssueTask_RCZB_TWG::InitAndSendJson(const std::optional<std::string>& value) {

@@ -1,13 +1,13 @@
 #include "cities/TWG/AT_IssueTask_THYW_TWG.h"
 
 #include "cities/TWG/PuzzleSteps_TWG.h"
-#include "cities/TWG/TC_Game4_THYW_TWG.h"
 #include "engine/content/ComponentTypes.h"
 #include "engine/core/Action.h"
 #include "engine/core/Guard.h"
 #include "engine/core/Log.h"
 #include "foundation/PXUtils.h"
 #include "level/LevelSceneMananger.h"
+#include "level/minigames/BaseGamePanel.h"
 
 void AT_IssueTask_THYW_TWG::Describe(engine::Fields<AT_IssueTask_THYW_TWG>& f) {
     using T = AT_IssueTask_THYW_TWG;
@@ -46,7 +46,7 @@ void AT_IssueTask_THYW_TWG::InitATItem() {
 void AT_IssueTask_THYW_TWG::ClickAchieveItem(int /*clickItemIndex*/) {}
 
 void AT_IssueTask_THYW_TWG::ClosePanel() {
-    if (TC_Game4_THYW_TWG* panel = tC_Game4_THYW_TWG.Get()) panel->CloseWindow();
+    if (BaseGamePanel* panel = tC_Game4_THYW_TWG.Get()) panel->CloseWindow();
 }
 
 void AT_IssueTask_THYW_TWG::TaskTimeOut() {
@@ -70,15 +70,10 @@ void AT_IssueTask_THYW_TWG::ShowSprays(bool shown) {
         if (engine::Node* n = h.Get()) n->SetActive(shown);
 }
 
-void AT_IssueTask_THYW_TWG::SprayWater() {
+void AT_IssueTask_THYW_TWG::SprayWater(std::function<void()> scramble) {
     // A task that has ended since (time-out, failure) gets no prop.
     const bool triggered = isTaskTrigger && !IsTaskOver();
-    PXUtils::TimeTween(kScrambleAfter, {},
-                       engine::Guard(this,
-                                     [this] {
-                                         if (TC_Game4_THYW_TWG* panel = tC_Game4_THYW_TWG.Get())
-                                             panel->RandStartPos();
-                                     }))
+    PXUtils::TimeTween(kScrambleAfter, {}, engine::Guard(this, std::move(scramble)))
         .SetTarget(this);
     PXUtils::TimeTween(kSpraySeconds, engine::Guard(this, [this] { ShowSprays(true); }),
                        engine::Guard(this,

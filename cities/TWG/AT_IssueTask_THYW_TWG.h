@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <vector>
 
 #include "engine/content/FieldKinds.h"
@@ -9,7 +11,7 @@
 #include "level/IElmement.h"
 #include "level/tasks/AT_IssueTask.h"
 
-class TC_Game4_THYW_TWG;
+class BaseGamePanel;
 
 // The clock giver: the clock in the scene opens the clock panel (gameID 5)
 // at any time; setting it to eight makes two water jets spray and the vats
@@ -31,9 +33,11 @@ public:
 
     void ClickZhong();
     void GetPorp();
-    void SprayWater();
+    // The clock's solution: the water sprays; `scramble` sets the clock
+    // anew 0.5 s later.
+    void SprayWater(std::function<void()> scramble);
 
-    engine::Handle<TC_Game4_THYW_TWG> tC_Game4_THYW_TWG;
+    engine::Handle<BaseGamePanel> tC_Game4_THYW_TWG;
     engine::Handle<engine::SpriteRenderer> gang;
     engine::Handle<engine::SpriteRenderer> gang2;
     engine::Handle<IElmement> prop;

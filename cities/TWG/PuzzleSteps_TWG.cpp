@@ -1,7 +1,5 @@
 #include "cities/TWG/PuzzleSteps_TWG.h"
 
-#include "data/CFGMananger.h"
-#include "engine/core/Log.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/ValueTween.h"
 #include "foundation/audio/AudioSourceManager.h"
@@ -34,17 +32,6 @@ engine::Tween FadeSprite(engine::SpriteRenderer* sr, float alpha, float seconds)
 
 void SetAlpha(engine::SpriteRenderer* sr, float alpha) {
     if (sr) sr->color.a = alpha;
-}
-
-std::string Text(int id, const std::string& fallback) {
-    CFGMananger* cfg = CFGMananger::Instance();
-    if (!cfg) return fallback;
-    std::string t = cfg->GetDynamicText(id).text;
-    if (t.empty()) {
-        engine::Log::Warning("缺少文本:" + std::to_string(id));
-        return fallback;
-    }
-    return t;
 }
 
 void ShowFail(const std::string& reason, int souID, std::function<void()> then) {

@@ -23,8 +23,6 @@ void SetBox(AT_TaskItem* item, bool on);
 // The renderer's opacity to `alpha` over `seconds`, bound to the renderer.
 engine::Tween FadeSprite(engine::SpriteRenderer* sr, float alpha, float seconds);
 void SetAlpha(engine::SpriteRenderer* sr, float alpha);
-// Dynamic text `id`, or `fallback` when the text is missing.
-std::string Text(int id, const std::string& fallback = {});
 // The shared failure pop-up with a literal reason, then `then`; without the
 // pop-up `then` runs at once, so the task still ends.
 void ShowFail(const std::string& reason, int souID, std::function<void()> then);

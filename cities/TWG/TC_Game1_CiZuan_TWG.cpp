@@ -12,8 +12,6 @@
 #include "engine/tween/NodeTweens.h"
 #include "foundation/PXUtils.h"
 #include "level/minigames/PanelLoseFlow.h"
-#include "level/minigames/PanelSkip.h"
-#include "level/minigames/PanelSteps.h"
 
 using engine::Log;
 using engine::Node;
@@ -34,7 +32,6 @@ void TC_Game1_CiZuan_TWG::Describe(engine::Fields<TC_Game1_CiZuan_TWG>& f) {
     f.Field("dong", &T::dong);
     f.Field("skip", &T::skip);
     f.Field("aT_IssueTask_JZ_TWG", &T::aT_IssueTask_JZ_TWG);
-    f.Method("OnClickSkipButton", &T::OnClickSkipButton);
 }
 
 void TC_Game1_CiZuan_TWG::OnCreate() {
@@ -54,12 +51,11 @@ void TC_Game1_CiZuan_TWG::OnCreate() {
         const int k = static_cast<int>(i);
         b->Clicked().Add(engine::Guard(this, [this, k] { Click(k); }));
     }
-    if (Node* s = skip.Get()) s->SetActive(false);
+    HideSkip();
 }
 
-int TC_Game1_CiZuan_TWG::Slot() const {
-    const AT_IssueTask_JZ_TWG* task = aT_IssueTask_JZ_TWG.Get();
-    return task ? task->achievementID : -1;
+AT_TaskBase* TC_Game1_CiZuan_TWG::PanelTask() const {
+    return aT_IssueTask_JZ_TWG.Get();
 }
 
 void TC_Game1_CiZuan_TWG::SetButtons(bool on) {
@@ -87,7 +83,7 @@ void TC_Game1_CiZuan_TWG::ResetRings() {
 void TC_Game1_CiZuan_TWG::OpenGameWindow(std::function<void()> action) {
     BaseGamePanel::OpenGameWindow(std::move(action));
     open_ = true;
-    if (!matched_) ShowSkipButtonLater(skip.Get(), kPopSeconds);
+    if (!matched_) OfferSkip(true);
 }
 
 void TC_Game1_CiZuan_TWG::Open_CiZuan() {
@@ -115,7 +111,6 @@ void TC_Game1_CiZuan_TWG::Init() {
 void TC_Game1_CiZuan_TWG::CloseWindow() {
     if (!open_) return;
     open_ = false;
-    HideIfShown(skip.Get());
     BaseGamePanel::CloseWindow();
     if (matched_ || gaveUp_) {
         if (AT_IssueTask_JZ_TWG* task = aT_IssueTask_JZ_TWG.Get()) task->SetOpenerActive(false);
@@ -144,8 +139,8 @@ void TC_Game1_CiZuan_TWG::OnUpdate() {
     ShowTime();
     if (finishTime > 0) return;
     isRote = false;
-    HideIfShown(skip.Get());
-    ShowPanelLoseFlow(kLoseTextID, kAgainTextID, Slot(),
+    HideSkip();
+    ShowPanelLoseFlow(kLoseTextID, kAgainTextID, TaskSlot(),
                       engine::Guard(this, [this] { GameAgain(); }),
                       engine::Guard(this, [this] { CloseGame(); }));
 }
@@ -191,7 +186,7 @@ bool TC_Game1_CiZuan_TWG::isGameOver() {
     matched_ = true;
     Log::Info("结束");
     SetButtons(false);
-    HideIfShown(skip.Get());
+    HideSkip();
     const float len = std::sqrt(endPos.x * endPos.x + endPos.y * endPos.y + endPos.z * endPos.z);
     const Vec3 target{endPos.x, endPos.y, len + 45.0f * startIndex + 45.0f};
     if (Node* inner = smallCircle.Get())
@@ -238,7 +233,7 @@ void TC_Game1_CiZuan_TWG::GameAgain() {
     isActive = false;
     paused_ = false;
     Init();
-    if (open_) ShowSkipButtonLater(skip.Get(), 0);
+    if (open_) OfferSkip(true, 0);
 }
 
 void TC_Game1_CiZuan_TWG::CloseGame() {
@@ -249,19 +244,8 @@ void TC_Game1_CiZuan_TWG::CloseGame() {
 
 // ---- skip ----------------------------------------------------------------------------------
 
-void TC_Game1_CiZuan_TWG::SeeAd() {
-    if (matched_) return;
-    PlayPanelSkipAd(kSkipAdKind, panelsteps::SkipAdvID(Slot()),
-                    engine::Guard(this, [this] { SeeAdCallBack(true); }));
-}
-
-void TC_Game1_CiZuan_TWG::SeeAdCallBack(bool watched) {
-    if (watched) Skip();
-}
-
-void TC_Game1_CiZuan_TWG::Skip() {
-    if (matched_) return;  // matched while the ad played
-    HideIfShown(skip.Get());
+void TC_Game1_CiZuan_TWG::SkipGame() {
+    HideSkip();
     isRote = false;
     paused_ = false;
     for (size_t k = 0; k < correctOrder.size() && k < count.size(); ++k) {

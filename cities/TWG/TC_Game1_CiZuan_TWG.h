@@ -33,7 +33,6 @@ public:
     static constexpr float kSkipStep = 0.26f;
     static constexpr int kLoseTextID = 624;
     static constexpr int kAgainTextID = 623;
-    static constexpr int kSkipAdKind = 10;
     static constexpr float kEndSeconds = 2;
 
     void OnCreate() override;
@@ -41,6 +40,8 @@ public:
     void OpenGameWindow(std::function<void()> action) override;
     void CloseWindow() override;
 
+    // The opener's tap: the game starts, or resumes where it was left.
+    void OnTaskArmed(AT_TaskBase& /*task*/) override { Open_CiZuan(); }
     void Open_CiZuan();
     void Init();
     void Click(int index);
@@ -49,14 +50,12 @@ public:
     void MoveZuan();
     void GameAgain();
     void CloseGame();
-    void OnClickSkipButton() { SeeAd(); }
-    void SeeAd();
-    void SeeAdCallBack(bool watched);
-    void Skip();
+    // The rings matched and the pieces in.
+    void SkipGame() override;
 
     // The countdown's text for `seconds` left: whole seconds, two digits.
     static std::string TimeText(float seconds);
-    bool IsOpen() const { return open_; }
+    bool IsOpen() const override { return open_; }
     bool IsMatched() const { return matched_; }
 
     std::vector<engine::Handle<engine::Button>> btns;
@@ -79,8 +78,13 @@ public:
     engine::Handle<engine::Node> skip;
     engine::Handle<AT_IssueTask_JZ_TWG> aT_IssueTask_JZ_TWG;
 
+protected:
+    AT_TaskBase* PanelTask() const override;
+    engine::Node* SkipButton() const override { return skip.Get(); }
+    // Matched while the ad played: nothing left to skip.
+    bool CanSkip() const override { return !matched_; }
+
 private:
-    int Slot() const;
     void SetButtons(bool on);
     void ShowTime();
     void ResetRings();

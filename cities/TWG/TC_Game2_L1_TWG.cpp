@@ -26,7 +26,6 @@ void TC_Game2_L1_TWG::Describe(engine::Fields<TC_Game2_L1_TWG>& f) {
     f.Field("redSpr", &T::redSpr);
     f.Method("ClickKettle", &T::ClickKettle);
     // Scene calls bind on the registered type only.
-    f.Method("OnClickSkipButton", &T::OnClickSkipButton);
     f.Method("ClickRight", &T::ClickRight);
     f.Method("ClickLeft", &T::ClickLeft);
 }
@@ -71,7 +70,7 @@ void TC_Game2_L1_TWG::SetButtons(bool on) {
 bool TC_Game2_L1_TWG::OnOpening() {
     tempInt = engine::Random::Int(0, 6);
     LevelSceneMananger* level = LevelSceneMananger::Instance();
-    if (!level || !level->BaseIDGetAchieveIsComplete(Slot())) return true;
+    if (!level || !level->BaseIDGetAchieveIsComplete(TaskSlot())) return true;
     const auto stored = GetJson();
     if (!stored) return false;
     if (!stored->empty()) {
@@ -82,6 +81,11 @@ bool TC_Game2_L1_TWG::OnOpening() {
         }
     }
     return true;
+}
+
+void TC_Game2_L1_TWG::OnTaskArmed(AT_TaskBase& /*task*/) {
+    ActiveKettle();
+    OfferSkipIfArmed();
 }
 
 void TC_Game2_L1_TWG::ActiveKettle() {
@@ -167,7 +171,7 @@ void TC_Game2_L1_TWG::Verdict(bool toRight) {
 void TC_Game2_L1_TWG::GameAgain() {
     if (!IsArmed()) return;
     SetButtons(true);
-    ShowSkip();
+    OfferSkipIfArmed();
 }
 
 void TC_Game2_L1_TWG::SkipGame() {

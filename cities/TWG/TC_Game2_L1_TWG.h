@@ -24,6 +24,8 @@ public:
 
     void OnCreate() override;
     void ActiveKettle();
+    // The stage was given: the kettle takes taps and the skip is offered.
+    void OnTaskArmed(AT_TaskBase& task) override;
     void ClickKettle();
     void ClickRight() { Pour(true); }
     void ClickLeft() { Pour(false); }

@@ -13,7 +13,6 @@ void TC_Game2_L2_TWG::Describe(engine::Fields<TC_Game2_L2_TWG>& f) {
     f.Field("btns", &T::btns);
     f.Field("audioClipNames", &T::audioClipNames);
     // Scene calls bind on the registered type only.
-    f.Method("OnClickSkipButton", &T::OnClickSkipButton);
 }
 
 namespace tw = engine::tween;
@@ -32,6 +31,11 @@ void TC_Game2_L2_TWG::OnCreate() {
 void TC_Game2_L2_TWG::SetBells(bool on) {
     for (const auto& h : btns)
         if (engine::Button* b = h.Get()) b->SetInteractable(on);
+}
+
+void TC_Game2_L2_TWG::OnTaskArmed(AT_TaskBase& /*task*/) {
+    ActiveBtns();
+    OfferSkipIfArmed();
 }
 
 void TC_Game2_L2_TWG::ActiveBtns() {
@@ -79,7 +83,7 @@ void TC_Game2_L2_TWG::GameAgain() {
     index = 0;
     count.assign(btns.size(), 0);
     SetBells(true);
-    ShowSkip();
+    OfferSkipIfArmed();
 }
 
 void TC_Game2_L2_TWG::SkipGame() {

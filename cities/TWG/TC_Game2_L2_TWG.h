@@ -16,6 +16,8 @@ public:
 
     void OnCreate() override;
     void ActiveBtns();
+    // The stage was given: the bells ring and the skip is offered.
+    void OnTaskArmed(AT_TaskBase& task) override;
     void ClickBtn(int n);
     void IsGameOver();
     void GameAgain() override;

@@ -14,7 +14,6 @@ void TC_Game2_L3_TWG::Describe(engine::Fields<TC_Game2_L3_TWG>& f) {
     f.Field("notes", &T::notes);
     f.Field("isPropShow", &T::isPropShow);
     // Scene calls bind on the registered type only.
-    f.Method("OnClickSkipButton", &T::OnClickSkipButton);
 }
 
 namespace tw = engine::tween;
@@ -28,6 +27,11 @@ void TC_Game2_L3_TWG::OnCreate() {
         engine::Handle<TC_Game2_L3_Note_TWG> nh(note);
         b->Clicked().Add(engine::Guard(this, [this, nh] { SetNoteClick(nh.Get()); }));
     }
+}
+
+void TC_Game2_L3_TWG::OnTaskArmed(AT_TaskBase& /*task*/) {
+    SetNote();
+    OfferSkipIfArmed();
 }
 
 void TC_Game2_L3_TWG::SetNote() {
@@ -61,8 +65,8 @@ void TC_Game2_L3_TWG::SetNoteClick(TC_Game2_L3_Note_TWG* note) {
     HideSkip();
     failing_ = true;
     lastNote = {};
-    PXUtils::TimeTween(0.3f, {},
-                       engine::Guard(this, [this] { LoseFlow(kFailTextID, kAgainTextID, Slot()); }))
+    PXUtils::TimeTween(
+        0.3f, {}, engine::Guard(this, [this] { LoseFlow(kFailTextID, kAgainTextID, TaskSlot()); }))
         .SetTarget(this);
 }
 
@@ -82,7 +86,7 @@ void TC_Game2_L3_TWG::GameAgain() {
         n->GetNode()->SetLocalScale({2, 2, 2});
         n->GetNode()->SetActive(true);
     }
-    ShowSkip();
+    OfferSkipIfArmed();
 }
 
 void TC_Game2_L3_TWG::CloseGame() {

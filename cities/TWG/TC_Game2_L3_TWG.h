@@ -17,6 +17,8 @@ public:
 
     void OnCreate() override;
     void SetNote();
+    // The stage was given: the notes show and the skip is offered.
+    void OnTaskArmed(AT_TaskBase& task) override;
     void SetNoteClick(TC_Game2_L3_Note_TWG* note);
     void GameAgain() override;
     void CloseGame() override;

@@ -10,8 +10,6 @@
 #include "foundation/PXUtils.h"
 #include "level/LevelSceneMananger.h"
 #include "level/minigames/PanelLoseFlow.h"
-#include "level/minigames/PanelSkip.h"
-#include "level/minigames/PanelSteps.h"
 
 void TC_Game2_Room_TWG::Describe(engine::Fields<TC_Game2_Room_TWG>& f) {
     using T = TC_Game2_Room_TWG;
@@ -21,6 +19,10 @@ void TC_Game2_Room_TWG::Describe(engine::Fields<TC_Game2_Room_TWG>& f) {
     f.Field("skipButton", &T::skipButton);
     f.Field("moveButtons", &T::moveButtons);
     f.Field("moveIndexes", &T::moveIndexes);
+}
+
+TC_Game2_Room_TWG::TC_Game2_Room_TWG() {
+    defaultSlot = AT_IssueTask_RCZB_TWG::kSlot;
 }
 
 void TC_Game2_Room_TWG::OnCreate() {
@@ -36,42 +38,29 @@ void TC_Game2_Room_TWG::OnCreate() {
     }
 }
 
+AT_TaskBase* TC_Game2_Room_TWG::PanelTask() const {
+    return aT_IssueTask_RCZB_TWG.Get();
+}
+
 bool TC_Game2_Room_TWG::IsArmed() const {
     const AT_IssueTask_RCZB_TWG* t = aT_IssueTask_RCZB_TWG.Get();
     return t && t->IsArmed(Stage());
 }
 
-int TC_Game2_Room_TWG::Slot() const {
-    const AT_IssueTask_RCZB_TWG* t = aT_IssueTask_RCZB_TWG.Get();
-    return t ? t->achievementID : AT_IssueTask_RCZB_TWG::kSlot;
-}
-
 void TC_Game2_Room_TWG::OpenGameWindow(std::function<void()> action) {
     BaseGamePanel::OpenGameWindow(std::move(action));
     if (!OnOpening()) return;
-    if (IsArmed()) ShowSkipButtonLater(skipButton.Get(), kPopSeconds);
+    if (IsArmed()) OfferSkip(true);
 }
 
 void TC_Game2_Room_TWG::CloseWindow() {
     if (IsCloseLocked()) return;
-    HideSkip();
     BaseGamePanel::CloseWindow();
     if (AT_ClickDoor13_TWG* door = aT_ClickDoor13_TWG.Get()) door->openIndex = gameID;
 }
 
-void TC_Game2_Room_TWG::HideSkip() {
-    HideIfShown(skipButton.Get());
-}
-
-void TC_Game2_Room_TWG::ShowSkip() {
-    if (IsArmed()) ShowSkipButtonLater(skipButton.Get(), 0);
-}
-
-void TC_Game2_Room_TWG::OnClickSkipButton() {
-    if (!IsArmed()) return;
-    PlayPanelSkipAd(10, panelsteps::SkipAdvID(Slot()), engine::Guard(this, [this] {
-                        if (IsArmed()) SkipGame();
-                    }));
+void TC_Game2_Room_TWG::OfferSkipIfArmed() {
+    if (IsArmed()) OfferSkip(true, 0);
 }
 
 void TC_Game2_Room_TWG::LoseFlow(int failTextID, int againTextID, int souID) {

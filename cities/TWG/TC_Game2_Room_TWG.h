@@ -21,18 +21,16 @@ class TC_Game2_Room_TWG : public BaseGamePanel {
 public:
     static void Describe(engine::Fields<TC_Game2_Room_TWG>& f);
 
+    TC_Game2_Room_TWG();
+
     void OnCreate() override;
     void OpenGameWindow(std::function<void()> action) override;
     void CloseWindow() override;
 
     void Z_MoveLevel(int index);
-    void OnClickSkipButton();
-    virtual void SkipGame() = 0;
+    void SkipGame() override = 0;
     virtual void GameAgain() = 0;
     virtual void CloseGame();
-    void HideSkip();
-    // Shows the skip offer while the stage is armed.
-    void ShowSkip();
 
     int Stage() const { return gameID - 1; }
     bool IsArmed() const;
@@ -44,13 +42,17 @@ public:
     std::vector<int> moveIndexes;
 
 protected:
+    AT_TaskBase* PanelTask() const override;
+    engine::Node* SkipButton() const override { return skipButton.Get(); }
+    bool CanSkip() const override { return IsArmed(); }
+    // Shows the skip offer while the stage is armed.
+    void OfferSkipIfArmed();
     // The lose flow with this room's texts; the slot passed to the pop-ups
     // (-1: no bar countdown paused).
     void LoseFlow(int failTextID, int againTextID, int souID);
     // The opening between the base pop-in and the skip offer; false stops
     // the opening there (no skip offer).
     virtual bool OnOpening() { return true; }
-    int Slot() const;
     // The chain task's CompleteTask for this room's stage.
     void Win();
 };

@@ -4,7 +4,6 @@
 
 #include "cities/TWG/AT_IssueTask_LWY_TWG.h"
 #include "cities/TWG/LevelRecord_TWG.h"
-#include "data/CFGMananger.h"
 #include "engine/content/ComponentTypes.h"
 #include "engine/core/Guard.h"
 #include "engine/core/Log.h"
@@ -14,26 +13,16 @@
 #include "foundation/PXUtils.h"
 #include "foundation/audio/AudioSourceManager.h"
 #include "level/LevelSceneMananger.h"
+#include "level/NodeSteps.h"
 #include "level/minigames/PanelLoseFlow.h"
-#include "level/minigames/PanelSkip.h"
-#include "level/minigames/PanelSteps.h"
 
 using engine::Log;
 namespace tw = engine::tween;
 
 namespace {
 
-std::string Text(int id) {
-    CFGMananger* cfg = CFGMananger::Instance();
-    return cfg ? cfg->GetDynamicText(id).text : std::string();
-}
-
 engine::UiRect* RectOf(engine::Component* c) {
     return c ? c->GetNode()->GetComponent<engine::UiRect>() : nullptr;
-}
-
-void SetActive(engine::Component* c, bool on) {
-    if (c) c->GetNode()->SetActive(on);
 }
 
 }  // namespace
@@ -65,8 +54,11 @@ void TC_Game3_LWY_TWG::Describe(engine::Fields<TC_Game3_LWY_TWG>& f) {
     f.Method("MoveDown", &T::MoveDown);
     f.Method("MoveLeft", &T::MoveLeft);
     f.Method("MoveRight", &T::MoveRight);
-    f.Method("OnClickSkipButton", &T::OnClickSkipButton);
     f.Method("Z_Exit", &T::Z_Exit);
+}
+
+TC_Game3_LWY_TWG::TC_Game3_LWY_TWG() {
+    defaultSlot = AT_IssueTask_LWY_TWG::kSlot;
 }
 
 engine::Image* TC_Game3_LWY_TWG::Cell(int x, int y) const {
@@ -99,9 +91,8 @@ engine::Image* TC_Game3_LWY_TWG::Arrow(Move m) const {
     return nullptr;
 }
 
-int TC_Game3_LWY_TWG::Slot() const {
-    const AT_IssueTask_LWY_TWG* t = aT_IssueTask_LWY_TWG.Get();
-    return t ? t->achievementID : AT_IssueTask_LWY_TWG::kSlot;
+AT_TaskBase* TC_Game3_LWY_TWG::PanelTask() const {
+    return aT_IssueTask_LWY_TWG.Get();
 }
 
 void TC_Game3_LWY_TWG::OnCreate() {
@@ -145,11 +136,11 @@ void TC_Game3_LWY_TWG::InitAndSendJson(const std::string& s) {
 void TC_Game3_LWY_TWG::OpenGameWindow(std::function<void()> action) {
     BaseGamePanel::OpenGameWindow(std::move(action));
     LevelSceneMananger* level = LevelSceneMananger::Instance();
-    const bool finished = level && level->BaseIDGetAchieveIsComplete(Slot());
+    const bool finished = level && level->BaseIDGetAchieveIsComplete(TaskSlot());
     if (!oneInit && finished) {
         PlaceWalker(kGoalX, kGoalY);
         OpenCharacters();
-        if (ChatElement* c = zhujue.Get()) c->Init_Chat(true, Text(642));
+        if (ChatElement* c = zhujue.Get()) c->Init_Chat(true, nodesteps::Text(642));
         SetLines(643, 644);
         walkerGone_ = true;
         oneInit = true;
@@ -161,12 +152,11 @@ void TC_Game3_LWY_TWG::OpenGameWindow(std::function<void()> action) {
         WithholdClose();
         return;
     }
-    if (!walkerGone_ && isOpenAd) ShowSkipButtonLater(skipButton.Get(), kPopSeconds);
+    if (!walkerGone_ && isOpenAd) OfferSkip(true);
 }
 
 void TC_Game3_LWY_TWG::CloseWindow() {
     if (IsCloseLocked()) return;
-    HideIfShown(skipButton.Get());
     BaseGamePanel::CloseWindow();
 }
 
@@ -254,9 +244,9 @@ void TC_Game3_LWY_TWG::isGameOver() {
     PlaceWalker(indexX, indexY);
     if (engine::Image* left = lastGrid.Get()) left->SetSprite(whiteGrid);
     if (indexX == kGoalX && indexY == kGoalY) {
-        SetSkipShown(false);
+        HideSkip();
         if (AT_IssueTask_LWY_TWG* t = aT_IssueTask_LWY_TWG.Get()) t->CompleteTask({0, 0, 0});
-        if (ChatElement* c = zhujue.Get()) c->Init_Chat(true, Text(642));
+        if (ChatElement* c = zhujue.Get()) c->Init_Chat(true, nodesteps::Text(642));
         SetLines(643, 644);
         SetArrowsShown(false);
         CloseDialogPanel();
@@ -267,9 +257,9 @@ void TC_Game3_LWY_TWG::isGameOver() {
 void TC_Game3_LWY_TWG::Fail(bool /*reveal*/) {
     SetTaskState(false);
     SetArrowsShown(false);
-    SetActive(person.Get(), false);
-    SetSkipShown(false);
-    ShowPanelLoseFlow(kFailTextID, kAgainTextID, Slot(),
+    nodesteps::SetShown(person, false);
+    HideSkip();
+    ShowPanelLoseFlow(kFailTextID, kAgainTextID, TaskSlot(),
                       engine::Guard(this, [this] { GameAgain(); }),
                       engine::Guard(this, [this] { CloseGame(); }));
 }
@@ -300,7 +290,8 @@ void TC_Game3_LWY_TWG::PlaceWalker(int x, int y) {
 }
 
 void TC_Game3_LWY_TWG::SetArrowsShown(bool shown) {
-    for (Move m : {Move::Up, Move::Down, Move::Left, Move::Right}) SetActive(Arrow(m), shown);
+    for (Move m : {Move::Up, Move::Down, Move::Left, Move::Right})
+        nodesteps::SetShown(Arrow(m), shown);
 }
 
 void TC_Game3_LWY_TWG::SetTaskState(bool walking) {
@@ -308,16 +299,9 @@ void TC_Game3_LWY_TWG::SetTaskState(bool walking) {
     if (task.size() > 1 && task[1]) task[1]->SetActive(!walking);
 }
 
-void TC_Game3_LWY_TWG::SetSkipShown(bool shown) {
-    if (shown)
-        ShowSkipButtonLater(skipButton.Get(), 0);
-    else
-        HideIfShown(skipButton.Get());
-}
-
 void TC_Game3_LWY_TWG::SetLines(int muqinText, int bangfeiText) {
-    if (ChatElement* c = muqin.Get()) c->Init_Chat(true, Text(muqinText));
-    if (ChatElement* c = bangfei.Get()) c->Init_Chat(true, Text(bangfeiText));
+    if (ChatElement* c = muqin.Get()) c->Init_Chat(true, nodesteps::Text(muqinText));
+    if (ChatElement* c = bangfei.Get()) c->Init_Chat(true, nodesteps::Text(bangfeiText));
 }
 
 void TC_Game3_LWY_TWG::OpenCharacters() {
@@ -333,8 +317,8 @@ void TC_Game3_LWY_TWG::ClickDialog() {
         LevelSceneMananger* level = LevelSceneMananger::Instance();
         engine::Node* n = at.Get();
         if (!level || !n) return;
-        level->ShowNormalChat_AutoRecycle(Text(textID), n->Position(), true, nullptr, nullptr, 8, 0,
-                                          ChatOffset::mid);
+        level->ShowNormalChat_AutoRecycle(nodesteps::Text(textID), n->Position(), true, nullptr,
+                                          nullptr, 8, 0, ChatOffset::mid);
     };
     say(647, PersonDialogPos);
     PXUtils::TimeTween(
@@ -354,7 +338,7 @@ void TC_Game3_LWY_TWG::ClickDialog() {
                                                 ArrowShow();
                                                 OpenCharacters();
                                                 SetLines(649, 650);
-                                                SetSkipShown(true);
+                                                OfferSkip(true, 0);
                                             }))
                               .SetTarget(this);
                       }))
@@ -389,13 +373,13 @@ void TC_Game3_LWY_TWG::GameAgain() {
     indexX = 0;
     indexY = 0;
     isFail = false;
-    SetActive(person.Get(), true);
+    nodesteps::SetShown(person, true);
     SetTaskState(true);
     PlaceWalker(0, 0);
     for (const auto& h : grid)
         if (engine::Image* c = h.Get(); c && c->GetSprite() == whiteGrid) c->SetSprite(defaultGrid);
     ArrowShow();
-    SetSkipShown(true);
+    OfferSkip(true, 0);
 }
 
 void TC_Game3_LWY_TWG::CloseGame() {
@@ -406,16 +390,10 @@ void TC_Game3_LWY_TWG::CloseGame() {
     walkerGone_ = true;
 }
 
-void TC_Game3_LWY_TWG::OnClickSkipButton() {
-    if (walkerGone_) return;
-    PlayPanelSkipAd(10, panelsteps::SkipAdvID(Slot()), engine::Guard(this, [this] { SkipGame(); }));
-}
-
 void TC_Game3_LWY_TWG::SkipGame() {
-    if (walkerGone_) return;
-    SetSkipShown(false);
+    HideSkip();
     SetLines(643, 644);
-    SetActive(person.Get(), true);
+    nodesteps::SetShown(person, true);
     PlaceWalker(kGoalX, kGoalY);
     indexX = kGoalX;
     indexY = kGoalY;

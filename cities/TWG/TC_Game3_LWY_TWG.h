@@ -31,6 +31,8 @@ class TC_Game3_LWY_TWG : public BaseGamePanel {
 public:
     static void Describe(engine::Fields<TC_Game3_LWY_TWG>& f);
 
+    TC_Game3_LWY_TWG();
+
     static constexpr int kWidth = 6;   // indexX 0..5
     static constexpr int kHeight = 7;  // indexY 0..6
     static constexpr int kGoalX = 5, kGoalY = 6;
@@ -51,13 +53,15 @@ public:
     void isGameOver();
     void ArrowShow();
     void SetLayer();
+    // The walker's accepted tap: the opening dialogue starts.
+    void OnTaskArmed(AT_TaskBase& /*task*/) override { ClickDialog(); }
     void ClickDialog();
     void ShowDialogPanel();
     void CloseDialogPanel();
     void GameAgain();
     void CloseGame();
-    void OnClickSkipButton();
-    void SkipGame();
+    // The walker at the goal and the walk won.
+    void SkipGame() override;
     // Leaves the panel while its close button is withheld (the exit control).
     void Z_Exit();
 
@@ -101,17 +105,20 @@ public:
     bool isFail = false;
     bool isOpenAd = true;
 
+protected:
+    AT_TaskBase* PanelTask() const override;
+    engine::Node* SkipButton() const override { return skipButton.Get(); }
+    bool CanSkip() const override { return !walkerGone_; }
+
 private:
     void TryMove(int dx, int dy);
     bool CanMove(Move m, int& tx, int& ty) const;
     void PlaceWalker(int x, int y);
     void SetArrowsShown(bool shown);
     void SetTaskState(bool walking);
-    void SetSkipShown(bool shown);
     void SetLines(int muqinText, int bangfeiText);
     void OpenCharacters();
     void Fail(bool reveal);
-    int Slot() const;
     void WithholdClose();
     void ReleaseClose();
 

@@ -10,17 +10,12 @@
 #include "engine/random/RandomGenerator.h"
 #include "engine/tween/NodeTweens.h"
 #include "engine/tween/TweenManager.h"
+#include "level/NodeSteps.h"
 
 using engine::Log;
 using engine::Vec3;
 
-namespace {
-
-engine::Node* NodeOf(engine::Button* b) {
-    return b ? b->GetNode() : nullptr;
-}
-
-}  // namespace
+using nodesteps::NodeOf;
 
 void TC_Game4_THYW_TWG::Describe(engine::Fields<TC_Game4_THYW_TWG>& f) {
     using T = TC_Game4_THYW_TWG;
@@ -104,7 +99,7 @@ void TC_Game4_THYW_TWG::IsGameOver() {
     solved_ = true;
     CloseWindow();
     if (AT_IssueTask_THYW_TWG* task = aT_IssueTask_THYW_TWG.Get())
-        task->SprayWater();
+        task->SprayWater(engine::Guard(this, [this] { RandStartPos(); }));
     else
         Log::Error("TC_Game4_THYW_TWG: 没有设置喷水任务");
 }

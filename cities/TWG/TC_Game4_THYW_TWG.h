@@ -31,7 +31,7 @@ public:
     void IsGameOver();
     void ChangeBtnState(bool) {}
 
-    bool IsOpen() const { return open_; }
+    bool IsOpen() const override { return open_; }
 
     engine::Handle<engine::Button> sz_Btn;  // hour hand
     engine::Handle<engine::Button> fz_Btn;  // minute hand

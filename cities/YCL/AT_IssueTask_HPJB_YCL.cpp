@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "cities/YCL/AT_TaskItem_HPJB_YCL.h"
-#include "cities/YCL/TC_Game1_HPJB_YCL.h"
 #include "engine/content/ComponentTypes.h"
 #include "engine/core/Guard.h"
 #include "engine/core/Log.h"
@@ -16,6 +15,7 @@
 #include "foundation/PXUtils.h"
 #include "level/LevelInfoStore.h"
 #include "level/LevelSceneMananger.h"
+#include "level/minigames/BaseGamePanel.h"
 #include "level/minigames/PanelLoseFlow.h"
 #include "level/minigames/PanelSkip.h"
 #include "level/minigames/PanelSteps.h"
@@ -36,7 +36,7 @@ constexpr float kSkipDelay = 0.35f;
 
 void AT_IssueTask_HPJB_YCL::Describe(engine::Fields<AT_IssueTask_HPJB_YCL>& f) {
     using T = AT_IssueTask_HPJB_YCL;
-    f.Base<AT_IssueTask>();
+    f.Base<AT_PanelGameTask>();
     f.Field("imaCai", &T::imaCai);
     f.Field("btns", &T::btns);
     f.Field("pos_1", &T::pos_1);
@@ -48,7 +48,7 @@ void AT_IssueTask_HPJB_YCL::Describe(engine::Fields<AT_IssueTask_HPJB_YCL>& f) {
     f.Field("correct3", &T::correct3);
     f.Field("person", &T::person);
     f.Field("aTBaseMananger", &T::aTBaseMananger);
-    f.Field("tC_Game1_HPJB_YCL", &T::tC_Game1_HPJB_YCL);
+    f.Field("tC_Game1_HPJB_YCL", &T::gamePanel);
     f.Field("skipButton", &T::skipButton);
     f.Method("OnClickSkipButton", &T::OnClickSkipButton);
 }
@@ -108,20 +108,15 @@ bool AT_IssueTask_HPJB_YCL::SlotDone() const {
     return false;
 }
 
-void AT_IssueTask_HPJB_YCL::SetCloseOpen(bool open) {
-    TC_Game1_HPJB_YCL* panel = tC_Game1_HPJB_YCL.Get();
-    if (!panel) {
-        Log::Error("AT_IssueTask_HPJB_YCL: 没有设置饭店面板");
-        return;
-    }
-    if (Node* close = panel->obj_Close.Get()) close->SetActive(open);
-    panel->SetCloseLocked(!open);
-}
-
 // ---- start --------------------------------------------------------------------
 
+AT_IssueTask_HPJB_YCL::AT_IssueTask_HPJB_YCL() {
+    refusedSouvenir = RefusedSouvenir::Holds;
+    hidesCloseWhileLocked = true;
+}
+
 void AT_IssueTask_HPJB_YCL::OnCreate() {
-    AT_IssueTask::OnCreate();
+    AT_PanelGameTask::OnCreate();
     // Also for the later visits, whose restore runs without InitTask.
     pos = {pos_1, pos_2, pos_3};
     for (int k = 0; k < static_cast<int>(btns.size()); ++k)
@@ -137,7 +132,7 @@ void AT_IssueTask_HPJB_YCL::InitTask() {
         AT_TaskItem_HPJB_YCL* c = person[i].Get();
         orgionDialog.push_back(c ? c->chatStr : std::string());
     }
-    AT_IssueTask::InitTask();
+    AT_PanelGameTask::InitTask();
     if (imaCai.size() != static_cast<size_t>(kDishCount) || person.size() < personDialog.size())
         Log::Error("饭店菜品或客人数量不符 菜:" + std::to_string(imaCai.size()) +
                    " 客人:" + std::to_string(person.size()));
@@ -161,7 +156,7 @@ void AT_IssueTask_HPJB_YCL::RandCai() {
 
 void AT_IssueTask_HPJB_YCL::ClickTriggerEle() {
     const bool wasTriggered = isTaskTrigger;
-    AT_IssueTask::ClickTriggerEle();
+    AT_PanelGameTask::ClickTriggerEle();
     if (wasTriggered || !isTaskTrigger) return;
     PXTimes::AddTime(kFirstDishDelay, engine::Guard(this, [this] { DialogShow(); }));
     ShowSkipButtonLater(SkipNode(), kSkipDelay);
@@ -316,23 +311,11 @@ void AT_IssueTask_HPJB_YCL::CloseGame() {
 }
 
 void AT_IssueTask_HPJB_YCL::OnClickSkipButton() {
-    if (!IsPlaying() || isSkip) {
-        HideIfShown(SkipNode());
-        return;
-    }
-    SeeAd();
-}
-
-void AT_IssueTask_HPJB_YCL::SeeAd() {
-    PlayPanelSkipAd(kSkipAdKind, panelsteps::SkipAdvID(achievementID),
-                    engine::Guard(this, [this] { SeeAdCallBack(true); }));
-}
-
-void AT_IssueTask_HPJB_YCL::SeeAdCallBack(bool watched) {
-    // The outcome is logged by the shared skip; the game may have ended
-    // while the ad played.
-    if (!watched || !IsPlaying() || isSkip) return;
-    SkipGame();
+    SkipRules rules;
+    rules.hideWhenIdle = true;
+    TapSkipButton(
+        *this, rules, panelsteps::SkipAdvID(achievementID), SkipNode(),
+        [this] { return IsPlaying() && !isSkip; }, [this] { SkipGame(); });
 }
 
 void AT_IssueTask_HPJB_YCL::SkipGame() {
@@ -371,7 +354,7 @@ void AT_IssueTask_HPJB_YCL::LayOut(const std::vector<int>& dishes) {
 void AT_IssueTask_HPJB_YCL::CompleteTask(engine::Vec3 position) {
     // An ended task ignores the completion (the base logs it).
     if (IsTaskOver()) {
-        AT_IssueTask::CompleteTask(position);
+        AT_PanelGameTask::CompleteTask(position);
         return;
     }
     for (size_t i = 0; i < person.size(); ++i) {
@@ -380,15 +363,9 @@ void AT_IssueTask_HPJB_YCL::CompleteTask(engine::Vec3 position) {
         c->ChangeClickChatColor(0);
         c->Init_Chat(1, true, i < orgionDialog.size() ? orgionDialog[i] : c->chatStr);
     }
-    AT_IssueTask::CompleteTask(position);
     // Until the souvenir is taken the restaurant stays open: it is handed
     // out over the panel.
-    SetCloseOpen(false);
-}
-
-void AT_IssueTask_HPJB_YCL::TaskGot() {
-    AT_IssueTask::TaskGot();
-    if (isTaskGet) SetCloseOpen(true);
+    AT_PanelGameTask::CompleteTask(position);
 }
 
 // ---- the saved order ----------------------------------------------------------------

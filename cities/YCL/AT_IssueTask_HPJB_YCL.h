@@ -12,10 +12,9 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
 #include "level/tasks/ATBaseMananger.h"
-#include "level/tasks/AT_IssueTask.h"
+#include "level/tasks/AT_PanelGameTask.h"
 
 class AT_TaskItem_HPJB_YCL;
-class TC_Game1_HPJB_YCL;
 
 // The restaurant's serving game. The chef (item 0) announces the eight
 // dishes in an order drawn at level load; the customers say what they
@@ -23,8 +22,10 @@ class TC_Game1_HPJB_YCL;
 // dish is judged by its child index against the chosen table's list. The
 // eighth right dish (or a skip by ad) completes the task and stores the
 // serving order in the city's level record under "Pos"; once the souvenir
-// was taken, later visits lay the dishes out on their tables again.
-class AT_IssueTask_HPJB_YCL : public AT_IssueTask {
+// was taken, later visits lay the dishes out on their tables again. From
+// the completion the restaurant's close button is hidden as well as locked
+// until the souvenir is taken (a souvenir the bar refuses keeps it so).
+class AT_IssueTask_HPJB_YCL : public AT_PanelGameTask {
 public:
     static void Describe(engine::Fields<AT_IssueTask_HPJB_YCL>& f);
 
@@ -36,14 +37,14 @@ public:
     static constexpr int kOrderLinesID = 818;  // 818-825 by customer
     static constexpr int kAgainTextID = 849;
     static constexpr int kWrongTableTextID = 850;
-    static constexpr int kSkipAdKind = 10;
     static constexpr const char* kRecordKey = "Pos";
+
+    AT_IssueTask_HPJB_YCL();
 
     // Creation: the table buttons bound to Z_ClickBtn.
     void OnCreate() override;
     void InitTask() override;
     void CompleteTask(engine::Vec3 position) override;
-    void TaskGot() override;
     // A tap on the chef or a customer only makes it speak.
     void ClickAchieveItem(int clickItemIndex) override;
     void ClickTriggerEle() override;
@@ -64,9 +65,8 @@ public:
     void InitAndSendJson(const std::vector<int>& list);
     void GameAgain();
     void CloseGame();
-    void SeeAd();
-    void SeeAdCallBack(bool watched);
     void SkipGame();
+    // The restaurant's skip button (the layout wires it to this task).
     void OnClickSkipButton();
 
     // The table a dish index belongs at (0-2, 3-5, 6-7).
@@ -84,7 +84,6 @@ public:
     std::vector<int> correct1, correct2, correct3;             // child indices per table
     std::vector<engine::Handle<AT_TaskItem_HPJB_YCL>> person;  // the customers
     engine::Handle<ATBaseMananger> aTBaseMananger;
-    engine::Handle<TC_Game1_HPJB_YCL> tC_Game1_HPJB_YCL;
     engine::Handle<engine::Button> skipButton;
 
     // ---- run-time state ------------------------------------------------------------
@@ -115,8 +114,6 @@ private:
     int& UsedPlaces(int table);
     const std::vector<int>& TableList(int table) const;
     engine::Node* SkipNode() const;
-    // The panel's close button hidden and locked, or shown and unlocked.
-    void SetCloseOpen(bool open);
     // Shows each listed dish on the next free place of its table, counting
     // from the first place of every table.
     void LayOut(const std::vector<int>& dishes);

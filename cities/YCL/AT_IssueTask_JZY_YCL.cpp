@@ -3,7 +3,6 @@
 #include <string>
 
 #include "cities/YCL/AT_TaskItem_JZY_YCL.h"
-#include "data/CFGMananger.h"
 #include "engine/content/ComponentTypes.h"
 #include "engine/core/Action.h"
 #include "engine/core/Guard.h"
@@ -12,6 +11,7 @@
 #include "foundation/audio/AudioSourceManager.h"
 #include "level/ElementContent.h"
 #include "level/LevelSceneMananger.h"
+#include "level/NodeSteps.h"
 #include "level/bar/PassCollectBox.h"
 #include "level/chat/ATTriggerChatModel.h"
 #include "level/minigames/PanelLoseFlow.h"
@@ -38,12 +38,6 @@ namespace {
 PassCollectBox* Bar() {
     LevelSceneMananger* level = LevelSceneMananger::Instance();
     return level ? level->CollectBox() : nullptr;
-}
-
-std::string Text(int id, const char* fallback) {
-    CFGMananger* cfg = CFGMananger::Instance();
-    std::string s = cfg ? cfg->GetDynamicText(id).text : std::string();
-    return s.empty() ? std::string(fallback) : s;
 }
 
 }  // namespace
@@ -105,7 +99,7 @@ void AT_IssueTask_JZY_YCL::ClickAchieveItem(int k) {
     NextFrame();
     if (nowCount != setCount) return;
 
-    triggerChatStr = Text(kChoiceText, "选一个泡泡吧！");
+    triggerChatStr = nodesteps::TextOr(kChoiceText, "选一个泡泡吧！");
     if (bar) bar->FinishTime(achievementID);
     isShowCount = false;
     StopBlinking();

@@ -1,10 +1,10 @@
 #include "cities/YCL/AT_IssueTask_RMH_YCL.h"
 
-#include "data/CFGMananger.h"
 #include "engine/content/ComponentTypes.h"
 #include "engine/core/Guard.h"
 #include "engine/core/Log.h"
 #include "level/LevelTypes.h"
+#include "level/NodeSteps.h"
 #include "level/chat/ATTriggerChatModel.h"
 #include "level/tasks/GiverTaskSteps.h"
 
@@ -33,11 +33,8 @@ void AT_IssueTask_RMH_YCL::Grant() {
     }
     // Answer 0 stays empty: it has no text, since an empty text reads as a
     // missing one.
-    if (CFGMananger* cfg = CFGMananger::Instance())
-        for (size_t k = 1; k < countInfo.size(); ++k) {
-            std::string text = cfg->GetDynamicText(kFirstAnswerText + static_cast<int>(k)).text;
-            if (!text.empty()) countInfo[k] = std::move(text);
-        }
+    for (size_t k = 1; k < countInfo.size(); ++k)
+        countInfo[k] = nodesteps::TextOr(kFirstAnswerText + static_cast<int>(k), countInfo[k]);
     TriggerTask();
     AT_TriggerElement* giver = triggerEle.Get();
     if (giver) giver->TriggerGame();

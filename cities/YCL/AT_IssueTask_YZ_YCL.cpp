@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <string>
 
-#include "cities/YCL/TC_Game2_YZ_YCL.h"
 #include "engine/content/ComponentTypes.h"
 #include "engine/core/Log.h"
 #include "engine/random/RandomGenerator.h"
@@ -12,6 +11,8 @@
 #include "foundation/PXUtils.h"
 #include "foundation/audio/AudioSourceManager.h"
 #include "level/IElmement.h"
+#include "level/NodeSteps.h"
+#include "level/minigames/BaseGamePanel.h"
 
 using engine::Log;
 
@@ -24,8 +25,8 @@ constexpr float kShakeStrength = 20.0f;
 
 void AT_IssueTask_YZ_YCL::Describe(engine::Fields<AT_IssueTask_YZ_YCL>& f) {
     using T = AT_IssueTask_YZ_YCL;
-    f.Base<AT_IssueTask>();
-    f.Field("tC_Game2_YZ_YCL", &T::tC_Game2_YZ_YCL);
+    f.Base<AT_PanelGameTask>();
+    f.Field("tC_Game2_YZ_YCL", &T::gamePanel);
     f.Field("photo", &T::photo);
     f.Field("tcPhoto", &T::tcPhoto);
     f.Field("bg", &T::bg);
@@ -36,10 +37,15 @@ void AT_IssueTask_YZ_YCL::Describe(engine::Fields<AT_IssueTask_YZ_YCL>& f) {
     f.Field("isTCOver", &T::isTCOver);
 }
 
+AT_IssueTask_YZ_YCL::AT_IssueTask_YZ_YCL() {
+    refusedSouvenir = RefusedSouvenir::Holds;
+    hidesCloseWhileLocked = true;
+}
+
 void AT_IssueTask_YZ_YCL::InitTask() {
-    AT_IssueTask::InitTask();
-    yzhouse::SetShown(photo.Get(), true);
-    yzhouse::SetShown(tcPhoto.Get(), false);
+    AT_PanelGameTask::InitTask();
+    nodesteps::SetShown(photo.Get(), true);
+    nodesteps::SetShown(tcPhoto.Get(), false);
     if (AT_TriggerElement* giver = triggerEle.Get()) {
         yzhouse::SetPicture(giver, personSpr);
         PXUtils::Hide(giver->GetNode());
@@ -50,8 +56,8 @@ void AT_IssueTask_YZ_YCL::InitTask() {
         Log::Error("AT_IssueTask_YZ_YCL: 没有木箱");
     if (canvasYes.size() != canvasNo.size())
         Log::Warning("AT_IssueTask_YZ_YCL: 照片墙前后的图片数不一样");
-    for (auto& h : canvasYes) yzhouse::SetShown(h.Get(), false);
-    for (auto& h : canvasNo) yzhouse::SetShown(h.Get(), true);
+    for (auto& h : canvasYes) nodesteps::SetShown(h.Get(), false);
+    for (auto& h : canvasNo) nodesteps::SetShown(h.Get(), true);
 }
 
 void AT_IssueTask_YZ_YCL::TriggerShow() {
@@ -86,46 +92,16 @@ void AT_IssueTask_YZ_YCL::ClickAchieveItem(int clickItemIndex) {
     }
     if (AudioSourceManager* audio = AudioSourceManager::Instance())
         audio->PlayAudioFindAchievementItemClick();
-    TC_Game2_YZ_YCL* house = tC_Game2_YZ_YCL.Get();
-    if (!house) {
+    if (!onBoxTapped) {
         Log::Error("AT_IssueTask_YZ_YCL: 没有设置老宅面板");
         return;
     }
-    if (!isTCOver) {
-        house->OpenBox();
-        return;
-    }
-    house->Z_ClickBox();
-    SetBoxTaps(false);
-}
-
-void AT_IssueTask_YZ_YCL::CompleteTask(engine::Vec3 position) {
-    const bool wasOver = IsTaskOver();
-    AT_IssueTask::CompleteTask(position);
-    if (wasOver) return;
-    if (TC_Game2_YZ_YCL* house = tC_Game2_YZ_YCL.Get()) house->LockClose(true);
-}
-
-void AT_IssueTask_YZ_YCL::TaskGot() {
-    AT_IssueTask::TaskGot();
-    // A souvenir the bar could not take still waits over the house.
-    if (!isTaskGet) return;
-    if (TC_Game2_YZ_YCL* house = tC_Game2_YZ_YCL.Get()) house->LockClose(false);
+    const bool solved = isTCOver;
+    onBoxTapped(solved);
+    if (solved) SetBoxTaps(false);
 }
 
 namespace yzhouse {
-
-void SetShown(engine::Node* n, bool on) {
-    if (!n) return;
-    if (on)
-        PXUtils::Show(n);
-    else
-        PXUtils::Hide(n);
-}
-
-void SetShown(engine::Component* c, bool on) {
-    if (c) SetShown(c->GetNode(), on);
-}
 
 void SetPicture(IElmement* element, engine::SpritePtr sprite) {
     if (!element) return;

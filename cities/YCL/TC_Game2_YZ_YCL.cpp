@@ -21,6 +21,7 @@
 #include "foundation/pools/PoolCaCheObj.h"
 #include "foundation/pools/PoolManager.h"
 #include "level/LevelSceneMananger.h"
+#include "level/NodeSteps.h"
 #include "level/chat/ATFoundEffect.h"
 
 using engine::Log;
@@ -79,6 +80,13 @@ void TC_Game2_YZ_YCL::OnCreate() {
             engine::Action::From(engine::Guard(this, [this] { ChangeActive(clue.Get()); })));
     else
         Log::Error("TC_Game2_YZ_YCL: 没有设置线索");
+    if (AT_IssueTask_YZ_YCL* task = aT_IssueTask_YZ_YCL.Get())
+        task->onBoxTapped = engine::Guard(this, [this](bool lockSolved) {
+            if (lockSolved)
+                Z_ClickBox();
+            else
+                OpenBox();
+        });
 }
 
 // ---- the door and the opening ----------------------------------------------------------
@@ -86,8 +94,8 @@ void TC_Game2_YZ_YCL::OnCreate() {
 void TC_Game2_YZ_YCL::ClickDoor() {
     if (isOpen) return;
     isOpen = true;
-    yzhouse::SetShown(openDoor.Get(), true);
-    yzhouse::SetShown(closeDoor.Get(), false);
+    nodesteps::SetShown(openDoor.Get(), true);
+    nodesteps::SetShown(closeDoor.Get(), false);
 }
 
 void TC_Game2_YZ_YCL::IntoScene() {
@@ -98,9 +106,9 @@ void TC_Game2_YZ_YCL::IntoScene() {
 void TC_Game2_YZ_YCL::OpenGameWindow(std::function<void()> action) {
     // A closing under way must not hide the house that opens again.
     popTween_.Kill();
-    yzhouse::SetShown(obj_Close.Get(), false);
-    yzhouse::SetShown(main.Get(), true);
-    yzhouse::SetShown(zhezhao.Get(), true);
+    nodesteps::SetShown(obj_Close.Get(), false);
+    nodesteps::SetShown(main.Get(), true);
+    nodesteps::SetShown(zhezhao.Get(), true);
     if (engine::Node* body = main.Get()) {
         tw::KillTweens(body);
         body->SetLocalScale({0, 0, 0});
@@ -118,9 +126,9 @@ void TC_Game2_YZ_YCL::OpenGameWindow(std::function<void()> action) {
     InitPanel();
     isInit = true;
     if (!isBoxActive) return;
-    yzhouse::SetShown(photo.Get(), true);
-    for (auto& h : canvasYes) yzhouse::SetShown(h.Get(), true);
-    for (auto& h : canvasNo) yzhouse::SetShown(h.Get(), false);
+    nodesteps::SetShown(photo.Get(), true);
+    for (auto& h : canvasYes) nodesteps::SetShown(h.Get(), true);
+    for (auto& h : canvasNo) nodesteps::SetShown(h.Get(), false);
     apparitionWait_.Kill();
     apparitionWait_ =
         PXUtils::TimeTween(kApparitionDelay, {}, engine::Guard(this, [this] { Apparition(); }))
@@ -135,15 +143,7 @@ void TC_Game2_YZ_YCL::CloseWindow() {
 }
 
 void TC_Game2_YZ_YCL::ShowClose() {
-    if (!IsCloseLocked()) yzhouse::SetShown(obj_Close.Get(), true);
-}
-
-void TC_Game2_YZ_YCL::LockClose(bool locked) {
-    SetCloseLocked(locked);
-    if (locked)
-        yzhouse::SetShown(obj_Close.Get(), false);
-    else
-        ShowClose();
+    if (!IsCloseLocked()) nodesteps::SetShown(obj_Close.Get(), true);
 }
 
 // ---- the apparition --------------------------------------------------------------
@@ -156,8 +156,8 @@ void TC_Game2_YZ_YCL::Apparition() {
         level->PlayLevelAudio(kApparitionSound);
     engine::Image* back = bg.Get();
     engine::Image* figure = bgPerson.Get();
-    yzhouse::SetShown(back, true);
-    yzhouse::SetShown(figure, true);
+    nodesteps::SetShown(back, true);
+    nodesteps::SetShown(figure, true);
     if (back) bgFade_ = FadeImage(back, 0.5f, 2.0f);
     if (!figure) {
         Log::Error("TC_Game2_YZ_YCL: 没有设置幻影");

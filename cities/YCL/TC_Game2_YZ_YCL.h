@@ -49,8 +49,6 @@ public:
     // The box once the lock is solved: box and giver drawn done, the task
     // completes.
     void Z_ClickBox();
-    // The house cannot be closed (its close button hidden) while locked.
-    void LockClose(bool locked);
 
     // The apparition has been started by this visit's clue, not yet played.
     bool ApparitionPending() const { return isBoxActive; }

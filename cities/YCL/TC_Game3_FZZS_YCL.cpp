@@ -13,7 +13,6 @@
 #include "foundation/PXUtils.h"
 #include "level/ElementContent.h"
 #include "level/minigames/PanelLoseFlow.h"
-#include "level/minigames/PanelSkip.h"
 #include "level/minigames/PanelSteps.h"
 
 using engine::Log;
@@ -37,7 +36,6 @@ void TC_Game3_FZZS_YCL::Describe(engine::Fields<TC_Game3_FZZS_YCL>& f) {
     f.Field("iosSkip", &T::iosSkip);
     f.Method("Z_ClickLeftBtn", &T::Z_ClickLeftBtn);
     f.Method("Z_ClickRightBtn", &T::Z_ClickRightBtn);
-    f.Method("OnClickSkipButton", &T::OnClickSkipButton);
 }
 
 int TC_Game3_FZZS_YCL::SlotOf(float degrees) {
@@ -56,18 +54,12 @@ int TC_Game3_FZZS_YCL::CurrentSlot() const {
     return wheel ? SlotOf(wheel->EulerAngles().z) : 0;
 }
 
-int TC_Game3_FZZS_YCL::Slot() const {
-    const AT_IssueTask_FZZS_YCL* task = aT_IssueTask_FZZS_YCL.Get();
-    return task ? task->achievementID : -1;
+TC_Game3_FZZS_YCL::TC_Game3_FZZS_YCL() {
+    skipRules.hideWhenIdle = true;
 }
 
-bool TC_Game3_FZZS_YCL::TaskOver() const {
-    const AT_IssueTask_FZZS_YCL* task = aT_IssueTask_FZZS_YCL.Get();
-    return !task || task->IsTaskOver();
-}
-
-void TC_Game3_FZZS_YCL::HideSkip() {
-    if (engine::Button* b = skipButton.Get()) HideIfShown(b->GetNode());
+AT_TaskBase* TC_Game3_FZZS_YCL::PanelTask() const {
+    return aT_IssueTask_FZZS_YCL.Get();
 }
 
 // ---- opening and closing ---------------------------------------------------------
@@ -77,17 +69,12 @@ void TC_Game3_FZZS_YCL::OpenGameWindow(std::function<void()> action) {
     // A game that has ended (its task over, or waiting on the retry offer)
     // does not count down again on reopening.
     isPlay = !isEnd && !won_ && !TaskOver();
-    engine::Node* skip = skipButton.Get() ? skipButton.Get()->GetNode() : nullptr;
-    if (isPlay)
-        ShowSkipButtonLater(skip, kPopSeconds);
-    else
-        HideIfShown(skip);
+    OfferSkip(isPlay);
 }
 
 void TC_Game3_FZZS_YCL::CloseWindow() {
     BaseGamePanel::CloseWindow();
     isPlay = false;
-    HideSkip();
 }
 
 // ---- turns -------------------------------------------------------------------------
@@ -183,7 +170,8 @@ void TC_Game3_FZZS_YCL::TimeOut() {
     isPlay = false;
     isEnd = true;
     HideSkip();
-    ShowPanelLoseFlow(kFailText, kAgainText, Slot(), engine::Guard(this, [this] { GameAgain(); }),
+    ShowPanelLoseFlow(kFailText, kAgainText, TaskSlot(),
+                      engine::Guard(this, [this] { GameAgain(); }),
                       engine::Guard(this, [this] { GameFail(); }));
 }
 
@@ -200,7 +188,7 @@ void TC_Game3_FZZS_YCL::GameAgain() {
     finishTime = kGameSeconds;
     isEnd = false;
     isPlay = true;
-    if (engine::Button* b = skipButton.Get()) b->GetNode()->SetActive(true);
+    ShowSkip();
     SetSlotColors(kUnlit);
     isCorrect.fill(false);
 }
@@ -213,33 +201,12 @@ void TC_Game3_FZZS_YCL::GameFail() {
 
 // ---- skip ----------------------------------------------------------------------------
 
-void TC_Game3_FZZS_YCL::OnClickSkipButton() {
-    if (!isPlay) {
-        HideSkip();
-        return;
-    }
-    SeeAd();
-}
-
-void TC_Game3_FZZS_YCL::SeeAd() {
-    PlayPanelSkipAd(kSkipAdKind, panelsteps::SkipAdvID(Slot()),
-                    engine::Guard(this, [this] { SeeAdCallBack(true); }));
-}
-
-void TC_Game3_FZZS_YCL::SeeAdCallBack(bool watched) {
-    // The refusal was logged by the ad step.
-    if (!watched) return;
-    // The game may have ended while the ad played.
-    if (isEnd || won_ || TaskOver()) return;
-    SkipGame();
-}
-
 void TC_Game3_FZZS_YCL::SkipGame() {
     isPlay = false;
     SetSlotColors(kLit);
     isEnd = true;
     HideSkip();
-    panelsteps::ShowWin(Slot(), engine::Guard(this, [this] { GameSuc(); }));
+    panelsteps::ShowWin(TaskSlot(), engine::Guard(this, [this] { GameSuc(); }));
 }
 
 void TC_Game3_FZZS_YCL::GameSuc() {

@@ -11,6 +11,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "level/NodeSteps.h"
 #include "level/minigames/BaseGamePanel.h"
 
 class AT_IssueTask_FZZS_YCL;
@@ -23,6 +24,8 @@ class TC_Game3_FZZS_YCL : public BaseGamePanel {
 public:
     static void Describe(engine::Fields<TC_Game3_FZZS_YCL>& f);
 
+    TC_Game3_FZZS_YCL();
+
     static constexpr int kSlots = 10;
     static constexpr float kSlotDegrees = 36.0f;
     static constexpr float kLeftTurn = -216.0f;
@@ -32,7 +35,6 @@ public:
     static constexpr float kWinCloseDelay = 0.3f;
     static constexpr int kAgainText = 845;
     static constexpr int kFailText = 846;
-    static constexpr int kSkipAdKind = 10;
 
     // The slot a wheel angle (degrees, any range) selects: slots are 36 deg
     // apart, and an angle within 0.5 deg below a slot already counts as it.
@@ -46,16 +48,14 @@ public:
 
     void Z_ClickLeftBtn();
     void Z_ClickRightBtn();
-    void OnClickSkipButton();
     void ChangeBtn(bool on);
     void ChangeSlot();
     void isGameOver();
     void GameAgain();
     void GameFail();
     void GameSuc();
-    void SeeAd();
-    void SeeAdCallBack(bool watched);
-    void SkipGame();
+    // Every slot lit and won.
+    void SkipGame() override;
 
     // The slot the wheel stands at now.
     int CurrentSlot() const;
@@ -75,15 +75,17 @@ public:
     bool isPlay = false;
     bool isEnd = false;  // ended by time-out or skip, until a retry
 
+protected:
+    AT_TaskBase* PanelTask() const override;
+    engine::Node* SkipButton() const override { return nodesteps::NodeOf(skipButton); }
+    // Playing, and the game did not end while the ad played.
+    bool CanSkip() const override { return isPlay && !isEnd && !won_ && !TaskOver(); }
+
 private:
     void Turn(float degrees, const char* word);
     void TimeOut();
     void SetSlotColors(const engine::Color& c);
-    void HideSkip();
     void LockOpeningItem();
-    // The task has ended (won, or failed by any road).
-    bool TaskOver() const;
-    int Slot() const;
 
     bool turning_ = false;
     bool won_ = false;

@@ -14,6 +14,7 @@
 #include "engine/ui/Image.h"
 #include "foundation/PXUtils.h"
 #include "foundation/audio/AudioSourceManager.h"
+#include "level/NodeSteps.h"
 #include "level/minigames/DigitWheel.h"
 #include "level/minigames/PanelLoseFlow.h"
 #include "level/minigames/PanelSkip.h"
@@ -29,12 +30,9 @@ void PlayTapSound() {
         audio->PlayAudioFindAchievementItemClick();
 }
 
-engine::Node* NodeOf(const engine::Handle<engine::Button>& b) {
-    engine::Button* button = b.Get();
-    return button ? button->GetNode() : nullptr;
-}
-
 }  // namespace
+
+using nodesteps::NodeOf;
 
 void TC_Game4_YZ2_YCL::Describe(engine::Fields<TC_Game4_YZ2_YCL>& f) {
     using T = TC_Game4_YZ2_YCL;
@@ -77,17 +75,17 @@ void TC_Game4_YZ2_YCL::OpenWindow(std::function<void()> ac) {
         Log::Error("TC_Game4_YZ2_YCL: 没有窗口主体");
         return;
     }
-    yzhouse::SetShown(NodeOf(skipBtn), true);
-    yzhouse::SetShown(obj_Close.Get(), false);
+    nodesteps::SetShown(NodeOf(skipBtn), true);
+    nodesteps::SetShown(obj_Close.Get(), false);
     closeAc = std::move(ac);
     isOpen_ = true;
     body->SetActive(true);
-    yzhouse::SetShown(obj_Zhezhao.Get(), true);
+    nodesteps::SetShown(obj_Zhezhao.Get(), true);
     tw::KillTweens(body);
     body->SetLocalScale({0, 0, 0});
     tw::ScaleTo(body, 1.0f, kOpenSeconds)
         .SetEase(engine::Ease::OutBack)
-        .OnComplete(engine::Guard(this, [this] { yzhouse::SetShown(obj_Close.Get(), isOpen_); }));
+        .OnComplete(engine::Guard(this, [this] { nodesteps::SetShown(obj_Close.Get(), isOpen_); }));
 }
 
 void TC_Game4_YZ2_YCL::CloseWindow() {
@@ -96,14 +94,14 @@ void TC_Game4_YZ2_YCL::CloseWindow() {
     if (!isOpen_ || !body) return;
     isOpen_ = false;
     HideIfShown(NodeOf(skipBtn));
-    yzhouse::SetShown(obj_Close.Get(), false);
+    nodesteps::SetShown(obj_Close.Get(), false);
     tw::KillTweens(body);
     tw::ScaleTo(body, 0.0f, kCloseSeconds)
         .SetEase(engine::Ease::InBack)
         .OnComplete(engine::Guard(this, [this] {
             if (std::function<void()> ac = closeAc) ac();
-            yzhouse::SetShown(obj_Main.Get(), false);
-            yzhouse::SetShown(obj_Zhezhao.Get(), false);
+            nodesteps::SetShown(obj_Main.Get(), false);
+            nodesteps::SetShown(obj_Zhezhao.Get(), false);
             if (AT_IssueTask_YZ_YCL* task = aT_IssueTask_YZ_YCL.Get()) task->SetBoxTaps(true);
         }));
 }
@@ -191,11 +189,8 @@ void TC_Game4_YZ2_YCL::GameFail() {
 // ---- the skip -------------------------------------------------------------------
 
 void TC_Game4_YZ2_YCL::OnClickSkipButton() {
-    SeeAd();
-}
-
-void TC_Game4_YZ2_YCL::SeeAd() {
-    PlayPanelSkipAd(10, panelsteps::SkipAdvID(Slot()), engine::Guard(this, [this] { SkipGame(); }));
+    TapSkipButton(*this, {}, panelsteps::SkipAdvID(Slot()), NodeOf(skipBtn), {},
+                  [this] { SkipGame(); });
 }
 
 void TC_Game4_YZ2_YCL::SkipGame() {

@@ -42,8 +42,8 @@ public:
     void IsGameOver();
     void GameAgain();
     void GameFail();
+    // The lock's own skip button (it is a window, not a game panel).
     void OnClickSkipButton();
-    void SeeAd();
     void SkipGame();
 
     bool IsOpen() const { return isOpen_; }

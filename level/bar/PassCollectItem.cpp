@@ -19,6 +19,7 @@
 #include "foundation/PXUtils.h"
 #include "level/LevelCommonEffectMgr.h"
 #include "level/LevelSceneMananger.h"
+#include "level/NodeSteps.h"
 #include "level/bar/CollectElement.h"
 #include "level/bar/CollectManangerNew.h"
 #include "level/bar/PassCollectBox.h"
@@ -61,19 +62,12 @@ using engine::Vec2;
 using engine::Vec3;
 namespace tw = engine::tween;
 
+using nodesteps::NodeOf;
+
 namespace {
 
 constexpr Vec2 kAchieveBaseFree{98, 94};
 constexpr Vec2 kAchieveBaseRunning{98, 114};
-
-template <class T>
-Node* NodeOf(const engine::Handle<T>& h) {
-    T* t = h.Get();
-    return t ? t->GetNode() : nullptr;
-}
-Node* NodeOf(const engine::Handle<Node>& h) {
-    return h.Get();
-}
 
 void SetScale(Node* n, float s) {
     if (n) n->SetLocalScale({s, s, s});

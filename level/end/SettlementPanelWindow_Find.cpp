@@ -16,6 +16,7 @@
 #include "foundation/PXUtils.h"
 #include "foundation/audio/AudioSourceManager.h"
 #include "level/LevelSceneMananger.h"
+#include "level/NodeSteps.h"
 #include "level/end/FindItemsBarManager.h"
 #include "level/popups/PopupParts.h"
 #include "platform/ADMgr.h"
@@ -44,11 +45,7 @@ constexpr const char* kRewardLine = "  奖励：";
 constexpr const char* kDoubleRewardLine = "  双倍奖励：";
 constexpr const char* kCoinsHead = "金币+";
 
-// A button's node, flattened or placed.
-engine::Node* NodeOf(const engine::Handle<engine::Button>& b) {
-    engine::Button* button = b.Get();
-    return button ? button->GetNode() : nullptr;
-}
+using nodesteps::NodeOf;
 
 void MoveToX0(engine::Node* n) {
     if (!n) return;

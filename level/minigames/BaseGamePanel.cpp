@@ -6,6 +6,10 @@
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
 #include "level/LevelSceneMananger.h"
+#include "level/NodeSteps.h"
+#include "level/minigames/PanelSkip.h"
+#include "level/minigames/PanelSteps.h"
+#include "level/tasks/AT_TaskBase.h"
 
 void BaseGamePanel::Describe(engine::Fields<BaseGamePanel>& f) {
     f.Field("gameID", &BaseGamePanel::gameID);
@@ -13,15 +17,10 @@ void BaseGamePanel::Describe(engine::Fields<BaseGamePanel>& f) {
     f.Field("zhezhao", &BaseGamePanel::zhezhao);
     f.Field("obj_Close", &BaseGamePanel::obj_Close);
     f.Method("CloseWindow", &BaseGamePanel::CloseWindow);
+    f.Method("OnClickSkipButton", &BaseGamePanel::OnClickSkipButton);
 }
 
-namespace {
-
-void SetShown(const engine::Handle<engine::Node>& node, bool shown) {
-    if (engine::Node* n = node.Get()) n->SetActive(shown);
-}
-
-}  // namespace
+using nodesteps::SetShown;
 
 void BaseGamePanel::OpenGameWindow(std::function<void()> action) {
     SetShown(obj_Close, false);
@@ -38,6 +37,7 @@ void BaseGamePanel::OpenGameWindow(std::function<void()> action) {
 
 void BaseGamePanel::CloseWindow() {
     if (closeLocked_) return;
+    if (skipRules.hideOnClose) HideSkip();
     SetShown(obj_Close, false);
     shell_.Close({kPopSeconds, engine::Ease::InBack}, [this] {
         // The action may open this panel again and store a new one.
@@ -50,6 +50,48 @@ void BaseGamePanel::CloseWindow() {
 }
 
 void BaseGamePanel::InitPanel() {}
+
+// ---- the paid skip ---------------------------------------------------------------
+
+int BaseGamePanel::TaskSlot() const {
+    const AT_TaskBase* task = PanelTask();
+    return task ? task->achievementID : defaultSlot;
+}
+
+bool BaseGamePanel::TaskOver() const {
+    const AT_TaskBase* task = PanelTask();
+    return !task || task->IsTaskOver();
+}
+
+bool BaseGamePanel::CanSkip() const {
+    const AT_TaskBase* task = PanelTask();
+    return !task || !task->IsTaskOver();
+}
+
+int BaseGamePanel::SkipAdvID() const {
+    return panelsteps::SkipAdvID(TaskSlot());
+}
+
+void BaseGamePanel::OnClickSkipButton() {
+    TapSkipButton(
+        *this, skipRules, SkipAdvID(), SkipButton(), [this] { return CanSkip(); },
+        [this] { SkipGame(); });
+}
+
+void BaseGamePanel::OfferSkip(bool offered, float delay) {
+    if (offered)
+        ShowSkipButtonLater(SkipButton(), delay);
+    else
+        HideSkip();
+}
+
+void BaseGamePanel::ShowSkip() {
+    SetShown(SkipButton(), true);
+}
+
+void BaseGamePanel::HideSkip() {
+    HideIfShown(SkipButton());
+}
 
 void BaseGamePanel::SetCloseLocked(bool locked) {
     closeLocked_ = locked;

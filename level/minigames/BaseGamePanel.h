@@ -6,7 +6,10 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Node.h"
 #include "engine/core/Object.h"
+#include "level/minigames/PanelSkip.h"
 #include "level/popups/PopupShell.h"
+
+class AT_TaskBase;
 
 // Base of every mini-game panel. A panel stays in the scene for the level's
 // life and is only shown and hidden: it pops its body in and out, runs
@@ -15,7 +18,10 @@
 //
 // Cities derive their games from it and report the result through the
 // shared success, failure and retry pop-ups; overrides of the virtual
-// operations call the base.
+// operations call the base. A panel names the task played in it
+// (PanelTask), and a panel with a paid skip its button (SkipButton) and
+// what skipping does (SkipGame): the layout wires the button to
+// "OnClickSkipButton".
 class BaseGamePanel : public engine::Behaviour {
 public:
     static void Describe(engine::Fields<BaseGamePanel>& f);
@@ -39,6 +45,37 @@ public:
     // panel and closing it would strand the souvenir.
     void SetCloseLocked(bool locked);
     bool IsCloseLocked() const { return closeLocked_; }
+    // Shown and not closing (a panel that keeps its own open flag answers by it).
+    virtual bool IsOpen() const { return shell_.IsOpen(); }
+
+    // What the task played in this panel tells it, so that the task needs
+    // only this base (the panel knows its task's type). Empty here.
+    // The task hands itself in while its slot is unfinished (at the level's
+    // start, or at its first tap).
+    virtual void AttachTask(AT_TaskBase& task) { (void)task; }
+    // The task starts its game here (its giver accepted, or its opener was
+    // tapped).
+    virtual void OnTaskArmed(AT_TaskBase& task) { (void)task; }
+    // The task's slot ran out of time: the game stops.
+    virtual void OnTaskTimeOut() {}
+
+    // ---- the paid skip ----------------------------------------------------------
+
+    static constexpr int kSkipAdKind = kPanelSkipAdKind;
+
+    // The skip button's tap. While the game can be skipped (CanSkip), the
+    // rewarded ad of kind skipRules.adKind labelled SkipAdvID(); a watched ad
+    // runs SkipGame, if the game can still be skipped (it may have ended
+    // while the ad played). A tap while it cannot plays no ad.
+    void OnClickSkipButton();
+    // What a watched skip ad does: the solved look and the task's completion.
+    virtual void SkipGame() {}
+    // The skip button shown `delay` seconds from now (the pop-in) when
+    // `offered`, else hidden at once.
+    void OfferSkip(bool offered, float delay = kPopSeconds);
+    void ShowSkip();
+    // Also drops an offer still waiting.
+    void HideSkip();
 
     int gameID = 0;
     engine::Handle<engine::Node> main;
@@ -46,6 +83,26 @@ public:
     engine::Handle<engine::Node> obj_Close;  // may be absent
     std::function<void()> closeAc;
     bool isInit = false;
+
+protected:
+    // How this panel's skip differs from the usual one; set in its constructor.
+    SkipRules skipRules;
+    // The slot the panel stands for while its task is unset (-1: none).
+    int defaultSlot = -1;
+
+    // The task played in this panel; null when the panel names none.
+    virtual AT_TaskBase* PanelTask() const { return nullptr; }
+    // Its slot (its souvenir's id); defaultSlot while the panel has no task.
+    int TaskSlot() const;
+    // No task, or its task has ended (completed, failed or closed).
+    bool TaskOver() const;
+
+    // The skip button's node; null: the panel has none.
+    virtual engine::Node* SkipButton() const { return nullptr; }
+    // By default unless the panel's task has ended.
+    virtual bool CanSkip() const;
+    // The ad's label: by default the absolute id of the task's souvenir.
+    virtual int SkipAdvID() const;
 
 private:
     bool closeLocked_ = false;

@@ -2,6 +2,7 @@
 
 #include <unordered_map>
 
+#include "engine/core/Guard.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/tween/Tween.h"
@@ -32,18 +33,28 @@ void DropPending(const engine::Node* button) {
 
 }  // namespace
 
-void PlayPanelSkipAd(int adKind, int advId, std::function<void()> onSkipped) {
+void PlayPanelSkipAd(int adKind, int advId, std::function<void()> onSkipped, bool logOutcome) {
     ADMgr* ads = ADMgr::Instance();
-    auto result = [onSkipped = std::move(onSkipped)](bool watched) {
-        if (!watched) {
-            Log::Info(kNotSkipped);
-            return;
-        }
-        Log::Info(kSkipped);
-        if (onSkipped) onSkipped();
+    auto result = [onSkipped = std::move(onSkipped), logOutcome](bool watched) {
+        if (logOutcome) Log::Info(watched ? kSkipped : kNotSkipped);
+        if (watched && onSkipped) onSkipped();
     };
     // Without an ad front, or with no ad ready, the result never comes.
-    if (!ads || !ads->PlayAD(result, adKind, advId)) Log::Info(kNotSkipped);
+    if ((!ads || !ads->PlayAD(result, adKind, advId)) && logOutcome) Log::Info(kNotSkipped);
+}
+
+void TapSkipButton(const engine::Object& owner, const SkipRules& rules, int advId,
+                   engine::Node* button, std::function<bool()> canSkip,
+                   std::function<void()> skip) {
+    if (canSkip && !canSkip()) {
+        if (rules.hideWhenIdle) HideIfShown(button);
+        return;
+    }
+    auto watched = [canSkip, skip = std::move(skip)] {
+        if ((!canSkip || canSkip()) && skip) skip();
+    };
+    PlayPanelSkipAd(rules.adKind, advId, engine::Guard(&owner, std::move(watched)),
+                    rules.logOutcome);
 }
 
 void ShowSkipButtonLater(engine::Node* skipButton, float delay) {

@@ -4,6 +4,7 @@
 
 #include "engine/core/Node.h"
 #include "engine/core/Object.h"
+#include "level/NodeSteps.h"
 
 // Small steps shared by the level's pop-ups.
 namespace popup {
@@ -21,19 +22,9 @@ T* Part(engine::Handle<T>& field, engine::Node* root, std::string_view path) {
     return field.Get();
 }
 
-inline void SetShown(const engine::Handle<engine::Node>& node, bool shown) {
-    if (engine::Node* n = node.Get()) n->SetActive(shown);
-}
-// A component part is shown and hidden with its node.
-template <class C>
-void SetShown(const engine::Handle<C>& part, bool shown) {
-    if (C* c = part.Get()) c->GetNode()->SetActive(shown);
-}
-
-inline bool IsShown(const engine::Handle<engine::Node>& node) {
-    engine::Node* n = node.Get();
-    return n && n->ActiveSelf();
-}
+// The node steps serve the pop-ups too.
+using nodesteps::IsShown;
+using nodesteps::SetShown;
 
 // Shows a panel popping from nothing to full size over `seconds` (linear),
 // replacing a pop still running on it.

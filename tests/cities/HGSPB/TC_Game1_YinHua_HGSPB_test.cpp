@@ -175,7 +175,7 @@ TEST_F(HGSPBFireGame, AfterATimeOutTheFiresTakeNoTapsAndTheThermometerStillReads
     StepSeconds(2.6);
     ASSERT_TRUE(PressAt(kPanel + "thermometer"));
     EXPECT_EQ(Bubbles(), std::vector<std::string>{"27℃"});
-    panel_->SeeAdCallBack(true);
+    panel_->SkipGame();
     ExpectReading(27);
     EXPECT_FALSE(Success()->IsOpen()) << "a late ad wins nothing";
 }

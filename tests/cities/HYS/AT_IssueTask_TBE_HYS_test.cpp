@@ -32,7 +32,7 @@ protected:
         panel_ = Get<TC_Game4_TBE_HYS>("TC_Game4_TBE_HYS");
         ASSERT_TRUE(task_ && panel_);
         OpenAndAsk("puppet_stage_12", kMain, kSlot);
-        ASSERT_TRUE(task_->isTrigger);
+        ASSERT_TRUE(task_->isTriggerTask);
     }
     void Swap(int a, int b) {
         ASSERT_TRUE(TapOn(Piece(a)));
@@ -88,7 +88,7 @@ TEST_F(SwapCurtainTest, TwoSwapsReverseTheRowAndTheCurtainsComeASecondLater) {
     ASSERT_TRUE(TapOn(Curtain(right)));
     EXPECT_TRUE(Shown(right));
     EXPECT_EQ(Picture(Curtain(right)), task_->menLianSpr);
-    EXPECT_FALSE(task_->isTrigger);
+    EXPECT_FALSE(task_->isTriggerTask);
     EXPECT_FALSE(BoxOn(Curtain(1 - right)));
     EXPECT_FALSE(ShownAt(kMain + "btn_Skip"));
     EXPECT_TRUE(panel_->IsCloseLocked()) << "the souvenir lies over the panel";
@@ -122,7 +122,7 @@ TEST_F(SwapCurtainTest, GivingUpAfterAWrongCurtainFailsTheTask) {
     CloseFailure();
     AnswerAgain(false);
     EXPECT_TRUE(FailReported(kSlot));
-    EXPECT_FALSE(task_->isTrigger);
+    EXPECT_FALSE(task_->isTriggerTask);
     EXPECT_FALSE(panel_->IsCloseLocked());
 }
 
@@ -152,10 +152,10 @@ TEST_P(SwapCurtainSkipTest, ASkipOpensTheCurtainNotTriedAndCompletes) {
     NextAd(engine::AdResult::Skipped);
     ASSERT_TRUE(PressAt(kMain + "btn_Skip"));
     StepSeconds(0.5);
-    EXPECT_TRUE(task_->isTrigger) << "a failed ad changes nothing";
+    EXPECT_TRUE(task_->isTriggerTask) << "a failed ad changes nothing";
     NextAd(engine::AdResult::Completed);
     ASSERT_TRUE(PressAt(kMain + "btn_Skip"));
-    ASSERT_TRUE(StepUntil([&] { return !task_->isTrigger; }, 2));
+    ASSERT_TRUE(StepUntil([&] { return !task_->isTriggerTask; }, 2));
     EXPECT_TRUE(Shown(opened));
     EXPECT_FALSE(Shown(1 - opened));
     for (int k = 0; k <= 6; ++k) EXPECT_FALSE(BoxOn(k < 2 ? Curtain(k) : Piece(k)));

@@ -35,7 +35,7 @@ protected:
     }
     void Ask() {
         OpenAndAsk("light_stage_11", kMain, kSlot);
-        ASSERT_TRUE(task_->isTrigger);
+        ASSERT_TRUE(task_->isTriggerTask);
     }
     Light* L(int i) { return Get<Light>(LightAt(i)); }
     // The lights held still, so that a test lights one by hand.
@@ -104,7 +104,7 @@ TEST_F(ColourTapTest, TenHitsCompleteAndATapAfterTheEndChangesNothing) {
         EXPECT_EQ(task_->count, hit);
     }
     EXPECT_EQ(task_->score->GetText(), "10");
-    EXPECT_FALSE(task_->isTrigger);
+    EXPECT_FALSE(task_->isTriggerTask);
     EXPECT_FALSE(task_->IsPlaying());
     for (int i = 0; i < lights_; ++i) EXPECT_TRUE(L(i)->isStop);
     EXPECT_FALSE(ShownAt(kMain + "btn_Skip"));
@@ -148,7 +148,7 @@ TEST_F(ColourTapTest, GivingUpFailsTheTaskAndFreesThePanel) {
     CloseFailure();
     AnswerAgain(false);
     EXPECT_TRUE(FailReported(kSlot));
-    EXPECT_FALSE(task_->isTrigger);
+    EXPECT_FALSE(task_->isTriggerTask);
     EXPECT_FALSE(ShownAt(kMain + "score"));
     EXPECT_FALSE(panel_->IsCloseLocked());
     EXPECT_TRUE(ShownAt(kMain + "btn_Close"));
@@ -161,10 +161,10 @@ TEST_F(ColourTapTest, AWatchedSkipCompletesAndTheSkipShowsOnReopeningOnlyWhileRu
     NextAd(engine::AdResult::Skipped);
     ASSERT_TRUE(PressAt(kMain + "btn_Skip"));
     StepSeconds(0.5);
-    EXPECT_TRUE(task_->isTrigger) << "a failed ad changes nothing";
+    EXPECT_TRUE(task_->isTriggerTask) << "a failed ad changes nothing";
     NextAd(engine::AdResult::Completed);
     ASSERT_TRUE(PressAt(kMain + "btn_Skip"));
-    ASSERT_TRUE(StepUntil([&] { return !task_->isTrigger; }, 2));
+    ASSERT_TRUE(StepUntil([&] { return !task_->isTriggerTask; }, 2));
     for (int i = 0; i < lights_; ++i) EXPECT_TRUE(L(i)->isStop);
     EXPECT_FALSE(FailReported(kSlot));
     EXPECT_FALSE(ShownAt(kMain + "btn_Skip"));

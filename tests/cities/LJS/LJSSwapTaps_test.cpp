@@ -23,7 +23,7 @@ TEST_F(LJSSwapTapsTest, PlatesAndBeamsAnswerFingersInTheirPanels) {
     ASSERT_TRUE(ShownAt("TC_Game0_GJT_LJS/main"));
     ASSERT_TRUE(TapScreen("TC_Game0_GJT_LJS/main/giver_8/main/content"));
     StepSeconds(0.5);
-    ASSERT_TRUE(Get<AT_IssueTask_MDC_LJS>("task_8")->isTrrggerTask);
+    ASSERT_TRUE(Get<AT_IssueTask_MDC_LJS>("task_8")->isTriggerTask);
     ASSERT_TRUE(TapScreen("TC_Game0_GJT_LJS/main/plates/pan_3"));
     EXPECT_TRUE(plates->alreadyOneOnChecked);
     EXPECT_EQ(plates->alreadyOnCheckedIndex, 3);

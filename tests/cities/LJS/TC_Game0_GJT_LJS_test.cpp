@@ -37,7 +37,7 @@ protected:
     void Trigger() {
         Tap(kMain + "giver_8");
         StepSeconds(0.5);
-        ASSERT_TRUE(task_->isTrrggerTask);
+        ASSERT_TRUE(task_->isTriggerTask);
     }
     bool AnyPlateAnswers() {
         for (int i = 0; i < 6; ++i)
@@ -98,7 +98,7 @@ TEST_F(PlatesTest, ASolveByTapsCompletesAtOnceAndLocksThePanelUntilTheSouvenirIs
     EXPECT_FLOAT_EQ(ScaleOf(panel_->sixTran, 4), 1.3f);
     ASSERT_TRUE(PressAt(Plate(1)));
     EXPECT_TRUE(task_->isTaskEnd);
-    EXPECT_FALSE(task_->isTrrggerTask);
+    EXPECT_FALSE(task_->isTriggerTask);
     EXPECT_FALSE(Success()->IsOpen()) << "a solve by taps shows no pop-up";
     EXPECT_FALSE(AnyPlateAnswers());
     EXPECT_FALSE(ShownAt(kMain + "btn_Skip"));
@@ -141,7 +141,7 @@ TEST_F(PlatesTest, ATimeOutStopsThePlatesAndTheSkip) {
     ASSERT_FLOAT_EQ(ScaleOf(panel_->sixTran, 3), 1.3f);
     task_->TaskTimeOut();
     EXPECT_TRUE(task_->isTaskEnd);
-    EXPECT_FALSE(task_->isTrrggerTask);
+    EXPECT_FALSE(task_->isTriggerTask);
     EXPECT_FLOAT_EQ(ScaleOf(panel_->sixTran, 3), 1.05f) << "the picked plate comes down";
     EXPECT_FALSE(panel_->alreadyOneOnChecked);
     EXPECT_FALSE(AnyPlateAnswers());

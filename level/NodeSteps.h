@@ -1,0 +1,82 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Node.h"
+#include "engine/core/Object.h"
+
+// Null-safe steps on the parts of a scene, shared by the level's pop-ups and
+// panels and by the cities. A part is a node, a component (shown and hidden
+// with its node) or a handle of either; an absent part (null, unset or
+// destroyed) is left alone.
+namespace nodesteps {
+
+inline engine::Node* NodeOf(engine::Node* node) {
+    return node;
+}
+inline engine::Node* NodeOf(const engine::Component* part) {
+    return part ? part->GetNode() : nullptr;
+}
+template <class T>
+engine::Node* NodeOf(const engine::Handle<T>& part) {
+    return NodeOf(part.Get());
+}
+
+// Each answers whether the part was there.
+inline bool SetShown(engine::Node* node, bool shown) {
+    if (!node) return false;
+    node->SetActive(shown);
+    return true;
+}
+inline bool SetShown(const engine::Component* part, bool shown) {
+    return SetShown(NodeOf(part), shown);
+}
+template <class T>
+bool SetShown(const engine::Handle<T>& part, bool shown) {
+    return SetShown(NodeOf(part), shown);
+}
+// Every part of the list that is there.
+template <class P>
+void SetShown(const std::vector<P>& parts, bool shown) {
+    for (const P& p : parts) SetShown(p, shown);
+}
+
+// Entry `i` of a list of handles; null when out of range, unset or gone.
+template <class T>
+T* At(const std::vector<engine::Handle<T>>& list, std::ptrdiff_t i) {
+    return i >= 0 && i < static_cast<std::ptrdiff_t>(list.size())
+               ? list[static_cast<size_t>(i)].Get()
+               : nullptr;
+}
+// Entry `i` of the list shown or hidden; false when it is not there.
+template <class T>
+bool SetShown(const std::vector<engine::Handle<T>>& list, std::ptrdiff_t i, bool shown) {
+    return SetShown(At(list, i), shown);
+}
+
+// Present and shown by its own flag.
+template <class P>
+bool IsShown(const P& part) {
+    engine::Node* n = NodeOf(part);
+    return n && n->ActiveSelf();
+}
+
+// What a missing dynamic text is worth saying.
+enum class MissingText {
+    Quiet,  // the table has already said it
+    Warn,   // a warning "缺少动态文本<id>" too
+};
+
+// Dynamic text `id`, or `fallback` when there is none (no text table, or no
+// such text: an empty text reads as a missing one).
+std::string TextOr(int id, std::string_view fallback, MissingText missing = MissingText::Quiet);
+// Dynamic text `id`; empty when there is none.
+inline std::string Text(int id) {
+    return TextOr(id, {});
+}
+
+}  // namespace nodesteps
