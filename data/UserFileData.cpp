@@ -5,6 +5,7 @@
 #include <charconv>
 #include <system_error>
 
+#include "engine/core/AsciiSpace.h"
 #include "engine/core/Log.h"
 #include "engine/io/DataFolder.h"
 #include "engine/io/FileSystem.h"
@@ -28,15 +29,9 @@ bool ReadsBackAsWritten(std::string_view written, std::string_view readBack) {
     return written == readBack;
 }
 
-std::string_view Trim(std::string_view s) {
-    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front()))) s.remove_prefix(1);
-    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back()))) s.remove_suffix(1);
-    return s;
-}
-
 template <class N>
 std::optional<N> ParseNumber(std::string_view text) {
-    std::string_view s = Trim(text);
+    std::string_view s = engine::TrimAsciiSpace(text);
     if (!s.empty() && s.front() == '+') s.remove_prefix(1);
     N value{};
     auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
@@ -45,7 +40,7 @@ std::optional<N> ParseNumber(std::string_view text) {
 }
 
 std::optional<bool> ParseBool(std::string_view text) {
-    std::string s = engine::LowerAscii(Trim(text));
+    std::string s = engine::LowerAscii(engine::TrimAsciiSpace(text));
     if (s == "true") return true;
     if (s == "false") return false;
     return std::nullopt;

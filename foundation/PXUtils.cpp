@@ -7,6 +7,7 @@
 #include <memory>
 #include <regex>
 
+#include "engine/core/AsciiSpace.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/ValueTween.h"
@@ -24,16 +25,6 @@ namespace {
 constexpr const char* kFormatError = "Input string was not in a correct format.";
 constexpr const char* kNotDictionary = "Object reference not set to an instance of an object.";
 
-bool IsWhite(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
-
-std::string_view Trim(std::string_view s) {
-    while (!s.empty() && IsWhite(s.front())) s.remove_prefix(1);
-    while (!s.empty() && IsWhite(s.back())) s.remove_suffix(1);
-    return s;
-}
-
 template <class I>
 std::string OverflowError() {
     const char* name = std::is_same_v<I, int32_t>    ? "an Int32"
@@ -46,7 +37,7 @@ std::string OverflowError() {
 // A decimal integer with an optional sign and surrounding white space.
 template <class I>
 bool ParseInteger(std::string_view s, I& out, std::string& error) {
-    std::string_view t = Trim(s);
+    std::string_view t = engine::TrimAsciiSpace(s);
     bool negative = false;
     if (!t.empty() && (t.front() == '+' || t.front() == '-')) {
         negative = t.front() == '-';
@@ -95,7 +86,7 @@ bool ParseInteger(std::string_view s, I& out, std::string& error) {
 // and an optional exponent, independent of the device's language.
 template <class F>
 bool ParseFloat(std::string_view s, F& out, std::string& error) {
-    std::string_view t = Trim(s);
+    std::string_view t = engine::TrimAsciiSpace(s);
     std::string clean;
     size_t i = 0;
     if (i < t.size() && (t[i] == '+' || t[i] == '-')) {
@@ -545,7 +536,7 @@ bool PXUtils::HashtableToBool(const JsonValue& table, std::string_view ket, bool
     if (v->IsNumber()) return v->NumberOr(0) != 0;
     std::string error = "Invalid cast to Boolean.";
     if (const std::string* s = v->StringIf()) {
-        std::string_view t = Trim(*s);
+        std::string_view t = engine::TrimAsciiSpace(*s);
         if (NamesEqual(t, "true", StringComparison::OrdinalIgnoreCase)) return true;
         if (NamesEqual(t, "false", StringComparison::OrdinalIgnoreCase)) return false;
         error = "String '" + *s + "' was not recognized as a valid Boolean.";

@@ -231,6 +231,14 @@ bool LevelSceneMananger::StartGuideNav(int navId, std::function<void()> callBack
 
 // ---- cached parts ------------------------------------------------------------------
 
+int LevelSceneMananger::CurrentLevelID() {
+    LevelSceneMananger* level = Instance();
+    return level ? level->levelID : 0;
+}
+PassCollectBox* LevelSceneMananger::CurrentCollectBox() {
+    LevelSceneMananger* level = Instance();
+    return level ? level->CollectBox() : nullptr;
+}
 PassCollectBox* LevelSceneMananger::CollectBox() {
     return Cached(collectBox);
 }

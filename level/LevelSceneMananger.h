@@ -82,6 +82,10 @@ public:
     static void SetGuideStarter(GuideStarter starter) { guideStarter_ = std::move(starter); }
     static bool StartGuideNav(int navId, std::function<void()> callBack);
 
+    // The running level's id and bar; 0 and null between levels.
+    static int CurrentLevelID();
+    static PassCollectBox* CurrentCollectBox();
+
     // ---- cached parts: found on first use, searched again only while absent --
     PassCollectBox* CollectBox();
     ATBaseMananger* AtMgr();

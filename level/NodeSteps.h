@@ -58,6 +58,14 @@ bool SetShown(const std::vector<engine::Handle<T>>& list, std::ptrdiff_t i, bool
     return SetShown(At(list, i), shown);
 }
 
+// The part's local depth set, its x and y kept.
+inline bool SetLocalZ(engine::Node* node, float z) {
+    if (!node) return false;
+    engine::Vec3 p = node->LocalPosition();
+    node->SetLocalPosition({p.x, p.y, z});
+    return true;
+}
+
 // Present and shown by its own flag.
 template <class P>
 bool IsShown(const P& part) {

@@ -6,6 +6,7 @@
 #include <map>
 #include <optional>
 
+#include "engine/core/AsciiSpace.h"
 #include "engine/core/Log.h"
 #include "engine/json/JsonValue.h"
 #include "engine/ui/RichText.h"
@@ -14,16 +15,10 @@
 
 namespace {
 
-std::string_view Trim(std::string_view s) {
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
-    return s;
-}
-
 // Whole decimal numbers only; a number too large for 64 bits reads as the
 // largest, which the count bound then cuts down.
 std::optional<int64_t> ParseWhole(std::string_view piece) {
-    piece = Trim(piece);
+    piece = engine::TrimAsciiSpace(piece);
     if (piece.empty()) return std::nullopt;
     const bool negative = piece.front() == '-';
     const std::string_view digits = negative ? piece.substr(1) : piece;
@@ -40,7 +35,7 @@ std::optional<int64_t> ParseWhole(std::string_view piece) {
 // An empty text is an empty list; any bad piece fails the whole list.
 std::optional<std::vector<int64_t>> ParseList(std::string_view text) {
     std::vector<int64_t> out;
-    if (Trim(text).empty()) return out;
+    if (engine::TrimAsciiSpace(text).empty()) return out;
     size_t start = 0;
     while (true) {
         const size_t comma = text.find(',', start);

@@ -7,6 +7,7 @@
 #include "data/CFGMananger.h"
 #include "data/DataManager.h"
 #include "engine/content/ComponentTypes.h"
+#include "engine/core/AsciiSpace.h"
 #include "engine/core/AsyncOperation.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Guard.h"
@@ -31,16 +32,7 @@ void LoadingScene::Describe(engine::Fields<LoadingScene>& f) {
 
 using engine::Log;
 
-namespace {
-
-std::string Trim(std::string_view s) {
-    auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
-    while (!s.empty() && blank(s.front())) s.remove_prefix(1);
-    while (!s.empty() && blank(s.back())) s.remove_suffix(1);
-    return std::string(s);
-}
-
-}  // namespace
+namespace {}  // namespace
 
 void LoadingScene::OnCreate() {
     DataManager* dm = DataManager::Instance();
@@ -63,7 +55,8 @@ void LoadingScene::OnStart() {
     }
     if (LoadingSceneProgressUpdater* bar = _progressUpdater.Get()) bar->ResetProcess();
 
-    _toLoadSceneName = Trim(engine::Preferences::Instance().GetString(kLoadNameKey));
+    _toLoadSceneName = std::string(
+        engine::TrimAsciiSpace(engine::Preferences::Instance().GetString(kLoadNameKey)));
     if (_toLoadSceneName.empty()) {
         _toLoadSceneName = LevelNameDic::GetCityShortName4ID(-1);
         Log::Error("LoadName为空，加载" + _toLoadSceneName);

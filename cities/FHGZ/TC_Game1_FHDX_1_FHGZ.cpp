@@ -3,6 +3,7 @@
 #include <string>
 
 #include "cities/FHGZ/AT_IssueTask_FHDX_FHGZ.h"
+#include "cities/FHGZ/FloorSkip_FHGZ.h"
 #include "cities/FHGZ/TC_Game1_FHDX_3_FHGZ.h"
 #include "engine/content/ComponentTypes.h"
 #include "engine/core/Guard.h"
@@ -18,8 +19,6 @@ using engine::Log;
 namespace {
 
 constexpr const char* kDoorSound = "Audio_OpenDoor_FHGZ";
-// The floors' skip is an ad of its own kind, labelled 0.
-constexpr int kFloorSkipAdKind = 13;
 
 engine::Tween FadeMask(engine::Image* mask, float to, float seconds) {
     return engine::tween::To(

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "cities/FHGZ/AT_IssueTask_FHDX_FHGZ.h"
+#include "cities/FHGZ/FloorSkip_FHGZ.h"
 #include "cities/FHGZ/TC_Game1_FHDX_1_FHGZ.h"
 #include "cities/FHGZ/TC_Game1_FHDX_4_FHGZ.h"
 #include "engine/content/ComponentTypes.h"
@@ -12,8 +13,6 @@
 
 namespace {
 
-// The floors' skip is an ad of its own kind, labelled 0.
-constexpr int kFloorSkipAdKind = 13;
 constexpr float kTornAlpha = 0.3f;
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "foundation/pools/PoolCaCheObj.h"
 #include "foundation/pools/PoolManager.h"
 #include "level/LevelSceneMananger.h"
+#include "level/NodeSteps.h"
 
 void AT_IssueTask_BJSMX_HYS::Describe(engine::Fields<AT_IssueTask_BJSMX_HYS>& f) {
     using T = AT_IssueTask_BJSMX_HYS;
@@ -21,14 +22,7 @@ void AT_IssueTask_BJSMX_HYS::Describe(engine::Fields<AT_IssueTask_BJSMX_HYS>& f)
     f.Field("decoration", &T::decoration);
 }
 
-namespace {
-
-void SetLocalZ(engine::Node* n, float z) {
-    engine::Vec3 p = n->LocalPosition();
-    n->SetLocalPosition({p.x, p.y, z});
-}
-
-}  // namespace
+namespace {}  // namespace
 
 AT_TaskItem_BJSMX_HYS* AT_IssueTask_BJSMX_HYS::Animal() const {
     return dynamic_cast<AT_TaskItem_BJSMX_HYS*>(ItemAt(0));
@@ -56,7 +50,7 @@ void AT_IssueTask_BJSMX_HYS::InitATItem() {
     for (int k = 0; k < count; ++k) {
         AT_TaskItem* item = ItemAt(k);
         if (!item) continue;
-        SetLocalZ(item->GetNode(), -4);
+        nodesteps::SetLocalZ(item->GetNode(), -4);
         if (k == count - 1) continue;
         if (::ElementContent* c = item->ElementContent()) c->SetBoxState(true);
         if (k == 0) {

@@ -27,11 +27,6 @@ void AT_IssueTask_HTMY_HYS::Describe(engine::Fields<AT_IssueTask_HTMY_HYS>& f) {
 
 namespace {
 
-void SetLocalZ(engine::Node* n, float z) {
-    engine::Vec3 p = n->LocalPosition();
-    n->SetLocalPosition({p.x, p.y, z});
-}
-
 void SetBox(::ElementContent* c, bool on) {
     if (c) c->SetBoxState(on);
 }
@@ -64,7 +59,7 @@ void AT_IssueTask_HTMY_HYS::InitATItem() {
     for (int k = 1; k <= count - 2; ++k) {
         AT_TaskItem* item = ItemAt(k);
         if (!item) continue;
-        SetLocalZ(item->GetNode(), -4);
+        nodesteps::SetLocalZ(item->GetNode(), -4);
         item->InitControlAndID(this);
         SetBox(item->ElementContent(), true);
         BindItemClick(k);

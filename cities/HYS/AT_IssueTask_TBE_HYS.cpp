@@ -35,11 +35,6 @@ void AT_IssueTask_TBE_HYS::Describe(engine::Fields<AT_IssueTask_TBE_HYS>& f) {
 
 namespace {
 
-void SetLocalZ(engine::Node* n, float z) {
-    engine::Vec3 p = n->LocalPosition();
-    n->SetLocalPosition({p.x, p.y, z});
-}
-
 void SetBox(AT_TaskItem* item, bool on) {
     if (::ElementContent* c = item ? item->ElementContent() : nullptr) c->SetBoxState(on);
 }
@@ -111,7 +106,7 @@ void AT_IssueTask_TBE_HYS::InitATItem() {
     for (int k = kFirstPiece; k < count; ++k) {
         AT_TaskItem* item = ItemAt(k);
         if (!item) continue;
-        SetLocalZ(item->GetNode(), -4);
+        nodesteps::SetLocalZ(item->GetNode(), -4);
         item->InitControlAndID(this);
         SetBox(item, true);
         BindItemClick(k);
@@ -174,7 +169,7 @@ void AT_IssueTask_TBE_HYS::StartStageTwo() {
     for (int k = 0; k < 2; ++k) {
         AT_TaskItem* curtain = ItemAt(k);
         if (!curtain) continue;
-        SetLocalZ(curtain->GetNode(), -4);
+        nodesteps::SetLocalZ(curtain->GetNode(), -4);
         curtain->InitControlAndID(this);
         SetBox(curtain, true);
         if (::ElementContent* c = curtain->ElementContent())

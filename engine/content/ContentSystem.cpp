@@ -1,4 +1,5 @@
 #include "engine/content/ContentSystem.h"
+#include "engine/core/AsciiSpace.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -36,13 +37,6 @@ constexpr float kSceneDocumentShare = 0.1f;
 
 bool EndsWith(std::string_view s, std::string_view tail) {
     return s.size() >= tail.size() && s.substr(s.size() - tail.size()) == tail;
-}
-
-std::string Trim(std::string_view s) {
-    size_t b = s.find_first_not_of(" \t\r\n");
-    if (b == std::string_view::npos) return {};
-    size_t e = s.find_last_not_of(" \t\r\n");
-    return std::string(s.substr(b, e - b + 1));
 }
 
 std::string LiveKey(const CatalogEntry& e) {
@@ -539,7 +533,7 @@ std::shared_ptr<CatalogCheckHandle> ContentSystem::CheckForCatalogUpdates() {
                     h->Complete(false, reply.error);
                     return;
                 }
-                std::string remoteVersion = Trim(text);
+                std::string remoteVersion = std::string(engine::TrimAsciiSpace(text));
                 if (!IsSha256Hex(remoteVersion)) {
                     Log::Error("content catalog check failed: " + url +
                                " holds no catalog version");

@@ -1,4 +1,5 @@
 #include "engine/ui/RichText.h"
+#include "engine/core/AsciiSpace.h"
 
 #include <cctype>
 #include <charconv>
@@ -10,17 +11,11 @@
 namespace engine {
 namespace {
 
-std::string_view Trim(std::string_view s) {
-    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front()))) s.remove_prefix(1);
-    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back()))) s.remove_suffix(1);
-    return s;
-}
-
 // Tag values may be quoted: <color="#8C1111"> is what the game writes.
 std::string_view Unquote(std::string_view s) {
-    s = Trim(s);
+    s = engine::TrimAsciiSpace(s);
     if (s.size() >= 2 && (s.front() == '"' || s.front() == '\'') && s.back() == s.front())
-        s = Trim(s.substr(1, s.size() - 2));
+        s = engine::TrimAsciiSpace(s.substr(1, s.size() - 2));
     return s;
 }
 
@@ -93,10 +88,10 @@ struct StyleStack {
 
     // The tag's text between '<' and '>'.
     void Apply(std::string_view tag) {
-        tag = Trim(tag);
+        tag = engine::TrimAsciiSpace(tag);
         bool closing = !tag.empty() && tag.front() == '/';
         if (closing) {
-            std::string_view name = Trim(tag.substr(1));
+            std::string_view name = engine::TrimAsciiSpace(tag.substr(1));
             if (EqualsIgnoringAsciiCase(name, "color")) {
                 if (!colors.empty()) colors.pop_back();
             } else if (EqualsIgnoringAsciiCase(name, "size")) {
@@ -113,7 +108,7 @@ struct StyleStack {
             return;
         }
         size_t eq = tag.find('=');
-        std::string_view name = Trim(tag.substr(0, eq));
+        std::string_view name = engine::TrimAsciiSpace(tag.substr(0, eq));
         std::string_view value =
             eq == std::string_view::npos ? std::string_view{} : tag.substr(eq + 1);
         if (eq != std::string_view::npos) {

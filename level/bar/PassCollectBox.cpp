@@ -61,11 +61,6 @@ void Toast(int textID) {
     fc->OpenWindow(textID, false);
 }
 
-int CityID() {
-    LevelSceneMananger* level = LevelSceneMananger::Instance();
-    return level ? level->levelID : 0;
-}
-
 engine::UiRect* RectOf(const engine::Handle<engine::Image>& img) {
     engine::Image* i = img.Get();
     return i ? i->GetNode()->GetComponent<engine::UiRect>() : nullptr;
@@ -379,7 +374,7 @@ void PassCollectBox::JudgeIsAllGameOver() {
     if (slots.empty()) return;
     Log::Info("全部完成");
     if (StatisticsMgr* stats = StatisticsMgr::Instance())
-        stats->SetEvent("ditu_zdtc", std::to_string(CityID()));
+        stats->SetEvent("ditu_zdtc", std::to_string(LevelSceneMananger::CurrentLevelID()));
     GameFinish(slots);
     if (LevelSceneMananger* level = LevelSceneMananger::Instance())
         level->StartGuideCompleteCollect();
@@ -395,13 +390,13 @@ void PassCollectBox::PreFinishGame() {
         if (PassCollectItem* slot = h.Get())
             if (slot->isItemComplete) complete.push_back(slot);
     if (StatisticsMgr* stats = StatisticsMgr::Instance())
-        stats->SetEvent("ditu_sdtc", std::to_string(CityID()));
+        stats->SetEvent("ditu_sdtc", std::to_string(LevelSceneMananger::CurrentLevelID()));
     GameFinish(complete);
 }
 
 void PassCollectBox::GameFinish(const std::vector<PassCollectItem*>& slots) {
     isGameEnd = true;
-    const int city = CityID();
+    const int city = LevelSceneMananger::CurrentLevelID();
     DataManager* data = DataManager::Instance();
     LevelDataPtr levelData = data ? data->BaseIDGetLevelData(city) : nullptr;
     std::vector<SettlementEntry> entries;

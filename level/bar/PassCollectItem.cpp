@@ -83,11 +83,6 @@ std::string ClockText(float seconds) {
     return std::to_string(static_cast<int>(seconds)) + "s";
 }
 
-int CityID() {
-    LevelSceneMananger* level = LevelSceneMananger::Instance();
-    return level ? level->levelID : 0;
-}
-
 }  // namespace
 
 // ---- layout --------------------------------------------------------------------
@@ -280,9 +275,10 @@ void PassCollectItem::GetCollectElementMove(engine::SpritePtr sceneSprite,
                 auto* table = cfg ? cfg->GetGameCFG<SpecialtyCFGDataAsset>() : nullptr;
                 CollectElement* item = element.Get();
                 const int special = item ? item->collectItemSpecialID : 0;
-                SpecialtyCFG* row = table ? table->GetSpeicialtyInfo(PXUtils::ConvertToAbsoluteID(
-                                                special, CityID(), false))
-                                          : nullptr;
+                SpecialtyCFG* row = table
+                                        ? table->GetSpeicialtyInfo(PXUtils::ConvertToAbsoluteID(
+                                              special, LevelSceneMananger::CurrentLevelID(), false))
+                                        : nullptr;
                 title->SetText(row ? row->specialtyName : std::string());
                 if (cfg) title->SetFontName(cfg->GetCurrentLanguageFont());
             }

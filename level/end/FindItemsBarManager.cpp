@@ -44,11 +44,6 @@ bool Contains(const std::vector<engine::Handle<ChatElement>>& list, const ChatEl
                        [e](const engine::Handle<ChatElement>& h) { return h.Get() == e; });
 }
 
-int CityID() {
-    LevelSceneMananger* level = LevelSceneMananger::Instance();
-    return level ? level->levelID : 0;
-}
-
 }  // namespace
 
 void FindItemsBarManager::OnCreate() {
@@ -185,7 +180,7 @@ void FindItemsBarManager::Z_CLickMagnifying() {
                                               d->magnifyingGlassCount += kGlassesPerAd;
                                           ShowGlassCount();
                                       }),
-                        kGlassAdType, CityID());
+                        kGlassAdType, LevelSceneMananger::CurrentLevelID());
         if (!started) glassAdAsked_ = false;
         return;
     }
@@ -197,7 +192,8 @@ void FindItemsBarManager::Z_CLickMagnifying() {
     save->magnifyingGlassCount -= 1;
     TaskProxy::TriggerTask(TaskType::UsePorp, 1);
     if (StatisticsMgr* stats = StatisticsMgr::Instance())
-        stats->SetEvent("fdj_sy", std::to_string(CityID()), GetGrade() ? "1" : "0");
+        stats->SetEvent("fdj_sy", std::to_string(LevelSceneMananger::CurrentLevelID()),
+                        GetGrade() ? "1" : "0");
     ShowGlassCount();
 }
 

@@ -33,11 +33,6 @@ using engine::Log;
 
 namespace {
 
-int CurrentLevelID() {
-    LevelSceneMananger* level = LevelSceneMananger::Instance();
-    return level ? level->levelID : 0;
-}
-
 std::string ActiveSceneName() {
     engine::Engine* e = engine::Engine::Current();
     engine::Scene* scene = e ? e->Scenes().ActiveScene() : nullptr;
@@ -54,7 +49,7 @@ AT_TaskBase* ATBaseMananger::BaseItem(int id) const {
 void ATBaseMananger::GetDataAndInit(bool isATUseLocalizationData, bool isUSetAtInfoData) {
     // A scene may author fewer slots; every slot 0..14 must be addressable.
     if (baseItems.size() < static_cast<size_t>(kSlotCount)) baseItems.resize(kSlotCount);
-    int levelID = CurrentLevelID();
+    int levelID = LevelSceneMananger::CurrentLevelID();
     LinkSavedFlags(levelID);
     if (isUSetAtInfoData) ApplyLevelConfig();
     if (isATUseLocalizationData) ApplyTaskTexts(levelID);

@@ -31,11 +31,6 @@ namespace {
 
 constexpr const char* kSuccessLine = "下次再来帮我把！";
 
-PassCollectBox* Bar() {
-    LevelSceneMananger* level = LevelSceneMananger::Instance();
-    return level ? level->CollectBox() : nullptr;
-}
-
 Vec3 AnchorOf(IElmement* e) {
     Node* anchor = e->ChatPos();
     return anchor ? anchor->Position() : e->GetNode()->Position();
@@ -121,7 +116,7 @@ void AT_IssueTask::ClickTriggerEle() {
 }
 
 bool AT_IssueTask::ClaimTriggerSlot() {
-    PassCollectBox* bar = Bar();
+    PassCollectBox* bar = LevelSceneMananger::CurrentCollectBox();
     // The count text is taken before anything counts: the slot shows 0/N.
     if (bar && bar->ClickATTask(this, GetTaskCountInfo(false))) return true;
     FailToCLick();
@@ -172,7 +167,8 @@ void AT_IssueTask::ClickAchieveItem(int clickItemIndex) {
     if (::ElementContent* content = item->ElementContent()) content->SetBoxState(false);
     AddTaskInfo();
     OnItemCounted(*item, clickItemIndex);
-    if (PassCollectBox* bar = Bar()) bar->ClickATTask(this, GetTaskCountInfo(false));
+    if (PassCollectBox* bar = LevelSceneMananger::CurrentCollectBox())
+        bar->ClickATTask(this, GetTaskCountInfo(false));
     if (ATTriggerChatModel* bubble = chatModel.Get())
         bubble->FlashChatStr(triggerChatStr, GetChatStr(), CutsTriggerChat());
     item->TaskMoveUp({0, 0, 0}, false, nullptr);
@@ -183,7 +179,8 @@ void AT_IssueTask::ClickAchieveItem(int clickItemIndex) {
 void AT_IssueTask::CompleteTask(Vec3 /*position*/) {
     if (!BeginTaskOver("完成")) return;
     isTaskEnd = true;
-    if (PassCollectBox* bar = Bar()) bar->FinishTask(achievementID);
+    if (PassCollectBox* bar = LevelSceneMananger::CurrentCollectBox())
+        bar->FinishTask(achievementID);
     if (ATTriggerChatModel* bubble = chatModel.Get()) bubble->EndChat(nullptr);
     if (AT_TriggerElement* giver = triggerEle.Get()) giver->TaskEnd(true, kSuccessLine);
 }

@@ -1,4 +1,5 @@
 #include "level/tasks/AT_TaskBase.h"
+#include "level/NodeSteps.h"
 
 #include "engine/content/ComponentTypes.h"
 #include "engine/core/Action.h"
@@ -29,19 +30,9 @@ using engine::Vec3;
 
 namespace {
 
-PassCollectBox* Bar() {
-    LevelSceneMananger* level = LevelSceneMananger::Instance();
-    return level ? level->CollectBox() : nullptr;
-}
-
 void SendEvent(const char* eventID, int absoluteID) {
     if (StatisticsMgr* stats = StatisticsMgr::Instance())
         stats->SetEvent(eventID, std::to_string(absoluteID));
-}
-
-void SetLocalZ(Node* node, float z) {
-    Vec3 p = node->LocalPosition();
-    node->SetLocalPosition({p.x, p.y, z});
 }
 
 }  // namespace
@@ -58,7 +49,7 @@ void AT_TaskBase::OnCreate() {
         souvenir->Hide();
         if (::ElementContent* content = souvenir->ElementContent())
             content->SetL_ClickAction(engine::Action::Bind(this, &AT_TaskBase::TaskGot));
-        SetLocalZ(souvenir->GetNode(), -5);
+        nodesteps::SetLocalZ(souvenir->GetNode(), -5);
     } else {
         Log::Error("任务没有配置纪念品 成就ID:" + std::to_string(achievementID));
     }
@@ -82,7 +73,7 @@ void AT_TaskBase::InitATItem() {
     for (int i = 0; i < static_cast<int>(ATelements.size()); ++i) {
         AT_TaskItem* item = ItemAt(i);
         if (!item) continue;
-        SetLocalZ(item->GetNode(), -4);
+        nodesteps::SetLocalZ(item->GetNode(), -4);
         item->InitControlAndID(this);
         if (::ElementContent* content = item->ElementContent()) content->SetBoxState(true);
         BindItemClick(i);
@@ -106,7 +97,7 @@ void AT_TaskBase::ClickAchieveItem(int clickItemIndex) {
                    " 物品:" + std::to_string(clickItemIndex));
         return;
     }
-    PassCollectBox* bar = Bar();
+    PassCollectBox* bar = LevelSceneMananger::CurrentCollectBox();
     auto markFound = [item] {
         if (::ElementContent* content = item->ElementContent()) content->SetBoxState(false);
         item->isShowTipsEffect = false;
@@ -167,7 +158,8 @@ void AT_TaskBase::CompleteTask(Vec3 position) {
     if (!BeginTaskOver("完成")) return;
     Log::Info("任务完成:" + std::to_string(achievementID));
     CloseATLightEffect();
-    if (PassCollectBox* bar = Bar()) bar->FinishTask(achievementID);
+    if (PassCollectBox* bar = LevelSceneMananger::CurrentCollectBox())
+        bar->FinishTask(achievementID);
     AT_CollectElement* souvenir = finishElement.Get();
     if (!souvenir) return;
     souvenir->GetNode()->SetPosition(position);
@@ -205,7 +197,8 @@ void AT_TaskBase::TaskManualFail() {
         Log::Warning("任务已结束，忽略失败:" + std::to_string(achievementID));
         return;
     }
-    if (PassCollectBox* bar = Bar()) bar->ItemTaskFail(achievementID);
+    if (PassCollectBox* bar = LevelSceneMananger::CurrentCollectBox())
+        bar->ItemTaskFail(achievementID);
     CloseTask();
 }
 
@@ -226,7 +219,7 @@ void AT_TaskBase::TaskGot() {
         Log::Info("纪念品已收集 成就ID:" + std::to_string(achievementID));
         return;
     }
-    PassCollectBox* bar = Bar();
+    PassCollectBox* bar = LevelSceneMananger::CurrentCollectBox();
     if (!bar || !bar->GotAchieveItem(this)) {
         Log::Info("收集失败！");
         return;
