@@ -3,12 +3,14 @@
 the stubs of its scripted runs, every slot a plain giver find task until the
 city's own tasks take it.
 
-    /usr/bin/python3 tools/contentgen/new_city.py CODE ID [--no-content]
+    /usr/bin/python3 tools/contentgen/new_city.py CODE ID [--task-manager NAME]
+                                                  [--no-content]
 
 CODE and ID are the city's code and id in the city table (gen_config.CODES:
 SZ 13, ...). It writes
   cities/<CODE>/ATBaseMananger_<CODE>.h, .cpp   the task manager, over the
-        framework's, with InitTask where the slots' restore hooks go
+        framework's, with InitTask where the slots' restore hooks go (NAME,
+        ending in _<CODE>, where the city's manager is spelt otherwise)
   cities/<CODE>/AudioDataSource_<CODE>.h, .cpp  the sound class, unless the
         folder holds it already: a kept class's clips become the city's sounds
   cities/<CODE>/contentgen/__init__.py          the city's table (citykit.py)
@@ -77,7 +79,7 @@ def kept_sounds(header, code):
         return re.findall(r'\{"(\w+)", &AudioDataSource_' + code + r"::\1\}", f.read())
 
 
-def sources(code, city_id, name, sounds, new_audio):
+def sources(code, city_id, name, sounds, new_audio, manager):
     """{path relative to the repository: text} of the city's new files."""
     out = {}
     c = f"cities/{code}"
@@ -137,7 +139,10 @@ QV_COMPONENT(AudioDataSource_{code});
     out[f"{c}/contentgen/config.py"] = package_config(code, city_id, name)
     out.update(city_tests(code, city_id, name))
     out.update(scripts(code, city_id, name))
-    return out
+    if manager == f"ATBaseMananger_{code}":
+        return out
+    return {rel.replace(f"ATBaseMananger_{code}", manager): text.replace(
+        f"ATBaseMananger_{code}", manager) for rel, text in out.items()}
 
 
 def _item(slot):
@@ -363,9 +368,13 @@ def inside(root, rel):
     return path
 
 
-def lay_out(code, city_id, root=ROOT):
-    """Writes the city's files; returns their paths relative to root."""
+def lay_out(code, city_id, manager=None, root=ROOT):
+    """Writes the city's files, its task manager class named `manager`
+    (ATBaseMananger_<CODE> by default); returns their paths relative to root."""
     row = city_row(code, city_id)
+    manager = manager or f"ATBaseMananger_{code}"
+    if not re.fullmatch(r"[A-Za-z][A-Za-z0-9]*_" + code, manager):
+        sys.exit(f"new_city.py: {manager!r} is not a class name ending in _{code}")
     folder = inside(root, f"cities/{code}")
     header = os.path.join(folder, f"AudioDataSource_{code}.h")
     audio = [os.path.exists(header), os.path.exists(header[:-2] + ".cpp")]
@@ -373,7 +382,7 @@ def lay_out(code, city_id, root=ROOT):
         sys.exit(f"new_city.py: cities/{code} holds half of AudioDataSource_{code}; "
                  "nothing written")
     sounds = kept_sounds(header, code) if audio[0] else []
-    files = sources(code, row["id"], row["name"], sounds, not audio[0])
+    files = sources(code, row["id"], row["name"], sounds, not audio[0], manager)
     there = sorted(rel for rel in files if os.path.lexists(inside(root, rel)))
     if os.path.isdir(os.path.join(folder, "contentgen")) and not there:
         there = [f"cities/{code}/contentgen"]
@@ -406,10 +415,15 @@ def write_content(code, root=ROOT):
 
 def main(argv):
     args = [a for a in argv if a != "--no-content"]
+    manager = None
+    if "--task-manager" in args[:-1]:
+        at = args.index("--task-manager")
+        manager = args[at + 1]
+        del args[at:at + 2]
     if len(args) != 2 or any(a.startswith("-") for a in args):
-        sys.exit("usage: new_city.py CODE ID [--no-content]")
+        sys.exit("usage: new_city.py CODE ID [--task-manager NAME] [--no-content]")
     code, city_id = args
-    for rel in lay_out(code, city_id):
+    for rel in lay_out(code, city_id, manager):
         print("wrote", rel)
     if "--no-content" not in argv:
         write_content(code)

@@ -95,14 +95,16 @@ class NewCityTest(unittest.TestCase):
 
     def test_keeps_the_sound_class_a_city_folder_holds_and_takes_its_clips(self):
         before = tree_of(os.path.join(self.root, "cities", "CQ"))
-        done = self.run_tool("CQ", "26")
+        done = self.run_tool("CQ", "26", "--task-manager", "ATBaseManager_CQ")
         self.assertEqual(done.returncode, 0, done.stderr)
         self.assertNotIn("AudioDataSource_CQ", done.stdout)
         after = tree_of(os.path.join(self.root, "cities", "CQ"))
         self.assertEqual({k: after[k] for k in before}, before)
-        self.assertIn("ATBaseMananger_CQ.h", after)
+        self.assertIn("ATBaseManager_CQ.h", after)
+        self.assertNotIn(b"ATBaseMananger_CQ", b"".join(tree_of(self.root).values()))
         if HAVE_PIL:
             self.assertIn("['BGM_CQ', 'JCP', 'JGGG']", self.load("CQ"))
+            self.assertIn("'ATBaseManager_CQ'", self.load("CQ"))
 
     def test_refuses_what_is_not_a_city_of_the_table_and_writes_nothing(self):
         cases = [
@@ -117,6 +119,8 @@ class NewCityTest(unittest.TestCase):
             ("an id with an exponent", ["SZ", "1e1"]),
             ("no id", ["SZ"]),
             ("one word too many", ["SZ", "13", "14"]),
+            ("a task manager of another city", ["SZ", "13", "--task-manager", "ATBaseManager_TW"]),
+            ("a task manager that is a path", ["SZ", "13", "--task-manager", "../x_SZ"]),
         ]
         before = tree_of(self.root)
         for name, args in cases:
