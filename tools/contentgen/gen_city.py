@@ -15,7 +15,8 @@ Run it with Debian's python3 (it needs python3-pil and opencc, which
 scripts/deps installs). --out writes under another root folder instead of
 the repository's.
 
-A city's package gives:
+A city's package gives (its __init__.py has citykit.package make them from
+the city's table, see citykit.py):
   CODE, CITY_ID            its short code (the folder's name) and city id
   SCENE_AREAS              modules whose nodes(ctx) are the scene's roots, in
                            this order; ctx.modules lists them, so that one

@@ -8,7 +8,8 @@
 #   market.py: the item list (slot 6), the chain of five persons (7), the decoys (8) and the line game (3).
 #   stadium.py: the diving game (slot 9) and the stadium race (12).
 #   workshop.py: the cloisonne workshop's three step panels (slot 1) and the window lights (4).
-# A slot no area has taken yet holds a plain giver find task (tasks.py).
+# A slot no area has taken yet holds a plain giver find task ("plain" in
+# __init__.py).
 
 import sys
 

@@ -7,7 +7,8 @@
 #   river.py: the river crossing: the stepping-stone jumps (slot 2), the found items set on one place (10), the sword lock (11) and the twinkling stars.
 #   house.py: the three-floor house and its offerings (slot 7) and the item list of the duck dish (5).
 #   town.py: the parrot quiz and the teahouse panel (slot 0), the riddle (1), the floating lantern (3) and the group photo (4).
-# A slot no area has taken yet holds a plain giver find task (tasks.py).
+# A slot no area has taken yet holds a plain giver find task ("plain" in
+# __init__.py).
 
 import sys
 

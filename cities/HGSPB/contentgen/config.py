@@ -8,7 +8,8 @@
 #   dyeing.py: the fire-dyeing game (slot 3) and the wax-dyeing game (5).
 #   falls.py: the merge game (slot 2), the code lock (9) and the fishing task (10).
 #   songs.py: the delivery chain (slot 7) and the frog chorus (12).
-# A slot no area has taken yet holds a plain giver find task (tasks.py).
+# A slot no area has taken yet holds a plain giver find task ("plain" in
+# __init__.py).
 
 import sys
 

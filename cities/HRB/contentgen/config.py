@@ -6,7 +6,8 @@
 # Slots (index = souvenir relative id), by the area that fills them:
 #   tasks_a.py: the growing flower (slot 11), the number grid (1), the paper-cut pairs (5) and the picture swap with its door openers (10).
 #   tasks_b.py: the riddle chain of the four kings, the pigeon flight, the ice fishing and the club chain with the small tasks.
-# A slot no area has taken yet holds a plain giver find task (tasks.py).
+# A slot no area has taken yet holds a plain giver find task ("plain" in
+# __init__.py).
 
 import sys
 

@@ -8,7 +8,8 @@
 #   bazaar.py: the item lists (slots 3 and 4), the decoys (5) and the two pick-one tasks (8; 10, offered once slot 9 is done).
 #   herders.py: the missing horn (slot 6) and the key draw (7).
 #   shows.py: the colour tap game with its host panel (slot 11, gameID 2) and the swap and curtain game with its host (12, gameID 3).
-# A slot no area has taken yet holds a plain giver find task (tasks.py).
+# A slot no area has taken yet holds a plain giver find task ("plain" in
+# __init__.py).
 
 import sys
 

@@ -1,20 +1,17 @@
 """Laojun mountain (LJS, city 3): its content generator, which
 tools/contentgen finds by its folder as it finds every city's (gen_city.py
-says what a city's package gives)."""
-from . import art, base, config, games, swaps, tasks
+says what a city's package gives). citykit.py makes its base and _layout from
+the table below (art and tasks are its own)."""
+import citykit
 
-CODE = art.CODE
-CITY_ID = art.CITY_ID
-
-# The framework's objects first, then the place's areas.
-SCENE_AREAS = [base, tasks, games, swaps]
-
-level_row = config.level_row
-language_row = config.language_row
-DYNAMIC_TEXTS = config.DYNAMIC_TEXTS
-
-pictures = art.pictures
-# key -> seconds of silence
-SOUNDS = {
-    "BGM_LJS": 2.0,            # the level's music (AudioDataSource.clip_bg)
-}
+citykit.package(
+    __name__, "LJS",
+    scene=["base", "tasks", "games", "swaps"],
+    # Its own task manager keeps slots 10 and 11 out of one visit together.
+    task_manager="ATBaseManager_LJS",
+    audio_source="AudioDataSource",
+    # One hiding place per special product, the last with two.
+    hiding=[
+        ((-14.0, -3.0),), ((-5.5, -4.2),), ((4.5, -1.5),), ((11.0, 3.5),), ((-17.0, 4.5),),
+        ((16.0, -2.5),), ((-2.0, 6.0),), ((13.0, -5.5), (-9.5, 2.5)),
+    ])

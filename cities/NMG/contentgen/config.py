@@ -7,7 +7,8 @@
 #   core.py: the odd picture (slot 10), the reveal-on-find tasks (3 and 7), the shopping lists (11 and 12), the plain tasks (13 and 14) and the talking elements.
 #   games_a.py: the dinosaur eggs (slot 0), the knife grid (1) and the potion cauldron (2).
 #   games_b.py: the fish grill (slot 4), the wolf and sheepdogs (5), the camel pick (6), the red paper (8) and the sand slide (9).
-# A slot no area has taken yet holds a plain giver find task (tasks.py).
+# A slot no area has taken yet holds a plain giver find task ("plain" in
+# __init__.py).
 
 import sys
 

@@ -8,7 +8,8 @@
 #   games.py: the ball throw (slot 0), the one-stroke drawing (1) and the carrying pole (10).
 #   village.py: the dog chain (slot 3), the card pairs (4) and the antiphonal singing (5).
 #   festival.py: the ribbons (slot 13), the hen and the door (7), the greetings (8), the bird's food (12) and the dyed rice (14).
-# A slot no area has taken yet holds a plain giver find task (tasks.py).
+# A slot no area has taken yet holds a plain giver find task ("plain" in
+# __init__.py).
 
 import sys
 

@@ -6,7 +6,8 @@
 # Slots (index = souvenir relative id), by the area that fills them:
 #   rooms.py: the three-room chain (slot 13) with its rooms and the grid walk (14).
 #   puzzles.py: the ring, the clock, the in-scene puzzles, the item lists and the small tasks (slots 0 to 12).
-# A slot no area has taken yet holds a plain giver find task (tasks.py).
+# A slot no area has taken yet holds a plain giver find task ("plain" in
+# __init__.py).
 
 import sys
 

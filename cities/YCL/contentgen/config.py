@@ -8,7 +8,8 @@
 #   restaurant.py: the restaurant's orders (slot 13).
 #   courtyard.py: the blinking finds with the bubble choice (slot 1), the ten-slot wheel (2), the turning items (3) and the lanterns (4).
 #   market.py: the jade list (slot 5), the item lists (6, 7, 8), the sliding pieces (9), the chain of secrets (10) and the patient ask (11).
-# A slot no area has taken yet holds a plain giver find task (tasks.py).
+# A slot no area has taken yet holds a plain giver find task ("plain" in
+# __init__.py).
 
 import sys
 
