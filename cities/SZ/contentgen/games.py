@@ -160,7 +160,7 @@ def value_window(ctx):
         "task02": ctx.ref("task_2"),
         "ValueModules": [ctx.ref(f"{key}/module_{m}") for m in range(VALUE_MODULES)],
         "itemVlaue": VALUE, "guideContent": ctx.ref(key + "/guide"), "guideContents": GUIDES},
-        kids, at(0, 40, 680, 760))
+        kids, at(0, 80, 680, 760))
 
 
 # ---- the path puzzle (slot 3) -----------------------------------------------------------
@@ -209,16 +209,16 @@ def path_panel(ctx):
     side = 8 * CELL + 7 * GAP
     board = ui("board", [{"type": "GridLayout", "fields": {
         "cellSize": [CELL, CELL], "spacing": [GAP, GAP], "constraint": 1, "constraintCount": 8}}],
-        rect=at(0, 0, side, side), node_id=ctx.id(key + "/board"))
+        rect=at(0, -10, side, side), node_id=ctx.id(key + "/board"))
     orvel = ui("orvel", [image(WHITE, sprite=ga.TRAVELLER)], rect=at(100, -400, 50, 80),
                node_id=ctx.id(key + "/orvel"))
-    end = ui("end", [image(WHITE, sprite=ga.END_POINT)], rect=at(-230, 330, 120, 80),
+    end = ui("end", [image(WHITE, sprite=ga.END_POINT)], rect=at(-230, 300, 120, 80),
              node_id=ctx.id(key + "/end"))
     confirm = button("btn_Confirm", at(-130, -320, 200, 70), [0.3, 0.55, 0.35, 1], label="确定",
                      comp_id=ctx.id(key + "/confirm"))
     skip = button("btn_Skip", at(130, -320, 220, 70), SKIP, label="看广告跳过",
                   comp_id=ctx.id(key + "/skip"), active=False)
-    kids = [_title("去绣楼的路", 410), _hint("从左下角出发，按梅兰竹菊松荷的顺序点出路来", -395),
+    kids = [_title("去绣楼的路", 380), _hint("从左下角出发，按梅兰竹菊松荷的顺序点出路来", -385),
             template, board, end, confirm, skip, orvel]
     glyphs = list(ga.GLYPHS) + list(ga.GLYPHS_RIGHT)
     return LAYOUT.panel_shell(ctx, key, "SZ_TC_03", {
@@ -226,7 +226,7 @@ def path_panel(ctx):
         "moduleBuiltTransform": ctx.ref(key + "/board"), "startStr": START_STR,
         "_fontSprite": glyphs, "_currectArr": PATH, "orvel": ctx.ref(key + "/orvel"),
         "endTransform": ctx.ref(key + "/end"), "jumpGameButton": ctx.ref(key + "/skip"),
-        "comfirmButton": ctx.ref(key + "/confirm")}, kids, body_rect=at(0, 40, 680, 900))
+        "comfirmButton": ctx.ref(key + "/confirm")}, kids, body_rect=at(0, 100, 680, 840))
 
 
 # ---- the rotation puzzle (slot 5) --------------------------------------------------------
