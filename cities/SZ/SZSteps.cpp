@@ -24,17 +24,18 @@ void ShowLoseAndRetry(int reasonTextId, int slot, std::function<void()> retry,
 
 void LoseAndRestart(AT_IssueTask& task, int reasonTextId, std::function<void()> afterGiveUp) {
     AT_IssueTask* t = &task;
-    ShowLoseAndRetry(
-        reasonTextId, task.achievementID, engine::Guard(t, [t] {
-            if (t->IsTaskOver()) return;
-            t->isTaskTrigger = false;
-            t->InitTask();
-            t->ClickTriggerEle();
-        }),
-        engine::Guard(t, [t, afterGiveUp = std::move(afterGiveUp)] {
-            t->TaskManualFail();
-            if (afterGiveUp) afterGiveUp();
-        }));
+    ShowLoseAndRetry(reasonTextId, task.achievementID,
+                     engine::Guard(t,
+                                   [t] {
+                                       if (t->IsTaskOver()) return;
+                                       t->isTaskTrigger = false;
+                                       t->InitTask();
+                                       t->ClickTriggerEle();
+                                   }),
+                     engine::Guard(t, [t, afterGiveUp = std::move(afterGiveUp)] {
+                         t->TaskManualFail();
+                         if (afterGiveUp) afterGiveUp();
+                     }));
 }
 
 void FlashJumpButton(const engine::Handle<engine::Button>& button, bool isshow) {

@@ -63,9 +63,8 @@ void SZ_AT02::SetTriggerState(bool turn) {
 
 void SZ_AT02::TaskFailureDotings() {
     szsteps::LoseAndRestart(*this, kFailTextID, engine::Guard(this, [this] {
-                                if (SZ_OverlayWindow* window = ChooseValuePanel.Get())
-                                    window->ClosePanel();
-                            }));
+        if (SZ_OverlayWindow* window = ChooseValuePanel.Get()) window->ClosePanel();
+    }));
 }
 
 void SZ_AT02::CompleteTask(engine::Vec3 position) {

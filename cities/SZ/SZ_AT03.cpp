@@ -37,8 +37,8 @@ void SZ_AT03::EnterPanel() {
 
 void SZ_AT03::TaskFailureDotings() {
     szsteps::LoseAndRestart(*this, kFailTextID, engine::Guard(this, [this] {
-                                if (BaseGamePanel* panel = Tc03.Get()) panel->CloseWindow();
-                            }));
+        if (BaseGamePanel* panel = Tc03.Get()) panel->CloseWindow();
+    }));
 }
 
 void SZ_AT03::TaskTimeOut() {

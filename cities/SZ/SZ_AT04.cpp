@@ -90,16 +90,17 @@ void SZ_AT04::GetOnePictuire() {
         CompleteTask({0, 0, 0});
         return;
     }
-    szsteps::ShowLoseAndRetry(
-        kFailTextID, achievementID, engine::Guard(this, [this] {
-            if (IsTaskOver()) return;
-            InitTask();
-            _ismomCanRotate = true;
-            _iscanClickTrigger = true;
-            ClickTriggerEle();
-            ShowCamera(true);
-        }),
-        engine::Guard(this, [this] { TaskManualFail(); }));
+    szsteps::ShowLoseAndRetry(kFailTextID, achievementID,
+                              engine::Guard(this,
+                                            [this] {
+                                                if (IsTaskOver()) return;
+                                                InitTask();
+                                                _ismomCanRotate = true;
+                                                _iscanClickTrigger = true;
+                                                ClickTriggerEle();
+                                                ShowCamera(true);
+                                            }),
+                              engine::Guard(this, [this] { TaskManualFail(); }));
 }
 
 void SZ_AT04::TaskTimeOut() {

@@ -62,11 +62,11 @@ void SZ_TC_02_ChooseValuePanel::CorrectGuideContent(const std::string& content) 
     guide_ = engine::tween::Typewriter(set, content, kGuideSeconds)
                  .SetTarget(this)
                  .OnComplete(engine::Guard(this, [this, set] {
-                     guide_ = PXUtils::TimeTween(kGuideAgainAfter, {}, engine::Guard(this, [this, set] {
-                                  guide_ = engine::tween::Typewriter(set, FirstGuide(),
-                                                                     kGuideSeconds)
-                                               .SetTarget(this);
-                              }));
+                     guide_ = PXUtils::TimeTween(
+                         kGuideAgainAfter, {}, engine::Guard(this, [this, set] {
+                             guide_ = engine::tween::Typewriter(set, FirstGuide(), kGuideSeconds)
+                                          .SetTarget(this);
+                         }));
                      guide_.SetTarget(this);
                  }));
 }

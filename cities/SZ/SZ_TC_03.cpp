@@ -94,11 +94,12 @@ void SZ_TC_03::InitFont() {
         Log::Error("SZ_TC_03: 字形图片需要12张，现有" + std::to_string(_fontSprite.size()));
     auto sprite = [this](int k) {
         return k < static_cast<int>(_fontSprite.size()) ? _fontSprite[static_cast<size_t>(k)]
-                                                         : engine::SpritePtr();
+                                                        : engine::SpritePtr();
     };
     for (int i = 0; i < static_cast<int>(ClickModules.size()); ++i) {
         const int d = GlyphAt(startStr, i);
-        if (SZ_TC_03_ClickModule* cell = Cell(i)) cell->InitModule(i, sprite(d), sprite(d + kGlyphs));
+        if (SZ_TC_03_ClickModule* cell = Cell(i))
+            cell->InitModule(i, sprite(d), sprite(d + kGlyphs));
     }
 }
 
@@ -113,7 +114,8 @@ void SZ_TC_03::CorrectPathData() {
 bool SZ_TC_03::CheckingPathIsCurrect() const {
     for (int i = 0; i < static_cast<int>(ClickModules.size()); ++i) {
         const SZ_TC_03_ClickModule* cell = Cell(i);
-        const bool onPath = std::find(_currectArr.begin(), _currectArr.end(), i) != _currectArr.end();
+        const bool onPath =
+            std::find(_currectArr.begin(), _currectArr.end(), i) != _currectArr.end();
         if ((cell && cell->isModuleShow) != onPath) return false;
     }
     return true;

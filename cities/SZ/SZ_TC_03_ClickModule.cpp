@@ -15,7 +15,9 @@ void FindLook(engine::Node* node, int index, engine::Handle<engine::Node>& obj,
     obj = child;
     engine::Node* inner = child && child->ChildCount() > 0 ? child->GetChild(0) : nullptr;
     img = inner ? inner->GetComponent<engine::Image>() : nullptr;
-    if (!img) engine::Log::Error("SZ_TC_03_ClickModule: 缺少第" + std::to_string(index) + "个子物体的图片");
+    if (!img)
+        engine::Log::Error("SZ_TC_03_ClickModule: 缺少第" + std::to_string(index) +
+                           "个子物体的图片");
 }
 
 }  // namespace

@@ -77,7 +77,8 @@ void SZ_TC_07_ChooseNumberPanel::ShowWheel(int id) {
     if (id < 0 || id >= kWheels || id >= static_cast<int>(touristValues.size())) return;
     engine::Image* img = touristValues[id].Get();
     const int digit = _clickcount[id];
-    if (img && digit < static_cast<int>(chooseValuesSp.size())) img->SetSprite(chooseValuesSp[digit]);
+    if (img && digit < static_cast<int>(chooseValuesSp.size()))
+        img->SetSprite(chooseValuesSp[digit]);
 }
 
 void SZ_TC_07_ChooseNumberPanel::ClickNumber(int id) {
@@ -115,8 +116,7 @@ void SZ_TC_07_ChooseNumberPanel::Btn_ClickComfirm() {
     // One result per confirm: the inputs wait for the pop-up's answer.
     SetInputsInteractable(false);
     if (right) {
-        panelsteps::ShowWin(TaskSlot(),
-                            engine::Guard(this, [this] { ManualCloseTaskSuccess(); }));
+        panelsteps::ShowWin(TaskSlot(), engine::Guard(this, [this] { ManualCloseTaskSuccess(); }));
         return;
     }
     ShowPanelFail(std::string(), -1, engine::Guard(this, [this] { ManualCloseTaskFailure(); }));

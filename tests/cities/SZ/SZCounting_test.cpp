@@ -63,8 +63,12 @@ INSTANTIATE_TEST_SUITE_P(
         Order{"two cups", 12, {3, 4}, "", {}, false, true},
         Order{"a vase", 12, {8}, "", {}, false, true},
         Order{"two loquats", 12, {13, 14}, "", {}, false, true},
-        Order{"the halves in order", 13, {0, 1, 2, 3, 4, 5}, "0/5",
-              {"1/5", "1.5/5", "2/5", "3/5", "4/5", "5/5"}, true},
+        Order{"the halves in order",
+              13,
+              {0, 1, 2, 3, 4, 5},
+              "0/5",
+              {"1/5", "1.5/5", "2/5", "3/5", "4/5", "5/5"},
+              true},
         Order{"the second half first", 13, {2, 1, 0}, "0/5", {"0.5/5", "1/5", "2/5"}, false}),
     [](const ::testing::TestParamInfo<Order>& info) {
         std::string name = std::string("Slot") + std::to_string(info.param.slot) + "_" +

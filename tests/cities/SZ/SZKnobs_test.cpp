@@ -24,8 +24,8 @@ TEST(SZKnobSteps, APositionCountIsAFullTurnOverTheStepAndTheLastWrapsToZero) {
     struct Turn {
         int current, step, next;
     };
-    for (const Turn& t : std::vector<Turn>{{3, 90, 0}, {2, 90, 3}, {5, 60, 0}, {7, 45, 0},
-                                            {359, 1, 0}, {0, 1, 1}})
+    for (const Turn& t :
+         std::vector<Turn>{{3, 90, 0}, {2, 90, 3}, {5, 60, 0}, {7, 45, 0}, {359, 1, 0}, {0, 1, 1}})
         EXPECT_EQ(Knob::NextPosition(t.current, 1, t.step), t.next)
             << t.current << " at " << t.step;
 }

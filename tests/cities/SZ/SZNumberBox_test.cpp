@@ -43,7 +43,9 @@ protected:
         }
     }
     bool Confirm() { return PressAt(kNumberWindow + "btn_Confirm"); }
-    bool BoxShowsOpen() const { return ShownAt(kPanel7 + "box/open") && !ShownAt(kPanel7 + "box/closed"); }
+    bool BoxShowsOpen() const {
+        return ShownAt(kPanel7 + "box/open") && !ShownAt(kPanel7 + "box/closed");
+    }
     bool BoxLive() const { return panel_->boxButton->IsInteractable(); }
     bool CloseAnswers() const {
         return panel_->obj_Close->GetComponent<engine::Button>()->IsInteractable();

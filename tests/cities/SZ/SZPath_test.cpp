@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "cities/SZ/SZSteps.h"
 #include "cities/SZ/SZ_AT03.h"
 #include "cities/SZ/SZ_TC_03_ClickModule.h"
-#include "cities/SZ/SZSteps.h"
 #include "engine/ui/Image.h"
 #include "tests/cities/SZ/SZSceneFixture.h"
 
@@ -179,8 +179,10 @@ TEST_F(SZPathTest, EachCellShowsTheGlyphItsDigitNamesAndAForeignOrMissingDigitSh
         int cell, glyph;
         bool logs;
     };
-    const std::vector<Case> cases = {{"012345", 3, 3, false}, {"0123456", 6, 0, true},
-                                     {"01x3", 2, 0, true},    {"12", 5, 0, true},
+    const std::vector<Case> cases = {{"012345", 3, 3, false},
+                                     {"0123456", 6, 0, true},
+                                     {"01x3", 2, 0, true},
+                                     {"12", 5, 0, true},
                                      {"5", 0, 5, false}};
     for (const Case& c : cases) {
         log_.Clear();

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "cities/SZ/SZSteps.h"
 #include "cities/SZ/SZ_AT04.h"
 #include "cities/SZ/SZ_AT06.h"
 #include "cities/SZ/SZ_AT11.h"
 #include "cities/SZ/SZ_AT_01.h"
-#include "cities/SZ/SZSteps.h"
 #include "engine/random/RandomGenerator.h"
 #include "engine/render/SpriteRenderer.h"
 #include "tests/cities/SZ/SZSceneFixture.h"

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "cities/SZ/SZSteps.h"
 #include "cities/SZ/SZ_AT02.h"
 #include "cities/SZ/SZ_TC_02.h"
 #include "cities/SZ/SZ_TC_02_ChooseValueModule.h"
-#include "cities/SZ/SZSteps.h"
 #include "level/bar/PassCollectItem.h"
 #include "tests/cities/SZ/SZSceneFixture.h"
 
@@ -56,7 +56,8 @@ protected:
         return panel_->obj_Close->GetComponent<engine::Button>()->IsInteractable();
     }
     PassCollectItem* Slot() const {
-        for (PassCollectItem* item : bar_->GetNode()->GetComponentsInChildren<PassCollectItem>(true))
+        for (PassCollectItem* item :
+             bar_->GetNode()->GetComponentsInChildren<PassCollectItem>(true))
             if (item->itemBase.Get() == task_) return item;
         return nullptr;
     }
@@ -179,7 +180,8 @@ TEST_F(SZValueGuessTest, ARefusedAdLeavesTheGameAndAWatchedOneShowsTheSolutionAn
     EXPECT_TRUE(window_->IsOpen());
     EXPECT_TRUE(ShownAt(skip));
     EXPECT_FALSE(Module(0)->isGuessCompleted);
-    EXPECT_FALSE((log_.Contains("看广告成功") || log_.Contains("看广告失败"))) << "Suzhou's skips log nothing";
+    EXPECT_FALSE((log_.Contains("看广告成功") || log_.Contains("看广告失败")))
+        << "Suzhou's skips log nothing";
 
     NextAd(engine::AdResult::Completed);
     ASSERT_TRUE(PressAt(skip));
