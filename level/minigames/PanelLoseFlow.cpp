@@ -1,5 +1,7 @@
 #include "level/minigames/PanelLoseFlow.h"
 
+#include <variant>
+
 #include "engine/core/Log.h"
 #include "level/LevelCommonEffectMgr.h"
 #include "level/popups/ChallangeFailTC.h"
@@ -9,7 +11,10 @@ using engine::Log;
 
 namespace {
 
-void ShowTryAgain(int againTextId, int souID, std::function<void()> retry,
+// The try-again question: a dynamic text id, or a literal text.
+using Question = std::variant<int, std::string>;
+
+void ShowTryAgain(const Question& question, int souID, std::function<void()> retry,
                   std::function<void()> giveUp) {
     LevelCommonEffectMgr* effects = LevelCommonEffectMgr::Instance();
     GameAgainTC* again = effects ? effects->GetGameAgainTC_YJTc() : nullptr;
@@ -19,7 +24,9 @@ void ShowTryAgain(int againTextId, int souID, std::function<void()> retry,
         if (giveUp) giveUp();
         return;
     }
-    again->OpenWindow(std::move(retry), std::move(giveUp), againTextId, souID);
+    std::visit(
+        [&](const auto& q) { again->OpenWindow(std::move(retry), std::move(giveUp), q, souID); },
+        question);
 }
 
 }  // namespace
@@ -29,18 +36,17 @@ namespace {
 // Opens the failure pop-up through `open` (which takes the pop-up's close
 // action), the try-again question after it.
 template <class Open>
-void LoseFlow(Open open, int againTextId, int souID, std::function<void()> retry,
+void LoseFlow(Open open, Question question, int souID, std::function<void()> retry,
               std::function<void()> giveUp) {
     LevelCommonEffectMgr* effects = LevelCommonEffectMgr::Instance();
     ChallangeFailTC* fail = effects ? effects->GetChallangeFailTC_YJTc() : nullptr;
     if (!fail) {
         Log::Error("未找到挑战失败弹窗");
-        ShowTryAgain(againTextId, souID, std::move(retry), std::move(giveUp));
+        ShowTryAgain(question, souID, std::move(retry), std::move(giveUp));
         return;
     }
-    open(*fail, [againTextId, souID, retry = std::move(retry), giveUp = std::move(giveUp)] {
-        ShowTryAgain(againTextId, souID, retry, giveUp);
-    });
+    open(*fail, [question = std::move(question), souID, retry = std::move(retry),
+                 giveUp = std::move(giveUp)] { ShowTryAgain(question, souID, retry, giveUp); });
 }
 
 }  // namespace
@@ -61,6 +67,15 @@ void ShowPanelLoseFlow(const std::string& reason, int againTextId, int souID,
             fail.OpenWindow(std::move(then), reason, souID);
         },
         againTextId, souID, std::move(retry), std::move(giveUp));
+}
+
+void ShowPanelLoseFlow(int reasonTextId, const std::string& againText, int souID,
+                       std::function<void()> retry, std::function<void()> giveUp) {
+    LoseFlow(
+        [reasonTextId, souID](ChallangeFailTC& fail, std::function<void()> then) {
+            fail.OpenWindow(std::move(then), reasonTextId, souID);
+        },
+        againText, souID, std::move(retry), std::move(giveUp));
 }
 
 namespace {

@@ -14,6 +14,9 @@ void ShowPanelLoseFlow(int reasonTextId, int againTextId, int souID, std::functi
 // The same with a literal reason (the failure pop-up keeps its font).
 void ShowPanelLoseFlow(const std::string& reason, int againTextId, int souID,
                        std::function<void()> retry, std::function<void()> giveUp);
+// The same with a literal question (the try-again pop-up keeps its font).
+void ShowPanelLoseFlow(int reasonTextId, const std::string& againText, int souID,
+                       std::function<void()> retry, std::function<void()> giveUp);
 
 // The failure pop-up alone (a loss with no retry), then `then`; without the
 // pop-up `then` runs at once, so the task still ends.

@@ -74,6 +74,30 @@ TEST_F(PanelLoseFlowTest, ALiteralReasonIsShownAsItStands) {
     EXPECT_TRUE(again_->IsOpen());
 }
 
+TEST_F(PanelLoseFlowTest, ALiteralQuestionFollowsAReasonByIdAndItsRetryResumesTheSlot) {
+    PassCollectItem* slot = StartTask(1);
+    ASSERT_NE(slot, nullptr);
+    SetTexts({{5, "点错了！"}});
+    ShowPanelLoseFlow(
+        5, std::string("还要再来吗？"), 1, [this] { answers_.push_back("retry"); },
+        [this] { answers_.push_back("give up"); });
+    fail_ = popups_->GetChallangeFailTC_YJTc();
+    again_ = popups_->GetGameAgainTC_YJTc();
+    ASSERT_TRUE(fail_ && again_);
+    EXPECT_EQ(fail_->txt_reason->GetText(), "点错了！");
+    StepSeconds(2.1);
+    fail_->CloseWindw();
+    StepSeconds(0.2);
+    ASSERT_TRUE(again_->IsOpen());
+    EXPECT_EQ(again_->txt_StringInfo->GetText(), "还要再来吗？");
+    EXPECT_TRUE(slot->isPauseTime);
+    NextAd(AdResult::Completed);
+    again_->Z_Btnclick_ClickAD();
+    StepSeconds(0.6);
+    EXPECT_EQ(answers_, std::vector<std::string>{"retry"});
+    EXPECT_FALSE(slot->isPauseTime);
+}
+
 TEST_F(PanelLoseFlowTest, WithoutThePopUpsThePlayerGivesUp) {
     engine::Destroy(popups_->GetNode());
     StepFrames(1);
