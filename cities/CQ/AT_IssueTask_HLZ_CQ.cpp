@@ -66,7 +66,8 @@ void AT_IssueTask_HLZ_CQ::Flash(int /*index*/) {
         // Fire 0 and the burning ones are never drawn; with none left free
         // no fire lights (the draw would never end).
         auto free = [this](int i) {
-            return i != theLastTime && std::find(usedNum.begin(), usedNum.end(), i) == usedNum.end();
+            return i != theLastTime &&
+                   std::find(usedNum.begin(), usedNum.end(), i) == usedNum.end();
         };
         bool any = false;
         for (int i = 0; i < places && !any; ++i) any = free(i);

@@ -36,7 +36,7 @@ public:
     engine::Handle<::ElementContent> trigger;
     engine::Handle<engine::SpriteRenderer> lights;
     std::vector<int> password{0, 0, 0, 1, 0, 1, 0};  // 1: a long flash
-    bool isTriggerTask = false;  // the code is playing
+    bool isTriggerTask = false;                      // the code is playing
     bool isShowSkip = false;
 
 protected:

@@ -48,8 +48,8 @@ void AT_IssueTask_LSWO_CQ::InitLSWO() {
             nodesteps::SetShown(item, false);
             if (::ElementContent* content = item->ElementContent()) {
                 content->SetBoxState(true);
-                content->SetL_ClickAction(engine::Action::From(
-                    engine::Guard(this, [this, i] { ClickToFade2(i); })));
+                content->SetL_ClickAction(
+                    engine::Action::From(engine::Guard(this, [this, i] { ClickToFade2(i); })));
             }
         }
         nodesteps::SetShown(ItemAt(findData + 1), true);
@@ -63,16 +63,17 @@ void AT_IssueTask_LSWO_CQ::ClickToFade2(int clickIndex) {
     AT_TaskItem* item = ItemAt(clickIndex);
     if (!item) return;
     if (::ElementContent* content = item->ElementContent()) content->SetBoxState(false);
-    PXUtils::TimeTween(
-        kFadeSeconds, engine::Guard(this, [this, clickIndex] { ChangeSpi2(clickIndex); }),
-        engine::Guard(this, [this] {
-            nodesteps::SetShown(ItemAt(findTimes + 1), false);
-            Found(findTimes + 1);
-            if (findTimes > kPlaces - 1)
-                nodesteps::SetShown(trigger, true);
-            else
-                nodesteps::SetShown(ItemAt(findTimes + 1), true);
-        }))
+    PXUtils::TimeTween(kFadeSeconds,
+                       engine::Guard(this, [this, clickIndex] { ChangeSpi2(clickIndex); }),
+                       engine::Guard(this,
+                                     [this] {
+                                         nodesteps::SetShown(ItemAt(findTimes + 1), false);
+                                         Found(findTimes + 1);
+                                         if (findTimes > kPlaces - 1)
+                                             nodesteps::SetShown(trigger, true);
+                                         else
+                                             nodesteps::SetShown(ItemAt(findTimes + 1), true);
+                                     }))
         .SetTarget(this);
 }
 
@@ -83,14 +84,15 @@ void AT_IssueTask_LSWO_CQ::ClickToFade() {
     if (auto* content = place->GetComponentInChildren<::ElementContent>(true))
         content->SetBoxState(false);
     PXUtils::TimeTween(kFadeSeconds, engine::Guard(this, [this, at] { ChangeSpi(at); }),
-                       engine::Guard(this, [this] {
-                           nodesteps::SetShown(wuliannan, findTimes, false);
-                           Found(findTimes + 1);
-                           if (findTimes < kPlaces)
-                               nodesteps::SetShown(wuliannan, findTimes, true);
-                           else
-                               nodesteps::SetShown(trigger, true);
-                       }))
+                       engine::Guard(this,
+                                     [this] {
+                                         nodesteps::SetShown(wuliannan, findTimes, false);
+                                         Found(findTimes + 1);
+                                         if (findTimes < kPlaces)
+                                             nodesteps::SetShown(wuliannan, findTimes, true);
+                                         else
+                                             nodesteps::SetShown(trigger, true);
+                                     }))
         .SetTarget(this);
 }
 
@@ -114,7 +116,8 @@ void AT_IssueTask_LSWO_CQ::ChangeSpi(int index) {
 
 void AT_IssueTask_LSWO_CQ::ChangeSpi2(int index) {
     AT_TaskItem* item = ItemAt(index);
-    auto* sk = item ? item->GetNode()->GetComponentInChildren<engine::SkeletonPlayer>(true) : nullptr;
+    auto* sk =
+        item ? item->GetNode()->GetComponentInChildren<engine::SkeletonPlayer>(true) : nullptr;
     if (sk) sk->SetAnimation(0, kFindAnimation, false);
 }
 

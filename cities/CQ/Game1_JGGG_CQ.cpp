@@ -59,7 +59,8 @@ void Game1_JGGG_CQ::OnCreate() {
 
 void Game1_JGGG_CQ::InitList() {
     for (auto& pan : panWithFood) pan.clear();
-    for (int food : panNumWithFood) panWithFood[static_cast<size_t>(PanOfId(food + 1))].push_back(food);
+    for (int food : panNumWithFood)
+        panWithFood[static_cast<size_t>(PanOfId(food + 1))].push_back(food);
 }
 
 void Game1_JGGG_CQ::OpenGameWindow(std::function<void()> action) {
@@ -75,8 +76,8 @@ void Game1_JGGG_CQ::OpenGameWindow(std::function<void()> action) {
     counttime = true;
     CloseClickBtns();
     panelsteps::StartCountdown(0, engine::Guard(this, [this] {
-        HideLayout(engine::Guard(this, [this] { OpenClickBtns(); }));
-    }));
+                                   HideLayout(engine::Guard(this, [this] { OpenClickBtns(); }));
+                               }));
 }
 
 void Game1_JGGG_CQ::OpenClickBtns() {
@@ -107,8 +108,9 @@ void Game1_JGGG_CQ::UpsetNumber() {
 }
 
 bool Game1_JGGG_CQ::IsUsed(const engine::Node* food) const {
-    return food && std::any_of(usedFood.begin(), usedFood.end(),
-                               [food](const engine::Handle<engine::Node>& h) { return h.Get() == food; });
+    return food &&
+           std::any_of(usedFood.begin(), usedFood.end(),
+                       [food](const engine::Handle<engine::Node>& h) { return h.Get() == food; });
 }
 
 void Game1_JGGG_CQ::RevealLayout(float seconds) {
@@ -139,12 +141,14 @@ void Game1_JGGG_CQ::ClickPan(int index) {
     if (index < 0 || index >= kPans || TaskOver()) return;
     CloseClickBtns();
     choose = clickPanNum = index;
-    for (int food : panWithFood[static_cast<size_t>(index)]) nodesteps::SetShown(testFoodInPan, food, true);
+    for (int food : panWithFood[static_cast<size_t>(index)])
+        nodesteps::SetShown(testFoodInPan, food, true);
     PXUtils::TimeTween(kJudgeSeconds, engine::Guard(this, [this] { CloseClickBtns(); }),
-                       engine::Guard(this, [this] {
-                           Judge();
-                           OpenClickBtns();
-                       }))
+                       engine::Guard(this,
+                                     [this] {
+                                         Judge();
+                                         OpenClickBtns();
+                                     }))
         .SetTarget(this);
 }
 
@@ -182,50 +186,61 @@ void Game1_JGGG_CQ::RightFeedback() {
     ++rightTImes;
     engine::Image* mark = At(tof, 1);
     if (mark) tw::FadeGraphic(mark, 1, 0.3f);
-    PXUtils::TimeTween(0.5f, {}, engine::Guard(this, [this] {
-        if (nowRound > 2) {
-            panelsteps::ShowWin(TaskSlot(), engine::Guard(this, [this] {
-                                    CloseWindow();
-                                    AT_IssueTask_JGGG_CQ* task = aT_IssueTask_JGGG_CQ.Get();
-                                    if (task && !task->IsTaskOver()) task->CompleteTask({0, 0, 0});
-                                }));
-            return;
-        }
-        ChangeSprite();
-        OpenClickBtns();
-        ChangeText();
-        engine::Image* m = At(tof, 1);
-        if (!m) return;
-        tw::FadeGraphic(m, 0.01f, 0.3f).OnComplete(engine::Guard(this, [this] {
-            if (rightTImes == 2 || rightTImes == 5) NewRound();
-        }));
-    })).SetTarget(this);
+    PXUtils::TimeTween(
+        0.5f, {},
+        engine::Guard(this,
+                      [this] {
+                          if (nowRound > 2) {
+                              panelsteps::ShowWin(TaskSlot(), engine::Guard(this, [this] {
+                                                      CloseWindow();
+                                                      AT_IssueTask_JGGG_CQ* task =
+                                                          aT_IssueTask_JGGG_CQ.Get();
+                                                      if (task && !task->IsTaskOver())
+                                                          task->CompleteTask({0, 0, 0});
+                                                  }));
+                              return;
+                          }
+                          ChangeSprite();
+                          OpenClickBtns();
+                          ChangeText();
+                          engine::Image* m = At(tof, 1);
+                          if (!m) return;
+                          tw::FadeGraphic(m, 0.01f, 0.3f).OnComplete(engine::Guard(this, [this] {
+                              if (rightTImes == 2 || rightTImes == 5) NewRound();
+                          }));
+                      }))
+        .SetTarget(this);
 }
 
 void Game1_JGGG_CQ::NewRound() {
     nodesteps::SetShown(testFoodInPan, true);
     RevealLayout(0.05f);
     panelsteps::StartCountdown(0.1f, engine::Guard(this, [this] {
-        HideLayout(engine::Guard(this, [this] { OpenClickBtns(); }));
-    }));
+                                   HideLayout(engine::Guard(this, [this] { OpenClickBtns(); }));
+                               }));
 }
 
 void Game1_JGGG_CQ::WrongFeedback() {
     for (int food : panWithFood[static_cast<size_t>(clickPanNum)])
         if (!IsUsed(At(testFoodInPan, food))) nodesteps::SetShown(testFoodInPan, food, false);
     if (engine::Image* mark = At(tof, 0)) tw::FadeGraphic(mark, 1, 0.3f);
-    PXUtils::TimeTween(0.5f, {}, engine::Guard(this, [this] {
-        if (engine::Image* m = At(tof, 0)) tw::FadeGraphic(m, 0.01f, 0.5f);
-        OpenClickBtns();
-        ChangeText();
-        if (wrongTimes >= 0) return;
-        ShowPanelFail(std::string(), TaskSlot(), engine::Guard(this, [this] {
-                          CloseClickBtns();
-                          CloseWindow();
-                          if (AT_IssueTask_JGGG_CQ* task = aT_IssueTask_JGGG_CQ.Get())
-                              task->TaskManualFail();
-                      }));
-    })).SetTarget(this);
+    PXUtils::TimeTween(
+        0.5f, {},
+        engine::Guard(this,
+                      [this] {
+                          if (engine::Image* m = At(tof, 0)) tw::FadeGraphic(m, 0.01f, 0.5f);
+                          OpenClickBtns();
+                          ChangeText();
+                          if (wrongTimes >= 0) return;
+                          ShowPanelFail(
+                              std::string(), TaskSlot(), engine::Guard(this, [this] {
+                                  CloseClickBtns();
+                                  CloseWindow();
+                                  if (AT_IssueTask_JGGG_CQ* task = aT_IssueTask_JGGG_CQ.Get())
+                                      task->TaskManualFail();
+                              }));
+                      }))
+        .SetTarget(this);
 }
 
 void Game1_JGGG_CQ::ChangeSprite() {

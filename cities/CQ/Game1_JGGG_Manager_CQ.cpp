@@ -122,28 +122,38 @@ void Game1_JGGG_Manager_CQ::AddRandom(int round) {
     if (usableNum.empty()) return;
     std::vector<int>& list = RoundList(round);
     for (int n = 0; n <= round; ++n)
-        list.push_back(
-            usableNum[static_cast<size_t>(engine::Random::Int(0, static_cast<int>(usableNum.size())))]);
+        list.push_back(usableNum[static_cast<size_t>(
+            engine::Random::Int(0, static_cast<int>(usableNum.size())))]);
 }
 
 void Game1_JGGG_Manager_CQ::RoundShow(int round) {
     AddRandom(round);
     ClosePotBtns();
     const std::vector<int> list = RoundList(round);
-    panelsteps::StartCountdown(0, engine::Guard(this, [this, list] {
-        for (int food : list)
-            if (Game1_JGGG_Food_CQ* f = Food(food)) f->FoodAppear();
-        PXUtils::TimeTween(1.5f, {}, engine::Guard(this, [this, list] {
+    panelsteps::StartCountdown(
+        0, engine::Guard(this, [this, list] {
             for (int food : list)
-                if (Game1_JGGG_Food_CQ* f = Food(food)) f->FoodDisapppear();
-            PXUtils::TimeTween(1.0f, {}, engine::Guard(this, [this] {
-                Log::Info("roundShowOver");
-                OpenPotBtns();
-                if (Game1_JGGG_Tips_CQ* tips = game1_JGGG_Tips_CQ.Get())
-                    tips->ShowUpFood(dotTimes);
-            })).SetTarget(this);
-        })).SetTarget(this);
-    }));
+                if (Game1_JGGG_Food_CQ* f = Food(food)) f->FoodAppear();
+            PXUtils::TimeTween(
+                1.5f, {},
+                engine::Guard(this,
+                              [this, list] {
+                                  for (int food : list)
+                                      if (Game1_JGGG_Food_CQ* f = Food(food)) f->FoodDisapppear();
+                                  PXUtils::TimeTween(
+                                      1.0f, {},
+                                      engine::Guard(this,
+                                                    [this] {
+                                                        Log::Info("roundShowOver");
+                                                        OpenPotBtns();
+                                                        if (Game1_JGGG_Tips_CQ* tips =
+                                                                game1_JGGG_Tips_CQ.Get())
+                                                            tips->ShowUpFood(dotTimes);
+                                                    }))
+                                      .SetTarget(this);
+                              }))
+                .SetTarget(this);
+        }));
 }
 
 void Game1_JGGG_Manager_CQ::ClosePotBtns() {
@@ -193,9 +203,9 @@ void Game1_JGGG_Manager_CQ::ClickPotBtn(int index) {
         }).SetTarget(this);
         if (wrongTimes == 0) {
             ClosePotBtns();
-            ShowPanelLoseFlow(
-                kFailText, kAgainText, TaskSlot(), engine::Guard(this, [this] { Retry(); }),
-                engine::Guard(this, [this] { GiveUp(); }));
+            ShowPanelLoseFlow(kFailText, kAgainText, TaskSlot(),
+                              engine::Guard(this, [this] { Retry(); }),
+                              engine::Guard(this, [this] { GiveUp(); }));
         }
     }
     PXUtils::TimeTween(0.8f, {}, engine::Guard(this, [this] { AfterTap(); })).SetTarget(this);

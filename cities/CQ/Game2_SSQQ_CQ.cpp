@@ -85,12 +85,14 @@ engine::Node* Game2_SSQQ_CQ::Point(int slot) const {
 int Game2_SSQQ_CQ::SlotOf(const engine::Node* person) const {
     if (!person) return -1;
     for (int s = 0; s < static_cast<int>(points.size()); ++s)
-        if (engine::Node* p = Point(s); p && (p->LocalPosition() - person->LocalPosition()).Length() < 0.5f)
+        if (engine::Node* p = Point(s);
+            p && (p->LocalPosition() - person->LocalPosition()).Length() < 0.5f)
             return s;
     return -1;
 }
 
-void Game2_SSQQ_CQ::Walk(engine::Node* person, int slot, float seconds, std::function<void()> then) {
+void Game2_SSQQ_CQ::Walk(engine::Node* person, int slot, float seconds,
+                         std::function<void()> then) {
     engine::Node* to = Point(slot);
     if (!person || !to) {
         engine::Log::Error("Game2_SSQQ_CQ: 缺少人物或位置 " + std::to_string(slot));
@@ -146,12 +148,13 @@ void Game2_SSQQ_CQ::NextGame(int wave) {
             Walk(Arrival(3), 6, 1, guard([this] { Append(Arrival(3)); }));
             // A3 is not in the list yet: the eleventh person and A2 make room.
             PXUtils::TimeTween(0.9f, {}, guard([this] {
-                Walk(Arrival(4), 11, 1, engine::Guard(this, [this] {
-                         Append(Arrival(4));
-                         Arrived();
-                     }));
-                Shift(10, 2, 0.8f);
-            })).SetTarget(this);
+                                   Walk(Arrival(4), 11, 1, engine::Guard(this, [this] {
+                                            Append(Arrival(4));
+                                            Arrived();
+                                        }));
+                                   Shift(10, 2, 0.8f);
+                               }))
+                .SetTarget(this);
             break;
         case 3:
             Walk(Arrival(5), 10, 1);
@@ -173,7 +176,8 @@ void Game2_SSQQ_CQ::ClickPeople(int id) {
     if (std::find(kResult.begin(), kResult.end(), id) == kResult.end()) {
         decided_ = true;
         CloseAllBtns();
-        ShowPanelLoseFlow(kFailText, kAgainText, TaskSlot(), engine::Guard(this, [this] { Retry(); }),
+        ShowPanelLoseFlow(kFailText, kAgainText, TaskSlot(),
+                          engine::Guard(this, [this] { Retry(); }),
                           engine::Guard(this, [this] { GiveUp(); }));
         return;
     }

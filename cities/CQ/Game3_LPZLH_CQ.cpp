@@ -127,15 +127,19 @@ void Game3_LPZLH_CQ::JudgeWin() {
     if (engine::Image* c = call.Get()) c->SetRaycastTarget(false);
     task->isTriggerTask = false;
     for (int i = 0; i < kDigits; ++i) {
-        if (i < static_cast<int>(inputNums.size()) && inputNums[static_cast<size_t>(i)] ==
-                                                          result[static_cast<size_t>(i)])
+        if (i < static_cast<int>(inputNums.size()) &&
+            inputNums[static_cast<size_t>(i)] == result[static_cast<size_t>(i)])
             continue;
         Toast(kWrongToast);
-        PXUtils::TimeTween(1, {}, engine::Guard(this, [this] {
-            ShowPanelLoseFlow(kFailText, kAgainText, TaskSlot(),
-                              engine::Guard(this, [this] { Retry(); }),
-                              engine::Guard(this, [this] { GiveUp(); }));
-        })).SetTarget(this);
+        PXUtils::TimeTween(1, {},
+                           engine::Guard(this,
+                                         [this] {
+                                             ShowPanelLoseFlow(
+                                                 kFailText, kAgainText, TaskSlot(),
+                                                 engine::Guard(this, [this] { Retry(); }),
+                                                 engine::Guard(this, [this] { GiveUp(); }));
+                                         }))
+            .SetTarget(this);
         return;
     }
     task->ClosePaopao();
@@ -144,11 +148,14 @@ void Game3_LPZLH_CQ::JudgeWin() {
 }
 
 void Game3_LPZLH_CQ::Won(float closeAfter) {
-    PXUtils::TimeTween(closeAfter, {}, engine::Guard(this, [this] {
-        CloseWindow();
-        AT_IssueTask_LPZLH_CQ* task = aT_IssueTask_LPZLH_CQ.Get();
-        if (task && !task->IsTaskOver()) task->WinFunc();
-    })).SetTarget(this);
+    PXUtils::TimeTween(closeAfter, {},
+                       engine::Guard(this,
+                                     [this] {
+                                         CloseWindow();
+                                         AT_IssueTask_LPZLH_CQ* task = aT_IssueTask_LPZLH_CQ.Get();
+                                         if (task && !task->IsTaskOver()) task->WinFunc();
+                                     }))
+        .SetTarget(this);
 }
 
 void Game3_LPZLH_CQ::OpenAllButton() {

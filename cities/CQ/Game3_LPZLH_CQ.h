@@ -55,7 +55,7 @@ public:
     engine::SpritePtr star;
     std::vector<engine::Handle<engine::Image>> numsImg;
     engine::Handle<engine::Image> call;
-    std::vector<engine::SpritePtr> cal;  // [0] idle, [1] ready to call
+    std::vector<engine::SpritePtr> cal;                     // [0] idle, [1] ready to call
     std::vector<engine::Handle<engine::Image>> allButtons;  // digits 0-9, call 10, delete 11
     std::vector<engine::Handle<engine::Image>> realAllBtn;
     engine::Handle<engine::Image> del;

@@ -72,8 +72,8 @@ void Game4_LSWO_CQ::OpenGameWindow(std::function<void()> action) {
     if (isFirst) {
         isFirst = false;
         panelsteps::StartCountdown(0, engine::Guard(this, [this] {
-            if (!decided_ && !totalSwitch) StartChase();
-        }));
+                                       if (!decided_ && !totalSwitch) StartChase();
+                                   }));
     }
     OfferSkip(true);
 }
@@ -153,7 +153,8 @@ void Game4_LSWO_CQ::Caught() {
     decided_ = true;
     SetRunButton(false);
     auto lose = engine::Guard(this, [this] {
-        ShowPanelLoseFlow(kFailText, kAgainText, TaskSlot(), engine::Guard(this, [this] { Retry(); }),
+        ShowPanelLoseFlow(kFailText, kAgainText, TaskSlot(),
+                          engine::Guard(this, [this] { Retry(); }),
                           engine::Guard(this, [this] { GiveUp(); }));
     });
     if (engine::Node* runner = people.Get())
@@ -205,10 +206,10 @@ void Game4_LSWO_CQ::Retry() {
     recordTime = kStartLead;
     decided_ = false;
     panelsteps::StartCountdown(0, engine::Guard(this, [this] {
-        if (decided_ || totalSwitch) return;
-        StartChase();
-        SetRunButton(true);
-    }));
+                                   if (decided_ || totalSwitch) return;
+                                   StartChase();
+                                   SetRunButton(true);
+                               }));
 }
 
 void Game4_LSWO_CQ::GiveUp() {

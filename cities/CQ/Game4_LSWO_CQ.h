@@ -64,9 +64,9 @@ public:
     engine::Handle<engine::Node> peopleStartPos;
     engine::Handle<engine::UiSkeletonPlayer> guaiwuSk1;
     engine::Handle<engine::UiSkeletonPlayer> guaiwuSk2;
-    engine::Handle<engine::Image> xiaoren;  // the figure that recedes
-    engine::Handle<engine::Node> xiaorenObj;     // never used
-    engine::Handle<engine::Image> xiaorenImg2;   // never used
+    engine::Handle<engine::Image> xiaoren;      // the figure that recedes
+    engine::Handle<engine::Node> xiaorenObj;    // never used
+    engine::Handle<engine::Image> xiaorenImg2;  // never used
     engine::Handle<engine::Image> run;
     float totalTime = kChaseSeconds;
     float testSpeed = 55;

@@ -101,13 +101,15 @@ void Game5_JFBMX_CQ::ClearNumber() {
 void Game5_JFBMX_CQ::CloseButtons() {
     for (auto& h : allBtn)
         if (engine::Button* b = h.Get())
-            if (auto* img = b->GetNode()->GetComponent<engine::Image>()) img->SetRaycastTarget(false);
+            if (auto* img = b->GetNode()->GetComponent<engine::Image>())
+                img->SetRaycastTarget(false);
 }
 
 void Game5_JFBMX_CQ::OpenButtons() {
     for (auto& h : allBtn)
         if (engine::Button* b = h.Get())
-            if (auto* img = b->GetNode()->GetComponent<engine::Image>()) img->SetRaycastTarget(true);
+            if (auto* img = b->GetNode()->GetComponent<engine::Image>())
+                img->SetRaycastTarget(true);
 }
 
 void Game5_JFBMX_CQ::Retry() {
@@ -116,10 +118,13 @@ void Game5_JFBMX_CQ::Retry() {
     rightNum = 0;
     ClearNumber();
     if (AT_IssueTask_JFBMX_CQ* task = aT_IssueTask_JFBMX_CQ.Get()) task->isShowSkip = true;
-    PXUtils::TimeTween(1, {}, engine::Guard(this, [this] {
-        FadeMark(0, 0.01f, 0.3f);
-        OpenButtons();
-    })).SetTarget(this);
+    PXUtils::TimeTween(1, {},
+                       engine::Guard(this,
+                                     [this] {
+                                         FadeMark(0, 0.01f, 0.3f);
+                                         OpenButtons();
+                                     }))
+        .SetTarget(this);
 }
 
 void Game5_JFBMX_CQ::GiveUp() {

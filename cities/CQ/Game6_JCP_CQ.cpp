@@ -73,10 +73,14 @@ float Game6_JCP_CQ::ShowSeconds() {
 void Game6_JCP_CQ::OnCreate() {
     BaseGamePanel::OnCreate();
     // A crosstalk on Chongqing's hotpot; lines 0, 2, 3 and 4 are broken.
-    lines = {"火锅要吃九宫格，\n中间那格最安逸！", "老师，您说重庆人最爱吃啥？",
-             "毛肚要烫七上八下，\n鸭肠要烫三上三下。", "哎呀，说得我口水都\n流出来了！",
-             "那肯定是吃完火锅\n再去洪崖洞看夜景！", "那吃火锅有什么讲究？",
-             "走，今天我请客！", "当然是火锅噻！"};
+    lines = {"火锅要吃九宫格，\n中间那格最安逸！",
+             "老师，您说重庆人最爱吃啥？",
+             "毛肚要烫七上八下，\n鸭肠要烫三上三下。",
+             "哎呀，说得我口水都\n流出来了！",
+             "那肯定是吃完火锅\n再去洪崖洞看夜景！",
+             "那吃火锅有什么讲究？",
+             "走，今天我请客！",
+             "当然是火锅噻！"};
     ResetState();
     // Each card shows its own line.
     for (int i = 0; i < kLines; ++i)
@@ -258,7 +262,8 @@ void Game6_JCP_CQ::IsWin() {
 }
 
 void Game6_JCP_CQ::EndShow() {
-    if (LevelSceneMananger* level = LevelSceneMananger::Instance()) level->PlayLevelAudio(kShowClip);
+    if (LevelSceneMananger* level = LevelSceneMananger::Instance())
+        level->PlayLevelAudio(kShowClip);
     HideSkip();
     for (auto& h : wordsImgDown)
         if (engine::Image* i = h.Get()) tw::FadeGraphic(i, 0.01f, 0.4f);
