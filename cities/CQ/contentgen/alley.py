@@ -149,7 +149,7 @@ def children_nodes(ctx):
         walk = P.sprite(ctx, f"child_7_{i}/walk", "walk", aa.child(i, True), (0, 0), order=11,
                         active=False)
         kids.append({"name": f"CQ_Child_{i}", "id": ctx.id(f"child_7_{i}"), "position": _v(*pos),
-                     "scale": [0.6, 0.6, 1], "children": [stand, walk]})
+                     "scale": [1.4, 1.4, 1], "children": [stand, walk]})
     hole = P.sprite(ctx, "hole_7", "CQ_Hole", aa.HOLE, (DOOR[0] + 0.3, DOOR[1] + 0.1), order=10)
     door = P.point(ctx, "hole_7/door", "CQ_HoleDoor", DOOR)
     inside = P.point(ctx, "hole_7/inside", "CQ_HoleInside", INSIDE)
