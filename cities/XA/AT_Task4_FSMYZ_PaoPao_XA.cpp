@@ -33,8 +33,8 @@ void AT_Task4_FSMYZ_PaoPao_XA::InitShow(int bubble, std::function<void(int)> ac)
     n->SetActive(true);
     HideChoose();
     if (::ElementContent* content = ele.Get())
-        content->SetL_ClickAction(engine::Action::From(
-            engine::Guard(this, [this, ac = std::move(ac)] {
+        content->SetL_ClickAction(
+            engine::Action::From(engine::Guard(this, [this, ac = std::move(ac)] {
                 if (ac) ac(index);
             })));
 }
@@ -50,7 +50,9 @@ void AT_Task4_FSMYZ_PaoPao_XA::HideChoose() {
 void AT_Task4_FSMYZ_PaoPao_XA::CloseShow() {
     if (::ElementContent* content = ele.Get()) content->RmL_AllAction();
     engine::Node* n = GetNode();
-    tw::ScaleTo(n, 0, 0.25f).OnComplete(engine::Guard(this, [this] { GetNode()->SetActive(false); }));
+    tw::ScaleTo(n, 0, 0.25f).OnComplete(engine::Guard(this, [this] {
+        GetNode()->SetActive(false);
+    }));
 }
 
 QV_COMPONENT(AT_Task4_FSMYZ_PaoPao_XA);

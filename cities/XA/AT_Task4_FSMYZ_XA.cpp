@@ -71,7 +71,8 @@ void AT_Task4_FSMYZ_XA::JudgeIsCanOver() {
 
 void AT_Task4_FSMYZ_XA::RestoreLines() {
     for (int i = 0; i < static_cast<int>(ATelements.size()) && i < kLines; ++i)
-        if (AT_TaskItem* person = ItemAt(i)) person->Init_Chat(true, infoOrgin[static_cast<size_t>(i)]);
+        if (AT_TaskItem* person = ItemAt(i))
+            person->Init_Chat(true, infoOrgin[static_cast<size_t>(i)]);
 }
 
 void AT_Task4_FSMYZ_XA::CompleteTask(engine::Vec3 position) {

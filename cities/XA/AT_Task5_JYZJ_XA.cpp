@@ -132,8 +132,8 @@ void AT_Task5_JYZJ_XA::Blow(bool right) {
     CanClose(false);
     if (AT_CollectElement* souvenir = finishElement.Get())
         if (::ElementContent* content = souvenir->ElementContent())
-            content->AddL_ClickAction(engine::Action::From(
-                engine::Guard(this, [this] { CanClose(true); })));
+            content->AddL_ClickAction(
+                engine::Action::From(engine::Guard(this, [this] { CanClose(true); })));
     CompleteTask({0, 0, 0});
     SetGiverTaps(true);
 }

@@ -51,7 +51,8 @@ public:
     engine::Handle<engine::UiSkeletonPlayer> ani;
     engine::Handle<engine::Node> chatPos;
     std::vector<std::string> qiPaoSkillName{"以柔克刚", "以快打慢", "以静制动"};
-    std::vector<std::string> skillName{"看我的慢拳！", "看我连环快攻！", "吃我一记重拳！", "看我的太极！"};
+    std::vector<std::string> skillName{"看我的慢拳！", "看我连环快攻！", "吃我一记重拳！",
+                                       "看我的太极！"};
     std::string failChat = "你还差得远呢！";
     std::array<int, kFighters> rightSkillIndex{1, 2, 0, 1};
     int nowTurn = 0;

@@ -32,15 +32,18 @@ void AT_Task6_SGZB_XA::ShowEnd() {
     ranCount = engine::Random::Int(0, kBalls);
     if (engine::SkeletonPlayer* s = ske.Get())
         for (int i = 0; i < 3; ++i) s->AddAnimation(0, kShake, false);
-    PXUtils::TimeTween(kBallSeconds, {}, engine::Guard(this, [this] {
-        nodesteps::SetShown(qiu, ranCount, true);
-    })).SetTarget(this);
-    PXUtils::TimeTween(kResultSeconds, {}, engine::Guard(this, [this] {
-        if (ranCount == 0)
-            CompleteTask({0, 0, 0});
-        else
-            TaskManualFail();
-    })).SetTarget(this);
+    PXUtils::TimeTween(kBallSeconds, {},
+                       engine::Guard(this, [this] { nodesteps::SetShown(qiu, ranCount, true); }))
+        .SetTarget(this);
+    PXUtils::TimeTween(kResultSeconds, {},
+                       engine::Guard(this,
+                                     [this] {
+                                         if (ranCount == 0)
+                                             CompleteTask({0, 0, 0});
+                                         else
+                                             TaskManualFail();
+                                     }))
+        .SetTarget(this);
 }
 
 QV_COMPONENT(AT_Task6_SGZB_XA);

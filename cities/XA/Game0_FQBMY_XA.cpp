@@ -123,8 +123,8 @@ void Game0_FQBMY_XA::InitBoard() {
             engine::Node* copy = engine::SceneFile::Clone(cell->GetNode(), parent);
             copy->SetName("cell_" + std::to_string(x) + "_" + std::to_string(y));
             if (auto* b = copy->GetComponent<Game0_FQBMY_Board_XA>())
-                b->InitBoard(engine::Guard(this, [this](int cx, int cy) { OnClickBoard(cx, cy); }), x,
-                             y, GetPos(x, y));
+                b->InitBoard(engine::Guard(this, [this](int cx, int cy) { OnClickBoard(cx, cy); }),
+                             x, y, GetPos(x, y));
         }
 }
 
@@ -228,9 +228,9 @@ void Game0_FQBMY_XA::SetChessMoveTowards(Game0_FQBMY_Chess_XA* chess, int x, int
     if (InBoard(chess->x, chess->y))
         chessPanel[static_cast<size_t>(chess->x)][static_cast<size_t>(chess->y)] = 0;
     chessPanel[static_cast<size_t>(x)][static_cast<size_t>(y)] = chess->chessID;
-    chess->MoveTowards(x, y, position,
-                       withCallback ? engine::Guard(this, [this] { CallBack(); })
-                                    : std::function<void()>());
+    chess->MoveTowards(
+        x, y, position,
+        withCallback ? engine::Guard(this, [this] { CallBack(); }) : std::function<void()>());
 }
 
 void Game0_FQBMY_XA::CallBack() {
@@ -267,8 +267,8 @@ void Game0_FQBMY_XA::GameSuc() {
 void Game0_FQBMY_XA::GameFail() {
     isCanCheese = false;
     HideSkip();
-    xasteps::Lose(PanelTask(), kReasonText, kQuestionText, engine::Guard(this, [this] { ResetGame(); }),
-                  engine::Guard(this, [this] {
+    xasteps::Lose(PanelTask(), kReasonText, kQuestionText,
+                  engine::Guard(this, [this] { ResetGame(); }), engine::Guard(this, [this] {
                       CloseWindow();
                       if (AT_TaskBase* t = PanelTask()) t->TaskManualFail();
                   }));

@@ -29,8 +29,7 @@ bool Game1_CB_XA::CanSkip() const {
 
 void Game1_CB_XA::OnCreate() {
     BaseGamePanel::OnCreate();
-    if (AT_Task1_CB_XA* t = task.Get())
-        t->onGameFail = engine::Guard(this, [this] { GameFail(); });
+    if (AT_Task1_CB_XA* t = task.Get()) t->onGameFail = engine::Guard(this, [this] { GameFail(); });
 }
 
 void Game1_CB_XA::InitPanel() {

@@ -24,9 +24,11 @@ public:
     void SetImage(engine::Color colour);
     void SetColor(engine::Color colour);
     // After `delay` s to `colour` over showTime, back over showTime.
-    void SetColor(float delay, float showTime, engine::Color colour, std::function<void()> callback);
+    void SetColor(float delay, float showTime, engine::Color colour,
+                  std::function<void()> callback);
     // To `colour` and back, `loops` times.
-    void SetShankColor(int loops, float showTime, engine::Color colour, std::function<void()> callback);
+    void SetShankColor(int loops, float showTime, engine::Color colour,
+                       std::function<void()> callback);
 
     int index = -1;
     engine::Handle<engine::Button> btn;

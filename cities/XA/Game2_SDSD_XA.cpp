@@ -60,8 +60,9 @@ void Game2_SDSD_XA::InitPanel() {
             copy->SetName("cell_" + std::to_string(a * kSide + i));
             auto* g = copy->GetComponent<Game2_SDSD_Grid_XA>();
             if (!g) continue;
-            g->Init({s.x + OffsetX * static_cast<float>(i), s.y - OffsetY * static_cast<float>(a), 0},
-                    a * kSide + i, engine::Guard(this, [this](int d) { CLick(d); }), Colour(kCovered));
+            g->Init(
+                {s.x + OffsetX * static_cast<float>(i), s.y - OffsetY * static_cast<float>(a), 0},
+                a * kSide + i, engine::Guard(this, [this](int d) { CLick(d); }), Colour(kCovered));
             grids.emplace_back(g);
         }
     nodesteps::SetShown(skipBtn, false);
@@ -143,8 +144,8 @@ void Game2_SDSD_XA::GameSuc() {
 
 void Game2_SDSD_XA::GameFail() {
     HideSkip();
-    xasteps::Lose(PanelTask(), kReasonText, kQuestionText, engine::Guard(this, [this] { ResetGame(); }),
-                  engine::Guard(this, [this] {
+    xasteps::Lose(PanelTask(), kReasonText, kQuestionText,
+                  engine::Guard(this, [this] { ResetGame(); }), engine::Guard(this, [this] {
                       CloseWindow();
                       if (AT_TaskBase* t = PanelTask()) t->TaskManualFail();
                   }));

@@ -44,8 +44,8 @@ void Game3_DBJ_XA::OnTaskArmed(AT_TaskBase& armed) {
     GameStart();
     if (AT_CollectElement* souvenir = armed.finishElement.Get())
         if (::ElementContent* content = souvenir->ElementContent())
-            content->AddL_ClickAction(engine::Action::From(
-                engine::Guard(this, [this] { isCanClose = true; })));
+            content->AddL_ClickAction(
+                engine::Action::From(engine::Guard(this, [this] { isCanClose = true; })));
 }
 
 void Game3_DBJ_XA::GameStart() {
@@ -116,8 +116,8 @@ void Game3_DBJ_XA::GameSuc() {
 void Game3_DBJ_XA::GameFail() {
     HideSkip();
     isCanClick = false;
-    xasteps::Lose(PanelTask(), kReasonText, kQuestionText, engine::Guard(this, [this] { ResetGame(); }),
-                  engine::Guard(this, [this] {
+    xasteps::Lose(PanelTask(), kReasonText, kQuestionText,
+                  engine::Guard(this, [this] { ResetGame(); }), engine::Guard(this, [this] {
                       nodesteps::SetShown(qinwang, false);
                       Home(halvek.Get(), trans_Qingwang.Get());
                       SetGiverShown(true);
