@@ -14,6 +14,7 @@ void AT_Task6_SGZB_XA::Describe(engine::Fields<AT_Task6_SGZB_XA>& f) {
     f.Field("Ele", &T::Ele);
     f.Field("ske", &T::ske);
     f.Field("qiu", &T::qiu);
+    f.Field("ranCount", &T::ranCount);
 }
 
 void AT_Task6_SGZB_XA::TriggerTask() {

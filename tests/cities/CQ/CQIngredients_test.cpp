@@ -14,10 +14,10 @@ namespace {
 class CQIngredients : public cqscene::CQSceneTest {
 protected:
     std::string Request(int tripe, int intestines) {
-        return StrCutLine(Text(2626) + PXUtils::AddRichColor(std::to_string(tripe) + "/8", "8C1111") +
-                              Text(2627) +
-                              PXUtils::AddRichColor(std::to_string(intestines) + "/6", "8C1111"),
-                          11);
+        return StrCutLine(
+            Text(2626) + PXUtils::AddRichColor(std::to_string(tripe) + "/8", "8C1111") +
+                Text(2627) + PXUtils::AddRichColor(std::to_string(intestines) + "/6", "8C1111"),
+            11);
     }
 };
 

@@ -46,12 +46,14 @@ protected:
         panel_->allFood = {image("layout_0"), image("layout_1")};
         panel_->failText = text("fail");
         panel_->roundsText = text("round");
-        for (int i = 0; i < 9; ++i) panel_->clickBtns.emplace_back(image("pan_" + std::to_string(i)));
+        for (int i = 0; i < 9; ++i)
+            panel_->clickBtns.emplace_back(image("pan_" + std::to_string(i)));
         panel_->foods.resize(16);
         for (int f = 0; f < 16; ++f) {
             // The found food of target k is food k (id k + 1), as the layout names them.
             panel_->foodInPan.emplace_back(engine::Node::Create("food_" + std::to_string(f), body));
-            panel_->testFoodInPan.emplace_back(engine::Node::Create("food_" + std::to_string(f), body));
+            panel_->testFoodInPan.emplace_back(
+                engine::Node::Create("food_" + std::to_string(f), body));
         }
         task_->isTriggerTask = true;
         panel_->OpenGameWindow({});

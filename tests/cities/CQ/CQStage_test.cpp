@@ -142,8 +142,10 @@ protected:
     void Play(bool swap = false) {
         for (int card : {1, 7, 2, 5, 0, 4}) {
             int c = card;
-            if (swap && card == 1) c = 7;
-            else if (swap && card == 7) c = 1;
+            if (swap && card == 1)
+                c = 7;
+            else if (swap && card == 7)
+                c = 1;
             ASSERT_TRUE(Give(c, 3)) << c;
         }
         ASSERT_TRUE(Give(3, 1));

@@ -41,7 +41,9 @@ protected:
         ASSERT_TRUE(PanelOpen(kQueue));
     }
     std::string Person(int id) { return "queue/person_" + std::to_string(id); }
-    int SlotOf(int id) { return panel_->SlotOf(At(cqscene::Panel(kQueue) + "/main/" + Person(id))); }
+    int SlotOf(int id) {
+        return panel_->SlotOf(At(cqscene::Panel(kQueue) + "/main/" + Person(id)));
+    }
     // Presses the person once the wave has walked up (its taps on).
     bool TapPerson(int id) {
         auto* img = Get<engine::Image>(cqscene::Panel(kQueue) + "/main/" + Person(id));
@@ -76,7 +78,8 @@ TEST_F(CQQueue, EachRightTapClosesTheQueueUpAsItsRuleSaysUntilTheFourWavesAreDon
     EXPECT_EQ(panel_->doTimes, 4);
     ASSERT_TRUE(StepUntil([&] { return task_->isTaskEnd; }, 5)) << "after the success pop-up";
     EXPECT_TRUE(PanelOpen(kQueue)) << "the panel stays open";
-    EXPECT_FALSE(Get<engine::Image>(cqscene::Panel(kQueue) + "/main/" + Person(1))->RaycastTarget());
+    EXPECT_FALSE(
+        Get<engine::Image>(cqscene::Panel(kQueue) + "/main/" + Person(1))->RaycastTarget());
     EXPECT_FALSE(ShownAt(cqscene::Panel(kQueue) + "/main/btn_Skip"));
 }
 
@@ -138,8 +141,9 @@ protected:
     // Presses keys: digits, 'D' delete, 'C' call.
     void Dial(const std::string& keys) {
         for (char k : keys) {
-            const std::string key = k == 'D' ? "key_del" : k == 'C' ? "key_call"
-                                                                  : std::string("key_") + k;
+            const std::string key = k == 'D'   ? "key_del"
+                                    : k == 'C' ? "key_call"
+                                               : std::string("key_") + k;
             ASSERT_TRUE(PressIn(kKeypad, "keys/" + key)) << key;
             StepSeconds(0.35);
         }
@@ -148,7 +152,9 @@ protected:
         TipsFcService* toast = TipsMgr::Instance()->GetTipsFc();
         return toast && toast->content ? toast->content->GetText() : std::string();
     }
-    bool Shown(const std::string& part) { return ShownAt(cqscene::Panel(kKeypad) + "/main/" + part); }
+    bool Shown(const std::string& part) {
+        return ShownAt(cqscene::Panel(kKeypad) + "/main/" + part);
+    }
 
     AT_IssueTask_LPZLH_CQ* task_ = nullptr;
     Game3_LPZLH_CQ* panel_ = nullptr;

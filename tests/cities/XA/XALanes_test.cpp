@@ -167,8 +167,8 @@ TEST_F(XAFinds, EachIngredientRaisesOnlyItsOwnCountInARequestCutIntoLinesOfEight
     ASSERT_TRUE(task);
     auto request = [&](int a, int b, int c, int d) {
         auto n = [](int v) { return PXUtils::AddRichColor(std::to_string(v) + "/1", "8C1111"); };
-        return StrCutLine(Text(2818) + n(a) + Text(2819) + n(b) + Text(2820) + n(c) + Text(2821) + n(d),
-                          8);
+        return StrCutLine(
+            Text(2818) + n(a) + Text(2819) + n(b) + Text(2820) + n(c) + Text(2821) + n(d), 8);
     };
     Ask(14, 0.5);
     EXPECT_EQ(task->triggerChatStr, request(0, 0, 0, 0));
