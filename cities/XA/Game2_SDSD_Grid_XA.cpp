@@ -43,32 +43,28 @@ void Game2_SDSD_Grid_XA::SetColor(engine::Color colour) {
 
 void Game2_SDSD_Grid_XA::SetColor(float delay, float showTime, engine::Color colour,
                                   std::function<void()> callback) {
-    seq.Kill();
-    engine::Image* i = img.Get();
-    if (!i) {
-        if (callback) callback();
-        return;
-    }
-    seq = tw::NewSequence()
-              .AppendInterval(delay)
-              .Append(tw::ColorTo(i, colour, showTime))
-              .Append(tw::ColorTo(i, deaufltColor, showTime))
-              .SetTarget(this);
-    if (callback) seq.OnComplete(std::move(callback));
+    Flash(delay, 1, showTime, colour, std::move(callback));
 }
 
 void Game2_SDSD_Grid_XA::SetShankColor(int loops, float showTime, engine::Color colour,
                                        std::function<void()> callback) {
+    Flash(0, loops, showTime, colour, std::move(callback));
+}
+
+void Game2_SDSD_Grid_XA::Flash(float delay, int loops, float showTime, engine::Color colour,
+                               std::function<void()> callback) {
     seq.Kill();
     engine::Image* i = img.Get();
     if (!i) {
         if (callback) callback();
         return;
     }
+    // The delay comes once, before the first loop.
     seq = tw::NewSequence()
               .Append(tw::ColorTo(i, colour, showTime))
               .Append(tw::ColorTo(i, deaufltColor, showTime))
               .SetLoops(loops)
+              .SetDelay(delay)
               .SetTarget(this);
     if (callback) seq.OnComplete(std::move(callback));
 }

@@ -35,4 +35,8 @@ public:
     engine::Handle<engine::Image> img;
     engine::Color deaufltColor;
     engine::Sequence seq;
+
+private:
+    void Flash(float delay, int loops, float showTime, engine::Color colour,
+               std::function<void()> callback);
 };

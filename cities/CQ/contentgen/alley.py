@@ -20,8 +20,8 @@ Taps (object names):
 """
 import citylayout
 from citylayout import at, ui
+import cityparts as P
 
-from . import _parts as P
 from . import alley_art as aa
 from ._layout import LAYOUT
 

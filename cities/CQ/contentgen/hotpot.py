@@ -18,8 +18,8 @@ Taps (object names):
 """
 import citylayout
 from citylayout import at, ui
+import cityparts as P
 
-from . import _parts as P
 from . import hotpot_art as ha
 from ._layout import LAYOUT
 

@@ -19,8 +19,8 @@ Taps (object names):
 """
 import citylayout
 from citylayout import at, ui
+import cityparts as P
 
-from . import _parts as P
 from . import stage_art as sa
 from ._layout import LAYOUT
 

@@ -11,8 +11,8 @@ Taps (object names; all scene roots):
   mountain: giver_7, then item_7_0 and item_7_1.
 """
 import citylayout
+import cityparts as P
 
-from . import _parts as P
 from . import lanes_art as la
 from ._layout import LAYOUT
 

@@ -7,8 +7,8 @@ Taps (object names; all scene roots):
     request counts each.
 """
 import citylayout
+import cityparts as P
 
-from . import _parts as P
 from . import market_art as ma
 from ._layout import LAYOUT
 

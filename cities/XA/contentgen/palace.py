@@ -28,8 +28,8 @@ Taps (object names; panels under Canvas_Panels/SceneGamePanelMananger):
 """
 import citylayout
 from citylayout import at, ui
+import cityparts as P
 
-from . import _parts as P
 from . import palace_art as pa
 from ._layout import LAYOUT
 
@@ -56,16 +56,6 @@ def _title(words):
     return ui("title", [citylayout.text(words, 30, DARK)], rect=at(0, 318, 480, 44))
 
 
-def _task(ctx, slot, type_, name, fields, giver=True):
-    base = {"achievementID": slot, "taskName": name, "finishTime": 180, "addTime": 180,
-            "ATelements": [], "finishElement": ctx.ref(f"souvenir_{slot}")}
-    if giver:
-        base["triggerEle"] = ctx.ref(f"giver_{slot}")
-    base.update(fields)
-    return {"name": f"task_{slot}", "components": [{"type": type_, "id": ctx.id(f"task_{slot}"),
-                                                    "fields": base}]}
-
-
 # ---- the scene ---------------------------------------------------------------------
 
 def nodes(ctx):
@@ -78,17 +68,17 @@ def nodes(ctx):
                           [(ctx.ref("task_5"), "Z_OpenWindow")])
     return [
         board, finish, LAYOUT.souvenir(ctx, 0, _v(*BOARD_FINISH)),
-        _task(ctx, 0, "AT_Task0_FQBMY_XA", "骑士", {
+        P.task(ctx, 0, "AT_Task0_FQBMY_XA", "骑士", fields={
             "ele_Game0Open": ctx.ref("board_0/content"), "trans_FinishPos": ctx.ref("board_0/finish")},
             giver=False),
         LAYOUT.giver(ctx, 1, _v(*LOCK_GIVER)), lock, LAYOUT.souvenir(ctx, 1, _v(*LOCK_GIVER)),
-        _task(ctx, 1, "AT_Task1_CB_XA", "密码锁", {"ele": ctx.ref("lock_1"), "tc": ctx.ref("tc_1")}),
+        P.task(ctx, 1, "AT_Task1_CB_XA", "密码锁", fields={"ele": ctx.ref("lock_1"), "tc": ctx.ref("tc_1")}),
         LAYOUT.giver(ctx, 2, _v(*GRID_GIVER)), LAYOUT.souvenir(ctx, 2, _v(*GRID_GIVER)),
-        _task(ctx, 2, "AT_Task2_SDSD_XA", "色块", {}),
+        P.task(ctx, 2, "AT_Task2_SDSD_XA", "色块", fields={}),
         hall, LAYOUT.world_souvenir(ctx, 3, HALL_AT, top=True),
-        _task(ctx, 3, "AT_Task3_DBJ_XA", "石柱", {"dbj": ctx.ref("tc_3")}),
+        P.task(ctx, 3, "AT_Task3_DBJ_XA", "石柱", fields={"dbj": ctx.ref("tc_3")}),
         arena, LAYOUT.world_souvenir(ctx, 5, ARENA_AT, top=True),
-        _task(ctx, 5, "AT_Task5_JYZJ_XA", "比武", {
+        P.task(ctx, 5, "AT_Task5_JYZJ_XA", "比武", fields={
             "qipao": [ctx.ref(f"tc_4/answer_{i}") for i in range(3)], "tc": ctx.ref("tc_4"),
             "ani": ctx.ref("tc_4/hero/ske"), "chatPos": ctx.ref("tc_4/hero/chat"),
             "fighter": [ctx.ref(f"fighter_{i}") for i in range(4)],

@@ -1,4 +1,4 @@
-"""Node builders Xi'an's areas share on top of citylayout's: UI images,
+"""Node builders city generators share on top of citylayout's: UI images,
 texts and buttons, plain sprites and tappable scene elements whose parts
 carry ids of their own (the tasks and panels refer to those parts)."""
 import citylayout
@@ -98,12 +98,15 @@ def skeleton(animations, start="daiji", ui_player=False):
         "startAnimation": start, "loop": True}}
 
 
-def task(ctx, slot, type_, name, items=0, fields=None):
+def task(ctx, slot, type_, name, items=0, fields=None, giver=True):
     """Slot `slot`'s task object "task_<slot>": its items item_<slot>_<i>,
-    giver giver_<slot> and souvenir souvenir_<slot>, and its own fields."""
+    giver giver_<slot> (unless it has none) and souvenir souvenir_<slot>,
+    and its own fields."""
     base = {"achievementID": slot, "taskName": name, "finishTime": 180, "addTime": 180,
             "ATelements": [ctx.ref(f"item_{slot}_{i}") for i in range(items)],
-            "finishElement": ctx.ref(f"souvenir_{slot}"), "triggerEle": ctx.ref(f"giver_{slot}")}
+            "finishElement": ctx.ref(f"souvenir_{slot}")}
+    if giver:
+        base["triggerEle"] = ctx.ref(f"giver_{slot}")
     base.update(fields or {})
     return {"name": f"task_{slot}", "components": [{"type": type_, "id": ctx.id(f"task_{slot}"),
                                                     "fields": base}]}
