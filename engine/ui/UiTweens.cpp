@@ -1,6 +1,7 @@
 #include "engine/ui/UiTweens.h"
 
 #include "engine/tween/ValueTween.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiGroup.h"
 #include "engine/ui/UiRect.h"
@@ -27,6 +28,20 @@ Tween FadeGroup(UiGroup* group, float to, float duration) {
     return To(
         group, [](const UiGroup& g) { return g.Alpha(); },
         [](UiGroup& g, float a) { g.SetAlpha(a); }, to, duration);
+}
+
+Tween FadeGraphic(Graphic* graphic, float to, float duration) {
+    if (!graphic) return {};
+    return To(
+        graphic, [](const Graphic& g) { return g.Alpha(); },
+        [](Graphic& g, float a) { g.SetAlpha(a); }, to, duration);
+}
+
+Tween ColorTo(Graphic* graphic, Color to, float duration) {
+    if (!graphic) return {};
+    return To(
+        graphic, [](const Graphic& g) { return g.GetColor(); },
+        [](Graphic& g, Color c) { g.SetColor(c); }, to, duration);
 }
 
 Tween FillTo(Image* image, float to, float duration) {

@@ -4,6 +4,7 @@
 #include "engine/tween/Tween.h"
 
 namespace engine {
+class Graphic;
 class Image;
 class UiGroup;
 class UiRect;
@@ -11,12 +12,16 @@ class UiRect;
 
 namespace engine::tween {
 
-// Widget values, each bound to its widget (dies with it). The rect and image
-// tweens take a part a layout may lack: without one they give an empty tween
+// Widget values, each bound to its widget (dies with it). The rect, graphic
+// and image tweens take a part a layout may lack: without one they give an empty tween
 // (see Sequence::AppendOrInterval).
 
 // A canvas group's alpha to `to`.
 Tween FadeGroup(UiGroup* group, float to, float duration);
+// A graphic's (image's, text's) alpha, its colour kept.
+Tween FadeGraphic(Graphic* graphic, float to, float duration);
+// A graphic's whole colour.
+Tween ColorTo(Graphic* graphic, Color to, float duration);
 // A filled image's fill amount.
 Tween FillTo(Image* image, float to, float duration);
 // A rect's size delta.

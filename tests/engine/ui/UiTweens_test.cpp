@@ -6,6 +6,8 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Node.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/SpriteTweens.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Image.h"
@@ -70,7 +72,31 @@ TEST_F(UiTweensTest, RectAndImageValuesEndWhereTheyAimAndKeepTheOtherAxis) {
     }
 }
 
+TEST_F(UiTweensTest, AlphaTweensKeepTheTintAndTheColourTweenTakesAll) {
+    Image* img = MakeImage("img", Overlay("c")->GetNode(), {0, 0}, {10, 10});
+    img->SetColor({0.2f, 0.4f, 0.6f, 1});
+    tween::FadeGraphic(img, 0.25f, 0.2f).SetEase(Ease::Linear);
+    Tick(0.1f);
+    EXPECT_NEAR(img->Alpha(), 0.625f, 1e-4f) << "half way";
+    Tick(1);
+    EXPECT_EQ(img->GetColor(), (Color{0.2f, 0.4f, 0.6f, 0.25f}));
+    tween::ColorTo(img, {1, 0, 0, 1}, 0.3f);
+    Tick(1);
+    EXPECT_EQ(img->GetColor(), (Color{1, 0, 0, 1}));
+
+    Node* n = Node::Create("sprite");
+    auto* sr = n->AddComponent<SpriteRenderer>();
+    sr->color = {0.5f, 0.5f, 0.5f, 0.01f};
+    Tween lit = tween::FadeSprite(sr, 1, 0.3f);
+    Tick(1);
+    EXPECT_EQ(sr->color, (Color{0.5f, 0.5f, 0.5f, 1}));
+    EXPECT_FALSE(lit.IsActive());
+}
+
 TEST_F(UiTweensTest, MissingPartGivesAnEmptyTween) {
+    EXPECT_FALSE(tween::FadeGraphic(nullptr, 1, 0.3f).IsActive());
+    EXPECT_FALSE(tween::ColorTo(nullptr, {}, 0.3f).IsActive());
+    EXPECT_FALSE(tween::FadeSprite(nullptr, 1, 0.3f).IsActive());
     EXPECT_FALSE(tween::FillTo(nullptr, 1, 0.3f).IsActive());
     EXPECT_FALSE(tween::SizeDeltaTo(nullptr, {1, 1}, 0.3f).IsActive());
     EXPECT_FALSE(tween::AnchoredXTo(nullptr, 1, 0.3f).IsActive());

@@ -47,8 +47,12 @@ class NewCityTest(unittest.TestCase):
         shutil.copytree(os.path.join(ROOT, "tools", "contentgen"),
                         os.path.join(self.root, "tools", "contentgen"),
                         ignore=shutil.ignore_patterns("__pycache__"))
-        # A city not built yet: its folder holds only its sound class.
-        shutil.copytree(os.path.join(ROOT, "cities", "CQ"), os.path.join(self.root, "cities", "CQ"))
+        # A city not built yet: its folder holds only its sound class (taken
+        # from CQ's, whatever else its real folder holds by now).
+        os.makedirs(os.path.join(self.root, "cities", "CQ"))
+        for ext in (".h", ".cpp"):
+            shutil.copy(os.path.join(ROOT, "cities", "CQ", "AudioDataSource_CQ" + ext),
+                        os.path.join(self.root, "cities", "CQ"))
 
     def tearDown(self):
         self.tmp.cleanup()
