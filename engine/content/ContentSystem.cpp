@@ -787,7 +787,7 @@ void ContentSystem::WaitLoad(LoadHandle& h) {
     FinishLoad(p, &job.out, true);
 }
 
-std::shared_ptr<Asset> ContentSystem::MakeAsset(const CatalogEntry& e, const LoadOutput& out,
+std::shared_ptr<Asset> ContentSystem::MakeAsset(const CatalogEntry& e, LoadOutput& out,
                                                 std::string& error) {
     if (!out.ok) {
         error = out.error;
@@ -816,8 +816,7 @@ std::shared_ptr<Asset> ContentSystem::MakeAsset(const CatalogEntry& e, const Loa
     return asset;
 }
 
-void ContentSystem::FinishLoad(const std::shared_ptr<PendingLoad>& p, const LoadOutput* out,
-                               bool defer) {
+void ContentSystem::FinishLoad(const std::shared_ptr<PendingLoad>& p, LoadOutput* out, bool defer) {
     if (p->finished) return;
     p->finished = true;
     if (auto it = inFlight_.find(p->liveKey); it != inFlight_.end() && it->second == p)
@@ -863,7 +862,8 @@ std::shared_ptr<Asset> ContentSystem::LoadNow(std::string_view key) {
     if (auto it = live_.find(LiveKey(*e)); it != live_.end())
         if (auto asset = it->second.lock()) return asset;
     std::string error;
-    std::shared_ptr<Asset> asset = MakeAsset(*e, RunLoad(PlanLoad(*e)), error);
+    LoadOutput out = RunLoad(PlanLoad(*e));
+    std::shared_ptr<Asset> asset = MakeAsset(*e, out, error);
     if (!asset) Log::Error("content \"" + e->key + "\" failed to load: " + error);
     return asset;
 }
