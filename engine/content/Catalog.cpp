@@ -13,9 +13,9 @@ std::string Quoted(std::string_view s) {
     return JsonValue(s).Dump();
 }
 
-// One entry as JSON, or a reason to refuse it.
-std::optional<CatalogEntry> ReadEntry(const std::string& key, const JsonValue& v,
-                                      std::string& why) {
+// One entry as JSON, or a reason to refuse it. Its texts are moved out of
+// `v`, which is not read again.
+std::optional<CatalogEntry> ReadEntry(const std::string& key, JsonValue& v, std::string& why) {
     if (key.empty()) {
         why = "empty key";
         return std::nullopt;
@@ -26,34 +26,34 @@ std::optional<CatalogEntry> ReadEntry(const std::string& key, const JsonValue& v
     }
     CatalogEntry e;
     e.key = key;
-    const JsonValue* path = v.Find("path");
+    JsonValue* path = v.Find("path");
     if (!path || !path->StringIf()) {
         why = "no path";
         return std::nullopt;
     }
-    e.path = *path->StringIf();
+    e.path = std::move(*path->StringIf());
     if (!Catalog::IsSafePath(e.path)) {
         why = "path \"" + e.path + "\" is absolute or leaves the content folder";
         return std::nullopt;
     }
-    const JsonValue* type = v.Find("type");
+    JsonValue* type = v.Find("type");
     if (!type || !type->StringIf() || type->StringIf()->empty()) {
         why = "no type";
         return std::nullopt;
     }
-    e.type = *type->StringIf();
+    e.type = std::move(*type->StringIf());
     const JsonValue* size = v.Find("size");
     if (!size || !size->IsInt() || size->IntOr(-1) < 0) {
         why = "no size in bytes";
         return std::nullopt;
     }
     e.size = size->IntOr(0);
-    const JsonValue* hash = v.Find("hash");
+    JsonValue* hash = v.Find("hash");
     if (!hash || !hash->StringIf() || !IsSha256Hex(*hash->StringIf())) {
         why = "no SHA-256 hash";
         return std::nullopt;
     }
-    e.hash = *hash->StringIf();
+    e.hash = std::move(*hash->StringIf());
     if (const JsonValue* remote = v.Find("remote")) {
         if (!remote->IsBool()) {
             why = "\"remote\" is not true or false";
@@ -61,18 +61,19 @@ std::optional<CatalogEntry> ReadEntry(const std::string& key, const JsonValue& v
         }
         e.remote = remote->BoolOr(false);
     }
-    if (const JsonValue* deps = v.Find("deps")) {
-        const JsonValue::Array* list = deps->ArrayIf();
+    if (JsonValue* deps = v.Find("deps")) {
+        JsonValue::Array* list = deps->ArrayIf();
         if (!list) {
             why = "\"deps\" is not a list";
             return std::nullopt;
         }
-        for (const JsonValue& d : *list) {
+        e.deps.reserve(list->size());
+        for (JsonValue& d : *list) {
             if (!d.StringIf()) {
                 why = "a dependency is not a key";
                 return std::nullopt;
             }
-            e.deps.push_back(*d.StringIf());
+            e.deps.push_back(std::move(*d.StringIf()));
         }
     }
     if (const JsonValue* length = v.Find("length")) {
@@ -140,6 +141,62 @@ std::string Catalog::VersionOf(const JsonValue& doc) {
     return Sha256Hex(text);
 }
 
+std::string Catalog::VersionOfText(std::string_view text) {
+    // The document's compact text, as VersionOf would write it, less the
+    // top-level "version" member and the comma that set it apart.
+    std::string compact = JsonValue::CompactText(text);
+    const std::string_view s = compact;
+    const auto stringEnd = [&s](size_t quote) {  // just past the closing quote
+        size_t i = quote + 1;
+        while (i < s.size() && s[i] != '"') i += s[i] == '\\' ? 2 : 1;
+        return std::min(i + 1, s.size());
+    };
+    constexpr std::string_view kKey = "\"version\":";
+    int depth = 0;
+    bool atKey = false;
+    for (size_t i = 0; i < s.size();) {
+        const char c = s[i];
+        if (c == '"') {
+            if (depth == 1 && atKey && s.substr(i, kKey.size()) == kKey) {
+                // The value ends at the next ',' or '}' of the top level.
+                size_t end = i + kKey.size();
+                int inner = 0;
+                while (end < s.size()) {
+                    const char v = s[end];
+                    if (v == '"') {
+                        end = stringEnd(end);
+                        continue;
+                    }
+                    if (inner == 0 && (v == ',' || v == '}')) break;
+                    if (v == '{' || v == '[') ++inner;
+                    if (v == '}' || v == ']') --inner;
+                    ++end;
+                }
+                size_t start = i;
+                if (s[start - 1] == ',')
+                    --start;
+                else if (end < s.size() && s[end] == ',')
+                    ++end;
+                compact.erase(start, end - start);
+                break;
+            }
+            atKey = false;
+            i = stringEnd(i);
+            continue;
+        }
+        if (c == '{' || c == '[') {
+            ++depth;
+            atKey = c == '{' && depth == 1;
+        } else if (c == '}' || c == ']') {
+            --depth;
+        } else if (c == ',') {
+            atKey = depth == 1;
+        }
+        ++i;
+    }
+    return Sha256Hex(compact);
+}
+
 CatalogParseResult Catalog::Parse(std::string_view text) {
     CatalogParseResult out;
     JsonResult<JsonValue> parsed = JsonValue::Parse(text);
@@ -147,7 +204,7 @@ CatalogParseResult Catalog::Parse(std::string_view text) {
         out.error = "catalog is not JSON: " + parsed.error;
         return out;
     }
-    const JsonValue& doc = parsed.value;
+    JsonValue& doc = parsed.value;
     if (!doc.IsObject()) {
         out.error = "catalog is not a JSON object";
         return out;
@@ -167,11 +224,12 @@ CatalogParseResult Catalog::Parse(std::string_view text) {
         out.error = "catalog has no version";
         return out;
     }
-    if (VersionOf(doc) != *version->StringIf()) {
+    // From the text: the same as VersionOf(doc) without writing the document.
+    if (VersionOfText(text) != *version->StringIf()) {
         out.error = "catalog does not match its version (damaged or edited by hand)";
         return out;
     }
-    const JsonValue* entries = doc.Find("entries");
+    JsonValue* entries = doc.Find("entries");
     if (!entries || !entries->IsObject()) {
         out.error = "catalog has no entries";
         return out;
@@ -179,20 +237,21 @@ CatalogParseResult Catalog::Parse(std::string_view text) {
 
     Catalog c;
     c.version_ = *version->StringIf();
-    for (const auto& [key, value] : *entries->ObjectIf()) {
+    c.byPath_.reserve(entries->Size());
+    for (auto& [key, value] : *entries->ObjectIf()) {
         std::string why;
         std::optional<CatalogEntry> e = ReadEntry(key, value, why);
         if (!e) {
             out.problems.push_back("catalog entry \"" + key + "\" refused: " + why);
             continue;
         }
-        if (c.byPath_.count(e->path)) {
+        if (!c.byPath_.try_emplace(e->path, key).second) {
             out.problems.push_back("catalog entry \"" + key + "\" refused: path \"" + e->path +
                                    "\" belongs to another key");
             continue;
         }
-        c.byPath_.emplace(e->path, key);
-        c.entries_.emplace(key, std::move(*e));
+        // Written catalogs list their keys in order: each lands at the end.
+        c.entries_.emplace_hint(c.entries_.end(), std::move(key), std::move(*e));
     }
     for (auto& entry : c.entries_) {
         // Named, not a structured binding: clang 14 cannot capture those.

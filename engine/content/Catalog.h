@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/json/JsonValue.h"
@@ -75,11 +76,18 @@ public:
 private:
     JsonValue ToJson() const;  // without the version
     static std::string VersionOf(const JsonValue& doc);
+    // VersionOf the document `text` holds, for text that parses as one.
+    static std::string VersionOfText(std::string_view text);
 
     std::string version_;
     EntryMap entries_;
     LabelMap labels_;  // keys sorted, unique
-    std::map<std::string, std::string, std::less<>> byPath_;
+    // Path to key; looked up, never walked in order.
+    struct PathHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    std::unordered_map<std::string, std::string, PathHash, std::equal_to<>> byPath_;
 };
 
 struct CatalogParseResult {

@@ -6,6 +6,7 @@
 
 #include "engine/content/ContentHash.h"
 #include "engine/content/MediaInfo.h"
+#include "engine/json/JsonValue.h"
 #include "tests/engine/content/ContentTestFiles.h"
 
 namespace {
@@ -62,6 +63,41 @@ TEST(CatalogTest, TextRoundTripsWithItsVersion) {
     Catalog changed = c;
     changed.Add(Entry("DataConfig", "data/DataConfig.json", "data", "{\"a\":1}"));
     EXPECT_NE(Catalog::Parse(changed.ToText()).catalog->Version(), c.Version());
+}
+
+TEST(CatalogTest, VersionCoversTheDocumentHoweverItIsWritten) {
+    // The version is checked against the text's content: member order,
+    // white space and escapes as a tool may write them do not change it.
+    Catalog c = Sample();
+    engine::JsonResult<engine::JsonValue> doc = engine::JsonValue::Parse(c.ToText());
+    ASSERT_TRUE(doc);
+    std::string pretty =
+        "{\n  \"format\": 1,\n  \"entries\": " + doc.value.Find("entries")->Dump() +
+        ",\n  \"labels\": " + doc.value.Find("labels")->Dump() +
+        ",\n  \"hashAlgorithm\": \"sha256\"";
+    engine::JsonValue reordered = engine::JsonValue::MakeObject();
+    reordered.Set("format", 1);
+    reordered.Set("entries", *doc.value.Find("entries"));
+    reordered.Set("labels", *doc.value.Find("labels"));
+    reordered.Set("hashAlgorithm", "sha256");
+    const std::string version = engine::Sha256Hex(reordered.Dump());
+    for (const std::string& versionFirst :
+         {std::string("{\"version\": \"") + version + "\",",
+          std::string("{\"vers\\u0069on\":\"") + version + "\","}) {
+        std::string text = versionFirst + pretty.substr(1) + "}";
+        auto parsed = Catalog::Parse(text);
+        ASSERT_TRUE(parsed.catalog) << parsed.error << "\n" << text;
+        EXPECT_EQ(parsed.catalog->Version(), version);
+    }
+    std::string last = pretty + ",\"version\":\"" + version + "\"}";
+    EXPECT_TRUE(Catalog::Parse(last).catalog);
+    std::string middle = pretty;
+    middle.insert(middle.find("\"labels\""), "\"version\" : \"" + version + "\" ,\n  ");
+    EXPECT_TRUE(Catalog::Parse(middle + "}").catalog);
+    // The path of an entry written with an escape is the same path.
+    std::string slash = last;
+    slash.replace(slash.find("data/DataConfig"), 5, "data\\/");
+    EXPECT_TRUE(Catalog::Parse(slash).catalog);
 }
 
 TEST(CatalogTest, DamagedOrEditedCatalogIsRefused) {
