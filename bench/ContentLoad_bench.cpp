@@ -11,6 +11,7 @@
 #include "data/WLocalLizationAsset.h"
 #include "engine/content/Catalog.h"
 #include "engine/content/ContentFiles.h"
+#include "engine/content/ContentHash.h"
 #include "engine/core/Log.h"
 #include "engine/json/Fields.h"
 #include "engine/json/JsonValue.h"
@@ -36,6 +37,24 @@ void BM_CatalogParse(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(text.size()));
 }
 BENCHMARK(BM_CatalogParse)->Unit(benchmark::kMillisecond);
+
+// The same catalog from the snapshot a warm start reads instead of the text.
+void BM_CatalogSnapshot(benchmark::State& state) {
+    const std::string text = Content(state, "catalog.json");
+    engine::CatalogParseResult parsed = engine::Catalog::Parse(text);
+    if (!parsed.catalog) state.SkipWithError(parsed.error.c_str());
+    const std::string textHash = engine::Sha256Hex(text);
+    const std::string snapshot =
+        parsed.catalog ? parsed.catalog->Snapshot(textHash, parsed.problems) : std::string();
+    for (auto _ : state) {
+        bool damaged = false;
+        auto back = engine::Catalog::FromSnapshot(snapshot, engine::Sha256Hex(text), damaged);
+        if (!back) state.SkipWithError("the snapshot was not taken");
+        benchmark::DoNotOptimize(back);
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(snapshot.size()));
+}
+BENCHMARK(BM_CatalogSnapshot)->Unit(benchmark::kMillisecond);
 
 // The JSON reader alone, on the larger of the two configuration documents.
 void BM_JsonParseDataConfig(benchmark::State& state) {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <set>
 
 #include "engine/content/ContentHash.h"
@@ -103,7 +105,162 @@ JsonValue EntryJson(const CatalogEntry& e) {
     return o;
 }
 
+constexpr std::string_view kSnapshotMagic = "qorvadine catalog snapshot 1\n";
+constexpr size_t kHexHash = 64;
+
+// Little-endian fields, texts as a length and their bytes.
+class SnapshotWriter {
+public:
+    void U64(uint64_t v) {
+        for (int i = 0; i < 8; ++i) out += static_cast<char>(v >> (8 * i));
+    }
+    void Text(std::string_view s) {
+        U64(s.size());
+        out.append(s);
+    }
+    void Texts(const std::vector<std::string>& list) {
+        U64(list.size());
+        for (const auto& s : list) Text(s);
+    }
+    std::string out;
+};
+
+// Reads what SnapshotWriter wrote; every read past the end fails, and a
+// failed reader stays failed.
+class SnapshotReader {
+public:
+    explicit SnapshotReader(std::string_view in) : in_(in) {}
+    bool U64(uint64_t& v) {
+        if (in_.size() < 8) return ok_ = false;
+        v = 0;
+        for (int i = 0; i < 8; ++i) v |= uint64_t{static_cast<unsigned char>(in_[i])} << (8 * i);
+        in_.remove_prefix(8);
+        return ok_;
+    }
+    bool Count(size_t& n) {
+        uint64_t v = 0;
+        // Every element takes at least eight bytes: a count beyond that is damage.
+        if (!U64(v) || v > in_.size() / 8) return ok_ = false;
+        n = static_cast<size_t>(v);
+        return ok_;
+    }
+    bool Text(std::string& s) {
+        uint64_t n = 0;
+        if (!U64(n) || n > in_.size()) return ok_ = false;
+        s.assign(in_.substr(0, static_cast<size_t>(n)));
+        in_.remove_prefix(static_cast<size_t>(n));
+        return ok_;
+    }
+    bool Texts(std::vector<std::string>& list) {
+        size_t n = 0;
+        if (!Count(n)) return false;
+        list.resize(n);
+        for (auto& s : list)
+            if (!Text(s)) return false;
+        return ok_;
+    }
+    bool AtEnd() const { return ok_ && in_.empty(); }
+
+private:
+    std::string_view in_;
+    bool ok_ = true;
+};
+
 }  // namespace
+
+std::string Catalog::Snapshot(std::string_view textHash,
+                              const std::vector<std::string>& problems) const {
+    SnapshotWriter w;
+    w.Text(version_);
+    w.U64(entries_.size());
+    for (const auto& [key, e] : entries_) {
+        w.Text(key);
+        w.Text(e.path);
+        w.Text(e.type);
+        w.U64(static_cast<uint64_t>(e.size));
+        w.Text(e.hash);
+        w.U64(e.remote ? 1 : 0);
+        w.Texts(e.deps);
+        uint64_t length = 0;
+        if (e.length) std::memcpy(&length, &*e.length, sizeof length);
+        w.U64(e.length ? 1 : 0);
+        w.U64(length);
+    }
+    w.U64(labels_.size());
+    for (const auto& [label, keys] : labels_) {
+        w.Text(label);
+        w.Texts(keys);
+    }
+    w.Texts(problems);
+    std::string out(kSnapshotMagic);
+    out.append(textHash);
+    out += Sha256Hex(w.out);
+    out += w.out;
+    return out;
+}
+
+std::optional<CatalogParseResult> Catalog::FromSnapshot(std::string_view bytes,
+                                                        std::string_view textHash, bool& damaged) {
+    damaged = false;
+    const size_t head = kSnapshotMagic.size() + 2 * kHexHash;
+    if (bytes.size() < head || bytes.substr(0, kSnapshotMagic.size()) != kSnapshotMagic) {
+        damaged = true;
+        return std::nullopt;
+    }
+    if (bytes.substr(kSnapshotMagic.size(), kHexHash) != textHash) return std::nullopt;
+    const std::string_view payload = bytes.substr(head);
+    if (bytes.substr(kSnapshotMagic.size() + kHexHash, kHexHash) != Sha256Hex(payload)) {
+        damaged = true;
+        return std::nullopt;
+    }
+    // Sealed, but still held to what Parse guarantees of a catalog.
+    CatalogParseResult out;
+    Catalog c;
+    SnapshotReader r(payload);
+    size_t entries = 0;
+    bool ok = r.Text(c.version_) && IsSha256Hex(c.version_) && r.Count(entries);
+    c.byPath_.reserve(entries);
+    for (size_t i = 0; ok && i < entries; ++i) {
+        CatalogEntry e;
+        uint64_t size = 0, remote = 0, hasLength = 0, length = 0;
+        ok = r.Text(e.key) && r.Text(e.path) && r.Text(e.type) && r.U64(size) && r.Text(e.hash) &&
+             r.U64(remote) && r.Texts(e.deps) && r.U64(hasLength) && r.U64(length);
+        e.size = static_cast<int64_t>(size);
+        e.remote = remote != 0;
+        if (hasLength) {
+            double seconds = 0;
+            std::memcpy(&seconds, &length, sizeof seconds);
+            e.length = seconds;
+        }
+        ok = ok && !e.key.empty() && IsSafePath(e.path) && !e.type.empty() && e.size >= 0 &&
+             IsSha256Hex(e.hash) && remote <= 1 && hasLength <= 1 &&
+             (c.entries_.empty() || c.entries_.rbegin()->first < e.key) &&
+             c.byPath_.try_emplace(e.path, e.key).second;
+        if (!ok) break;
+        std::string key = e.key;
+        c.entries_.emplace_hint(c.entries_.end(), std::move(key), std::move(e));
+    }
+    for (const auto& [key, e] : c.entries_)
+        for (const auto& d : e.deps) ok = ok && c.entries_.count(d) > 0;
+    size_t labels = 0;
+    ok = ok && r.Count(labels);
+    for (size_t i = 0; ok && i < labels; ++i) {
+        std::string label;
+        std::vector<std::string> keys;
+        ok = r.Text(label) && r.Texts(keys) && !c.labels_.count(label) &&
+             std::is_sorted(keys.begin(), keys.end()) &&
+             std::adjacent_find(keys.begin(), keys.end()) == keys.end();
+        for (const auto& k : keys) ok = ok && c.entries_.count(k) > 0;
+        if (ok) c.labels_.emplace(std::move(label), std::move(keys));
+    }
+    ok = ok && r.Texts(out.problems) && r.AtEnd();
+    if (!ok) {
+        damaged = true;
+        return std::nullopt;
+    }
+    out.catalog = std::move(c);
+    return out;
+}
 
 bool Catalog::IsSafePath(std::string_view path) {
     if (path.empty() || path.front() == '/') return false;

@@ -67,6 +67,17 @@ public:
     // they depend on, sorted by key; empty when the name is neither.
     std::optional<std::vector<const CatalogEntry*>> Resolve(std::string_view labelOrKey) const;
 
+    // A binary copy of this catalog and of the refusals its text gave, so
+    // that a later start can skip reading that text again: tied to the
+    // SHA-256 of the text (`textHash`) and sealed with the SHA-256 of its own
+    // bytes.
+    std::string Snapshot(std::string_view textHash, const std::vector<std::string>& problems) const;
+    // What a snapshot of the text with `textHash` holds. Empty when the
+    // snapshot is of another text, or not whole (`damaged` then set): bytes
+    // that do not match their seal, or a catalog that Parse would not give.
+    static std::optional<CatalogParseResult> FromSnapshot(std::string_view bytes,
+                                                          std::string_view textHash, bool& damaged);
+
     // Building (the catalog tool, tests). Version() is brought up to date by
     // ToText() and Seal().
     void Add(CatalogEntry entry);

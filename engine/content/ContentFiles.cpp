@@ -68,7 +68,8 @@ ContentFiles::Path ContentFiles::TempPathFor(const Path& path) {
     return temp;
 }
 
-bool ContentFiles::WriteAtomic(const Path& path, std::string_view bytes, std::string& why) {
+bool ContentFiles::WriteAtomic(const Path& path, std::string_view bytes, std::string& why,
+                               bool durable) {
     std::error_code ec;
     if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ec);
     if (ec) {
@@ -93,7 +94,7 @@ bool ContentFiles::WriteAtomic(const Path& path, std::string_view bytes, std::st
         }
         done += static_cast<size_t>(n);
     }
-    bool ok = ::fsync(fd) == 0;
+    bool ok = !durable || ::fsync(fd) == 0;
     if (!ok) why = Errno("fsync");
     ::close(fd);
     if (ok && ::rename(temp.c_str(), path.c_str()) != 0) {

@@ -27,6 +27,9 @@ namespace {
 constexpr const char* kCatalogFile = "catalog.json";
 constexpr const char* kCatalogHashFile = "catalog.hash";
 constexpr const char* kIndexFile = "index.json";
+// Parsed copies of the catalogs, by where their text came from.
+constexpr const char* kBuiltInSnapshotFile = "built-in.catalog";
+constexpr const char* kKeptSnapshotFile = "catalog.snapshot";
 constexpr size_t kMaxCatalogBytes = size_t{16} << 20;
 // A blocking wait only ever waits for local file reads.
 constexpr auto kWaitLimit = std::chrono::seconds(10);
@@ -112,6 +115,34 @@ struct ContentSystem::PendingLoad {
     std::vector<std::weak_ptr<LoadHandle>> handles;
 };
 
+namespace {
+
+// A catalog text read as Catalog::Parse reads it, through the snapshot that
+// an earlier start left in the download cache: reading and checking the
+// text was most of a start's content work. A snapshot of another text is
+// replaced; a damaged one is named in `warnings` and replaced.
+CatalogParseResult ReadCatalog(std::string_view text, const std::filesystem::path& snapshotFile,
+                               std::vector<std::string>& warnings) {
+    const std::string textHash = Sha256Hex(text);
+    std::string why;
+    if (auto bytes = ContentFiles::Read(snapshotFile, why)) {
+        bool damaged = false;
+        if (auto kept = Catalog::FromSnapshot(*bytes, textHash, damaged)) return std::move(*kept);
+        if (damaged)
+            warnings.push_back("content catalog snapshot \"" + snapshotFile.string() +
+                               "\" is damaged; the catalog is read again");
+    }
+    CatalogParseResult parsed = Catalog::Parse(text);
+    // A lost snapshot only means reading the text again; a torn one fails
+    // its seal, so it need not reach the disk before the start goes on.
+    if (parsed.catalog)
+        ContentFiles::WriteAtomic(snapshotFile, parsed.catalog->Snapshot(textHash, parsed.problems),
+                                  why, /*durable=*/false);
+    return parsed;
+}
+
+}  // namespace
+
 struct ContentSystem::InitJob {
     Path root;
     Path cacheRoot;
@@ -137,7 +168,8 @@ struct ContentSystem::InitJob {
             out.error =
                 "no content catalog at \"" + (root / kCatalogFile).string() + "\" (" + why + ")";
         } else {
-            CatalogParseResult parsed = Catalog::Parse(*text);
+            CatalogParseResult parsed =
+                ReadCatalog(*text, cacheRoot / kBuiltInSnapshotFile, out.warnings);
             for (auto& p : parsed.problems) out.warnings.push_back("built-in " + p);
             if (parsed.catalog) {
                 out.builtIn = std::make_shared<Catalog>(std::move(*parsed.catalog));
@@ -170,7 +202,7 @@ struct ContentSystem::InitJob {
             ContentFiles::Remove(cacheRoot / kCatalogFile);
             return;
         }
-        CatalogParseResult parsed = Catalog::Parse(*kept);
+        CatalogParseResult parsed = ReadCatalog(*kept, cacheRoot / kKeptSnapshotFile, out.warnings);
         for (auto& p : parsed.problems) out.warnings.push_back("downloaded " + p);
         if (parsed.catalog)
             out.downloaded = std::make_shared<Catalog>(std::move(*parsed.catalog));

@@ -100,6 +100,55 @@ TEST(CatalogTest, VersionCoversTheDocumentHoweverItIsWritten) {
     EXPECT_TRUE(Catalog::Parse(slash).catalog);
 }
 
+TEST(CatalogTest, SnapshotGivesBackWhatTheTextGave) {
+    Catalog c = Sample();
+    CatalogEntry noHash = Entry("NoHash", "x.json");
+    noHash.hash = "abc";
+    c.Add(noHash);
+    const std::string text = c.ToText();
+    auto parsed = Catalog::Parse(text);
+    ASSERT_TRUE(parsed.catalog);
+    ASSERT_EQ(parsed.problems.size(), 1u);
+    const std::string hash = engine::Sha256Hex(text);
+    const std::string snapshot = parsed.catalog->Snapshot(hash, parsed.problems);
+
+    bool damaged = true;
+    auto back = Catalog::FromSnapshot(snapshot, hash, damaged);
+    ASSERT_TRUE(back && back->catalog);
+    EXPECT_FALSE(damaged);
+    EXPECT_EQ(back->catalog->ToText(), parsed.catalog->ToText());
+    EXPECT_EQ(back->catalog->Version(), parsed.catalog->Version());
+    EXPECT_EQ(back->problems, parsed.problems);
+    EXPECT_EQ(back->catalog->Find("click")->length, 0.25);
+    EXPECT_EQ(back->catalog->FindByPath("data/DataConfig.json")->key, "DataConfig");
+
+    // Of another text: not used, and no damage.
+    EXPECT_FALSE(Catalog::FromSnapshot(snapshot, engine::Sha256Hex("{}"), damaged));
+    EXPECT_FALSE(damaged);
+    // Any changed byte, a short file or another file is damage.
+    for (size_t at : {size_t{0}, snapshot.size() / 3, snapshot.size() / 2, snapshot.size() - 1}) {
+        std::string bad = snapshot;
+        bad[at] ^= 0x01;
+        EXPECT_FALSE(Catalog::FromSnapshot(bad, hash, damaged)) << at;
+        EXPECT_TRUE(damaged) << at;
+    }
+    for (const std::string& bad : {snapshot.substr(0, snapshot.size() - 1), std::string("{}")}) {
+        EXPECT_FALSE(Catalog::FromSnapshot(bad, hash, damaged));
+        EXPECT_TRUE(damaged);
+    }
+}
+
+TEST(CatalogTest, SealedSnapshotIsStillHeldToWhatParseAllows) {
+    // A snapshot whose seal was made anew over a path leaving the content
+    // folder is refused like damage: it never lends that path to a load.
+    Catalog evil = Sample();
+    evil.Add(Entry("Evil", "../outside.json"));
+    const std::string hash = engine::Sha256Hex("text");
+    bool damaged = false;
+    EXPECT_FALSE(Catalog::FromSnapshot(evil.Snapshot(hash, {}), hash, damaged));
+    EXPECT_TRUE(damaged);
+}
+
 TEST(CatalogTest, DamagedOrEditedCatalogIsRefused) {
     std::string text = Sample().ToText();
     std::string edited = text;
