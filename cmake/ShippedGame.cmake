@@ -53,6 +53,8 @@ set_target_properties(qorvadine PROPERTIES LINK_LIBRARIES "" ENABLE_EXPORTS OFF
   LINK_DEPENDS ${qv_exports})
 target_link_libraries(qorvadine PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,qv_app>" qv_warnings)
 add_dependencies(qorvadine qv_game_exports)
+# Ends without the static destructors (app/main.cpp).
+target_compile_definitions(qorvadine PRIVATE QV_SHIPPED_GAME)
 target_link_options(qorvadine PRIVATE LINKER:--gc-sections LINKER:--dynamic-list=${qv_exports})
 # The relocations left are relative ones; packed, the loader reads a few
 # kilobytes for them instead of megabytes.

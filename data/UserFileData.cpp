@@ -242,6 +242,14 @@ bool UserFileData::SaveFile() {
     if (allFileData_.empty()) return false;
     const std::string text = Serialize(allFileData_);
 
+    // A file that already holds these very bytes needs no new copy: a
+    // pause and a quit in a row write the same save, and each copy waits
+    // for the disk twice. The bytes are compared whole, so a changed or
+    // damaged file is written over as ever.
+    if (!asidePending_) {
+        std::optional<std::string> current = FileSystem::Default().ReadAll(filePath);
+        if (current && *current == text) return true;
+    }
     if (asidePending_ && !TryKeepAside(asideReason_)) {
         Log::Error(
             "UserFileData: the save file that could not be used was not kept aside; it is not "

@@ -32,23 +32,47 @@ void CheckCatalog(const Catalog& c) {
     FUZZ_CHECK(again.catalog->ToText() == text, "the catalog changed on the way back");
 }
 
+// A snapshot gives back the catalog and the refusals it was taken of.
+void CheckSnapshot(const engine::CatalogParseResult& r, std::string_view text) {
+    const std::string hash = engine::Sha256Hex(text);
+    bool damaged = true;
+    auto back = Catalog::FromSnapshot(r.catalog->Snapshot(hash, r.problems), hash, damaged);
+    FUZZ_CHECK(back && back->catalog && !damaged, "a snapshot does not read back");
+    FUZZ_CHECK(back->catalog->ToText() == r.catalog->ToText(), "a snapshot changed the catalog");
+    FUZZ_CHECK(back->problems == r.problems, "a snapshot changed the refusals");
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view text = qvfuzz::Text(data, size);
     engine::CatalogParseResult r = Catalog::Parse(text);
     FUZZ_CHECK(r.catalog.has_value() == r.error.empty(), "a refusal must say why, and only that");
-    if (r.catalog) CheckCatalog(*r.catalog);
+    if (r.catalog) {
+        CheckCatalog(*r.catalog);
+        CheckSnapshot(r, text);
+    }
 
     // Almost every changed byte breaks the version (a SHA-256 of the rest),
     // so the entries are also read from the document with its version put
     // right, as the catalog tool would seal it.
     engine::JsonResult<JsonValue> doc = JsonValue::Parse(text);
+    if (doc)
+        FUZZ_CHECK(JsonValue::CompactText(text) == doc.value.Dump(),
+                   "the compact text is not what the document dumps");
     if (!doc || !doc.value.IsObject()) return 0;
     JsonValue rest = doc.value;
     rest.Erase("version");
     doc.value.Set("version", engine::Sha256Hex(rest.Dump()));
-    engine::CatalogParseResult sealed = Catalog::Parse(doc.value.Dump());
-    if (sealed.catalog) CheckCatalog(*sealed.catalog);
+    // Sealed from the tree, the version agrees with the one taken from the
+    // text, whatever the text's white space and escapes.
+    const std::string sealedText = doc.value.Dump();
+    engine::CatalogParseResult sealed = Catalog::Parse(sealedText);
+    FUZZ_CHECK(sealed.error.find("does not match its version") == std::string::npos,
+               "a sealed catalog does not match its version");
+    if (sealed.catalog) {
+        CheckCatalog(*sealed.catalog);
+        CheckSnapshot(sealed, sealedText);
+    }
     return 0;
 }

@@ -162,19 +162,30 @@ engine::Routine AssetCheckerMediation::EnterGameInumerator() {
     bool ok = CFGMananger::Instance() != nullptr;
     if (!ok) Log::Error("AssetCheckerMediation: 没有CFGMananger，无法设置配置");
 
-    // After a retry only what is still missing is loaded again.
-    if (ok && !CFGMananger::Instance()->LocalizationData()) {
-        auto h = AssetLoader::LoadAssetAsync<WLocalLizationAsset>("LocalLizationData");
-        co_await h;
-        ok = TakeAsset<WLocalLizationAsset>(h, [](std::shared_ptr<WLocalLizationAsset> a) {
+    // After a retry only what is still missing is loaded again. Both are
+    // asked for at once, so that the tables are read and parsed off the main
+    // thread while the texts become their records here; they are taken in
+    // the same order as ever, the tables only once the texts are in.
+    std::shared_ptr<engine::LoadHandle> texts, tables;
+    if (CFGMananger* cfg = ok ? CFGMananger::Instance() : nullptr) {
+        if (!cfg->LocalizationData())
+            texts = AssetLoader::LoadAssetAsync<WLocalLizationAsset>("LocalLizationData");
+        if (!cfg->CFG()) tables = AssetLoader::LoadAssetAsync<WCFGDataAsset>("DataConfig");
+    }
+    if (texts) {
+        co_await texts;
+        ok = TakeAsset<WLocalLizationAsset>(texts, [](std::shared_ptr<WLocalLizationAsset> a) {
             if (CFGMananger* cfg = CFGMananger::Instance())
                 cfg->SetWLocalizationDataAsset(std::move(a));
         });
     }
-    if (ok && CFGMananger::Instance() && !CFGMananger::Instance()->CFG()) {
-        auto h = AssetLoader::LoadAssetAsync<WCFGDataAsset>("DataConfig");
-        co_await h;
-        ok = TakeAsset<WCFGDataAsset>(h, [](std::shared_ptr<WCFGDataAsset> a) {
+    if (tables && (!ok || !CFGMananger::Instance())) {
+        AssetLoader::Release(tables);
+        tables.reset();
+    }
+    if (tables) {
+        co_await tables;
+        ok = TakeAsset<WCFGDataAsset>(tables, [](std::shared_ptr<WCFGDataAsset> a) {
             if (CFGMananger* cfg = CFGMananger::Instance()) cfg->SetWCFGDataAsset(std::move(a));
         });
     }

@@ -28,7 +28,9 @@ struct AssetFile {
 struct AssetSource {
     const CatalogEntry& entry;
     const std::string& bytes;
-    const JsonValue* json = nullptr;  // set for .json files
+    // Set for .json files. Read once, by this factory call: a factory that
+    // keeps the document moves it out rather than copying it.
+    JsonValue* json = nullptr;
     const std::vector<AssetFile>* deps = nullptr;
 
     const AssetFile* Dependency(std::string_view path) const {

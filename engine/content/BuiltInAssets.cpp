@@ -1,6 +1,7 @@
 #include "engine/content/BuiltInAssets.h"
 
 #include <filesystem>
+#include <utility>
 
 #include "engine/content/AssetTypes.h"
 #include "engine/content/MediaInfo.h"
@@ -26,7 +27,7 @@ std::shared_ptr<Asset> MakeText(const AssetSource& src) {
 
 std::shared_ptr<Asset> MakeJson(const AssetSource& src) {
     if (!src.json) return Refuse(src, "not a JSON document");
-    return std::make_shared<JsonAsset>(*src.json);
+    return std::make_shared<JsonAsset>(std::move(*src.json));
 }
 
 std::shared_ptr<Asset> MakeSprite(const AssetSource& src) {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <set>
 
 #include "engine/content/ContentHash.h"
@@ -13,9 +15,9 @@ std::string Quoted(std::string_view s) {
     return JsonValue(s).Dump();
 }
 
-// One entry as JSON, or a reason to refuse it.
-std::optional<CatalogEntry> ReadEntry(const std::string& key, const JsonValue& v,
-                                      std::string& why) {
+// One entry as JSON, or a reason to refuse it. Its texts are moved out of
+// `v`, which is not read again.
+std::optional<CatalogEntry> ReadEntry(const std::string& key, JsonValue& v, std::string& why) {
     if (key.empty()) {
         why = "empty key";
         return std::nullopt;
@@ -26,34 +28,34 @@ std::optional<CatalogEntry> ReadEntry(const std::string& key, const JsonValue& v
     }
     CatalogEntry e;
     e.key = key;
-    const JsonValue* path = v.Find("path");
+    JsonValue* path = v.Find("path");
     if (!path || !path->StringIf()) {
         why = "no path";
         return std::nullopt;
     }
-    e.path = *path->StringIf();
+    e.path = std::move(*path->StringIf());
     if (!Catalog::IsSafePath(e.path)) {
         why = "path \"" + e.path + "\" is absolute or leaves the content folder";
         return std::nullopt;
     }
-    const JsonValue* type = v.Find("type");
+    JsonValue* type = v.Find("type");
     if (!type || !type->StringIf() || type->StringIf()->empty()) {
         why = "no type";
         return std::nullopt;
     }
-    e.type = *type->StringIf();
+    e.type = std::move(*type->StringIf());
     const JsonValue* size = v.Find("size");
     if (!size || !size->IsInt() || size->IntOr(-1) < 0) {
         why = "no size in bytes";
         return std::nullopt;
     }
     e.size = size->IntOr(0);
-    const JsonValue* hash = v.Find("hash");
+    JsonValue* hash = v.Find("hash");
     if (!hash || !hash->StringIf() || !IsSha256Hex(*hash->StringIf())) {
         why = "no SHA-256 hash";
         return std::nullopt;
     }
-    e.hash = *hash->StringIf();
+    e.hash = std::move(*hash->StringIf());
     if (const JsonValue* remote = v.Find("remote")) {
         if (!remote->IsBool()) {
             why = "\"remote\" is not true or false";
@@ -61,18 +63,19 @@ std::optional<CatalogEntry> ReadEntry(const std::string& key, const JsonValue& v
         }
         e.remote = remote->BoolOr(false);
     }
-    if (const JsonValue* deps = v.Find("deps")) {
-        const JsonValue::Array* list = deps->ArrayIf();
+    if (JsonValue* deps = v.Find("deps")) {
+        JsonValue::Array* list = deps->ArrayIf();
         if (!list) {
             why = "\"deps\" is not a list";
             return std::nullopt;
         }
-        for (const JsonValue& d : *list) {
+        e.deps.reserve(list->size());
+        for (JsonValue& d : *list) {
             if (!d.StringIf()) {
                 why = "a dependency is not a key";
                 return std::nullopt;
             }
-            e.deps.push_back(*d.StringIf());
+            e.deps.push_back(std::move(*d.StringIf()));
         }
     }
     if (const JsonValue* length = v.Find("length")) {
@@ -102,7 +105,162 @@ JsonValue EntryJson(const CatalogEntry& e) {
     return o;
 }
 
+constexpr std::string_view kSnapshotMagic = "qorvadine catalog snapshot 1\n";
+constexpr size_t kHexHash = 64;
+
+// Little-endian fields, texts as a length and their bytes.
+class SnapshotWriter {
+public:
+    void U64(uint64_t v) {
+        for (int i = 0; i < 8; ++i) out += static_cast<char>(v >> (8 * i));
+    }
+    void Text(std::string_view s) {
+        U64(s.size());
+        out.append(s);
+    }
+    void Texts(const std::vector<std::string>& list) {
+        U64(list.size());
+        for (const auto& s : list) Text(s);
+    }
+    std::string out;
+};
+
+// Reads what SnapshotWriter wrote; every read past the end fails, and a
+// failed reader stays failed.
+class SnapshotReader {
+public:
+    explicit SnapshotReader(std::string_view in) : in_(in) {}
+    bool U64(uint64_t& v) {
+        if (in_.size() < 8) return ok_ = false;
+        v = 0;
+        for (int i = 0; i < 8; ++i) v |= uint64_t{static_cast<unsigned char>(in_[i])} << (8 * i);
+        in_.remove_prefix(8);
+        return ok_;
+    }
+    bool Count(size_t& n) {
+        uint64_t v = 0;
+        // Every element takes at least eight bytes: a count beyond that is damage.
+        if (!U64(v) || v > in_.size() / 8) return ok_ = false;
+        n = static_cast<size_t>(v);
+        return ok_;
+    }
+    bool Text(std::string& s) {
+        uint64_t n = 0;
+        if (!U64(n) || n > in_.size()) return ok_ = false;
+        s.assign(in_.substr(0, static_cast<size_t>(n)));
+        in_.remove_prefix(static_cast<size_t>(n));
+        return ok_;
+    }
+    bool Texts(std::vector<std::string>& list) {
+        size_t n = 0;
+        if (!Count(n)) return false;
+        list.resize(n);
+        for (auto& s : list)
+            if (!Text(s)) return false;
+        return ok_;
+    }
+    bool AtEnd() const { return ok_ && in_.empty(); }
+
+private:
+    std::string_view in_;
+    bool ok_ = true;
+};
+
 }  // namespace
+
+std::string Catalog::Snapshot(std::string_view textHash,
+                              const std::vector<std::string>& problems) const {
+    SnapshotWriter w;
+    w.Text(version_);
+    w.U64(entries_.size());
+    for (const auto& [key, e] : entries_) {
+        w.Text(key);
+        w.Text(e.path);
+        w.Text(e.type);
+        w.U64(static_cast<uint64_t>(e.size));
+        w.Text(e.hash);
+        w.U64(e.remote ? 1 : 0);
+        w.Texts(e.deps);
+        uint64_t length = 0;
+        if (e.length) std::memcpy(&length, &*e.length, sizeof length);
+        w.U64(e.length ? 1 : 0);
+        w.U64(length);
+    }
+    w.U64(labels_.size());
+    for (const auto& [label, keys] : labels_) {
+        w.Text(label);
+        w.Texts(keys);
+    }
+    w.Texts(problems);
+    std::string out(kSnapshotMagic);
+    out.append(textHash);
+    out += Sha256Hex(w.out);
+    out += w.out;
+    return out;
+}
+
+std::optional<CatalogParseResult> Catalog::FromSnapshot(std::string_view bytes,
+                                                        std::string_view textHash, bool& damaged) {
+    damaged = false;
+    const size_t head = kSnapshotMagic.size() + 2 * kHexHash;
+    if (bytes.size() < head || bytes.substr(0, kSnapshotMagic.size()) != kSnapshotMagic) {
+        damaged = true;
+        return std::nullopt;
+    }
+    if (bytes.substr(kSnapshotMagic.size(), kHexHash) != textHash) return std::nullopt;
+    const std::string_view payload = bytes.substr(head);
+    if (bytes.substr(kSnapshotMagic.size() + kHexHash, kHexHash) != Sha256Hex(payload)) {
+        damaged = true;
+        return std::nullopt;
+    }
+    // Sealed, but still held to what Parse guarantees of a catalog.
+    CatalogParseResult out;
+    Catalog c;
+    SnapshotReader r(payload);
+    size_t entries = 0;
+    bool ok = r.Text(c.version_) && IsSha256Hex(c.version_) && r.Count(entries);
+    c.byPath_.reserve(entries);
+    for (size_t i = 0; ok && i < entries; ++i) {
+        CatalogEntry e;
+        uint64_t size = 0, remote = 0, hasLength = 0, length = 0;
+        ok = r.Text(e.key) && r.Text(e.path) && r.Text(e.type) && r.U64(size) && r.Text(e.hash) &&
+             r.U64(remote) && r.Texts(e.deps) && r.U64(hasLength) && r.U64(length);
+        e.size = static_cast<int64_t>(size);
+        e.remote = remote != 0;
+        if (hasLength) {
+            double seconds = 0;
+            std::memcpy(&seconds, &length, sizeof seconds);
+            e.length = seconds;
+        }
+        ok = ok && !e.key.empty() && IsSafePath(e.path) && !e.type.empty() && e.size >= 0 &&
+             IsSha256Hex(e.hash) && remote <= 1 && hasLength <= 1 &&
+             (c.entries_.empty() || c.entries_.rbegin()->first < e.key) &&
+             c.byPath_.try_emplace(e.path, e.key).second;
+        if (!ok) break;
+        std::string key = e.key;
+        c.entries_.emplace_hint(c.entries_.end(), std::move(key), std::move(e));
+    }
+    for (const auto& [key, e] : c.entries_)
+        for (const auto& d : e.deps) ok = ok && c.entries_.count(d) > 0;
+    size_t labels = 0;
+    ok = ok && r.Count(labels);
+    for (size_t i = 0; ok && i < labels; ++i) {
+        std::string label;
+        std::vector<std::string> keys;
+        ok = r.Text(label) && r.Texts(keys) && !c.labels_.count(label) &&
+             std::is_sorted(keys.begin(), keys.end()) &&
+             std::adjacent_find(keys.begin(), keys.end()) == keys.end();
+        for (const auto& k : keys) ok = ok && c.entries_.count(k) > 0;
+        if (ok) c.labels_.emplace(std::move(label), std::move(keys));
+    }
+    ok = ok && r.Texts(out.problems) && r.AtEnd();
+    if (!ok) {
+        damaged = true;
+        return std::nullopt;
+    }
+    out.catalog = std::move(c);
+    return out;
+}
 
 bool Catalog::IsSafePath(std::string_view path) {
     if (path.empty() || path.front() == '/') return false;
@@ -140,6 +298,62 @@ std::string Catalog::VersionOf(const JsonValue& doc) {
     return Sha256Hex(text);
 }
 
+std::string Catalog::VersionOfText(std::string_view text) {
+    // The document's compact text, as VersionOf would write it, less the
+    // top-level "version" member and the comma that set it apart.
+    std::string compact = JsonValue::CompactText(text);
+    const std::string_view s = compact;
+    const auto stringEnd = [&s](size_t quote) {  // just past the closing quote
+        size_t i = quote + 1;
+        while (i < s.size() && s[i] != '"') i += s[i] == '\\' ? 2 : 1;
+        return std::min(i + 1, s.size());
+    };
+    constexpr std::string_view kKey = "\"version\":";
+    int depth = 0;
+    bool atKey = false;
+    for (size_t i = 0; i < s.size();) {
+        const char c = s[i];
+        if (c == '"') {
+            if (depth == 1 && atKey && s.substr(i, kKey.size()) == kKey) {
+                // The value ends at the next ',' or '}' of the top level.
+                size_t end = i + kKey.size();
+                int inner = 0;
+                while (end < s.size()) {
+                    const char v = s[end];
+                    if (v == '"') {
+                        end = stringEnd(end);
+                        continue;
+                    }
+                    if (inner == 0 && (v == ',' || v == '}')) break;
+                    if (v == '{' || v == '[') ++inner;
+                    if (v == '}' || v == ']') --inner;
+                    ++end;
+                }
+                size_t start = i;
+                if (s[start - 1] == ',')
+                    --start;
+                else if (end < s.size() && s[end] == ',')
+                    ++end;
+                compact.erase(start, end - start);
+                break;
+            }
+            atKey = false;
+            i = stringEnd(i);
+            continue;
+        }
+        if (c == '{' || c == '[') {
+            ++depth;
+            atKey = c == '{' && depth == 1;
+        } else if (c == '}' || c == ']') {
+            --depth;
+        } else if (c == ',') {
+            atKey = depth == 1;
+        }
+        ++i;
+    }
+    return Sha256Hex(compact);
+}
+
 CatalogParseResult Catalog::Parse(std::string_view text) {
     CatalogParseResult out;
     JsonResult<JsonValue> parsed = JsonValue::Parse(text);
@@ -147,7 +361,7 @@ CatalogParseResult Catalog::Parse(std::string_view text) {
         out.error = "catalog is not JSON: " + parsed.error;
         return out;
     }
-    const JsonValue& doc = parsed.value;
+    JsonValue& doc = parsed.value;
     if (!doc.IsObject()) {
         out.error = "catalog is not a JSON object";
         return out;
@@ -167,11 +381,12 @@ CatalogParseResult Catalog::Parse(std::string_view text) {
         out.error = "catalog has no version";
         return out;
     }
-    if (VersionOf(doc) != *version->StringIf()) {
+    // From the text: the same as VersionOf(doc) without writing the document.
+    if (VersionOfText(text) != *version->StringIf()) {
         out.error = "catalog does not match its version (damaged or edited by hand)";
         return out;
     }
-    const JsonValue* entries = doc.Find("entries");
+    JsonValue* entries = doc.Find("entries");
     if (!entries || !entries->IsObject()) {
         out.error = "catalog has no entries";
         return out;
@@ -179,20 +394,21 @@ CatalogParseResult Catalog::Parse(std::string_view text) {
 
     Catalog c;
     c.version_ = *version->StringIf();
-    for (const auto& [key, value] : *entries->ObjectIf()) {
+    c.byPath_.reserve(entries->Size());
+    for (auto& [key, value] : *entries->ObjectIf()) {
         std::string why;
         std::optional<CatalogEntry> e = ReadEntry(key, value, why);
         if (!e) {
             out.problems.push_back("catalog entry \"" + key + "\" refused: " + why);
             continue;
         }
-        if (c.byPath_.count(e->path)) {
+        if (!c.byPath_.try_emplace(e->path, key).second) {
             out.problems.push_back("catalog entry \"" + key + "\" refused: path \"" + e->path +
                                    "\" belongs to another key");
             continue;
         }
-        c.byPath_.emplace(e->path, key);
-        c.entries_.emplace(key, std::move(*e));
+        // Written catalogs list their keys in order: each lands at the end.
+        c.entries_.emplace_hint(c.entries_.end(), std::move(key), std::move(*e));
     }
     for (auto& entry : c.entries_) {
         // Named, not a structured binding: clang 14 cannot capture those.

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/json/JsonValue.h"
@@ -66,6 +67,17 @@ public:
     // they depend on, sorted by key; empty when the name is neither.
     std::optional<std::vector<const CatalogEntry*>> Resolve(std::string_view labelOrKey) const;
 
+    // A binary copy of this catalog and of the refusals its text gave, so
+    // that a later start can skip reading that text again: tied to the
+    // SHA-256 of the text (`textHash`) and sealed with the SHA-256 of its own
+    // bytes.
+    std::string Snapshot(std::string_view textHash, const std::vector<std::string>& problems) const;
+    // What a snapshot of the text with `textHash` holds. Empty when the
+    // snapshot is of another text, or not whole (`damaged` then set): bytes
+    // that do not match their seal, or a catalog that Parse would not give.
+    static std::optional<CatalogParseResult> FromSnapshot(std::string_view bytes,
+                                                          std::string_view textHash, bool& damaged);
+
     // Building (the catalog tool, tests). Version() is brought up to date by
     // ToText() and Seal().
     void Add(CatalogEntry entry);
@@ -75,11 +87,18 @@ public:
 private:
     JsonValue ToJson() const;  // without the version
     static std::string VersionOf(const JsonValue& doc);
+    // VersionOf the document `text` holds, for text that parses as one.
+    static std::string VersionOfText(std::string_view text);
 
     std::string version_;
     EntryMap entries_;
     LabelMap labels_;  // keys sorted, unique
-    std::map<std::string, std::string, std::less<>> byPath_;
+    // Path to key; looked up, never walked in order.
+    struct PathHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    std::unordered_map<std::string, std::string, PathHash, std::equal_to<>> byPath_;
 };
 
 struct CatalogParseResult {

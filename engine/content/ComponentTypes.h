@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <typeindex>
 #include <vector>
 
 #include "engine/core/AuthoredCalls.h"
@@ -15,6 +16,11 @@ namespace engine {
 // Component types known to scene files: the type name, a factory and, for
 // types with a Describe, their authored fields (one declaration per class,
 // read from files and written by dumps and clones).
+//
+// A described type is registered at static initialisation by name only and
+// describes itself on first use: found by name, or a method called on a
+// component of its kind (a subclass included). Describing the game's every
+// type at start touched most of its code, and a run meets a few of them.
 class ComponentTypes {
 public:
     struct Info {
@@ -35,34 +41,50 @@ public:
         static_assert(std::is_base_of_v<Component, T>);
         ComponentRegistry::Register<T>(name);
         Info info;
-        info.name = name;
+        info.name = std::move(name);
         info.unique = unique;
         if constexpr (DescribedRecord<T>) {
-            const Fields<T>& f = Fields<T>::Get();
-            for (const auto& m : f.Methods()) AuthoredMethods::Add<T>(m.name, m.method);
-            for (size_t i = 0; i < f.Count(); ++i) info.fields.push_back(f.NameAt(i));
-            info.read = [](Component& c, const JsonValue& in, FieldIO& io) {
-                return Fields<T>::Get().Read(in, static_cast<T&>(c), io);
-            };
-            info.write = [](const Component& c, FieldIO& io) {
-                return Fields<T>::Get().Write(static_cast<const T&>(c), io);
-            };
-            if (f.PartCount() > 0) {
-                ComponentRegistry::SetPartFinder(typeid(T), [](Component& c) {
-                    Fields<T>::Get().FindParts(static_cast<T&>(c));
-                });
-                info.unsetParts = [](Component& c) {
-                    return Fields<T>::Get().UnsetParts(static_cast<T&>(c));
-                };
-            }
+            ComponentRegistry::SetPartFinder(
+                typeid(T), [](Component& c) { Fields<T>::Get().FindParts(static_cast<T&>(c)); });
+            AddWaiting(std::move(info), typeid(T), &Describe<T>,
+                       [](const Component& c) { return dynamic_cast<const T*>(&c) != nullptr; });
+        } else {
+            Add(std::move(info));
         }
-        Add(std::move(info));
     }
 
     static const Info* Find(std::string_view name);
 
 private:
+    using Describer = void (*)(Info& info, int order);
+    using KindTest = bool (*)(const Component& c);
+
+    // What registering a described type did at once before: its fields,
+    // readers and writers, and its methods bound (`order` keeps them where
+    // the registration would have put them); its described bases too.
+    template <class T>
+    static void Describe(Info& info, int order) {
+        const Fields<T>& f = Fields<T>::Get();
+        for (const auto& m : f.Methods()) AuthoredMethods::Add<T>(m.name, m.method, order);
+        for (size_t i = 0; i < f.Count(); ++i) info.fields.push_back(f.NameAt(i));
+        info.read = [](Component& c, const JsonValue& in, FieldIO& io) {
+            return Fields<T>::Get().Read(in, static_cast<T&>(c), io);
+        };
+        info.write = [](const Component& c, FieldIO& io) {
+            return Fields<T>::Get().Write(static_cast<const T&>(c), io);
+        };
+        if (f.PartCount() > 0) {
+            info.unsetParts = [](Component& c) {
+                return Fields<T>::Get().UnsetParts(static_cast<T&>(c));
+            };
+        }
+        for (std::type_index base : f.Bases()) DescribeType(base);
+    }
+
     static void Add(Info info);
+    static void AddWaiting(Info info, std::type_index type, Describer describe, KindTest isA);
+    // Describes the registered type `type` if it waits.
+    static void DescribeType(std::type_index type);
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/content/ContentFiles.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -36,10 +37,18 @@ std::optional<std::string> ContentFiles::Read(const Path& path, std::string& why
         why = errno == ENOENT ? "missing" : Errno("open");
         return std::nullopt;
     }
+    // Straight into a buffer of the file's size, one byte over so that the
+    // read that meets the end needs no more: growing one by doubling copied
+    // and faulted in twice the bytes of the large files read at every start.
     std::string out;
-    char buf[64 * 1024];
+    struct stat st {};
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0)
+        out.resize(static_cast<size_t>(st.st_size) + 1);
+    constexpr size_t kMore = 64 * 1024;  // when the size is unknown or the file grew
+    size_t got = 0;
     for (;;) {
-        ssize_t n = ::read(fd, buf, sizeof buf);
+        if (got == out.size()) out.resize(got + kMore);
+        ssize_t n = ::read(fd, out.data() + got, out.size() - got);
         if (n < 0) {
             if (errno == EINTR) continue;
             why = Errno("read");
@@ -47,9 +56,10 @@ std::optional<std::string> ContentFiles::Read(const Path& path, std::string& why
             return std::nullopt;
         }
         if (n == 0) break;
-        out.append(buf, static_cast<size_t>(n));
+        got += static_cast<size_t>(n);
     }
     ::close(fd);
+    out.resize(got);
     return out;
 }
 
@@ -68,7 +78,8 @@ ContentFiles::Path ContentFiles::TempPathFor(const Path& path) {
     return temp;
 }
 
-bool ContentFiles::WriteAtomic(const Path& path, std::string_view bytes, std::string& why) {
+bool ContentFiles::WriteAtomic(const Path& path, std::string_view bytes, std::string& why,
+                               bool durable) {
     std::error_code ec;
     if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ec);
     if (ec) {
@@ -93,7 +104,7 @@ bool ContentFiles::WriteAtomic(const Path& path, std::string_view bytes, std::st
         }
         done += static_cast<size_t>(n);
     }
-    bool ok = ::fsync(fd) == 0;
+    bool ok = !durable || ::fsync(fd) == 0;
     if (!ok) why = Errno("fsync");
     ::close(fd);
     if (ok && ::rename(temp.c_str(), path.c_str()) != 0) {

@@ -20,8 +20,10 @@ public:
     static std::optional<uint64_t> SizeOf(const Path& path);
     // Writes a temporary file next to `path`, flushes it and renames it over
     // `path`, so readers see the old bytes or the new ones, never a mix.
-    // Creates missing parent folders.
-    static bool WriteAtomic(const Path& path, std::string_view bytes, std::string& why);
+    // Creates missing parent folders. Not `durable`: not flushed to the disk
+    // before the rename, for a file whose loss in a crash costs nothing.
+    static bool WriteAtomic(const Path& path, std::string_view bytes, std::string& why,
+                            bool durable = true);
     // A temporary name next to `path`, unique to this process and thread.
     static Path TempPathFor(const Path& path);
     // Flushes a file written by other means and renames it over `to`.

@@ -48,9 +48,15 @@ std::string Sha256::FinishHex() {
 
 bool IsSha256Hex(std::string_view text) {
     if (text.size() != 64) return false;
-    for (char c : text)
-        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) return false;
-    return true;
+    // No branch per digit: digits and letters come in no order, and every
+    // catalog entry has a hash to check.
+    bool ok = true;
+    for (char c : text) {
+        const auto u = static_cast<unsigned char>(c);
+        ok &=
+            (static_cast<unsigned char>(u - '0') <= 9) | (static_cast<unsigned char>(u - 'a') <= 5);
+    }
+    return ok;
 }
 
 }  // namespace engine

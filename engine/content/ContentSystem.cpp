@@ -27,6 +27,9 @@ namespace {
 constexpr const char* kCatalogFile = "catalog.json";
 constexpr const char* kCatalogHashFile = "catalog.hash";
 constexpr const char* kIndexFile = "index.json";
+// Parsed copies of the catalogs, by where their text came from.
+constexpr const char* kBuiltInSnapshotFile = "built-in.catalog";
+constexpr const char* kKeptSnapshotFile = "catalog.snapshot";
 constexpr size_t kMaxCatalogBytes = size_t{16} << 20;
 // A blocking wait only ever waits for local file reads.
 constexpr auto kWaitLimit = std::chrono::seconds(10);
@@ -112,6 +115,34 @@ struct ContentSystem::PendingLoad {
     std::vector<std::weak_ptr<LoadHandle>> handles;
 };
 
+namespace {
+
+// A catalog text read as Catalog::Parse reads it, through the snapshot that
+// an earlier start left in the download cache: reading and checking the
+// text was most of a start's content work. A snapshot of another text is
+// replaced; a damaged one is named in `warnings` and replaced.
+CatalogParseResult ReadCatalog(std::string_view text, const std::filesystem::path& snapshotFile,
+                               std::vector<std::string>& warnings) {
+    const std::string textHash = Sha256Hex(text);
+    std::string why;
+    if (auto bytes = ContentFiles::Read(snapshotFile, why)) {
+        bool damaged = false;
+        if (auto kept = Catalog::FromSnapshot(*bytes, textHash, damaged)) return std::move(*kept);
+        if (damaged)
+            warnings.push_back("content catalog snapshot \"" + snapshotFile.string() +
+                               "\" is damaged; the catalog is read again");
+    }
+    CatalogParseResult parsed = Catalog::Parse(text);
+    // A lost snapshot only means reading the text again; a torn one fails
+    // its seal, so it need not reach the disk before the start goes on.
+    if (parsed.catalog)
+        ContentFiles::WriteAtomic(snapshotFile, parsed.catalog->Snapshot(textHash, parsed.problems),
+                                  why, /*durable=*/false);
+    return parsed;
+}
+
+}  // namespace
+
 struct ContentSystem::InitJob {
     Path root;
     Path cacheRoot;
@@ -137,7 +168,8 @@ struct ContentSystem::InitJob {
             out.error =
                 "no content catalog at \"" + (root / kCatalogFile).string() + "\" (" + why + ")";
         } else {
-            CatalogParseResult parsed = Catalog::Parse(*text);
+            CatalogParseResult parsed =
+                ReadCatalog(*text, cacheRoot / kBuiltInSnapshotFile, out.warnings);
             for (auto& p : parsed.problems) out.warnings.push_back("built-in " + p);
             if (parsed.catalog) {
                 out.builtIn = std::make_shared<Catalog>(std::move(*parsed.catalog));
@@ -170,7 +202,7 @@ struct ContentSystem::InitJob {
             ContentFiles::Remove(cacheRoot / kCatalogFile);
             return;
         }
-        CatalogParseResult parsed = Catalog::Parse(*kept);
+        CatalogParseResult parsed = ReadCatalog(*kept, cacheRoot / kKeptSnapshotFile, out.warnings);
         for (auto& p : parsed.problems) out.warnings.push_back("downloaded " + p);
         if (parsed.catalog)
             out.downloaded = std::make_shared<Catalog>(std::move(*parsed.catalog));
@@ -787,7 +819,7 @@ void ContentSystem::WaitLoad(LoadHandle& h) {
     FinishLoad(p, &job.out, true);
 }
 
-std::shared_ptr<Asset> ContentSystem::MakeAsset(const CatalogEntry& e, const LoadOutput& out,
+std::shared_ptr<Asset> ContentSystem::MakeAsset(const CatalogEntry& e, LoadOutput& out,
                                                 std::string& error) {
     if (!out.ok) {
         error = out.error;
@@ -816,8 +848,7 @@ std::shared_ptr<Asset> ContentSystem::MakeAsset(const CatalogEntry& e, const Loa
     return asset;
 }
 
-void ContentSystem::FinishLoad(const std::shared_ptr<PendingLoad>& p, const LoadOutput* out,
-                               bool defer) {
+void ContentSystem::FinishLoad(const std::shared_ptr<PendingLoad>& p, LoadOutput* out, bool defer) {
     if (p->finished) return;
     p->finished = true;
     if (auto it = inFlight_.find(p->liveKey); it != inFlight_.end() && it->second == p)
@@ -863,7 +894,8 @@ std::shared_ptr<Asset> ContentSystem::LoadNow(std::string_view key) {
     if (auto it = live_.find(LiveKey(*e)); it != live_.end())
         if (auto asset = it->second.lock()) return asset;
     std::string error;
-    std::shared_ptr<Asset> asset = MakeAsset(*e, RunLoad(PlanLoad(*e)), error);
+    LoadOutput out = RunLoad(PlanLoad(*e));
+    std::shared_ptr<Asset> asset = MakeAsset(*e, out, error);
     if (!asset) Log::Error("content \"" + e->key + "\" failed to load: " + error);
     return asset;
 }

@@ -148,9 +148,9 @@ private:
 
     void StartLoad(const std::shared_ptr<LoadHandle>& h);
     void WaitLoad(LoadHandle& h);
-    void FinishLoad(const std::shared_ptr<PendingLoad>& p, const LoadOutput* out, bool defer);
-    std::shared_ptr<Asset> MakeAsset(const CatalogEntry& e, const LoadOutput& out,
-                                     std::string& error);
+    void FinishLoad(const std::shared_ptr<PendingLoad>& p, LoadOutput* out, bool defer);
+    // Consumes `out`'s document.
+    std::shared_ptr<Asset> MakeAsset(const CatalogEntry& e, LoadOutput& out, std::string& error);
     // Blocking load for scene files (local files only).
     std::shared_ptr<Asset> LoadNow(std::string_view key);
     void PurgeDamaged(const LoadOutput& out);

@@ -33,6 +33,27 @@ bool Known(const std::array<const char*, N>& keys, std::string_view k) {
     return false;
 }
 
+// Describes the component types an entry and its templates name, before
+// any of its fields are read: a call read from a file names a method of a
+// type that may come later in it, and a method unknown then would have every
+// type describe itself (ComponentTypes).
+void DescribeTypesIn(const JsonValue& entry, int depth) {
+    if (!entry.IsObject() || depth > kMaxTemplateDepth) return;
+    if (const JsonValue* t = entry.Find("template")) {
+        const JsonValue* doc = t->StringIf() ? FindTemplate(*t->StringIf()) : nullptr;
+        if (const JsonValue* root = doc && doc->IsObject() ? doc->Find("root") : nullptr)
+            DescribeTypesIn(*root, depth + 1);
+        return;
+    }
+    if (const JsonValue* comps = entry.Find("components"); comps && comps->ArrayIf())
+        for (const JsonValue& c : *comps->ArrayIf())
+            if (const JsonValue* type = c.IsObject() ? c.Find("type") : nullptr;
+                type && type->StringIf())
+                ComponentTypes::Find(*type->StringIf());
+    if (const JsonValue* kids = entry.Find("children"); kids && kids->ArrayIf())
+        for (const JsonValue& c : *kids->ArrayIf()) DescribeTypesIn(c, depth);
+}
+
 class Builder {
 public:
     Builder(std::string_view source, int depth) : depth_(depth) { ctx.source = source; }
@@ -251,6 +272,7 @@ bool SceneFile::BuildScene(const JsonValue& doc, Scene& scene, std::string_view 
         Log::Error("\"" + std::string(sourceName) + "\" is not a scene file");
         return false;
     }
+    for (const JsonValue& root : *objects->ArrayIf()) DescribeTypesIn(root, 0);
     Builder b(sourceName, 0);
     for (const JsonValue& root : *objects->ArrayIf()) b.BuildNode(root, nullptr);
     b.ctx.ResolveFixups();
@@ -264,6 +286,7 @@ Node* SceneFile::Instantiate(const JsonValue& templateDoc, Node* parent,
         Log::Error("\"" + std::string(sourceName) + "\" is not a template");
         return nullptr;
     }
+    DescribeTypesIn(*root, 0);
     Builder b(sourceName, 0);
     return BuildRoot(b, *root, parent);
 }

@@ -9,29 +9,48 @@ namespace engine {
 namespace {
 struct Typed {
     std::type_index type;
+    int order;
     std::function<bool(Component&)> call;
 };
 std::map<std::string, std::vector<Typed>, std::less<>>& Table() {
     static std::map<std::string, std::vector<Typed>, std::less<>> t;
     return t;
 }
+AuthoredMethods::LateTypes& Late() {
+    static AuthoredMethods::LateTypes late;
+    return late;
+}
 }  // namespace
 
-void AuthoredMethods::AddEntry(std::string name, std::type_index type, Entry entry) {
+int AuthoredMethods::NextOrder() {
+    static int next = 0;
+    return next++;
+}
+
+void AuthoredMethods::SetLateTypes(LateTypes late) {
+    Late() = late;
+}
+
+void AuthoredMethods::AddEntry(std::string name, std::type_index type, int order, Entry entry) {
     auto& list = Table()[std::move(name)];
     for (auto& e : list)
         if (e.type == type) {
             e.call = std::move(entry);
             return;
         }
-    list.push_back({type, std::move(entry)});
+    auto at = list.begin();
+    while (at != list.end() && at->order <= order) ++at;
+    list.insert(at, {type, order, std::move(entry)});
 }
 
 bool AuthoredMethods::Has(std::string_view name) {
-    return Table().find(name) != Table().end();
+    if (Table().find(name) != Table().end()) return true;
+    return Late().addAll && Late().addAll() && Table().find(name) != Table().end();
 }
 
 bool AuthoredMethods::CallOn(Component& target, std::string_view name) {
+    // Only entries of types the target is one of can take it.
+    if (Late().addKindsOf) Late().addKindsOf(target);
     auto it = Table().find(name);
     if (it == Table().end()) return false;
     for (const auto& e : it->second)

@@ -19,11 +19,17 @@ namespace engine {
 //
 // A method added on a base class is found for every subclass. Adding the
 // same name for the same type again replaces the earlier entry.
+//
+// Types may add their methods late (component types describe themselves on
+// first use): `order` then keeps the entries of one name in the order their
+// types were registered; a call first has the waiting types its target is
+// one of add theirs, and a name not found has every waiting type add theirs.
+// Either way a call meets the entry it met when every type added at once.
 class AuthoredMethods {
 public:
     template <class T>
-    static void Add(std::string name, void (T::*method)()) {
-        AddEntry(std::move(name), typeid(T), [method](Component& c) {
+    static void Add(std::string name, void (T::*method)(), int order = NextOrder()) {
+        AddEntry(std::move(name), typeid(T), order, [method](Component& c) {
             T* t = dynamic_cast<T*>(&c);
             if (!t) return false;
             (t->*method)();
@@ -36,9 +42,18 @@ public:
     static bool Call(Object& target, std::string_view name);
     static bool Has(std::string_view name);
 
+    // The place of an entry added now among those of its name.
+    static int NextOrder();
+    // What adds the methods of types still waiting (the component types).
+    struct LateTypes {
+        bool (*addAll)() = nullptr;  // every one; true when any was waiting
+        void (*addKindsOf)(const Component& target) = nullptr;  // those `target` is one of
+    };
+    static void SetLateTypes(LateTypes late);
+
 private:
     using Entry = std::function<bool(Component&)>;
-    static void AddEntry(std::string name, std::type_index type, Entry entry);
+    static void AddEntry(std::string name, std::type_index type, int order, Entry entry);
 };
 
 // An event list wired in a scene file: each call names an object of the

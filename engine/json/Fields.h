@@ -7,6 +7,7 @@
 #include <string_view>
 #include <tuple>
 #include <type_traits>
+#include <typeindex>
 #include <utility>
 #include <vector>
 
@@ -205,8 +206,11 @@ public:
             Add(slot.name, std::make_unique<BaseEntry<B>>(slot.entry.get()));
         }
         for (const auto& part : base.parts_) parts_.push_back(std::make_unique<BasePart<B>>(*part));
+        bases_.emplace_back(typeid(B));
         return *this;
     }
+    // The described bases declared with Base(), in order.
+    const std::vector<std::type_index>& Bases() const { return bases_; }
 
     // A method without arguments that scene files may wire to events; it is
     // bound under `name` when T is registered as a component type. Methods of
@@ -499,6 +503,7 @@ private:
 
     std::vector<Slot> slots_;  // declaration order
     std::vector<BoundMethod> methods_;
+    std::vector<std::type_index> bases_;
     std::vector<size_t> byName_;  // indices into slots_, sorted by name
     std::vector<std::unique_ptr<RecordRule>> rules_;
     std::vector<std::unique_ptr<PartEntry>> parts_;

@@ -221,6 +221,9 @@ double JsonValue::NumberOr(double fallback) const {
 const std::string* JsonValue::StringIf() const {
     return std::get_if<std::string>(&v_);
 }
+std::string* JsonValue::StringIf() {
+    return std::get_if<std::string>(&v_);
+}
 const JsonValue::Array* JsonValue::ArrayIf() const {
     return std::get_if<Array>(&v_);
 }

@@ -4,8 +4,12 @@
 // took four times as long.
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
+#include <deque>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <unordered_set>
 #include <vector>
@@ -102,14 +106,35 @@ private:
         return true;
     }
 
+    // Items and members are gathered on a scratch list of their depth, kept
+    // from one container to the next, and moved into a container of the
+    // exact size at the end: one allocation per container instead of one
+    // per doubling, and no growing copies.
+    // A deque, so that opening a deeper list keeps the shallower ones in place.
+    template <class T>
+    static std::vector<T>& Scratch(std::deque<std::vector<T>>& lists, size_t depth) {
+        if (lists.size() <= depth) lists.resize(depth + 1);
+        return lists[depth];
+    }
+
+    template <class T>
+    static std::vector<T> TakeExact(std::vector<T>& scratch) {
+        std::vector<T> exact;
+        exact.reserve(scratch.size());
+        std::move(scratch.begin(), scratch.end(), std::back_inserter(exact));
+        scratch.clear();
+        return exact;
+    }
+
     bool Array(JsonValue& out, size_t depth) {
         if (!Open(depth)) return false;
-        out = JsonValue::MakeArray();
-        JsonValue::Array& items = *out.ArrayIf();
         if (p_ != end_ && *p_ == ']') {
             ++p_;
+            out = JsonValue::MakeArray();
             return true;
         }
+        JsonValue::Array& items = Scratch(arrays_, depth);
+        items.clear();
         while (true) {
             items.emplace_back();
             if (!Value(items.back(), depth + 1)) return false;
@@ -117,6 +142,7 @@ private:
             if (p_ == end_) return Fail("unexpected end of text, ',' or ']' was expected");
             if (*p_ == ']') {
                 ++p_;
+                out = JsonValue(TakeExact(items));
                 return true;
             }
             if (*p_ != ',') return Fail("',' or ']' was expected");
@@ -127,13 +153,14 @@ private:
 
     bool Object(JsonValue& out, size_t depth) {
         if (!Open(depth)) return false;
-        out = JsonValue::MakeObject();
-        JsonValue::Object& members = *out.ObjectIf();
-        std::unordered_set<size_t> hashes;  // of the keys, once the object is large
         if (p_ != end_ && *p_ == '}') {
             ++p_;
+            out = JsonValue::MakeObject();
             return true;
         }
+        JsonValue::Object& members = Scratch(objects_, depth);
+        members.clear();
+        std::unordered_set<size_t> hashes;  // of the keys, once the object is large
         while (true) {
             if (p_ == end_ || *p_ != '"')
                 return Fail("a member name in double quotes was expected");
@@ -154,6 +181,7 @@ private:
             if (p_ == end_) return Fail("unexpected end of text, ',' or '}' was expected");
             if (*p_ == '}') {
                 ++p_;
+                out = JsonValue(TakeExact(members));
                 return true;
             }
             if (*p_ != ',') return Fail("',' or '}' was expected");
@@ -269,14 +297,38 @@ private:
         return 0;
     }
 
+    // Whether none of the eight bytes at q is a quote, a backslash, a
+    // control character or non-ASCII (a test of all eight at once that may
+    // say no wrongly, never yes).
+    static bool EightPlain(const char* q) {
+        constexpr uint64_t kOnes = 0x0101010101010101ULL;
+        constexpr uint64_t kHigh = 0x8080808080808080ULL;
+        uint64_t v = 0;
+        std::memcpy(&v, q, sizeof v);
+        const auto zeroByte = [](uint64_t x) { return (x - kOnes) & ~x & kHigh; };
+        return (zeroByte(v ^ (kOnes * '"')) | zeroByte(v ^ (kOnes * '\\')) |
+                ((v - kOnes * 0x20) & ~v & kHigh) | (v & kHigh)) == 0;
+    }
+
     bool String(std::string& out) {
         ++p_;  // the opening quote
         while (true) {
-            // The plain run up to the next quote, escape, control or non-ASCII byte.
+            // The run up to the next quote, escape, control character or
+            // invalid UTF-8, appended at once.
             const char* run = p_;
             while (p_ != end_) {
+                if (end_ - p_ >= 8 && EightPlain(p_)) {
+                    p_ += 8;
+                    continue;
+                }
                 const auto c = static_cast<unsigned char>(*p_);
-                if (c == '"' || c == '\\' || c < 0x20 || c >= 0x80) break;
+                if (c >= 0x80) {
+                    const size_t n = Utf8Length();
+                    if (n == 0) break;
+                    p_ += n;
+                    continue;
+                }
+                if (c == '"' || c == '\\' || c < 0x20) break;
                 ++p_;
             }
             out.append(run, static_cast<size_t>(p_ - run));
@@ -291,10 +343,7 @@ private:
             } else if (c < 0x20) {
                 return Fail("a control character in a string must be escaped");
             } else {
-                const size_t n = Utf8Length();
-                if (n == 0) return Fail("invalid UTF-8 in a string");
-                out.append(p_, n);
-                p_ += n;
+                return Fail("invalid UTF-8 in a string");
             }
         }
     }
@@ -363,9 +412,72 @@ private:
     const char* begin_;
     const char* end_;
     std::string error_;
+    std::deque<JsonValue::Array> arrays_;    // scratch lists by depth
+    std::deque<JsonValue::Object> objects_;  // scratch lists by depth
 };
 
 }  // namespace
+
+std::string JsonValue::CompactText(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    const char* p = text.data();
+    const char* const end = p + text.size();
+    if (end - p >= 3 && p[0] == '\xEF' && p[1] == '\xBB' && p[2] == '\xBF') p += 3;
+    // A token whose text may differ from Dump's goes through the value.
+    const auto rewrite = [&out](std::string_view token) {
+        JsonResult<JsonValue> v = Parse(token);
+        if (v)
+            v.value.DumpTo(out);
+        else
+            out.append(token);
+    };
+    while (p < end) {
+        const char c = *p;
+        if (c == ' ' || c == '\n' || c == '\r' || c == '\t') {
+            ++p;
+        } else if (c == '"') {
+            // Without an escape a string is written as it stands: Parse
+            // took only valid UTF-8 and no control character.
+            const char* start = p++;
+            bool escaped = false;
+            while (p < end && *p != '"') {
+                if (*p == '\\') {
+                    escaped = true;
+                    p = end - p > 1 ? p + 2 : end;
+                } else {
+                    ++p;
+                }
+            }
+            if (p < end) ++p;
+            const std::string_view token(start, static_cast<size_t>(p - start));
+            if (escaped)
+                rewrite(token);
+            else
+                out.append(token);
+        } else if (c == '-' || (c >= '0' && c <= '9')) {
+            // Integers within 18 digits are written as they stand, but "-0".
+            const char* start = p;
+            bool integer = true;
+            for (++p; p < end; ++p) {
+                const char d = *p;
+                if (d >= '0' && d <= '9') continue;
+                if (d != '.' && d != 'e' && d != 'E' && d != '+' && d != '-') break;
+                integer = false;
+            }
+            const std::string_view token(start, static_cast<size_t>(p - start));
+            const size_t digits = token.size() - (c == '-' ? 1 : 0);
+            if (integer && digits <= 18 && token != "-0")
+                out.append(token);
+            else
+                rewrite(token);
+        } else {
+            out += c;  // brackets, braces, ',' ':' and the letters of literals
+            ++p;
+        }
+    }
+    return out;
+}
 
 JsonResult<JsonValue> JsonValue::Parse(std::string_view text) {
     JsonResult<JsonValue> result;

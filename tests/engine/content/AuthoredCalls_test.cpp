@@ -34,6 +34,20 @@ public:
     static void Describe(Fields<SlidingDoor>& f) { f.Base<Door>(); }
 };
 
+// A base and a subclass that both bind "Switch", the base first, with no
+// Base() between them: a call on a subclass takes the base's entry, as the
+// first one of its kinds.
+class Lamp : public Behaviour {
+public:
+    static void Describe(Fields<Lamp>& f) { f.Method("Switch", &Lamp::Switch); }
+    void Switch() { gCalls.push_back("Lamp.Switch"); }
+};
+class DimLamp : public Lamp {
+public:
+    static void Describe(Fields<DimLamp>& f) { f.Method("Switch", &DimLamp::Switch); }
+    void Switch() { gCalls.push_back("DimLamp.Switch"); }
+};
+
 class Wiring : public Behaviour {
 public:
     static void Describe(Fields<Wiring>& f) { f.Field("onUse", &Wiring::onUse); }
@@ -94,6 +108,21 @@ TEST_F(AuthoredCallsTest, FileWiredCallsReachNodesComponentsAndSubclassesInOrder
     EXPECT_EQ(gCalls, (std::vector<std::string>{"b.Open", "b.Open"}))
         << "destroyed targets are skipped";
     EXPECT_FALSE(log_.Contains("has no method")) << "reported once";
+}
+
+TEST_F(AuthoredCallsTest, CallsMeetTheEntryOfTheirFirstKindWhateverWasDescribedBefore) {
+    // Types describe themselves on first use (registered here, so that no
+    // earlier test has had them described): the subclass is found by name
+    // before any lamp is called, the base is not.
+    ComponentTypes::Register<Lamp>("Lamp");
+    ComponentTypes::Register<DimLamp>("DimLamp");
+    ASSERT_NE(ComponentTypes::Find("DimLamp"), nullptr);
+    Node* n = Node::Create("L");
+    DimLamp* dim = n->AddComponent<DimLamp>();
+    EXPECT_TRUE(AuthoredMethods::CallOn(*dim, "Switch"));
+    EXPECT_TRUE(AuthoredMethods::Call(*n, "Switch"));
+    EXPECT_FALSE(AuthoredMethods::CallOn(*dim, "Open")) << "a method of another kind";
+    EXPECT_EQ(gCalls, (std::vector<std::string>{"Lamp.Switch", "Lamp.Switch"}));
 }
 
 TEST_F(AuthoredCallsTest, ButtonRunsItsWiredCallsBeforeRunTimeListeners) {

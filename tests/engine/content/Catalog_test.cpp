@@ -6,6 +6,7 @@
 
 #include "engine/content/ContentHash.h"
 #include "engine/content/MediaInfo.h"
+#include "engine/json/JsonValue.h"
 #include "tests/engine/content/ContentTestFiles.h"
 
 namespace {
@@ -62,6 +63,90 @@ TEST(CatalogTest, TextRoundTripsWithItsVersion) {
     Catalog changed = c;
     changed.Add(Entry("DataConfig", "data/DataConfig.json", "data", "{\"a\":1}"));
     EXPECT_NE(Catalog::Parse(changed.ToText()).catalog->Version(), c.Version());
+}
+
+TEST(CatalogTest, VersionCoversTheDocumentHoweverItIsWritten) {
+    // The version is checked against the text's content: member order,
+    // white space and escapes as a tool may write them do not change it.
+    Catalog c = Sample();
+    engine::JsonResult<engine::JsonValue> doc = engine::JsonValue::Parse(c.ToText());
+    ASSERT_TRUE(doc);
+    std::string pretty =
+        "{\n  \"format\": 1,\n  \"entries\": " + doc.value.Find("entries")->Dump() +
+        ",\n  \"labels\": " + doc.value.Find("labels")->Dump() +
+        ",\n  \"hashAlgorithm\": \"sha256\"";
+    engine::JsonValue reordered = engine::JsonValue::MakeObject();
+    reordered.Set("format", 1);
+    reordered.Set("entries", *doc.value.Find("entries"));
+    reordered.Set("labels", *doc.value.Find("labels"));
+    reordered.Set("hashAlgorithm", "sha256");
+    const std::string version = engine::Sha256Hex(reordered.Dump());
+    for (const std::string& versionFirst :
+         {std::string("{\"version\": \"") + version + "\",",
+          std::string("{\"vers\\u0069on\":\"") + version + "\","}) {
+        std::string text = versionFirst + pretty.substr(1) + "}";
+        auto parsed = Catalog::Parse(text);
+        ASSERT_TRUE(parsed.catalog) << parsed.error << "\n" << text;
+        EXPECT_EQ(parsed.catalog->Version(), version);
+    }
+    std::string last = pretty + ",\"version\":\"" + version + "\"}";
+    EXPECT_TRUE(Catalog::Parse(last).catalog);
+    std::string middle = pretty;
+    middle.insert(middle.find("\"labels\""), "\"version\" : \"" + version + "\" ,\n  ");
+    EXPECT_TRUE(Catalog::Parse(middle + "}").catalog);
+    // The path of an entry written with an escape is the same path.
+    std::string slash = last;
+    slash.replace(slash.find("data/DataConfig"), 5, "data\\/");
+    EXPECT_TRUE(Catalog::Parse(slash).catalog);
+}
+
+TEST(CatalogTest, SnapshotGivesBackWhatTheTextGave) {
+    Catalog c = Sample();
+    CatalogEntry noHash = Entry("NoHash", "x.json");
+    noHash.hash = "abc";
+    c.Add(noHash);
+    const std::string text = c.ToText();
+    auto parsed = Catalog::Parse(text);
+    ASSERT_TRUE(parsed.catalog);
+    ASSERT_EQ(parsed.problems.size(), 1u);
+    const std::string hash = engine::Sha256Hex(text);
+    const std::string snapshot = parsed.catalog->Snapshot(hash, parsed.problems);
+
+    bool damaged = true;
+    auto back = Catalog::FromSnapshot(snapshot, hash, damaged);
+    ASSERT_TRUE(back && back->catalog);
+    EXPECT_FALSE(damaged);
+    EXPECT_EQ(back->catalog->ToText(), parsed.catalog->ToText());
+    EXPECT_EQ(back->catalog->Version(), parsed.catalog->Version());
+    EXPECT_EQ(back->problems, parsed.problems);
+    EXPECT_EQ(back->catalog->Find("click")->length, 0.25);
+    EXPECT_EQ(back->catalog->FindByPath("data/DataConfig.json")->key, "DataConfig");
+
+    // Of another text: not used, and no damage.
+    EXPECT_FALSE(Catalog::FromSnapshot(snapshot, engine::Sha256Hex("{}"), damaged));
+    EXPECT_FALSE(damaged);
+    // Any changed byte, a short file or another file is damage.
+    for (size_t at : {size_t{0}, snapshot.size() / 3, snapshot.size() / 2, snapshot.size() - 1}) {
+        std::string bad = snapshot;
+        bad[at] ^= 0x01;
+        EXPECT_FALSE(Catalog::FromSnapshot(bad, hash, damaged)) << at;
+        EXPECT_TRUE(damaged) << at;
+    }
+    for (const std::string& bad : {snapshot.substr(0, snapshot.size() - 1), std::string("{}")}) {
+        EXPECT_FALSE(Catalog::FromSnapshot(bad, hash, damaged));
+        EXPECT_TRUE(damaged);
+    }
+}
+
+TEST(CatalogTest, SealedSnapshotIsStillHeldToWhatParseAllows) {
+    // A snapshot whose seal was made anew over a path leaving the content
+    // folder is refused like damage: it never lends that path to a load.
+    Catalog evil = Sample();
+    evil.Add(Entry("Evil", "../outside.json"));
+    const std::string hash = engine::Sha256Hex("text");
+    bool damaged = false;
+    EXPECT_FALSE(Catalog::FromSnapshot(evil.Snapshot(hash, {}), hash, damaged));
+    EXPECT_TRUE(damaged);
 }
 
 TEST(CatalogTest, DamagedOrEditedCatalogIsRefused) {

@@ -6,6 +6,7 @@
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/content/BuiltInAssets.h"
+#include "engine/content/ContentHash.h"
 #include "engine/content/ContentSystem.h"
 #include "engine/content/FieldKinds.h"
 #include "engine/core/Routine.h"
@@ -54,6 +55,22 @@ protected:
         auto h = Content().LoadAsync(key);
         EXPECT_TRUE(StepUntilDone(*h)) << key;
         return h;
+    }
+    std::filesystem::path Snapshot() const {
+        return tmp_ / "data" / "content-cache" / "built-in.catalog";
+    }
+    std::string TextHash() const { return Sha256Hex(qvtest::ReadFile(root_ / "catalog.json")); }
+    // A start over a snapshot it must not use: the catalog comes from the
+    // text, and the snapshot is replaced by one of that text.
+    void ExpectSnapshotReplaced(const std::string& bytes) {
+        qvtest::WriteFile(Snapshot(), bytes);
+        ASSERT_TRUE(Ready());
+        EXPECT_EQ(Content().ActiveCatalog()->ToText(), catalog_.ToText());
+        bool damaged = true;
+        auto kept = Catalog::FromSnapshot(qvtest::ReadFile(Snapshot()), TextHash(), damaged);
+        ASSERT_TRUE(kept && kept->catalog);
+        EXPECT_FALSE(damaged);
+        EXPECT_EQ(kept->catalog->ToText(), catalog_.ToText());
     }
     Catalog catalog_;
     std::thread::id mainThread_;
@@ -120,6 +137,32 @@ TEST_F(ContentLoadTest, KeysLoadIntoTypedAssets) {
     EXPECT_EQ(AudioSystem::Get().Clips().Find("click"), clip);
     EXPECT_EQ(AudioSystem::Get().Clips().Find("icon_gold"), nullptr);  // not a sound
     EXPECT_EQ(AudioSystem::Get().Clips().Find("no_such_clip"), nullptr);
+}
+
+TEST_F(ContentLoadTest, CatalogIsReadThroughItsSnapshotInTheCache) {
+    // The snapshot is what a start reads when it was taken of this very
+    // text: one holding an entry the text lacks shows that it was used.
+    Catalog marked = catalog_;
+    CatalogEntry extra = *catalog_.Find("DataConfig");
+    extra.key = "FromSnapshot";
+    extra.path = "data/FromSnapshot.json";
+    marked.Add(extra);
+    qvtest::WriteFile(Snapshot(), marked.Snapshot(TextHash(), {}));
+    ASSERT_TRUE(Ready());
+    EXPECT_NE(Content().ActiveCatalog()->Find("FromSnapshot"), nullptr);
+    EXPECT_FALSE(log_.Contains("snapshot"));
+}
+
+TEST_F(ContentLoadTest, CatalogSnapshotOfAnotherTextIsReplacedWithoutAWord) {
+    ExpectSnapshotReplaced(catalog_.Snapshot(std::string(64, 'a'), {}));
+    EXPECT_FALSE(log_.Contains("snapshot"));
+}
+
+TEST_F(ContentLoadTest, DamagedCatalogSnapshotIsNamedAndReplaced) {
+    std::string damaged = catalog_.Snapshot(TextHash(), {});
+    damaged[damaged.size() - 3] ^= 0x20;
+    ExpectSnapshotReplaced(damaged);
+    EXPECT_TRUE(log_.Contains("is damaged; the catalog is read again"));
 }
 
 TEST_F(ContentLoadTest, FailedLoadsReportTheKey) {
