@@ -80,9 +80,13 @@ void AT00_DCHDJ_HK::ClickTriggerEle() {
         // Too late: the queue is lost; the keeper then says the line the
         // failure left on him. Taps stay ignored.
         TaskManualFail();
-        PXUtils::TimeTween(kFailLineDelay, {}, engine::Guard(this, [this] {
-                               if (AT_TriggerElement* giver = triggerEle.Get()) giver->ClickChat();
-                           })).SetTarget(this);
+        PXUtils::TimeTween(kFailLineDelay, {},
+                           engine::Guard(this,
+                                         [this] {
+                                             if (AT_TriggerElement* giver = triggerEle.Get())
+                                                 giver->ClickChat();
+                                         }))
+            .SetTarget(this);
         return;
     }
     if (hour == 7 || hour == 8) {

@@ -22,8 +22,8 @@ using DayNightTime = DayAndNightControl_HK::DayNightTime;
 
 void AT02_AZDMJ_HK::OnStart() {
     AT_IssueTask::OnStart();
-    OnDayChange(LevelSceneManager_HK::Subscribe(
-        *this, [this](DayNightTime state) { OnDayChange(state); }));
+    OnDayChange(
+        LevelSceneManager_HK::Subscribe(*this, [this](DayNightTime state) { OnDayChange(state); }));
 }
 
 void AT02_AZDMJ_HK::OnDayChange(DayNightTime state) {

@@ -22,8 +22,8 @@ void AT03_NP_HK::OnStart() {
     AT_IssueTask::OnStart();
     if (::ElementContent* e = ele.Get())
         e->SetL_ClickAction(engine::Action::Bind(this, &AT03_NP_HK::OnClickEle));
-    OnDayChange(LevelSceneManager_HK::Subscribe(
-        *this, [this](DayNightTime state) { OnDayChange(state); }));
+    OnDayChange(
+        LevelSceneManager_HK::Subscribe(*this, [this](DayNightTime state) { OnDayChange(state); }));
 }
 
 void AT03_NP_HK::OnDayChange(DayNightTime state) {

@@ -15,9 +15,8 @@ using DayNightTime = DayAndNightControl_HK::DayNightTime;
 
 void AT04_YBMJ_HK::TriggerTask() {
     AT_TaskBase::TriggerTask();
-    isNight = LevelSceneManager_HK::Subscribe(*this, [this](DayNightTime state) {
-                  OnDayChange(state);
-              }) == DayNightTime::Night;
+    isNight = LevelSceneManager_HK::Subscribe(
+                  *this, [this](DayNightTime state) { OnDayChange(state); }) == DayNightTime::Night;
     if (::ElementContent* e = ele.Get()) {
         nodesteps::SetShown(e, true);
         e->SetL_ClickAction(engine::Action::Bind(this, &AT04_YBMJ_HK::OnClickTFL));

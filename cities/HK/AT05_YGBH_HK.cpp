@@ -16,8 +16,7 @@ AT05_YGBH_HK::AT05_YGBH_HK()
     : AT_PersonChainTask(kFirstText,
                          {"电影里的那位老伯？他去茶餐厅了，你去问问伙计吧。",
                           "老伯刚吃完菠萝油，往码头那边走了。", "码头？我看见他上了天星小轮。",
-                          "他在钟楼下等人呢，晚上才出来。",
-                          "答对我的问题，这个奖品就是你的！"},
+                          "他在钟楼下等人呢，晚上才出来。", "答对我的问题，这个奖品就是你的！"},
                          0, Repeat::Once) {}
 
 void AT05_YGBH_HK::HideZiXia() {
@@ -38,8 +37,8 @@ void AT05_YGBH_HK::InitATItem() {
 void AT05_YGBH_HK::OnChainStep(int k) {
     if (k != kLast - 1) return;
     // Item 4 waits for the night.
-    OnDayChange(LevelSceneManager_HK::Subscribe(
-        *this, [this](DayNightTime state) { OnDayChange(state); }));
+    OnDayChange(
+        LevelSceneManager_HK::Subscribe(*this, [this](DayNightTime state) { OnDayChange(state); }));
 }
 
 void AT05_YGBH_HK::OnDayChange(DayNightTime state) {

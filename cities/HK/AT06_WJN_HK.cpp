@@ -35,10 +35,17 @@ const std::vector<Line> kParts[3] = {
 }  // namespace
 
 AT06_WJN_HK::AT06_WJN_HK()
-    : chatInfo{"喂，你的表几点了？",       "差一分钟就三点。",     "这一分钟，我会记住的。",
-               "你还记得那一分钟吗？",     "我答应过你，会记住。", "我明天还会来。",
-               "那我们就做一分钟的朋友。", "从现在开始，一分钟。", "",
-               "",                         ""} {}
+    : chatInfo{"喂，你的表几点了？",
+               "差一分钟就三点。",
+               "这一分钟，我会记住的。",
+               "你还记得那一分钟吗？",
+               "我答应过你，会记住。",
+               "我明天还会来。",
+               "那我们就做一分钟的朋友。",
+               "从现在开始，一分钟。",
+               "",
+               "",
+               ""} {}
 
 void AT06_WJN_HK::ClickTriggerEle() {
     if (isTaskTrigger) return;
@@ -89,8 +96,8 @@ void AT06_WJN_HK::Say(IElmement* speaker, int line, int nextStep) {
     look.holdSeconds = kLineSeconds;
     look.colorType = 1;
     look.offset = chat ? chat->chatOffset : ChatOffset::mid;
-    timedbubble::Show(givertask::ChatAnchor(speaker), chatInfo[static_cast<size_t>(line - 1)],
-                      look, engine::Guard(this, [this, nextStep] { OnChatStart(nextStep); }));
+    timedbubble::Show(givertask::ChatAnchor(speaker), chatInfo[static_cast<size_t>(line - 1)], look,
+                      engine::Guard(this, [this, nextStep] { OnChatStart(nextStep); }));
 }
 
 void AT06_WJN_HK::GiverFadesOut() {

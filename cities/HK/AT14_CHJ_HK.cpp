@@ -32,8 +32,8 @@ void SetBox(AT_TaskItem* item, bool on) {
 }  // namespace
 
 AT14_CHJ_HK::AT14_CHJ_HK()
-    : canNotCatchStr{"你抓不到我的！",       "我是一阵风，来去无踪。", "下一站，我去尖沙咀。",
-                     "我已经不在这里了。", "再追也是白费力气。",   "好吧，被你抓到了。"} {}
+    : canNotCatchStr{"你抓不到我的！",     "我是一阵风，来去无踪。", "下一站，我去尖沙咀。",
+                     "我已经不在这里了。", "再追也是白费力气。",     "好吧，被你抓到了。"} {}
 
 void AT14_CHJ_HK::TriggerTask() {
     std::vector<std::string> lines(canNotCatchStr.begin(), canNotCatchStr.end());
@@ -56,7 +56,8 @@ void AT14_CHJ_HK::ClickAchieveItem(int clickItemIndex) {
     if (place == kCatches - 1) {
         PXTimes::AddTime(kFadeAt, engine::Guard(this, [this] {
                              if (IsTaskOver()) return;
-                             if (AT_TaskItem* f = ItemAt(0)) f->TaskMoveUp({0, 0, 0}, false, nullptr);
+                             if (AT_TaskItem* f = ItemAt(0))
+                                 f->TaskMoveUp({0, 0, 0}, false, nullptr);
                              CompleteTask({0, 0, 0});
                          }));
         return;

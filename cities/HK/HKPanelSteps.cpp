@@ -23,7 +23,8 @@ void CloseThenOpen(BaseGamePanel& panel, int gameID, std::function<void()> then)
 
 void Toast(int textID, bool blocks) {
     TipsMgr* tips = TipsMgr::Instance();
-    if (TipsFcService* toast = tips ? tips->GetTipsFc() : nullptr) toast->OpenWindow(textID, blocks);
+    if (TipsFcService* toast = tips ? tips->GetTipsFc() : nullptr)
+        toast->OpenWindow(textID, blocks);
 }
 
 }  // namespace hkpanel

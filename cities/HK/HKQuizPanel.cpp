@@ -77,7 +77,8 @@ void HKQuizPanel::Z_OnCLick(int index) {
     }
     SetGroupInput(false);
     const bool right = Answer(index);
-    if (engine::Image* img = nodesteps::At(img_Infos, index)) img->SetColor(right ? kRight : kWrong);
+    if (engine::Image* img = nodesteps::At(img_Infos, index))
+        img->SetColor(right ? kRight : kWrong);
     if (!right) {
         GameFail();
         return;
@@ -118,12 +119,11 @@ void HKQuizPanel::GameSuc() {
 void HKQuizPanel::GameFail() {
     answering_ = false;
     HideSkip();
-    ShowPanelLoseFlow(
-        failText_, againText_, TaskSlot(), engine::Guard(this, [this] { ResetGame(); }),
-        engine::Guard(this, [this] {
-            CloseWindow();
-            if (AT_TaskBase* t = PanelTask()) t->TaskManualFail();
-        }));
+    ShowPanelLoseFlow(failText_, againText_, TaskSlot(),
+                      engine::Guard(this, [this] { ResetGame(); }), engine::Guard(this, [this] {
+                          CloseWindow();
+                          if (AT_TaskBase* t = PanelTask()) t->TaskManualFail();
+                      }));
 }
 
 void HKQuizPanel::SkipGame() {

@@ -5,10 +5,10 @@
 #include "engine/core/Guard.h"
 #include "engine/core/Log.h"
 #include "engine/tween/Ease.h"
+#include "engine/tween/ValueTween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiGroup.h"
-#include "engine/tween/ValueTween.h"
 #include "engine/ui/UiTweens.h"
 #include "foundation/PXUtils.h"
 #include "level/NodeSteps.h"
@@ -159,12 +159,11 @@ void TC3_AT2_HK::GameSuc() {
 
 void TC3_AT2_HK::GameFail() {
     EndAttempt();
-    ShowPanelLoseFlow(
-        kFailText, kAgainText, TaskSlot(), engine::Guard(this, [this] { ResetGame(); }),
-        engine::Guard(this, [this] {
-            CloseWindow();
-            if (AT_TaskBase* t = PanelTask()) t->TaskManualFail();
-        }));
+    ShowPanelLoseFlow(kFailText, kAgainText, TaskSlot(),
+                      engine::Guard(this, [this] { ResetGame(); }), engine::Guard(this, [this] {
+                          CloseWindow();
+                          if (AT_TaskBase* t = PanelTask()) t->TaskManualFail();
+                      }));
 }
 
 void TC3_AT2_HK::SkipGame() {

@@ -15,8 +15,7 @@ void TC4_Pingzi_HK::Describe(engine::Fields<TC4_Pingzi_HK>& f) {
 }
 
 void TC4_Pingzi_HK::Init() {
-    if (engine::Node* zhen = GetNode()->Find("img_Zhen"))
-        uv = zhen->GetComponent<PXUvPlay_Image>();
+    if (engine::Node* zhen = GetNode()->Find("img_Zhen")) uv = zhen->GetComponent<PXUvPlay_Image>();
     // Wired once: a second listener would open the bottle twice per tap.
     if (wired_) return;
     if (engine::Button* b = btn.Get()) {

@@ -88,7 +88,8 @@ void TC5_AT3_HK::ClickEndBtn(bool isSuc, int index) {
 
 void TC5_AT3_HK::GameSuc() {
     panelsteps::ShowWin(kSlot, engine::Guard(this, [this] {
-                            hkpanel::CloseThenOpen(*this, kBottlesGameID, engine::Guard(this, [this] {
+                            hkpanel::CloseThenOpen(*this, kBottlesGameID,
+                                                   engine::Guard(this, [this] {
                                                        if (TC4_AT3_HK* bottles = tc.Get())
                                                            bottles->GamceTaskSuc();
                                                        if (AT_TaskBase* t = PanelTask())
@@ -102,9 +103,8 @@ void TC5_AT3_HK::GameFail() {
                       engine::Guard(this, [this] {
                           if (TC4_AT3_HK* bottles = tc.Get()) bottles->isCanOpenNextTC = false;
                           hkpanel::CloseThenOpen(*this, kBottlesGameID, engine::Guard(this, [this] {
-                                                     if (AT_TaskBase* t = PanelTask())
-                                                         t->TaskManualFail();
-                                                 }));
+                              if (AT_TaskBase* t = PanelTask()) t->TaskManualFail();
+                          }));
                       }));
 }
 

@@ -35,7 +35,8 @@ void TC5_AT3_TrunInfo_HK::Init(Result callback, int turn) {
     if (engine::Button* b = btn.Get())
         b->ReplaceClickListeners(engine::Guard(this, [this] { EndBegin(); }));
     isSuc = std::move(callback);
-    if (engine::UiRect* r = rect_JianTou.Get()) r->SetAnchoredPosition({0, r->AnchoredPosition().y});
+    if (engine::UiRect* r = rect_JianTou.Get())
+        r->SetAnchoredPosition({0, r->AnchoredPosition().y});
     sequence.Kill();
     fade_.Kill();
     auto begin = engine::Guard(this, [this] {

@@ -70,8 +70,7 @@ engine::SpritePtr TC6_AT1_HK::SpriteOf(int value) const {
     return sprites[static_cast<size_t>(value)];
 }
 
-void TC6_AT1_HK::Skin(std::vector<engine::Handle<TC6_AT1_Qiu_HK>>& balls, int position,
-                      int value) {
+void TC6_AT1_HK::Skin(std::vector<engine::Handle<TC6_AT1_Qiu_HK>>& balls, int position, int value) {
     if (TC6_AT1_Qiu_HK* ball = nodesteps::At(balls, position)) ball->Flash(SpriteOf(value), value);
 }
 
@@ -153,8 +152,8 @@ void TC6_AT1_HK::Swap() {
     if (standIns[1] && right) standIns[1]->Flash(*right);
     seq = engine::tween::NewSequence().SetTarget(this);
     if (engine::Node* mid = trans_MidCicle.Get())
-        seq.Join(tw::LocalRotateTo(mid, {0, 0, -kSwapDegrees}, kTurnSeconds,
-                                   tw::AngleMode::Beyond360));
+        seq.Join(
+            tw::LocalRotateTo(mid, {0, 0, -kSwapDegrees}, kTurnSeconds, tw::AngleMode::Beyond360));
     for (TC6_AT1_Qiu_HK* s : standIns)
         if (s) {
             s->GetNode()->SetActive(true);

@@ -4,7 +4,7 @@ tc_4, TC4_AT3_HK, gameID 4, and tc_5, TC5_AT3_HK, gameID 5).
 Tap guide: the pub pub_3 (-8.57, -3.2) opens tc_4 at night (by day a toast
 says it opens at night). In it giver_3 (main/giver_3) gives the task; the
 bottles main/bottles/pingzi_<k> open to taps, and main/btn_Next leads to
-tc_5. There three gauges come in turn, each after the countdown: press
+tc_5 (a bottle opens by main/bottles/pingzi_<k>/btn). There three gauges come in turn, each after the countdown: press
 main/gauge_<k>/btn_Stop while the pointer (the needle on gauge 1) stands in
 the green window (gauge 0 and 2: x within -55..55, gauge 1: within 55
 degrees of upright). Their swing starts 0.85 s after the gauge shows, from
@@ -47,14 +47,16 @@ def _bottle(ctx, k, x):
                                  "uvs": list(pa.SPARKS), "duration": 0.6, "loops": 1,
                                  "isAwakePlay": False}}],
                 rect=at(0, 100, 40, 40), active=False)
-    kids = [cap, sparks]
+    # The button over the bottle goes with its cap once the bottle is open.
+    hit = ui("btn", [image([1, 1, 1, 0], True), {"type": "Button", "id": ctx.id(key + "/btn")}],
+             rect=at(0, 0, 80, 130))
+    kids = [cap, hit, sparks]
     fields = {"btn": ctx.ref(key + "/btn"), "img_no": ctx.ref(key + "/no")}
     if k == HELD_IN:
         kids.append(ui("obj_you", [image(WHITE, sprite=pa.BOTTLE_HELD)], rect=at(0, 100, 60, 60),
                        active=False, node_id=ctx.id(key + "/you")))
         fields["obj_you"] = ctx.ref(key + "/you")
-    return ui(f"pingzi_{k}", [image(WHITE, True, pa.BOTTLE),
-                              {"type": "Button", "id": ctx.id(key + "/btn")},
+    return ui(f"pingzi_{k}", [image(WHITE, sprite=pa.BOTTLE),
                               {"type": "TC4_Pingzi_HK", "id": ctx.id(key), "fields": fields}],
               kids, rect=at(x, 40, 80, 130))
 

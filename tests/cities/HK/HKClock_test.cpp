@@ -35,8 +35,9 @@ protected:
         clock_->Init();
         clock_->onDayNightChange.clear();
         told_.clear();
-        const DayNightTime now = clock_->AddOnDayNightChangeEvent(
-            [this](DayNightTime t) { told_.push_back(t == DayNightTime::Night ? "night" : "day"); });
+        const DayNightTime now = clock_->AddOnDayNightChangeEvent([this](DayNightTime t) {
+            told_.push_back(t == DayNightTime::Night ? "night" : "day");
+        });
         startedNight_ = now == DayNightTime::Night;
         clock_->SetDayNightChangeState(true);
     }

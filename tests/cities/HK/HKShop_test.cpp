@@ -43,7 +43,8 @@ TEST_F(HKShopTest, WhatATapOnTheKeeperDoesByTheClock) {
     };
     const std::string closed = Text(3002).substr(0, Text(3002).find("\\n"));
     const std::vector<Case> cases = {
-        {"too early", -1, 0, 6, 59, false, false, false, closed + Text(3003) + "6" + Text(3004) + "59"},
+        {"too early", -1, 0, 6, 59, false, false, false,
+         closed + Text(3003) + "6" + Text(3004) + "59"},
         {"queue opens", -1, 0, 7, 0, true, false, false, ""},
         {"last to queue", -1, 0, 8, 59, true, false, false, ""},
         {"opening unqueued", -1, 0, 9, 15, false, false, false, Text(3001)},
@@ -76,8 +77,7 @@ TEST_F(HKShopTest, AQueuedPlayerComingTooSoonHearsTheTimeAndWaits) {
     EXPECT_EQ(keeper_->triggerChatStr, Text(3000) + Text(3003) + "8" + Text(3004) + "50");
     StepSeconds(2.5);
     TapAt(8, 55);
-    EXPECT_EQ(keeper_->triggerChatStr,
-              Text(3003) + "8" + Text(3004) + "55" + Text(3005));
+    EXPECT_EQ(keeper_->triggerChatStr, Text(3003) + "8" + Text(3004) + "55" + Text(3005));
     EXPECT_TRUE(Queued());
     StepSeconds(2.5);
     TapAt(9, 0);
