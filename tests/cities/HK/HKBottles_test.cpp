@@ -44,7 +44,10 @@ protected:
     // Gauge k swinging: its fade over.
     void UntilSwinging(int k) {
         ASSERT_TRUE(StepUntil(
-            [&] { return ShownAt(kGauges + "gauge_" + std::to_string(k)) && Gauge(k)->group->Interactable(); },
+            [&] {
+                return ShownAt(kGauges + "gauge_" + std::to_string(k)) &&
+                       Gauge(k)->group->Interactable();
+            },
             6));
     }
     // A stop at once (the pointer at the middle) or 0.5 s into the swing
@@ -90,9 +93,9 @@ TEST_F(HKBottlesTest, AGaugePassesAStopInsideItsWindow) {
         bool pass;
     };
     const std::vector<Case> cases = {
-        {"55 passes", 0, 55, true},      {"55.1 fails", 0, 55.1f, false},
-        {"-55 passes", 0, -55, true},    {"the needle at 30", 1, 30, true},
-        {"the needle at 330", 1, 330, true}, {"the needle at 60", 1, 60, false},
+        {"55 passes", 0, 55, true},           {"55.1 fails", 0, 55.1f, false},
+        {"-55 passes", 0, -55, true},         {"the needle at 30", 1, 30, true},
+        {"the needle at 330", 1, 330, true},  {"the needle at 60", 1, 60, false},
         {"the short one at 55", 2, 55, true},
     };
     for (const Case& c : cases) {

@@ -60,11 +60,11 @@ protected:
         story_ = Get<AT06_WJN_HK>(TaskPath(6));
         ASSERT_TRUE(story_);
     }
-    float GiverAlpha() {
-        return story_->triggerEle->ElementContent()->SprteR()->color.a;
-    }
+    float GiverAlpha() { return story_->triggerEle->ElementContent()->SprteR()->color.a; }
     // A part played out: its lines and the giver's fade.
-    void UntilWaiting() { ASSERT_TRUE(StepUntil([&] { return story_->isCanShow; }, 10)); }
+    void UntilWaiting() {
+        ASSERT_TRUE(StepUntil([&] { return story_->isCanShow; }, 10));
+    }
 
     AT06_WJN_HK* story_ = nullptr;
 };

@@ -99,7 +99,8 @@ TEST_F(HKQuizTest, TheFirstAnswerDecidesWhichSecondAnswerIsRight) {
             EXPECT_EQ(quiz->chooseIndex, c.first);
             Answer(quiz, right ? c.right : c.wrong);
             if (right) {
-                ASSERT_TRUE(StepUntil([&] { return Get<AT05_YGBH_HK>(TaskPath(5))->isTaskEnd; }, 6));
+                ASSERT_TRUE(
+                    StepUntil([&] { return Get<AT05_YGBH_HK>(TaskPath(5))->isTaskEnd; }, 6));
                 EXPECT_FALSE(FailReported(5));
             } else {
                 EXPECT_EQ(CloseFailure(), Text(3047));
