@@ -88,10 +88,15 @@ TEST_F(HKQuizTest, TheFirstAnswerDecidesWhichSecondAnswerIsRight) {
     struct Case {
         int first, right, wrong;
     };
+    bool fresh = true;  // SetUp has loaded the first case's scene
     for (const Case& c : std::vector<Case>{{0, 1, 0}, {1, 0, 2}, {2, 2, 1}}) {
         SCOPED_TRACE(c.first);
         for (bool right : {true, false}) {
-            SetUp();
+            if (!fresh) {
+                TearDown();
+                SetUp();
+            }
+            fresh = false;
             Ask(5);
             auto* quiz = PanelOf<TC1_AT5_HK>("TC1_AT5_HK");
             Level()->Click_OpenGamePanel(1);
@@ -108,7 +113,6 @@ TEST_F(HKQuizTest, TheFirstAnswerDecidesWhichSecondAnswerIsRight) {
                 EXPECT_EQ(quiz->turn, 0);
                 EXPECT_EQ(quiz->chooseIndex, -1);
             }
-            TearDown();
         }
     }
 }

@@ -53,9 +53,14 @@ TEST_F(HKShopTest, WhatATapOnTheKeeperDoesByTheClock) {
         {"served at 9:30", 8, 50, 9, 30, false, true, false, ""},
         {"turned away at 9:31", 8, 50, 9, 31, false, false, true, ""},
     };
+    bool fresh = true;  // SetUp has loaded the first case's scene
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        SetUp();
+        if (!fresh) {
+            TearDown();
+            SetUp();
+        }
+        fresh = false;
         if (c.queueH >= 0) {
             TapAt(c.queueH, c.queueM);
             ASSERT_TRUE(Queued());
@@ -66,7 +71,6 @@ TEST_F(HKShopTest, WhatATapOnTheKeeperDoesByTheClock) {
         EXPECT_EQ(keeper_->isTaskEnd && !FailReported(0), c.won);
         EXPECT_EQ(FailReported(0), c.failed);
         if (!c.bubble.empty()) EXPECT_EQ(BubbleLines(), std::vector<std::string>{c.bubble});
-        TearDown();
     }
 }
 
