@@ -30,7 +30,9 @@ void AT_7_Line_HHL::ShowLine(std::function<void()> callback) {
     grow_.Kill();
     grow_ = engine::tween::To(
                 r, [](engine::SpriteRenderer& s) { return s.Size().x; },
-                [](engine::SpriteRenderer& s, float w) { s.SetSize({w, s.Size().y}); },
+                [](engine::SpriteRenderer& s, float w) {
+                    s.SetSize({w, s.Size().y});
+                },
                 targetValue, kGrowSeconds)
                 .OnComplete(engine::Guard(this, [callback = std::move(callback)] {
                     if (callback) callback();

@@ -61,7 +61,8 @@ void Game1_AT1_HHL::GameSuc() {
     hhlsteps::OnSouvenirTap(*this, PanelTask(), [this] { isGetSuc = false; });
     panelsteps::ShowWin(TaskSlot(), engine::Guard(this, [this] {
                             if (AT_TaskBase* t = PanelTask()) t->CompleteTask({0, 0, 0});
-                            if (Game1_CirclePanel_HHL* rings = circlePanel.Get()) rings->CloseWindow();
+                            if (Game1_CirclePanel_HHL* rings = circlePanel.Get())
+                                rings->CloseWindow();
                         }));
 }
 

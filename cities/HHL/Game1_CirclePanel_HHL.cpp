@@ -35,7 +35,8 @@ void Game1_CirclePanel_HHL::OpenGame() {
         isInit = true;
         for (int i = 0; i < static_cast<int>(points.size()) && i < 3; ++i)
             if (Game1_TurnCicle_HHl* ring = points[i].Get())
-                ring->Init(startIndex[i], rightIdnex[i], engine::Guard(this, [this] { JudgeIsSuc(); }));
+                ring->Init(startIndex[i], rightIdnex[i],
+                           engine::Guard(this, [this] { JudgeIsSuc(); }));
     }
     SetSkipState(false);
     SetCloseBtnState(false);

@@ -47,7 +47,8 @@ void Game2_AT2_HHL::RestBoard() {
     for (int i = 0; i < static_cast<int>(items.size()); ++i) {
         Game2_ClickItem_HHL* piece = items[i].Get();
         if (!piece) continue;
-        for (const ItemIndex& c : piece->Init(i, engine::Guard(this, [this](int id) { CLick(id); })))
+        for (const ItemIndex& c :
+             piece->Init(i, engine::Guard(this, [this](int id) { CLick(id); })))
             if (c.x >= 0 && c.x < kSize && c.y >= 0 && c.y < kSize)
                 intArray[c.x][c.y] = i;
             else

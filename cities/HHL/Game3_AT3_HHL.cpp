@@ -55,14 +55,15 @@ void Game3_AT3_HHL::TurnStart() {
     for (int i = 0; i < n; ++i) {
         Game3_Symbol_HHL* slot = At(i);
         if (!slot) continue;
-        engine::SpritePtr picture =
-            sp_Symbols.empty()
-                ? nullptr
-                : sp_Symbols[static_cast<size_t>(engine::Random::Int(0, static_cast<int>(sp_Symbols.size())))];
+        engine::SpritePtr picture = sp_Symbols.empty()
+                                        ? nullptr
+                                        : sp_Symbols[static_cast<size_t>(engine::Random::Int(
+                                              0, static_cast<int>(sp_Symbols.size())))];
         float height = engine::Random::Float(2, 5);
         float period = engine::Random::Float(0.7f, 1.2f);
         if (i == rightIndex) height = period = 0;
-        slot->Init(i, picture, engine::Guard(this, [this](int at) { OnClick(at); }), height, period);
+        slot->Init(i, picture, engine::Guard(this, [this](int at) { OnClick(at); }), height,
+                   period);
     }
 }
 
@@ -93,8 +94,8 @@ void Game3_AT3_HHL::GameSuc() {
 
 void Game3_AT3_HHL::GameFail() {
     HideSkip();
-    ShowPanelLoseFlow(kFailText, kAgainText, TaskSlot(), engine::Guard(this, [this] { ResetGame(); }),
-                      engine::Guard(this, [this] {
+    ShowPanelLoseFlow(kFailText, kAgainText, TaskSlot(),
+                      engine::Guard(this, [this] { ResetGame(); }), engine::Guard(this, [this] {
                           CloseWindow();
                           if (AT_TaskBase* t = PanelTask()) t->TaskManualFail();
                       }));

@@ -101,8 +101,8 @@ void Game7_AT6_HHL::JudgeCheckTime() {
         GameSuc();
         return;
     }
-    ShowPanelLoseFlow(kFailText, kAgainText, TaskSlot(), engine::Guard(this, [this] { ResetGame(); }),
-                      engine::Guard(this, [this] {
+    ShowPanelLoseFlow(kFailText, kAgainText, TaskSlot(),
+                      engine::Guard(this, [this] { ResetGame(); }), engine::Guard(this, [this] {
                           CloseWindow();
                           if (AT_TaskBase* t = PanelTask()) t->TaskManualFail();
                       }));

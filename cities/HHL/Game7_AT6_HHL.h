@@ -47,7 +47,9 @@ public:
 protected:
     AT_TaskBase* PanelTask() const override;
     engine::Node* SkipButton() const override { return skip.Get(); }
-    bool CanSkip() const override { return !isGameStart && !isClicking && BaseGamePanel::CanSkip(); }
+    bool CanSkip() const override {
+        return !isGameStart && !isClicking && BaseGamePanel::CanSkip();
+    }
 
 private:
     engine::Sequence seq;

@@ -18,7 +18,8 @@ void OpenPanel(int gameID) {
 
 void Toast(int textID, bool blocks) {
     TipsMgr* tips = TipsMgr::Instance();
-    if (TipsFcService* toast = tips ? tips->GetTipsFc() : nullptr) toast->OpenWindow(textID, blocks);
+    if (TipsFcService* toast = tips ? tips->GetTipsFc() : nullptr)
+        toast->OpenWindow(textID, blocks);
 }
 
 void OnSouvenirTap(const engine::Object& owner, AT_TaskBase* task, std::function<void()> onTap) {

@@ -15,29 +15,26 @@ namespace {
 TEST(HHLCityContent, TheRowTheTextsAndTheSceneAgree) {
     citycontent::ExpectRowAndTexts(hhlscene::kCityID);
     const std::map<int, std::string> want = {
-        {0, "AT_0_HHL"},      {1, "AT_1_HHL"},      {2, "AT_2_HHL"},     {3, "AT_3_HHL"},
-        {4, "AT_4_HHL"},      {5, "AT_5_HHL"},      {6, "AT_6_HHL"},     {7, "AT_7_HHL"},
-        {8, "AT_8_HHL"},      {9, "AT_IssueTask"},  {10, "AT_IssueTask"}, {11, "AT_IssueTask"},
-        {12, "AT_12_HHL"},    {13, "AT_IssueTask"}, {14, "AT_14_HHL"},
+        {0, "AT_0_HHL"},   {1, "AT_1_HHL"},      {2, "AT_2_HHL"},      {3, "AT_3_HHL"},
+        {4, "AT_4_HHL"},   {5, "AT_5_HHL"},      {6, "AT_6_HHL"},      {7, "AT_7_HHL"},
+        {8, "AT_8_HHL"},   {9, "AT_IssueTask"},  {10, "AT_IssueTask"}, {11, "AT_IssueTask"},
+        {12, "AT_12_HHL"}, {13, "AT_IssueTask"}, {14, "AT_14_HHL"},
     };
     EXPECT_EQ(citycontent::SceneTaskTypes("HHL"), want);
 }
 
 class HHLSceneReach : public hhlscene::HHLSceneTest {};
 
-TEST_F(HHLSceneReach, EveryTapTargetRestsInViewClearOfTheEdgesAndTheBottomBar) {
-    for (bool craneTaken : {false, true}) {
-        SCOPED_TRACE(craneTaken ? "the mirrors' visit" : "the crane's visit");
-        if (craneTaken) {
-            TearDown();
-            SetUp();
-            Finished({3});
-        } else {
-            Finished({});
-        }
-        LoadHHL();
-        ExpectTapTargetsInReach(30);
-    }
+TEST_F(HHLSceneReach, EveryTapTargetOfTheCranesVisitRestsInView) {
+    Finished({});
+    LoadHHL();
+    ExpectTapTargetsInReach(30);
+}
+
+TEST_F(HHLSceneReach, EveryTapTargetOfTheMirrorsVisitRestsInView) {
+    Finished({3});
+    LoadHHL();
+    ExpectTapTargetsInReach(30);
 }
 
 }  // namespace

@@ -84,37 +84,35 @@ TEST_F(HKQuizTest, AWrongThirdAnswerRetriesFromTheFirstQuestion) {
     EXPECT_EQ(quiz->txt_Infos[0]->GetText(), Text(3050)) << "question 1 again";
 }
 
-TEST_F(HKQuizTest, TheFirstAnswerDecidesWhichSecondAnswerIsRight) {
-    struct Case {
-        int first, right, wrong;
-    };
-    bool fresh = true;  // SetUp has loaded the first case's scene
-    for (const Case& c : std::vector<Case>{{0, 1, 0}, {1, 0, 2}, {2, 2, 1}}) {
-        SCOPED_TRACE(c.first);
-        for (bool right : {true, false}) {
-            if (!fresh) {
-                TearDown();
-                SetUp();
-            }
-            fresh = false;
-            Ask(5);
-            auto* quiz = PanelOf<TC1_AT5_HK>("TC1_AT5_HK");
-            Level()->Click_OpenGamePanel(1);
-            Answer(quiz, c.first);
-            EXPECT_EQ(quiz->chooseIndex, c.first);
-            Answer(quiz, right ? c.right : c.wrong);
-            if (right) {
-                ASSERT_TRUE(
-                    StepUntil([&] { return Get<AT05_YGBH_HK>(TaskPath(5))->isTaskEnd; }, 6));
-                EXPECT_FALSE(FailReported(5));
-            } else {
-                EXPECT_EQ(CloseFailure(), Text(3047));
-                AnswerAgain(true);
-                EXPECT_EQ(quiz->turn, 0);
-                EXPECT_EQ(quiz->chooseIndex, -1);
-            }
-        }
+struct LinkCase {
+    int first, second;
+    bool right;
+};
+
+class HKLinkedQuizTest : public HKQuizTest, public ::testing::WithParamInterface<LinkCase> {};
+
+TEST_P(HKLinkedQuizTest, TheFirstAnswerDecidesWhichSecondAnswerIsRight) {
+    const LinkCase& c = GetParam();
+    Ask(5);
+    auto* quiz = PanelOf<TC1_AT5_HK>("TC1_AT5_HK");
+    Level()->Click_OpenGamePanel(1);
+    Answer(quiz, c.first);
+    EXPECT_EQ(quiz->chooseIndex, c.first);
+    Answer(quiz, c.second);
+    if (c.right) {
+        ASSERT_TRUE(StepUntil([&] { return Get<AT05_YGBH_HK>(TaskPath(5))->isTaskEnd; }, 6));
+        EXPECT_FALSE(FailReported(5));
+        return;
     }
+    EXPECT_EQ(CloseFailure(), Text(3047));
+    AnswerAgain(true);
+    EXPECT_EQ(quiz->turn, 0);
+    EXPECT_EQ(quiz->chooseIndex, -1) << "a fresh choice";
 }
+
+INSTANTIATE_TEST_SUITE_P(HKLinkedAnswers, HKLinkedQuizTest,
+                         ::testing::Values(LinkCase{0, 1, true}, LinkCase{0, 0, false},
+                                           LinkCase{1, 0, true}, LinkCase{1, 2, false},
+                                           LinkCase{2, 2, true}, LinkCase{2, 1, false}));
 
 }  // namespace

@@ -33,46 +33,45 @@ protected:
     AT00_DCHDJ_HK* keeper_ = nullptr;
 };
 
-TEST_F(HKShopTest, WhatATapOnTheKeeperDoesByTheClock) {
-    struct Case {
-        const char* name;
-        int queueH, queueM;  // -1: not queued
-        int h, m;
-        bool queued, won, failed;
-        std::string bubble;  // a plain bubble's line
-    };
-    const std::string closed = Text(3002).substr(0, Text(3002).find("\\n"));
-    const std::vector<Case> cases = {
-        {"too early", -1, 0, 6, 59, false, false, false,
-         closed + Text(3003) + "6" + Text(3004) + "59"},
-        {"queue opens", -1, 0, 7, 0, true, false, false, ""},
-        {"last to queue", -1, 0, 8, 59, true, false, false, ""},
-        {"opening unqueued", -1, 0, 9, 15, false, false, false, Text(3001)},
-        {"closed unqueued", -1, 0, 9, 31, false, false, false,
-         closed + Text(3003) + "9" + Text(3004) + "31"},
-        {"served at 9:30", 8, 50, 9, 30, false, true, false, ""},
-        {"turned away at 9:31", 8, 50, 9, 31, false, false, true, ""},
-    };
-    bool fresh = true;  // SetUp has loaded the first case's scene
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        if (!fresh) {
-            TearDown();
-            SetUp();
-        }
-        fresh = false;
-        if (c.queueH >= 0) {
-            TapAt(c.queueH, c.queueM);
-            ASSERT_TRUE(Queued());
-            StepSeconds(2.5);  // the queue's bubble has gone
-        }
-        TapAt(c.h, c.m);
-        EXPECT_EQ(Queued(), c.queued);
-        EXPECT_EQ(keeper_->isTaskEnd && !FailReported(0), c.won);
-        EXPECT_EQ(FailReported(0), c.failed);
-        if (!c.bubble.empty()) EXPECT_EQ(BubbleLines(), std::vector<std::string>{c.bubble});
+struct ShopCase {
+    const char* name;
+    int queueH, queueM;  // -1: not queued
+    int h, m;
+    bool queued, won, failed;
+    int bubbleText;  // the plain bubble's text, -1: none; 3002 with the time
+};
+
+class HKShopCaseTest : public HKShopTest, public ::testing::WithParamInterface<ShopCase> {};
+
+TEST_P(HKShopCaseTest, WhatATapOnTheKeeperDoesByTheClock) {
+    const ShopCase& c = GetParam();
+    if (c.queueH >= 0) {
+        TapAt(c.queueH, c.queueM);
+        ASSERT_TRUE(Queued());
+        StepSeconds(2.5);  // the queue's bubble has gone
     }
+    TapAt(c.h, c.m);
+    EXPECT_EQ(Queued(), c.queued);
+    EXPECT_EQ(keeper_->isTaskEnd && !FailReported(0), c.won);
+    EXPECT_EQ(FailReported(0), c.failed);
+    if (c.bubbleText < 0) return;
+    std::string line = Text(c.bubbleText);
+    if (c.bubbleText == 3002)
+        line = line.substr(0, line.find("\\n")) + Text(3003) + std::to_string(c.h) + Text(3004) +
+               std::to_string(c.m);
+    EXPECT_EQ(BubbleLines(), std::vector<std::string>{line});
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    HKShopTaps, HKShopCaseTest,
+    ::testing::Values(ShopCase{"tooEarly", -1, 0, 6, 59, false, false, false, 3002},
+                      ShopCase{"queueOpens", -1, 0, 7, 0, true, false, false, -1},
+                      ShopCase{"lastToQueue", -1, 0, 8, 59, true, false, false, -1},
+                      ShopCase{"openingUnqueued", -1, 0, 9, 15, false, false, false, 3001},
+                      ShopCase{"closedUnqueued", -1, 0, 9, 31, false, false, false, 3002},
+                      ShopCase{"servedAt0930", 8, 50, 9, 30, false, true, false, -1},
+                      ShopCase{"turnedAwayAt0931", 8, 50, 9, 31, false, false, true, -1}),
+    [](const ::testing::TestParamInfo<ShopCase>& info) { return std::string(info.param.name); });
 
 TEST_F(HKShopTest, AQueuedPlayerComingTooSoonHearsTheTimeAndWaits) {
     TapAt(8, 50);
