@@ -18,6 +18,8 @@ void Game3_Symbol_HHL::Describe(engine::Fields<Game3_Symbol_HHL>& f) {
     f.Field("img_Symbol", &T::img_Symbol);
     f.Field("btn_Symbol", &T::btn_Symbol);
     f.Field("group", &T::group);
+    f.Field("moveY", &T::moveY);
+    f.Field("moveTime", &T::moveTime);
 }
 
 namespace tw = engine::tween;

@@ -10,6 +10,7 @@
 
 void LevelSceneMananger_HHL::Describe(engine::Fields<LevelSceneMananger_HHL>& f) {
     f.Base<LevelSceneMananger>();
+    f.Field("onlyOpenId", &LevelSceneMananger_HHL::onlyOpenId);
 }
 
 void LevelSceneMananger_HHL::InitAllGameData() {

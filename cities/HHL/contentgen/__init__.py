@@ -16,6 +16,6 @@ DYNAMIC_TEXTS = config.DYNAMIC_TEXTS
 pictures = art.pictures
 # key -> seconds of silence
 SOUNDS = {
-    "BGM_HHL": 2.0,          # the level's music (AudioDataSource_HHL.clip_bg)
-    "Audio_QiaoZhong": 1.0,  # the bell's strike
+    "BGM_HHL": 2.0,  # the level's music (AudioDataSource_HHL.clip_bg)
 }
+# The bell's strike, "Audio_QiaoZhong", is one of the common clips.

@@ -21,8 +21,8 @@ from . import props_art as pa
 from ._layout import LAYOUT, WHITE, _v, opener, skip_button, task, title
 
 BOARD_AT, BOARD_SOUVENIR = (-10.71, -3.2), (-10.71, -5.5)
-CELL = 95
-START = (-237.5, -297.5)  # cell (0, 0)
+CELL = 90
+START = (-225, -260)  # cell (0, 0)
 # The movable pieces: starting cells and target cells, each in a line.
 PIECES = [
     ([(0, 2), (1, 2)], [(2, 2), (3, 2)]),
@@ -49,6 +49,8 @@ def _piece(ctx, key, name, cells, right, vertical=None):
     sprite, v = _piece_sprite(cells)
     if vertical is None:
         vertical = v
+    else:
+        sprite = pa.FIXED
     w, h = (CELL - 6, CELL * len(cells) - 6) if vertical else (CELL * len(cells) - 6, CELL - 6)
     fields = {"indexs": _cells(cells), "rightIndexs": _cells(right), "isShu": vertical,
               "btn_Click": ctx.ref(f"{key}/{name}/btn")}
@@ -80,9 +82,9 @@ def board_panel(ctx):
              "components": [{"type": "UiRect", "fields": at(START[0], START[1], 10, 10)}]}
     board = ui("board", None, grid + [start] + fixed + pieces, rect=at(0, 0, 700, 880))
     kids = [title("每块木板都推到同色的位置", 380), board,
-            button("btn_Reset", at(-200, -390, 180, 64), [0.5, 0.5, 0.55, 1], ctx.ref(key),
+            button("btn_Reset", at(-120, -345, 180, 60), [0.5, 0.5, 0.55, 1], ctx.ref(key),
                    "Z_OnCLickResetBoard", "重来"),
-            skip_button(ctx, key, x=200, y=-390)]
+            skip_button(ctx, key, x=200, y=-345)]
     return LAYOUT.panel_shell(ctx, key, "Game2_AT2_HHL", {
         "gameID": 2, "task": ctx.ref("task_2"), "trans_StartPos": ctx.ref(key + "/start"),
         "offsetX": CELL, "offsetY": CELL,

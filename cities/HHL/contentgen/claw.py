@@ -12,7 +12,7 @@ Tap guide:
     giver_4 holds the souvenir.
   bell: giver_6 (-2.14, -6) gives the task; item_6_0 (-2.6, 1.8) and
     item_6_1 (-0.8, 3.4) say how often to strike (N, 3 to 9, drawn at each
-    load); the bell bell_6 (-2.14, -3.2) shows and opens tc_7. Tap
+    load); the bell bell_6 (-0.9, -3.2) shows and opens tc_7. Tap
     main/btn_Strike N times, each after the last strike's 2.6 s; 5 s after
     the last strike began the strikes are counted: the success pop-up, the
     panel closes and giver_6 holds the souvenir.
@@ -24,7 +24,7 @@ from . import props_art as pa
 from ._layout import LAYOUT, WHITE, _v, item, opener, skip_button, task, title
 
 CLAW_GIVER = (-6.43, -6)
-BELL_GIVER, BELL_AT = (-2.14, -6), (-2.14, -3.2)
+BELL_GIVER, BELL_AT = (-2.14, -6), (-0.9, -3.2)
 TELLERS = [("老师傅", (-2.6, 1.8), "钟声一响，万事大吉。"), ("小和尚", (-0.8, 3.4), "我最喜欢听钟声了。")]
 
 
