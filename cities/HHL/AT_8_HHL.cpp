@@ -3,11 +3,9 @@
 #include "cities/HHL/HHLSteps.h"
 #include "engine/content/ComponentTypes.h"
 #include "engine/core/Action.h"
-#include "level/minigames/BaseGamePanel.h"
 
 void AT_8_HHL::Describe(engine::Fields<AT_8_HHL>& f) {
     f.Base<AT_IssueTask>();
-    f.Field("tc", &AT_8_HHL::tc);
     f.Field("ele", &AT_8_HHL::ele);
 }
 
@@ -20,8 +18,7 @@ void AT_8_HHL::OnStart() {
 void AT_8_HHL::CompleteTask(engine::Vec3 position) {
     const bool over = IsTaskOver();
     AT_IssueTask::CompleteTask(position);
-    if (!over)
-        if (BaseGamePanel* view = tc.Get()) view->OnTaskArmed(*this);
+    if (!over && onCompleted) onCompleted();
 }
 
 QV_COMPONENT(AT_8_HHL);

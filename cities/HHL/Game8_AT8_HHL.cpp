@@ -3,6 +3,7 @@
 #include "cities/HHL/AT_8_HHL.h"
 #include "cities/HHL/HHLSteps.h"
 #include "engine/content/ComponentTypes.h"
+#include "engine/core/Guard.h"
 
 void Game8_AT8_HHL::Describe(engine::Fields<Game8_AT8_HHL>& f) {
     f.Base<BaseGamePanel>();
@@ -17,9 +18,9 @@ AT_TaskBase* Game8_AT8_HHL::PanelTask() const {
     return task.Get();
 }
 
-void Game8_AT8_HHL::OnTaskArmed(AT_TaskBase& completed) {
-    (void)completed;
-    TaskFinish();
+void Game8_AT8_HHL::OnCreate() {
+    BaseGamePanel::OnCreate();
+    if (AT_8_HHL* t = task.Get()) t->onCompleted = engine::Guard(this, [this] { TaskFinish(); });
 }
 
 void Game8_AT8_HHL::TaskFinish() {

@@ -17,9 +17,9 @@ public:
 
     Game8_AT8_HHL();
 
+    void OnCreate() override;
     void CloseWindow() override;
-    // The task's completion (its only word to this view).
-    void OnTaskArmed(AT_TaskBase& task) override;
+    // The task's completion: held open until the souvenir is taken.
     void TaskFinish();
 
     engine::Handle<AT_8_HHL> task;

@@ -30,7 +30,7 @@ STICKS = [(-9.0, 3.0), (-7.0, 4.6)]
 
 def view_nodes(ctx):
     view = opener(ctx, "view_8", VIEW_AT, pa.VIEW, (1.2, 1.2))
-    t = task(ctx, 8, "AT_8_HHL", {"tc": ctx.ref("tc_8"), "ele": ctx.ref("view_8/content")},
+    t = task(ctx, 8, "AT_8_HHL", {"ele": ctx.ref("view_8/content")},
              items=[f"item_8_{k}" for k in range(len(VIEW_ITEMS))])
     return [view, LAYOUT.world_souvenir(ctx, 8, (2.14, -5.8), top=True), t]
 
