@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <sstream>
 
 #include "app/GameLoop.h"
@@ -25,6 +26,7 @@
 #include "engine/script/ScreenLocator.h"
 #include "engine/script/ScriptRunner.h"
 #include "foundation/HallTimeService.h"
+#include "level/SceneClock.h"
 #include "platform/SDKMananger.h"
 
 namespace {
@@ -89,6 +91,23 @@ bool ClockAdvance(const std::vector<std::string>& args, engine::JsonValue& out) 
     if (!ReadClockSeconds(args, out, seconds)) return false;
     HallTimeService::Instance()->Advance(seconds);
     out.Set("now", HallTimeService::Instance()->GetNowTimeLong());
+    return true;
+}
+
+// "scene-time HH:MM:SS": the time of day of the scene's clock (a city that
+// keeps one); the clock's next step acts on it.
+bool SceneTime(const std::vector<std::string>& args, engine::JsonValue& out) {
+    std::optional<int> seconds;
+    if (args.size() == 1) seconds = sceneclock::ParseTimeOfDay(args[0]);
+    if (!seconds) {
+        out.Set("error", "takes one time of day HH:MM:SS");
+        return false;
+    }
+    out.Set("time", args[0]);
+    if (!sceneclock::SetTimeOfDay(*seconds)) {
+        out.Set("error", "no scene clock runs");
+        return false;
+    }
     return true;
 }
 
@@ -241,6 +260,7 @@ int RunGame(const GameOptions& options) {
     runner.AddCommand("dump guide", DumpGuide);
     runner.AddCommand("screenshot", Screenshot);
     runner.AddCommand("clock advance", ClockAdvance);
+    runner.AddCommand("scene-time", SceneTime);
     runner.AddCommand("background",
                       [&e](const std::vector<std::string>& args, engine::JsonValue& out) {
                           return Background(e, args, out);

@@ -53,6 +53,8 @@ KIND_OFFSET = {"product": 0, "souvenir": 5, "item": 6, "giver": 3, "head": 3, "l
 SHAPES = ["circle", "rounded", "diamond", "hexagon", "star", "pentagon", "octagon", "shield",
           "triangle", "drop"]
 SKIN = (245, 205, 165)
+# How much of the scene a shade covers (of 255).
+SHADE_ALPHA = 150
 
 # ---- keys -------------------------------------------------------------------
 
@@ -470,7 +472,8 @@ def draw(kind, key, name, size, index=None, stretch=(1, 1), colour=None, shape=N
     without a giver: its place's name alone); label (a board of its fill with its
     name: the hall's pictures); passerby (a muted figure, no
     name); prop (muted, `shape` one of tent, arch, tower, box, wall, hole,
-    wheel, or a plain board); panel (a panel's body); plain, disc, ring,
+    wheel, or a plain board); panel (a panel's body); shade (a see-through
+    fill of `colour` laid over a scene, a night); plain, disc, ring,
     glow, mark (white, for looks the scene tints); background (`index` is
     the city id).
     index picks the shape and fill of the kinds that have them (the relative
@@ -514,6 +517,8 @@ def draw(kind, key, name, size, index=None, stretch=(1, 1), colour=None, shape=N
     elif kind == "plain":
         d.rounded_rectangle((0, 0, bw - 1, bh - 1), radius=min(bw, bh) * 0.1,
                             fill=(255, 255, 255, 255))
+    elif kind == "shade":
+        d.rectangle((0, 0, bw - 1, bh - 1), fill=(colour or (20, 30, 80)) + (SHADE_ALPHA,))
     elif kind == "disc":
         d.ellipse((0, 0, bw - 1, bh - 1), fill=(colour or (255, 255, 255)) + (255,))
     elif kind == "ring":

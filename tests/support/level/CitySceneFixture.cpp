@@ -24,6 +24,7 @@
 #include "level/ElementContent.h"
 #include "level/LevelCommonEffectMgr.h"
 #include "level/LevelSceneMananger.h"
+#include "level/chat/NormalChatModel.h"
 #include "level/popups/ChallangeFailTC.h"
 #include "level/popups/ChallangeSucTC.h"
 #include "level/popups/GameAgainTC.h"
@@ -72,6 +73,20 @@ void CitySceneTest::LoadShipped(uint64_t seed) {
     StepSeconds(2.1);
     bar_ = Level()->CollectBox();
     ASSERT_TRUE(bar_);
+}
+
+std::vector<std::string> CitySceneTest::BubbleLines(bool top) {
+    std::vector<std::string> out;
+    engine::Node* layer = top ? Level()->ChatModelTopTran() : Level()->ChatModelMidTran();
+    for (int i = 0; layer && i < layer->ChildCount(); ++i) {
+        engine::Node* n = layer->GetChild(i);
+        NormalChatModel* b = n->GetComponent<NormalChatModel>();
+        if (!b || !n->ActiveInHierarchy() || !b->txt_Content) continue;
+        std::string line = b->txt_Content->GetText();
+        std::erase(line, '\n');
+        out.push_back(line);
+    }
+    return out;
 }
 
 bool CitySceneTest::Taken(int slot) {

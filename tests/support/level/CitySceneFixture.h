@@ -11,6 +11,7 @@
 #include <functional>
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "level/LevelCommonEffectMgr.h"
 #include "level/LevelSceneMananger.h"
@@ -46,6 +47,9 @@ protected:
         return n ? n->GetComponent<T>() : nullptr;
     }
     static bool ShownAt(const std::string& path);
+    // The lines of the plain bubbles on show in the middle chat layer (the
+    // top one with `top`), without their line breaks.
+    std::vector<std::string> BubbleLines(bool top = false);
     bool StepUntil(const std::function<bool()>& done, double limit = 15);
 
     // The names the shipped scenes give a slot's objects.
