@@ -229,3 +229,5 @@ void AT_IssueTask_FZ_TJ::PlayRound(int round) {
     }
     walk_.SetTarget(this);
 }
+
+QV_COMPONENT(AT_IssueTask_FZ_TJ);
