@@ -55,5 +55,8 @@ def world_canvas(ctx, name, pos, children, unit=0.01):
                 {"type": "Canvas", "id": ctx.id(name),
                  "fields": {"mode": 2, "sortingLayerName": "Game", "sortingOrder": 20,
                             "worldCamera": ctx.ref("camera")}},
-                {"type": "UiRect", "fields": {"anchoredPosition": [0, 0], "sizeDelta": [100, 100]}}],
+                # A root rect places its canvas: its anchored position is the
+                # canvas's world position.
+                {"type": "UiRect", "fields": {"anchoredPosition": [pos[0], pos[1]],
+                                              "sizeDelta": [100, 100]}}],
             "children": children}

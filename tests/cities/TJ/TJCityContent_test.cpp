@@ -16,11 +16,11 @@ TEST(TJCityContent, TheRowTheTextsAndTheSceneAgree) {
     citycontent::ExpectRowAndTexts(tjscene::kCityID);
 
     const std::map<int, std::string> want = {
-        {0, "AT_IssueTask_JZ_TJ"},    {1, "AT_IssueTask_FZ_TJ"},    {2, "AT_IssueTask_XLB_TJ"},
-        {3, "AT_IssueTask_SJJQ_TJ"},  {4, "AT_IssueTask_XH_TJ"},    {5, "AT_IssueTask_JSP_TJ"},
-        {6, "AT_IssueTask_CBMZ_TJ"},  {7, "AT_IssueTask_PYXR_TJ"},  {8, "AT_TaskBase_GMLWO_TJ"},
-        {9, "AT_IssueTask_SZ_TJ"},    {10, "AT_IssueTask"},         {11, "AT_IssueTask_EH_TJ"},
-        {12, "AT_IssueTask"},         {13, "AT_IssueTask"},         {14, "AT_TaskBase_SJYSK_TJ"},
+        {0, "AT_IssueTask_JZ_TJ"},   {1, "AT_IssueTask_FZ_TJ"},   {2, "AT_IssueTask_XLB_TJ"},
+        {3, "AT_IssueTask_SJJQ_TJ"}, {4, "AT_IssueTask_XH_TJ"},   {5, "AT_IssueTask_JSP_TJ"},
+        {6, "AT_IssueTask_CBMZ_TJ"}, {7, "AT_IssueTask_PYXR_TJ"}, {8, "AT_TaskBase_GMLWO_TJ"},
+        {9, "AT_IssueTask_SZ_TJ"},   {10, "AT_IssueTask"},        {11, "AT_IssueTask_EH_TJ"},
+        {12, "AT_IssueTask"},        {13, "AT_IssueTask"},        {14, "AT_TaskBase_SJYSK_TJ"},
     };
     EXPECT_EQ(citycontent::SceneTaskTypes("TJ"), want);
 }

@@ -151,8 +151,8 @@ TEST_F(TJSceneTest, DrawsUpTo74ShowTheUsualDogAndAbove74TheOneWithTheSouvenir) {
         int shown;
         bool collects;
     };
-    for (const Case& c : {Case{74, false, 0, false}, Case{75, false, 1, true},
-                          Case{99, true, 1, false}}) {
+    for (const Case& c :
+         {Case{74, false, 0, false}, Case{75, false, 1, true}, Case{99, true, 1, false}}) {
         SCOPED_TRACE(c.draw);
         if (c.finished)
             Visit({kDog});

@@ -33,8 +33,8 @@ TEST_F(TJVisitCounterTest, EachLoadCountsOnceAndOddCountsOfferNoLeaflets) {
     const Case cases[] = {
         {"a fresh save", "", R"({"playTimes":"1"})", false},
         {"one visit counted", R"({"playTimes":"1"})", R"({"playTimes":"2"})", true},
-        {"other members kept", R"({"other":"x","playTimes":"3"})", R"({"other":"x","playTimes":"4"})",
-         true},
+        {"other members kept", R"({"other":"x","playTimes":"3"})",
+         R"({"other":"x","playTimes":"4"})", true},
         {"other members, no count", R"({"other":"x"})", R"({"other":"x","playTimes":"1"})", false},
         {"a count that is no number", R"({"playTimes":"abc"})", R"({"playTimes":"1"})", false},
         {"a record that is no object", "oops", R"({"playTimes":"1"})", false},
@@ -82,9 +82,7 @@ TEST_F(TJVisitCounterTest, AFinishedLeafletSlotChangesNothingButTheCount) {
 
 class TJLeafletTest : public TJSceneTest {
 protected:
-    AT_TaskItem_JSP_TJ* Person(int k) {
-        return Get<AT_TaskItem_JSP_TJ>(Item(kLeaflets, k));
-    }
+    AT_TaskItem_JSP_TJ* Person(int k) { return Get<AT_TaskItem_JSP_TJ>(Item(kLeaflets, k)); }
     bool BubblesOpen(int k) {
         engine::Node* b = At(Item(kLeaflets, k) + "/jsp_" + std::to_string(k) + "_0");
         return b && b->LocalScale().x > 0.4f;
@@ -93,8 +91,8 @@ protected:
     void Pick(int k, int choice) {
         Tap(Item(kLeaflets, k));
         StepSeconds(0.4);
-        ASSERT_TRUE(TapBox(Item(kLeaflets, k) + "/jsp_" + std::to_string(k) + "_" +
-                           std::to_string(choice)))
+        ASSERT_TRUE(
+            TapBox(Item(kLeaflets, k) + "/jsp_" + std::to_string(k) + "_" + std::to_string(choice)))
             << "bubble " << k << "/" << choice;
         StepSeconds(0.4);
     }
@@ -142,7 +140,9 @@ TEST_F(TJLeafletTest, AWrongPickOffersARetryThatReArmsAllThree) {
 class TJEscortTest : public TJSceneTest {
 protected:
     engine::Vec3 GiverAt() { return At(Giver(kEscort))->Position(); }
-    engine::Vec3 Waypoint(int k) { return At("fz_waypoints/fz_wp_" + std::to_string(k))->Position(); }
+    engine::Vec3 Waypoint(int k) {
+        return At("fz_waypoints/fz_wp_" + std::to_string(k))->Position();
+    }
     static bool Near(engine::Vec3 a, engine::Vec3 b) {
         return std::abs(a.x - b.x) < 0.05f && std::abs(a.y - b.y) < 0.05f;
     }
