@@ -16,6 +16,7 @@ void Game3_BeiZiTC_GD::Describe(engine::Fields<Game3_BeiZiTC_GD>& f) {
     f.Base<MusicWindow_GD>();
     f.Field("task", &T::task);
     f.Field("beizis", &T::beizis);
+    f.Method("CloseGame", &T::CloseGame);
 }
 
 void Game3_BeiZiTC_GD::InitGame() {

@@ -16,6 +16,7 @@ void Game3_YinYueTC_YYJB_GD::Describe(engine::Fields<Game3_YinYueTC_YYJB_GD>& f)
     f.Field("yinfus", &T::yinfus);
     f.Field("controller", &T::controller);
     f.Field("rightAnswer", &T::rightAnswer);
+    f.Method("CloseGame", &T::CloseGame);
 }
 
 void Game3_YinYueTC_YYJB_GD::InitGame() {

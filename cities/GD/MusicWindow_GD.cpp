@@ -8,7 +8,6 @@ void MusicWindow_GD::Describe(engine::Fields<MusicWindow_GD>& f) {
     f.Field("zhezhao", &MusicWindow_GD::zhezhao);
     f.Field("obj_Close", &MusicWindow_GD::obj_Close);
     f.Field("control", &MusicWindow_GD::control);
-    f.Method("CloseGame", &MusicWindow_GD::CloseGame);
 }
 
 void MusicWindow_GD::OnCreate() {

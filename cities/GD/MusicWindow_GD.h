@@ -10,7 +10,9 @@
 // A window of Guangdong's music room, opened from a button of the room's
 // panel rather than by the panel manager: the music stops and the scene's
 // listed elements take no taps while it shows; its close button (bound in
-// the scene to CloseGame) brings both back.
+// the scene to CloseGame, which each window binds in its own Describe: a
+// base's methods are bound only through its own registration) brings both
+// back.
 class MusicWindow_GD : public engine::Behaviour {
 public:
     static void Describe(engine::Fields<MusicWindow_GD>& f);

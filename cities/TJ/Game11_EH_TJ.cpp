@@ -18,6 +18,7 @@ void Game11_EH_TJ::Describe(engine::Fields<Game11_EH_TJ>& f) {
     f.Field("showLight", &T::showLight);
     f.Field("allBox", &T::allBox);
     f.Field("judgeWinNums", &T::judgeWinNums);
+    f.Method("CloseWindow", &T::CloseWindow);
 }
 
 void Game11_EH_TJ::OpenWindow(std::function<void()> closeAction) {

@@ -17,6 +17,7 @@ void Game9_SZ::Describe(engine::Fields<Game9_SZ>& f) {
     f.Field("numImages", &T::numImages);
     f.Field("numButtons", &T::numButtons);
     f.Field("numSprites", &T::numSprites);
+    f.Method("CloseWindow", &T::CloseWindow);
     f.Method("Z_CopyNums", &T::Z_CopyNums);
 }
 

@@ -9,7 +9,6 @@ void OwnWindow_TJ::Describe(engine::Fields<OwnWindow_TJ>& f) {
     f.Field("obj_Main", &OwnWindow_TJ::obj_Main);
     f.Field("obj_Zhezhao", &OwnWindow_TJ::obj_Zhezhao);
     f.Field("obj_Close", &OwnWindow_TJ::obj_Close);
-    f.Method("CloseWindow", &OwnWindow_TJ::CloseWindow);
 }
 
 using nodesteps::SetShown;

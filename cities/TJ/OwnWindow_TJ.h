@@ -11,7 +11,9 @@
 // A window of Tianjin that a task opens itself, not through the panel
 // manager: its body obj_Main over the mask obj_Zhezhao, its close button
 // obj_Close (bound in the scene to CloseWindow) shown once the body has
-// popped in. Open and close each do nothing in the state they lead to.
+// popped in. Open and close each do nothing in the state they lead to. A
+// window binds CloseWindow for its scene in its own Describe: a base's
+// methods are bound only through its own registration.
 class OwnWindow_TJ : public engine::Behaviour {
 public:
     static void Describe(engine::Fields<OwnWindow_TJ>& f);

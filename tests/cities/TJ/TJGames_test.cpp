@@ -68,6 +68,10 @@ TEST_F(TJLockTest, TheCopyButtonPutsTheNumberOnTheClipboard) {
     ASSERT_TRUE(PressAt("Canvas_Windows/sz_window/main/btn_Copy"));
     EXPECT_EQ(engine::Application::ClipboardText(), Game9_SZ::kCopiedNumber);
     EXPECT_EQ(std::string(Game9_SZ::kCopiedNumber).size(), 9u);
+    ASSERT_TRUE(PressAt("Canvas_Windows/sz_window/main/btn_Close"));
+    StepSeconds(0.5);
+    EXPECT_FALSE(Get<Game9_SZ>("Canvas_Windows/sz_window")->IsOpen()) << "the close button closes";
+    EXPECT_TRUE(ShownAt("sz_canvas/sz_hint")) << "a closed window shows its control";
 }
 
 TEST_F(TJLockTest, ATimeOutClosesTheWindowAndTheBoxNoLongerOpensIt) {
