@@ -46,7 +46,8 @@ DOOR_AT = (-14, -2.6)
 
 
 def lock_nodes(ctx):
-    door = citylayout.world_element(ctx, "gd_door", "gd_door", pa.DOOR, DOOR_AT, (1.1, 1.5))
+    door = citylayout.world_element(ctx, "gd_door", "gd_door", pa.DOOR, DOOR_AT, (1.1, 1.5),
+                                    {"type": "IElmement"})
     t = task(ctx, 0, "AT_Task00_JQMD_GD", [], {"ele_Door": ctx.ref("gd_door/content"),
                                                 "tc": ctx.ref("tc_0")})
     return [LAYOUT.giver(ctx, 0, _v(*giver_at(0))), door,
@@ -84,7 +85,7 @@ Y_POS = [-300 + GRID_STEP * j for j in range(6)]
 
 def path_nodes(ctx):
     board = citylayout.world_element(ctx, "gd_heiban", "gd_heiban", pa.BLACKBOARD, BOARD_AT,
-                                     (1.4, 1.0))
+                                     (1.4, 1.0), {"type": "IElmement"})
     t = task(ctx, 1, "AT_Task01_DWQJD_GD", [], {"ele_HeiBan": ctx.ref("gd_heiban/content"),
                                                  "game": ctx.ref("tc_1")})
     return [LAYOUT.giver(ctx, 1, _v(*giver_at(1))), board,

@@ -35,9 +35,9 @@ CUP_INDEX = [2, 0, 4, 1, 3]
 
 def room_nodes(ctx):
     closed = citylayout.world_element(ctx, "gd_menDoor", "gd_menDoor", pa.ROOM_DOOR_CLOSED,
-                                      DOOR_AT, (1.1, 1.5))
+                                      DOOR_AT, (1.1, 1.5), {"type": "IElmement"})
     opened = citylayout.world_element(ctx, "gd_eleDoor", "gd_eleDoor", pa.ROOM_DOOR_OPEN, DOOR_AT,
-                                      (1.1, 1.5))
+                                      (1.1, 1.5), {"type": "IElmement"})
     opened["active"] = False
     cups = citylayout.sprite_node(ctx, "gd_beizi", "gd_beizi", pa.CUPS_IN_SCENE, (1, 1, 1, 1),
                                   CUPS_AT, active=False)
