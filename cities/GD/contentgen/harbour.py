@@ -65,9 +65,9 @@ def road_panel(ctx):
              rect=at(0, -369, 90, 130))
     road = ui("road", [{"type": "RectClip"}], [_piece(ctx, key, 0, 0), _piece(ctx, key, 1, 745), car],
               rect=at(0, -20, 440, 900))
-    left = button("btn_Left", at(-270, -300, 110, 90), [0.3, 0.55, 0.35, 1], ctx.ref(key + "/car"),
+    left = button("btn_Left", at(-270, -180, 110, 90), [0.3, 0.55, 0.35, 1], ctx.ref(key + "/car"),
                   "Z_BtnCLick_Left", "左", comp_id=ctx.id(key + "/left"))
-    right = button("btn_Right", at(270, -300, 110, 90), [0.3, 0.55, 0.35, 1],
+    right = button("btn_Right", at(270, -180, 110, 90), [0.3, 0.55, 0.35, 1],
                    ctx.ref(key + "/car"), "Z_BtnCLick_Right", "右", comp_id=ctx.id(key + "/right"))
     for b in (left, right):
         b["components"][2]["fields"]["interactable"] = False
