@@ -27,7 +27,9 @@ protected:
     static std::string Dial(int k) {
         return "Canvas_Windows/dial_window/main/dial_" + std::to_string(k);
     }
-    static std::string Cup(int k) { return "Canvas_Windows/cup_window/main/cup_" + std::to_string(k); }
+    static std::string Cup(int k) {
+        return "Canvas_Windows/cup_window/main/cup_" + std::to_string(k);
+    }
     Game2_YingYueItem_YYJB_GD* DialOf(int k) { return Get<Game2_YingYueItem_YYJB_GD>(Dial(k)); }
     // The task given, the doors opened, the room shown.
     AT_Task04_YYJB_GD* Enter() {

@@ -113,7 +113,9 @@ protected:
                            "_" + std::to_string(j) + "/marker");
     }
     std::string Label() {
-        return At(Panel("Game1_DWQJD_GD") + "/main/distance")->GetComponent<engine::Text>()->GetText();
+        return At(Panel("Game1_DWQJD_GD") + "/main/distance")
+            ->GetComponent<engine::Text>()
+            ->GetText();
     }
     AT_Task01_DWQJD_GD* task_ = nullptr;
 };

@@ -76,7 +76,9 @@ protected:
         StepSeconds(0.5);
         return Get<Game2_WYJMX_GD>(Panel("Game2_WYJMX_GD"));
     }
-    static std::string Ball(int b) { return Panel("Game2_WYJMX_GD") + "/main/ball_" + std::to_string(b); }
+    static std::string Ball(int b) {
+        return Panel("Game2_WYJMX_GD") + "/main/ball_" + std::to_string(b);
+    }
 };
 
 TEST_F(GDBallsTest, TwoBallsOnOfferAVisitAndTheLastOneAlone) {
