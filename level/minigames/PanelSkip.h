@@ -28,19 +28,24 @@ struct SkipRules {
 // A skip button's tap. While canSkip() (always, when empty), the rewarded ad
 // of rules.adKind labelled `advId`; a watched ad runs skip() if canSkip()
 // still holds (the game may have ended while the ad played) and `owner`
-// lives. A tap while it cannot be skipped plays no ad. A panel's button goes
+// lives, an ad that ended unwatched runs `notWatched` (while `owner` lives).
+// A tap while it cannot be skipped plays no ad. A panel's button goes
 // through BaseGamePanel::OnClickSkipButton; a task or a window with a skip
-// button of its own calls this.
-void TapSkipButton(const engine::Object& owner, const SkipRules& rules, int advId,
-                   engine::Node* button, std::function<bool()> canSkip, std::function<void()> skip);
+// button of its own calls this. True when the ad started (or a free-ad card
+// was spent); false when no ad played, and then neither action ever runs.
+bool TapSkipButton(const engine::Object& owner, const SkipRules& rules, int advId,
+                   engine::Node* button, std::function<bool()> canSkip, std::function<void()> skip,
+                   std::function<void()> notWatched = {});
 
 // Plays ad `adKind` labelled `advId` (panels: kind 10, the task's absolute
 // souvenir id). A watched ad logs "看广告成功，跳过玩法" and runs onSkipped;
 // a refused or failed ad logs "看广告失败，无法跳过" (neither without
-// `logOutcome`). onSkipped should hold its panel by a weak handle: the ad
-// ends frames later.
-void PlayPanelSkipAd(int adKind, int advId, std::function<void()> onSkipped,
-                     bool logOutcome = true);
+// `logOutcome`), and one that started but ended unwatched runs
+// onNotWatched. Both should hold their panel by a weak handle: the ad ends
+// frames later. True when the ad started; false (no ad ready, no ad front)
+// and no action ever runs.
+bool PlayPanelSkipAd(int adKind, int advId, std::function<void()> onSkipped, bool logOutcome = true,
+                     std::function<void()> onNotWatched = {});
 
 // Hides the skip button now and shows it `delay` seconds later, unless the
 // button is hidden again (HideIfShown) or destroyed first.

@@ -148,6 +148,48 @@ def element(ctx, name, type_, pos, fields, sprite, size=(1, 1), extra_main=(), s
             "children": [{"name": "main", "children": main}]}
 
 
+def content_ids(ctx, node, name):
+    """Gives the picture and the tap part of a node built by element()
+    (NAME/main/content) the ids NAME/sr and NAME/content, for the code that
+    refers to them."""
+    content = node["children"][0]["children"][0]
+    for comp in content["components"]:
+        if comp["type"] == "SpriteRenderer":
+            comp["id"] = ctx.id(name + "/sr")
+        elif comp["type"] == "ElementContent":
+            comp["id"] = ctx.id(name + "/content")
+    return node
+
+
+def world_canvas(ctx, name, pos, children, unit=0.01):
+    """A world-space canvas at `pos` for the UI parts that stand in the
+    scene: its units are `unit` world units (hundredths for pictures drawn
+    at their pixel size; whole units for parts that scale themselves)."""
+    return {"name": name, "id": ctx.id(name + "#node"), "position": [pos[0], pos[1], 0],
+            "scale": [unit, unit, unit], "components": [
+                {"type": "Canvas", "id": ctx.id(name),
+                 "fields": {"mode": 2, "sortingLayerName": GAME, "sortingOrder": 20,
+                            "worldCamera": ctx.ref("camera")}},
+                # A root rect places its canvas: its anchored position is the
+                # canvas's world position.
+                {"type": "UiRect", "fields": {"anchoredPosition": [pos[0], pos[1]],
+                                              "sizeDelta": [100, 100]}}],
+            "children": children}
+
+
+def task_node(ctx, slot, name, type_, items, extra, giver=True):
+    """The task object task_<slot> of `type_` named `name` over `items` (names
+    of nodes), its souvenir souvenir_<slot> and, with `giver`, giver_<slot>."""
+    fields = {"achievementID": slot, "taskName": name, "finishTime": 180, "addTime": 180,
+              "ATelements": [ctx.ref(n) for n in items],
+              "finishElement": ctx.ref(f"souvenir_{slot}")}
+    if giver:
+        fields["triggerEle"] = ctx.ref(f"giver_{slot}")
+    fields.update(extra)
+    return {"name": f"task_{slot}", "components": [{"type": type_, "id": ctx.id(f"task_{slot}"),
+                                                    "fields": fields}]}
+
+
 class Layout:
     """The builders that draw a city's own pictures."""
 
@@ -268,6 +310,14 @@ class Layout:
         return element(ctx, f"item_{slot}_{i}", "AT_TaskItem", pos,
                        self.item_fields(name), self.art.item(name), (0.6, 0.6), scale=0.9,
                        box=(0.4, 0.4))  # the 0.36-unit tap box of a 0.9-unit picture
+
+    def task_item(self, ctx, slot, i, pos, name, line="", type_="AT_TaskItem", extra=None):
+        """Task item i of `slot` (item_<slot>_<i>) of `type_` with more fields
+        `extra`, its picture and tap part named (content_ids)."""
+        fields = dict(self.item_fields(name, line), **(extra or {}))
+        node = element(ctx, f"item_{slot}_{i}", type_, _v(*pos), fields, self.art.item(name),
+                       (0.6, 0.6), scale=0.9, box=(0.5, 0.5))
+        return content_ids(ctx, node, f"item_{slot}_{i}")
 
     def souvenir(self, ctx, slot, pos, type_="AT_CollectElement"):
         return element(ctx, f"souvenir_{slot}", type_, pos,

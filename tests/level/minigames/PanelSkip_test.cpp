@@ -55,6 +55,38 @@ TEST_F(PanelSkipTest, NoAdReadyOrNoAdFrontRefuses) {
     EXPECT_EQ(skipped, 0);
 }
 
+// The tap answers whether an ad started, so a panel can keep its button
+// for a retry when none did, and hears an ad that ended unwatched.
+TEST_F(PanelSkipTest, TheTapSaysWhetherTheAdStartedAndHearsAnUnwatchedOne) {
+    engine::Node* owner = engine::Node::Create("panel");
+    struct Case {
+        const char* name;
+        bool canSkip;
+        AdResult next;
+        bool started;
+        int skipped;
+        int unwatched;
+    };
+    for (const Case& c : {Case{"watched", true, AdResult::Completed, true, 1, 0},
+                          Case{"ended unwatched", true, AdResult::Skipped, true, 0, 1},
+                          Case{"no ad ready", true, AdResult::NotReady, false, 0, 0},
+                          Case{"nothing to skip", false, AdResult::Completed, false, 0, 0}}) {
+        SCOPED_TRACE(c.name);
+        int skipped = 0, unwatched = 0;
+        NextAd(c.next);
+        if (c.next == AdResult::NotReady) StepFrames(2);  // the loaded ad is withdrawn
+        const bool started = TapSkipButton(
+            *owner, SkipRules{}, 6, nullptr, [&] { return c.canSkip; }, [&] { ++skipped; },
+            [&] { ++unwatched; });
+        EXPECT_EQ(started, c.started);
+        StepSeconds(0.5);
+        EXPECT_EQ(skipped, c.skipped);
+        EXPECT_EQ(unwatched, c.unwatched);
+        ad_->LoadReward();
+        StepFrames(2);
+    }
+}
+
 TEST_F(PanelSkipTest, TheButtonShowsLaterUnlessHiddenFirst) {
     engine::Node* button = engine::Node::Create("skip");
     ShowSkipButtonLater(button);
