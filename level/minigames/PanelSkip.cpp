@@ -33,28 +33,34 @@ void DropPending(const engine::Node* button) {
 
 }  // namespace
 
-void PlayPanelSkipAd(int adKind, int advId, std::function<void()> onSkipped, bool logOutcome) {
+bool PlayPanelSkipAd(int adKind, int advId, std::function<void()> onSkipped, bool logOutcome,
+                     std::function<void()> unwatched) {
     ADMgr* ads = ADMgr::Instance();
-    auto result = [onSkipped = std::move(onSkipped), logOutcome](bool watched) {
+    auto result = [onSkipped = std::move(onSkipped), logOutcome,
+                   unwatched = std::move(unwatched)](bool watched) {
         if (logOutcome) Log::Info(watched ? kSkipped : kNotSkipped);
         if (watched && onSkipped) onSkipped();
+        if (!watched && unwatched) unwatched();
     };
     // Without an ad front, or with no ad ready, the result never comes.
-    if ((!ads || !ads->PlayAD(result, adKind, advId)) && logOutcome) Log::Info(kNotSkipped);
+    const bool started = ads && ads->PlayAD(result, adKind, advId);
+    if (!started && logOutcome) Log::Info(kNotSkipped);
+    return started;
 }
 
-void TapSkipButton(const engine::Object& owner, const SkipRules& rules, int advId,
-                   engine::Node* button, std::function<bool()> canSkip,
-                   std::function<void()> skip) {
+bool TapSkipButton(const engine::Object& owner, const SkipRules& rules, int advId,
+                   engine::Node* button, std::function<bool()> canSkip, std::function<void()> skip,
+                   std::function<void()> unwatched) {
     if (canSkip && !canSkip()) {
         if (rules.hideWhenIdle) HideIfShown(button);
-        return;
+        return false;
     }
     auto watched = [canSkip, skip = std::move(skip)] {
         if ((!canSkip || canSkip()) && skip) skip();
     };
-    PlayPanelSkipAd(rules.adKind, advId, engine::Guard(&owner, std::move(watched)),
-                    rules.logOutcome);
+    return PlayPanelSkipAd(
+        rules.adKind, advId, engine::Guard(&owner, std::move(watched)), rules.logOutcome,
+        unwatched ? engine::Guard(&owner, std::move(unwatched)) : std::function<void()>());
 }
 
 void ShowSkipButtonLater(engine::Node* skipButton, float delay) {

@@ -30,17 +30,20 @@ struct SkipRules {
 // still holds (the game may have ended while the ad played) and `owner`
 // lives. A tap while it cannot be skipped plays no ad. A panel's button goes
 // through BaseGamePanel::OnClickSkipButton; a task or a window with a skip
-// button of its own calls this.
-void TapSkipButton(const engine::Object& owner, const SkipRules& rules, int advId,
-                   engine::Node* button, std::function<bool()> canSkip, std::function<void()> skip);
+// button of its own calls this. True when the ad started (or a free-ad card
+// was spent); an ad that started and was not watched runs `unwatched`.
+bool TapSkipButton(const engine::Object& owner, const SkipRules& rules, int advId,
+                   engine::Node* button, std::function<bool()> canSkip, std::function<void()> skip,
+                   std::function<void()> unwatched = {});
 
 // Plays ad `adKind` labelled `advId` (panels: kind 10, the task's absolute
 // souvenir id). A watched ad logs "看广告成功，跳过玩法" and runs onSkipped;
 // a refused or failed ad logs "看广告失败，无法跳过" (neither without
 // `logOutcome`). onSkipped should hold its panel by a weak handle: the ad
-// ends frames later.
-void PlayPanelSkipAd(int adKind, int advId, std::function<void()> onSkipped,
-                     bool logOutcome = true);
+// ends frames later. True when the ad started (or a card was spent): only
+// then does a result come, and an unwatched one runs `unwatched`.
+bool PlayPanelSkipAd(int adKind, int advId, std::function<void()> onSkipped, bool logOutcome = true,
+                     std::function<void()> unwatched = {});
 
 // Hides the skip button now and shows it `delay` seconds later, unless the
 // button is hidden again (HideIfShown) or destroyed first.
