@@ -7,7 +7,11 @@ void AT_IssueTask_HNZ_NX::Describe(engine::Fields<AT_IssueTask_HNZ_NX>& f) {
 }
 
 AT_IssueTask_HNZ_NX::AT_IssueTask_HNZ_NX()
-    : AT_TwoKindRequest_NX({1604, 3, 3, 3, false,
+    : AT_TwoKindRequest_NX({1604,
+                            3,
+                            3,
+                            3,
+                            false,
                             {"今天我要去给未婚妻家送上催妆礼，需要蒸饼", "、羊肉",
                              ",它们都用碗装起来了，帮我找找吧。"}}) {}
 

@@ -41,7 +41,8 @@ void AT_IssueTask_KZYHQ_NX::OnStart() {
     for (int d = 0; d < static_cast<int>(desks.size()); ++d) {
         engine::Image* desk = desks[d].Get();
         auto* button = desk ? desk->GetNode()->GetComponent<engine::Button>() : nullptr;
-        if (button) button->ReplaceClickListeners(engine::Guard(this, [this, d] { Z_ClickDesk(d); }));
+        if (button)
+            button->ReplaceClickListeners(engine::Guard(this, [this, d] { Z_ClickDesk(d); }));
     }
 }
 
@@ -55,9 +56,10 @@ void AT_IssueTask_KZYHQ_NX::InitATItem() {
                 _ATItemObj_Down[d][i] = n;
     for (const auto& h : desks)
         if (engine::Image* desk = h.Get()) desk->SetRaycastTarget(true);
-    PXUtils::TimeTween(3.5f, {}, engine::Guard(this, [this] {
-                           nxsteps::Speak(chatElement.Get(), nxsteps::Text(kHintText), 1);
-                       }))
+    PXUtils::TimeTween(
+        3.5f, {},
+        engine::Guard(this,
+                      [this] { nxsteps::Speak(chatElement.Get(), nxsteps::Text(kHintText), 1); }))
         .SetTarget(this);
 }
 
@@ -102,8 +104,9 @@ void AT_IssueTask_KZYHQ_NX::Z_ClickDesk(int d) {
     PXUtils::Show(_ATItemObj_Down[d][i].Get());
     if (clickCount != kDesks) return;
     if (Right(checkIndex)) {
-        panelsteps::ShowWin(achievementID,
-                            engine::Guard(this, [this] { CompleteTask({0, 0, 0}); }));
+        panelsteps::ShowWin(achievementID, engine::Guard(this, [this] {
+                                CompleteTask({0, 0, 0});
+                            }));
         return;
     }
     ShowPanelFail(kFailText, achievementID, engine::Guard(this, [this] { TaskManualFail(); }));
@@ -112,13 +115,15 @@ void AT_IssueTask_KZYHQ_NX::Z_ClickDesk(int d) {
 void AT_IssueTask_KZYHQ_NX::CompleteTask(engine::Vec3 position) {
     if (IsTaskOver()) return;
     AT_PanelGameTask::CompleteTask(position);
-    if (ChatElement* person = chatElement.Get()) person->Init_Chat(0, true, nxsteps::Text(kEndText));
+    if (ChatElement* person = chatElement.Get())
+        person->Init_Chat(0, true, nxsteps::Text(kEndText));
 }
 
 void AT_IssueTask_KZYHQ_NX::TaskManualFail() {
     if (IsTaskOver()) return;
     AT_PanelGameTask::TaskManualFail();
-    if (ChatElement* person = chatElement.Get()) person->Init_Chat(0, true, nxsteps::Text(kEndText));
+    if (ChatElement* person = chatElement.Get())
+        person->Init_Chat(0, true, nxsteps::Text(kEndText));
 }
 
 QV_COMPONENT(AT_IssueTask_KZYHQ_NX);

@@ -51,14 +51,14 @@ void AT_IssueTask_LMKZT_NX::ClickAchieveItem(int i) {
         Collect(first);
         lastClickIndex = 0;
         clickTimes = 0;
-        if (setCount != 0 && nowCount == setCount)
-            CompleteTask(givertask::ChatAnchor(ItemAt(i)));
+        if (setCount != 0 && nowCount == setCount) CompleteTask(givertask::ChatAnchor(ItemAt(i)));
         return;
     }
     if (i != lastClickIndex) {
         lost_ = true;
         SetFace(lastClickIndex, _sprites);
-        ShowPanelFail(kFailTextID, achievementID, engine::Guard(this, [this] { TaskManualFail(); }));
+        ShowPanelFail(kFailTextID, achievementID,
+                      engine::Guard(this, [this] { TaskManualFail(); }));
         return;
     }
     SetFace(i, _sprites);

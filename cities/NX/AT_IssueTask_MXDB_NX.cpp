@@ -21,8 +21,7 @@ void AT_IssueTask_MXDB_NX::InitATItem() {
 }
 
 bool AT_IssueTask_MXDB_NX::IsBack(int i) const {
-    return std::find(alredyClickIndex.begin(), alredyClickIndex.end(), i) !=
-           alredyClickIndex.end();
+    return std::find(alredyClickIndex.begin(), alredyClickIndex.end(), i) != alredyClickIndex.end();
 }
 
 void AT_IssueTask_MXDB_NX::ClickAchieveItem(int i) {

@@ -90,16 +90,18 @@ void AT_IssueTask_TYQP_NX::MakeCornflour() {
         Show(mo, 0, false);
         Show(mo, 1, true);
         PXUtils::Show(yumimian.Get());
-        PXUtils::TimeTween(0.3f, {}, engine::Guard(this, [this] {
-                               PXUtils::Hide(yumimian.Get());
-                               Show(tong_empty, 0, false);
-                               if (AT_TaskItem* bucket = ItemAt(0)) {
-                                   nxsteps::SetScale(bucket->GetNode(), kBucketScale);
-                                   bucket->GetNode()->SetPosition(kFirstBucketRest);
-                               }
-                               SetMillBox(true);
-                               Show(tong_empty, 1, true);
-                           }))
+        PXUtils::TimeTween(0.3f, {},
+                           engine::Guard(this,
+                                         [this] {
+                                             PXUtils::Hide(yumimian.Get());
+                                             Show(tong_empty, 0, false);
+                                             if (AT_TaskItem* bucket = ItemAt(0)) {
+                                                 nxsteps::SetScale(bucket->GetNode(), kBucketScale);
+                                                 bucket->GetNode()->SetPosition(kFirstBucketRest);
+                                             }
+                                             SetMillBox(true);
+                                             Show(tong_empty, 1, true);
+                                         }))
             .SetTarget(this);
         return;
     }
@@ -110,30 +112,31 @@ void AT_IssueTask_TYQP_NX::MakeCornflour() {
     SetMillBox(false);
     Show(mo, 1, false);
     Show(mo, 0, true);
-    PXUtils::TimeTween(0.2f, {}, engine::Guard(this, [this] {
-                           Show(mo, 0, false);
-                           Show(mo, 1, true);
-                           PXUtils::Show(yumimian.Get());
-                           PXUtils::TimeTween(0.3f, {}, engine::Guard(this, [this] {
-                                                  PXUtils::Hide(yumimian.Get());
-                                                  Show(tong_empty, 1, false);
-                                                  if (AT_TaskItem* bucket = ItemAt(1))
-                                                      nxsteps::SetScale(bucket->GetNode(),
-                                                                        kBucketScale);
-                                                  for (int p = 0; p < 2; ++p)
-                                                      if (ChatElement* person =
-                                                              nodesteps::At(chatElements, p))
-                                                          if (::ElementContent* c =
-                                                                  person->ElementContent())
-                                                              c->AddL_ClickAction(
-                                                                  engine::Action::From(
-                                                                      engine::Guard(
-                                                                          this, [this, p] {
-                                                                              Deliver(p);
-                                                                          })));
-                                              }))
-                               .SetTarget(this);
-                       }))
+    PXUtils::TimeTween(
+        0.2f, {},
+        engine::Guard(this,
+                      [this] {
+                          Show(mo, 0, false);
+                          Show(mo, 1, true);
+                          PXUtils::Show(yumimian.Get());
+                          PXUtils::TimeTween(
+                              0.3f, {},
+                              engine::Guard(
+                                  this,
+                                  [this] {
+                                      PXUtils::Hide(yumimian.Get());
+                                      Show(tong_empty, 1, false);
+                                      if (AT_TaskItem* bucket = ItemAt(1))
+                                          nxsteps::SetScale(bucket->GetNode(), kBucketScale);
+                                      for (int p = 0; p < 2; ++p)
+                                          if (ChatElement* person = nodesteps::At(chatElements, p))
+                                              if (::ElementContent* c = person->ElementContent())
+                                                  c->AddL_ClickAction(
+                                                      engine::Action::From(engine::Guard(
+                                                          this, [this, p] { Deliver(p); })));
+                                  }))
+                              .SetTarget(this);
+                      }))
         .SetTarget(this);
 }
 

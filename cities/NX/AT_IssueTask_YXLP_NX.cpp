@@ -37,12 +37,15 @@ void AT_IssueTask_YXLP_NX::ClickTriggerEle() {
         npc2StartChat = person->chatStr;
         person->Init_Chat(1, true, npcChat[0]);
     }
-    PXUtils::TimeTween(kVoiceSeconds, {}, engine::Guard(this, [this] {
-                           if (ChatElement* person = npc2.Get()) person->ClickChat();
-                           PXUtils::TimeTween(kVoiceSeconds, {},
-                                              engine::Guard(this, [this] { SecondLine(); }))
-                               .SetTarget(this);
-                       }))
+    PXUtils::TimeTween(kVoiceSeconds, {},
+                       engine::Guard(this,
+                                     [this] {
+                                         if (ChatElement* person = npc2.Get()) person->ClickChat();
+                                         PXUtils::TimeTween(
+                                             kVoiceSeconds, {},
+                                             engine::Guard(this, [this] { SecondLine(); }))
+                                             .SetTarget(this);
+                                     }))
         .SetTarget(this);
 }
 

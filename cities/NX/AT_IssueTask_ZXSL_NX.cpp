@@ -16,8 +16,13 @@ void AT_IssueTask_ZXSL_NX::Describe(engine::Fields<AT_IssueTask_ZXSL_NX>& f) {
 }
 
 AT_IssueTask_ZXSL_NX::AT_IssueTask_ZXSL_NX()
-    : AT_TwoKindRequest_NX({1622, 1, 1, 1, true,
-                            {"师父还在等我，先帮我找找金箍", "，再帮我找找月光宝盒", "，我要回去。"}}) {}
+    : AT_TwoKindRequest_NX(
+          {1622,
+           1,
+           1,
+           1,
+           true,
+           {"师父还在等我，先帮我找找金箍", "，再帮我找找月光宝盒", "，我要回去。"}}) {}
 
 void AT_IssueTask_ZXSL_NX::OnStart() {
     AT_TwoKindRequest_NX::OnStart();

@@ -129,9 +129,9 @@ void AT_StagedFindTask_NX::ReplayBubble() {
 
 std::string AT_StagedFindTask_NX::GetChatStr() {
     if (!isShowCount || progressIndex >= StageCount()) return {};
-    return PXUtils::AddRichColor(std::to_string(_nowCount[progressIndex]) + "/" +
-                                     std::to_string(_setCount[progressIndex]),
-                                 "8C1111");
+    return PXUtils::AddRichColor(
+        std::to_string(_nowCount[progressIndex]) + "/" + std::to_string(_setCount[progressIndex]),
+        "8C1111");
 }
 
 std::string AT_StagedFindTask_NX::GetTaskCountInfo(bool isAutoAdd) {

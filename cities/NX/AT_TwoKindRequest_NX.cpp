@@ -1,6 +1,5 @@
 #include "cities/NX/AT_TwoKindRequest_NX.h"
 
-
 namespace {
 
 // The shown counter of each item: the items from `split` on (up to a list

@@ -34,7 +34,8 @@ void TC_Game0_ZXSL_Moon_NX::OnStart() {
     for (int i = 0; i < static_cast<int>(yunImage.size()); ++i) {
         engine::Image* cloud = yunImage[i].Get();
         auto* button = cloud ? cloud->GetNode()->GetComponent<engine::Button>() : nullptr;
-        if (button) button->ReplaceClickListeners(engine::Guard(this, [this, i] { Z_ClickYun(i); }));
+        if (button)
+            button->ReplaceClickListeners(engine::Guard(this, [this, i] { Z_ClickYun(i); }));
     }
 }
 
@@ -73,14 +74,16 @@ void TC_Game0_ZXSL_Moon_NX::Z_ClickYun(int index) {
             if (!Cleared(clickCount)) return;
             SetCloudsLive(false);
             panelsteps::ShowWin(-1, engine::Guard(this, [this] {
-                                    CloseWindow();
-                                    PXUtils::TimeTween(0.25f, {}, engine::Guard(this, [this] {
-                                                           if (TC_Game0_ZXSL_NX* panel =
-                                                                   tC_Game0_ZXSL_NX.Get())
-                                                               panel->OverSmallTC();
-                                                       }))
-                                        .SetTarget(this);
-                                }));
+                CloseWindow();
+                PXUtils::TimeTween(
+                    0.25f, {},
+                    engine::Guard(this,
+                                  [this] {
+                                      if (TC_Game0_ZXSL_NX* panel = tC_Game0_ZXSL_NX.Get())
+                                          panel->OverSmallTC();
+                                  }))
+                    .SetTarget(this);
+            }));
         }));
 }
 

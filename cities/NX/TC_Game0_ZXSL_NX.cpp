@@ -52,9 +52,10 @@ void TC_Game0_ZXSL_NX::OpenGameWindow(std::function<void()> action) {
     BaseGamePanel::OpenGameWindow(std::move(action));
     if (!isClickJinGuZhou || TaskFailed()) return;
     isClickJinGuZhou = false;
-    PXUtils::TimeTween(0.36f, {}, engine::Guard(this, [this] {
-                           nxsteps::Speak(zixia.Get(), nxsteps::Text(kHoopLineText), 1);
-                       }))
+    PXUtils::TimeTween(
+        0.36f, {},
+        engine::Guard(this,
+                      [this] { nxsteps::Speak(zixia.Get(), nxsteps::Text(kHoopLineText), 1); }))
         .SetTarget(this);
 }
 

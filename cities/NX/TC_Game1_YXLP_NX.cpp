@@ -39,7 +39,8 @@ void TC_Game1_YXLP_NX::OnStart() {
     for (int w = 0; w < static_cast<int>(di_Img.size()); ++w) {
         engine::Image* img = di_Img[w].Get();
         auto* button = img ? img->GetNode()->GetComponent<engine::Button>() : nullptr;
-        if (button) button->ReplaceClickListeners(engine::Guard(this, [this, w] { Z_ClickNums(w); }));
+        if (button)
+            button->ReplaceClickListeners(engine::Guard(this, [this, w] { Z_ClickNums(w); }));
     }
 }
 

@@ -44,18 +44,20 @@ float TC_Game3_JXYRG_NX::LaneRight(float x) {
 void TC_Game3_JXYRG_NX::OpenGameWindow(std::function<void()> action) {
     BaseGamePanel::OpenGameWindow(std::move(action));
     // Left only by winning or giving up.
-    PXUtils::TimeTween(0.36f, {}, engine::Guard(this, [this] {
-                           nodesteps::SetShown(obj_Close, false);
-                       }))
+    PXUtils::TimeTween(0.36f, {},
+                       engine::Guard(this, [this] { nodesteps::SetShown(obj_Close, false); }))
         .SetTarget(this);
     if (!onlyOne) return;
     onlyOne = false;
     nxsteps::ShowToast(kTipText);
-    PXUtils::TimeTween(2, {}, engine::Guard(this, [this] {
-                           panelsteps::StartCountdown(0.5f, engine::Guard(this, [this] {
-                                                          PXUtils::Show(startGame.Get());
-                                                      }));
-                       }))
+    PXUtils::TimeTween(2, {},
+                       engine::Guard(this,
+                                     [this] {
+                                         panelsteps::StartCountdown(
+                                             0.5f, engine::Guard(this, [this] {
+                                                 PXUtils::Show(startGame.Get());
+                                             }));
+                                     }))
         .SetTarget(this);
 }
 
@@ -87,7 +89,8 @@ void TC_Game3_JXYRG_NX::Caught(int foodType) {
         return;
     }
     continueGame = false;
-    ShowPanelLoseFlow(kFailText, kAgainText, TaskSlot(), engine::Guard(this, [this] { GameAgain(); }),
+    ShowPanelLoseFlow(kFailText, kAgainText, TaskSlot(),
+                      engine::Guard(this, [this] { GameAgain(); }),
                       engine::Guard(this, [this] { GameFail(); }));
 }
 

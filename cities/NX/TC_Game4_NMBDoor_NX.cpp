@@ -16,9 +16,12 @@ void TC_Game4_NMBDoor_NX::Describe(engine::Fields<TC_Game4_NMBDoor_NX>& f) {
 
 void TC_Game4_NMBDoor_NX::OpenGameWindow(std::function<void()> action) {
     BaseGamePanel::OpenGameWindow(std::move(action));
-    PXUtils::TimeTween(kPopSeconds, {}, engine::Guard(this, [this] {
-                           if (engine::Image* img = openImg.Get()) img->SetRaycastTarget(true);
-                       }))
+    PXUtils::TimeTween(kPopSeconds, {},
+                       engine::Guard(this,
+                                     [this] {
+                                         if (engine::Image* img = openImg.Get())
+                                             img->SetRaycastTarget(true);
+                                     }))
         .SetTarget(this);
 }
 

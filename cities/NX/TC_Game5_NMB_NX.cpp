@@ -159,10 +159,12 @@ void TC_Game5_NMB_NX::GameSuc() {
     if (engine::Node* fence = zhalan.Get())
         engine::tween::LocalMoveY(fence, 172, 0.3f).SetEase(engine::Ease::Linear).SetTarget(this);
     ShowButtons(false);
-    PXUtils::TimeTween(0.3f, {}, engine::Guard(this, [this] {
-                           if (AT_IssueTask_YGZ_NX* task = aT_IssueTask_YGZ_NX.Get())
-                               if (task->IsGameLive()) task->CompleteTask({0, 0, 0});
-                       }))
+    PXUtils::TimeTween(0.3f, {},
+                       engine::Guard(this,
+                                     [this] {
+                                         if (AT_IssueTask_YGZ_NX* task = aT_IssueTask_YGZ_NX.Get())
+                                             if (task->IsGameLive()) task->CompleteTask({0, 0, 0});
+                                     }))
         .SetTarget(this);
 }
 
@@ -170,7 +172,8 @@ void TC_Game5_NMB_NX::GameFail() {
     isStartGame = false;
     nxsteps::Speak(NMW.Get(), nmwSucChat, 1);
     ShowButtons(false);
-    ShowPanelLoseFlow(kFailText, kAgainText, TaskSlot(), engine::Guard(this, [this] { GameAgain(); }),
+    ShowPanelLoseFlow(kFailText, kAgainText, TaskSlot(),
+                      engine::Guard(this, [this] { GameAgain(); }),
                       engine::Guard(this, [this] { CloseGame(); }));
 }
 

@@ -67,7 +67,8 @@ public:
     engine::Handle<engine::Node> zhalan;
 
     std::string nmwStartChat;
-    std::vector<std::string> nmwHurtChat{"啊，可恶，被你打到了！", "哼，运气不错！", "呃，好痛好痛！"};
+    std::vector<std::string> nmwHurtChat{"啊，可恶，被你打到了！", "哼，运气不错！",
+                                         "呃，好痛好痛！"};
     std::string nmwSucChat = "呵，就这？";
     float timer = 0;
     int index = 0;

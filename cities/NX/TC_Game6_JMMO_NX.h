@@ -29,10 +29,10 @@ public:
 
     // The drawing shown of each array for a group's states.
     struct Pose {
-        int arms;     // also blueLines
-        int green;    // greenLines
-        int legs;     // also yellowLines
-        int red;      // redLines
+        int arms;   // also blueLines
+        int green;  // greenLines
+        int legs;   // also yellowLines
+        int red;    // redLines
     };
     static Pose PoseOf(int group, int blue, int green, int yellow, int red);
     // The strings' states win.

@@ -17,8 +17,12 @@ namespace {
 TEST(NXCityContent, TheRowTheTextsAndTheSceneAgree) {
     citycontent::ExpectRowAndTexts(nxscene::kCityID);
 
-    std::map<int, std::string> want;
-    for (int slot = 0; slot < 15; ++slot) want[slot] = "AT_IssueTask";
+    const std::map<int, std::string> want{
+        {0, "AT_IssueTask_TYQP_NX"},   {1, "AT_IssueTask_DJJB_NX"},  {2, "AT_IssueTask_HLPY_NX"},
+        {3, "AT_IssueTask_JMMO_NX"},   {4, "AT_IssueTask_YGZ_NX"},   {5, "AT_IssueTask_JXYRG_NX"},
+        {6, "AT_IssueTask_ZXSL_NX"},   {7, "AT_IssueTask_YXLP_NX"},  {8, "AT_IssueTask_KZYHQ_NX"},
+        {9, "AT_IssueTask_YZGQJ_NX"},  {10, "AT_IssueTask_LSD_NX"},  {11, "AT_IssueTask_HNZ_NX"},
+        {12, "AT_IssueTask_LMKZT_NX"}, {13, "AT_IssueTask_MXDB_NX"}, {14, "AT_IssueTask"}};
     EXPECT_EQ(citycontent::SceneTaskTypes("NX"), want);
 }
 
@@ -34,17 +38,17 @@ TEST_F(NXScene, APlainFindIsAskedFoundAndRewardedOnTheCitysTaskManager) {
     Finished({});
     LoadShipped();
     EXPECT_NE(dynamic_cast<ATBaseManager_NX*>(Tasks()), nullptr);
-    auto* task = Get<AT_IssueTask>(TaskPath(0));
+    auto* task = Get<AT_IssueTask>(TaskPath(14));
     ASSERT_TRUE(task);
-    Ask(0, 2.5);
+    Ask(14, 2.5);
     ASSERT_TRUE(task->isTaskTrigger);
     for (int i = 0; i < 2; ++i) {
-        EXPECT_TRUE(TapOn(Item(0, i))) << i;
+        EXPECT_TRUE(TapOn(Item(14, i))) << i;
         StepSeconds(1);
     }
     EXPECT_TRUE(task->isTaskEnd);
-    TakeReward(0);
-    EXPECT_TRUE(Taken(0));
+    TakeReward(14);
+    EXPECT_TRUE(Taken(14));
 }
 
 }  // namespace
