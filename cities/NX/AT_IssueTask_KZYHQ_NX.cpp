@@ -87,6 +87,8 @@ void AT_IssueTask_KZYHQ_NX::ClickAchieveItem(int i) {
 
 void AT_IssueTask_KZYHQ_NX::Z_ClickDesk(int d) {
     if (lastClickIndex < 0 || d < 0 || d >= kDesks || IsTaskOver()) return;
+    // A desk takes taps from the grant until it holds an item.
+    if (engine::Image* desk = nodesteps::At(desks, d); desk && !desk->RaycastTarget()) return;
     const int i = lastClickIndex;
     if (!isSelect[i]) return;
     AT_TaskItem* item = ItemAt(i);

@@ -19,9 +19,10 @@ void AT_IssueTask_YXLP_NX::Describe(engine::Fields<AT_IssueTask_YXLP_NX>& f) {
 void AT_IssueTask_YXLP_NX::OnStart() {
     AT_IssueTask::OnStart();
     static const engine::Action open = engine::Action::From([] { nxsteps::OpenPanel(kGameID); });
-    if (::ElementContent* entry = elementContent.Get())
+    if (::ElementContent* entry = elementContent.Get()) {
         entry->AddL_ClickAction(open);
-    else
+        entry->SetBoxState(false);  // until the second line
+    } else
         engine::Log::Error("AT_IssueTask_YXLP_NX: 没有设置密码锁入口");
 }
 

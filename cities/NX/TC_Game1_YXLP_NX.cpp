@@ -56,6 +56,7 @@ void TC_Game1_YXLP_NX::SetWheelsLive(bool live) {
 
 void TC_Game1_YXLP_NX::Z_ClickNums(int w) {
     if (w < 0 || w >= kWheels || TaskOver()) return;
+    if (engine::Image* wheel = nodesteps::At(di_Img, w); wheel && !wheel->RaycastTarget()) return;
     PXUtils::Hide(Digit(w, nowIndex[w]));
     nowIndex[w] = nowIndex[w] < 9 ? nowIndex[w] + 1 : 0;
     PXUtils::Show(Digit(w, nowIndex[w]));

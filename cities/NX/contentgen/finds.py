@@ -78,11 +78,13 @@ def _sprite(ctx, name, sprite, pos, active=True, order=11):
 
 
 def mill_nodes(ctx):
+    # The mill's drawings stand on its clickable part, which the task shows.
     drawings = [_sprite(ctx, "mo_0_0", fa.MILL_STILL, (0, 0.9), order=12),
                 _sprite(ctx, "mo_0_1", fa.MILL_TURNING, (0, 0.9), order=12, active=False)]
-    mill = citylayout.world_element(ctx, "mill_0", "mill_0", fa.MILL, places.MILL, (1.2, 1.0),
-                                    extra_main=drawings)
-    mill["active"] = False
+    mill = citylayout.world_element(ctx, "mill_0", "mill_0", fa.MILL, places.MILL, (1.2, 1.0))
+    content = mill["children"][0]["children"][0]
+    content["active"] = False
+    content["children"] = drawings
     meal = _sprite(ctx, "meal_0", fa.MEAL, places.MEAL, active=False)
     empties = [_sprite(ctx, "empty_0_0", fa.EMPTY_BUCKET, places.BUCKET_0),
                _sprite(ctx, "empty_0_1", fa.EMPTY_BUCKET, places.BUCKET_1, active=False)]

@@ -73,12 +73,17 @@ def tap_image(ctx, name, key, rect, colour=WHITE, sprite=None, raycast=True, lab
     return ui(name, [img, b], children or None, rect, active, ctx.id(key + "#node"))
 
 
+def hide_content(element):
+    """The element's clickable part hidden (the task shows it)."""
+    main = element["children"][0]
+    next(c for c in main["children"] if c["name"] == "content")["active"] = False
+    return element
+
+
 def _entry(ctx, name, sprite, pos, active=True):
     n = citylayout.world_element(ctx, name, name, sprite, pos, (1.0, 1.2),
                                  {"type": "IElmement", "id": ctx.id(name)})
-    if not active:
-        n["active"] = False
-    return n
+    return n if active else hide_content(n)
 
 
 def _world_giver(ctx, slot):
