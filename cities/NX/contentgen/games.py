@@ -213,10 +213,12 @@ def fight_panel(ctx):
 
 # ---- the skewer catch (slot 5, panel 3) -------------------------------------------------------
 
-LANES = [-225, -75, 75, 225]
+# Food falls on three of the skewer's four lanes (-225, -75, 75, 225): lane
+# -75 stays clear, where the skewer waits between catches.
+COLUMNS = [-225, 75, 225]
 DROP_Y = 380
 SKEWER_Y = DROP_Y - 480          # the catch band's middle, below the drop managers
-FIRST_DELAYS = [0.5, 1.25, 2.0, 2.75]
+FIRST_DELAYS = [0.5, 1.5, 2.5]
 FALL_SPEED = 240                 # canvas units a second
 DROP_SECONDS = 3
 
@@ -251,7 +253,7 @@ def skewer_panel(ctx):
                 active=False, node_id=ctx.id(f"{key}/lamb{k}")) for k in range(3)]
     skewer = ui("skewer", [image(WHITE, sprite=ga.SKEWER)], lambs, at(0, SKEWER_Y, 40, 200),
                 node_id=ctx.id(key + "/skewer"))
-    managers = [_drop_manager(ctx, key, m, x) for m, x in enumerate(LANES)]
+    managers = [_drop_manager(ctx, key, m, x) for m, x in enumerate(COLUMNS)]
     start = ui("startGame", None, managers, None, active=False, node_id=ctx.id(key + "/start"))
     arrows = [button("btn_Left", at(-200, -480, 160, 70), BTN, ctx.ref(key), "Z_ClickLeft", "左"),
               button("btn_Right", at(200, -480, 160, 70), BTN, ctx.ref(key), "Z_ClickRight", "右")]
@@ -261,13 +263,13 @@ def skewer_panel(ctx):
         "gameID": 3, "sprites": list(ga.FOODS), "qianzi": ctx.ref(key + "/skewer"),
         "yangrougan": [ctx.ref(f"{key}/lamb{k}") for k in range(3)],
         "startGame": ctx.ref(key + "/start"), "aT_IssueTask_JXYRG_NX": ctx.ref("task_5"),
-        "tC3_DropMgr_JXYRG_NX": [ctx.ref(f"{key}/drop{m}") for m in range(len(LANES))]},
+        "tC3_DropMgr_JXYRG_NX": [ctx.ref(f"{key}/drop{m}") for m in range(len(COLUMNS))]},
         kids, body_rect=at(0, 0, 680, 1160))
 
 
 # ---- the moon (slot 6, panel 0 and the clouds) ------------------------------------------------
 
-CLOUD_XS = [-150, -20, 130]
+CLOUD_XS = [-210, 0, 210]  # far enough apart that a pushed cloud never covers the next
 
 
 def moon_nodes(ctx):
@@ -298,7 +300,7 @@ def moon_panel(ctx):
 
 def clouds_window(ctx):
     key = "moon_0"
-    clouds = [tap_image(ctx, f"cloud_{k}", f"{key}/cloud{k}", at(x, 20, 150, 90),
+    clouds = [tap_image(ctx, f"cloud_{k}", f"{key}/cloud{k}", at(x, 20, 120, 90),
                         sprite=ga.CLOUD) for k, x in enumerate(CLOUD_XS)]
     behind = ui("moon", [image(WHITE, sprite=ga.MOON)], rect=at(0, 20, 180, 180))
     close = button("btn_Close", at(260, 200, 80, 80), [0.6, 0.2, 0.1, 1], ctx.ref(key),
