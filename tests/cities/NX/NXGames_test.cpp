@@ -58,8 +58,8 @@ TEST(NXGameRules, EachRoundOfTheFightWantsItsStaffAndSun) {
         bool big;
         int sun;
     };
-    const std::vector<Case> hits{{1, true, 0}, {2, true, 2}, {3, false, 1}, {4, false, 0},
-                                 {5, false, 2}};
+    const std::vector<Case> hits{
+        {1, true, 0}, {2, true, 2}, {3, false, 1}, {4, false, 0}, {5, false, 2}};
     for (const Case& c : hits) {
         EXPECT_TRUE(Fight::Hits(c.round, c.big, c.sun)) << c.round;
         EXPECT_FALSE(Fight::Hits(c.round, !c.big, c.sun)) << c.round;
@@ -73,16 +73,14 @@ TEST(NXGameRules, TheSkewerKeepsToItsFourLanesAndCatchesInTheBand) {
     struct Case {
         float from, left, right;
     };
-    for (const Case& c : std::vector<Case>{{0, -75, 75},
-                                           {-75, -225, 75},
-                                           {75, -75, 225},
-                                           {-225, -225, -75},
-                                           {225, 75, 225}}) {
+    for (const Case& c : std::vector<Case>{
+             {0, -75, 75}, {-75, -225, 75}, {75, -75, 225}, {-225, -225, -75}, {225, 75, 225}}) {
         EXPECT_FLOAT_EQ(Skewer::LaneLeft(c.from), c.left) << c.from;
         EXPECT_FLOAT_EQ(Skewer::LaneRight(c.from), c.right) << c.from;
     }
     for (float y : {-431.f, -480.f, -529.f}) EXPECT_TRUE(TC3_Drop_JXYRG_NX::InBand(y)) << y;
-    for (float y : {-430.f, -530.f, -300.f, -700.f}) EXPECT_FALSE(TC3_Drop_JXYRG_NX::InBand(y)) << y;
+    for (float y : {-430.f, -530.f, -300.f, -700.f})
+        EXPECT_FALSE(TC3_Drop_JXYRG_NX::InBand(y)) << y;
 }
 
 TEST(NXGameRules, TheMoonClearsOnlyWithAllThreeCloudsFarEnoughAndTheDesksWantEachItsOwn) {
@@ -174,8 +172,8 @@ protected:
 };
 
 TEST_F(NXFightTest, FiveHitsInTheirRoundsWinAndThePanelWaitsForTheSouvenir) {
-    const std::vector<std::pair<bool, int>> rounds{{true, 0}, {true, 2}, {false, 1}, {false, 0},
-                                                   {false, 2}};
+    const std::vector<std::pair<bool, int>> rounds{
+        {true, 0}, {true, 2}, {false, 1}, {false, 0}, {false, 2}};
     for (int r = 0; r < 5; ++r) {
         ASSERT_TRUE(StepUntil([&] { return fight_->index == r + 1; }, 8)) << r;
         Set(rounds[r].first, rounds[r].second);
@@ -317,7 +315,9 @@ TEST_F(NXGamesTest, TheLockOpensAfterTheSecondVoiceAndOnItsCodeOnly) {
     ASSERT_TRUE(TapOn("lock_7"));
     StepSeconds(0.6);
     EXPECT_TRUE(ShownAt(kLockPanel + "btn_Skip"));
-    auto turn = [&](int w, int times) { PressTimes(kLockPanel + "wheel_" + std::to_string(w), times); };
+    auto turn = [&](int w, int times) {
+        PressTimes(kLockPanel + "wheel_" + std::to_string(w), times);
+    };
     turn(0, 9);
     EXPECT_EQ(lock->nowIndex[0], 9);
     turn(0, 1);
