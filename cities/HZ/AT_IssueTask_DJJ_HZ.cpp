@@ -56,25 +56,21 @@ void AT_IssueTask_DJJ_HZ::PlayClue() {
     if (AudioSourceManager* audio = AudioSourceManager::Instance())
         audio->ReduceBGMusicVolume(kMusicShare);
     if (LevelSceneMananger* level = LevelSceneMananger::Instance()) level->PlayLevelAudio("DJJ");
-    PXUtils::TimeTween(kClueSeconds, {}, engine::Guard(this, [this] {
-                           isInAudio = false;
-                           if (AudioSourceManager* audio = AudioSourceManager::Instance())
-                               audio->ResumeBGMusicVolume();
-                       }))
+    PXUtils::TimeTween(
+        kClueSeconds, {},
+        engine::Guard(this,
+                      [this] {
+                          isInAudio = false;
+                          if (AudioSourceManager* audio = AudioSourceManager::Instance())
+                              audio->ResumeBGMusicVolume();
+                      }))
         .SetTarget(this);
 }
 
 void AT_IssueTask_DJJ_HZ::ClickAchieveItem(int clickItemIndex) {
     AT_TaskItem* item = ItemAt(clickItemIndex);
     if (!item) return;
-    if (AudioSourceManager* audio = AudioSourceManager::Instance())
-        audio->PlayAudioFindAchievementItemClick();
-    if (::ElementContent* content = item->ElementContent()) content->SetBoxState(false);
-    AddTaskInfo();
-    if (PassCollectBox* bar = LevelSceneMananger::CurrentCollectBox())
-        bar->ClickATTask(this, GetTaskCountInfo(false));
-    if (ATTriggerChatModel* bubble = chatModel.Get())
-        bubble->FlashChatStr(triggerChatStr, GetChatStr(), true);
+    hzsteps::CountFind(*this, *item);
     if (isEleShowEffect) item->ShowEffect();
     engine::Node* back = pos.Get();
     item->TaskMoveUp(back ? back->Position() : item->GetNode()->Position(), true,

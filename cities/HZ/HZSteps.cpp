@@ -1,11 +1,15 @@
 #include "cities/HZ/HZSteps.h"
 
 #include "engine/core/Action.h"
+#include "foundation/audio/AudioSourceManager.h"
 #include "foundation/startup/TipsFcService.h"
 #include "foundation/startup/TipsMgr.h"
 #include "level/LevelSceneMananger.h"
+#include "level/bar/PassCollectBox.h"
+#include "level/chat/ATTriggerChatModel.h"
 #include "level/minigames/BaseGamePanel.h"
 #include "level/minigames/SceneGamePanelMananger.h"
+#include "level/tasks/AT_IssueTask.h"
 #include "level/tasks/AT_TaskBase.h"
 
 namespace hzsteps {
@@ -37,6 +41,25 @@ void TimeOutGame(const engine::Handle<::ElementContent>& opener, int gameID) {
 void Toast(int textID) {
     if (TipsMgr* tips = TipsMgr::Instance())
         if (TipsFcService* toast = tips->GetTipsFc()) toast->OpenWindow(textID, true);
+}
+
+int ShownPlaceOfItem(const std::array<int, 4>& shown, int itemIndex) {
+    if (itemIndex < 0) return -1;
+    const int entry = itemIndex < 3 ? itemIndex : 3;
+    for (int k = 0; k < 4; ++k)
+        if (shown[static_cast<size_t>(k)] == entry) return k;
+    return -1;
+}
+
+void CountFind(AT_IssueTask& task, AT_TaskItem& item) {
+    if (AudioSourceManager* audio = AudioSourceManager::Instance())
+        audio->PlayAudioFindAchievementItemClick();
+    if (::ElementContent* content = item.ElementContent()) content->SetBoxState(false);
+    task.AddTaskInfo();
+    if (PassCollectBox* bar = LevelSceneMananger::CurrentCollectBox())
+        bar->ClickATTask(&task, task.GetTaskCountInfo(false));
+    if (ATTriggerChatModel* bubble = task.chatModel.Get())
+        bubble->FlashChatStr(task.triggerChatStr, task.GetChatStr(), true);
 }
 
 }  // namespace hzsteps

@@ -1,9 +1,13 @@
 #pragma once
 
+#include <array>
+
 #include "engine/core/Object.h"
 #include "level/ElementContent.h"
 
+class AT_IssueTask;
 class AT_TaskBase;
+class AT_TaskItem;
 
 // Steps the Hangzhou tasks and panels share.
 namespace hzsteps {
@@ -20,5 +24,14 @@ void TimeOutGame(const engine::Handle<::ElementContent>& opener, int gameID);
 
 // The toast with dynamic text `textID`.
 void Toast(int textID);
+
+// The bubble's place of the count that item `itemIndex` raises, for a
+// four-kind request whose counts show the entries `shown` in turn, items 3
+// and up counting for entry 3; -1 for none.
+int ShownPlaceOfItem(const std::array<int, 4>& shown, int itemIndex);
+
+// A found item counted as the Hangzhou finds do: the find sound, its box
+// off, the count up and shown by the bar and the open bubble.
+void CountFind(AT_IssueTask& task, AT_TaskItem& item);
 
 }  // namespace hzsteps

@@ -114,7 +114,8 @@ void TC_Game0_FNTK_HZ::SetLinesTappable(bool on, bool exceptCut) {
     for (int i = 0; i < static_cast<int>(lineImgs.size()); ++i) {
         engine::Image* line = lineImgs[static_cast<size_t>(i)].Get();
         if (!line) continue;
-        const bool cut = std::find(alreadyClick.begin(), alreadyClick.end(), i) != alreadyClick.end();
+        const bool cut =
+            std::find(alreadyClick.begin(), alreadyClick.end(), i) != alreadyClick.end();
         line->SetRaycastTarget(on && !(exceptCut && cut));
     }
 }
@@ -135,8 +136,8 @@ void TC_Game0_FNTK_HZ::ClickLines(int index) {
     if (engine::Node* rest = startPos.Get(); s && rest)
         sequence.Insert(0.4f, engine::tween::MoveTo(s, rest->Position(), 0.2f));
     sequence.InsertCallback(0.6f, engine::Guard(this, [this] {
-        if (isCanStart) SetLinesTappable(true, true);
-    }));
+                                if (isCanStart) SetLinesTappable(true, true);
+                            }));
     sequence.SetTarget(this);
 }
 

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "engine/content/FieldKinds.h"
-#include "engine/render/Sprite.h"
 #include "engine/core/Node.h"
 #include "engine/core/Object.h"
+#include "engine/render/Sprite.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"

@@ -28,7 +28,8 @@ void TC_Game1_DJJ_HZ::OnCreate() {
             digits.push_back(at < nums.size() ? nums[at] : engine::Handle<engine::Node>());
         }
         wheels_[static_cast<size_t>(i)] = DigitWheel(std::move(digits));
-        engine::Image* area = i < static_cast<int>(di_Img.size()) ? di_Img[static_cast<size_t>(i)].Get() : nullptr;
+        engine::Image* area =
+            i < static_cast<int>(di_Img.size()) ? di_Img[static_cast<size_t>(i)].Get() : nullptr;
         if (auto* b = area ? area->GetNode()->GetComponent<engine::Button>() : nullptr)
             b->ReplaceClickListeners(engine::Guard(this, [this, i] { Z_ClickNums(i); }));
     }
@@ -61,14 +62,17 @@ void TC_Game1_DJJ_HZ::Z_ClickNums(int index) {
     opened_ = true;
     for (const auto& h : di_Img)
         if (engine::Image* i = h.Get()) i->SetRaycastTarget(false);
-    PXUtils::TimeTween(0.2f, {}, engine::Guard(this, [this] {
-                           panelsteps::ShowWin(TaskSlot(), engine::Guard(this, [this] {
-                                                   CloseWindow();
-                                                   if (AT_IssueTask_DJJ_HZ* task =
-                                                           aT_IssueTask_DJJ_HZ.Get())
-                                                       task->CompleteTask({0, 0, 0});
-                                               }));
-                       }))
+    PXUtils::TimeTween(
+        0.2f, {},
+        engine::Guard(this,
+                      [this] {
+                          panelsteps::ShowWin(
+                              TaskSlot(), engine::Guard(this, [this] {
+                                  CloseWindow();
+                                  if (AT_IssueTask_DJJ_HZ* task = aT_IssueTask_DJJ_HZ.Get())
+                                      task->CompleteTask({0, 0, 0});
+                              }));
+                      }))
         .SetTarget(this);
 }
 

@@ -23,9 +23,9 @@ TEST(HZColouring, TheFillSpreadsOnlyThroughTheOldColourAndVisitsEachPartOnce) {
         std::vector<int> after;
     };
     const std::vector<Case> cases = {
-        {{0, 0, 0, 0, 0, 0}, 2, 1, true, {1, 1, 1, 1, 1, 0}},  // the whole ring, not 5
-        {{0, 0, 2, 0, 0, 0}, 0, 3, true, {3, 3, 2, 3, 3, 0}},  // around 2 through 4
-        {{0, 2, 2, 0, 1, 0}, 1, 0, true, {0, 0, 0, 0, 1, 0}},  // 2 joins, 4 stays
+        {{0, 0, 0, 0, 0, 0}, 2, 1, true, {1, 1, 1, 1, 1, 0}},   // the whole ring, not 5
+        {{0, 0, 2, 0, 0, 0}, 0, 3, true, {3, 3, 2, 3, 3, 0}},   // around 2 through 4
+        {{0, 2, 2, 0, 1, 0}, 1, 0, true, {0, 0, 0, 0, 1, 0}},   // 2 joins, 4 stays
         {{1, 1, 1, 1, 1, 1}, 3, 1, false, {1, 1, 1, 1, 1, 1}},  // already that colour
         {{0, 0, 0, 0, 0, 0}, 9, 1, false, {0, 0, 0, 0, 0, 0}},  // no such part
     };
