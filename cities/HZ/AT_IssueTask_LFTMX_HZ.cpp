@@ -62,7 +62,8 @@ void AT_IssueTask_LFTMX_HZ::RandomList() {
 void AT_IssueTask_LFTMX_HZ::Wave() {
     RandomList();
     const int coin = engine::Random::Int(0, 2);
-    const int shown = std::min(WaveSize(randomList.size(), coin), static_cast<int>(randomList.size()));
+    const int shown =
+        std::min(WaveSize(randomList.size(), coin), static_cast<int>(randomList.size()));
     for (int k = 0; k < shown; ++k) {
         AT_TaskItem* item = ItemAt(randomList[static_cast<size_t>(k)]);
         engine::Node* hole = nodesteps::At(pos, randomAry[static_cast<size_t>(k)]);

@@ -33,8 +33,8 @@ public:
     template <class List>
     static void Shuffle(List& list, engine::RandomGenerator& rng) {
         const int n = static_cast<int>(list.size());
-        for (int i = 0; i < n; ++i) std::swap(list[static_cast<size_t>(i)],
-                                              list[static_cast<size_t>(rng.Int(n))]);
+        for (int i = 0; i < n; ++i)
+            std::swap(list[static_cast<size_t>(i)], list[static_cast<size_t>(rng.Int(n))]);
     }
 
     void OnUpdate() override;

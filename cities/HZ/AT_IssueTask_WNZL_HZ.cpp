@@ -37,7 +37,8 @@ void AT_IssueTask_WNZL_HZ::InitATItem() {
     fisherman->Init_Chat(1, true, chatString_yuwong[0]);
     if (::ElementContent* content = fisherman->ElementContent()) {
         content->SetBoxState(true);
-        content->AddL_ClickAction(engine::Action::Bind(this, &AT_IssueTask_WNZL_HZ::ClickFisherman));
+        content->AddL_ClickAction(
+            engine::Action::Bind(this, &AT_IssueTask_WNZL_HZ::ClickFisherman));
     }
 }
 
