@@ -25,11 +25,14 @@ void AT_TaskBase_SCBGL_HZ::Open() {
 }
 
 void AT_TaskBase_SCBGL_HZ::ClimbTo(int gameID) {
-    PXUtils::TimeTween(BaseGamePanel::kPopSeconds, {}, engine::Guard(this, [this, gameID] {
-                           if (LevelSceneMananger* level = LevelSceneMananger::Instance())
-                               level->Click_OpenGamePanel(gameID);
-                           tcIndex = gameID;
-                       }))
+    PXUtils::TimeTween(
+        BaseGamePanel::kPopSeconds, {},
+        engine::Guard(this,
+                      [this, gameID] {
+                          if (LevelSceneMananger* level = LevelSceneMananger::Instance())
+                              level->Click_OpenGamePanel(gameID);
+                          tcIndex = gameID;
+                      }))
         .SetTarget(this);
 }
 

@@ -49,30 +49,36 @@ void TC_Game4_1_SCBGL_HZ::ShowFinished() {
 void TC_Game4_1_SCBGL_HZ::OpenGameWindow(std::function<void()> action) {
     BaseGamePanel::OpenGameWindow(std::move(action));
     if (!isCanStart) return;
-    PXUtils::TimeTween(0.36f, {}, engine::Guard(this, [this] {
-                           if (isCaught || !isCanStart) return;
-                           SetShown(taskItem, true);
-                           tween.Play();
-                       }))
+    PXUtils::TimeTween(0.36f, {},
+                       engine::Guard(this,
+                                     [this] {
+                                         if (isCaught || !isCanStart) return;
+                                         SetShown(taskItem, true);
+                                         tween.Play();
+                                     }))
         .SetTarget(this);
     if (!isOnlyOne) return;
     isOnlyOne = false;
-    PXUtils::TimeTween(0.355f, {}, engine::Guard(this, [this] {
-                           posV3.clear();
-                           for (size_t i = 0; i < posTran.size() && i < 8; ++i)
-                               if (engine::Node* p = posTran[i].Get())
-                                   posV3.push_back(p->LocalPosition());
-                           MoveFeitou();
-                       }))
+    PXUtils::TimeTween(0.355f, {},
+                       engine::Guard(this,
+                                     [this] {
+                                         posV3.clear();
+                                         for (size_t i = 0; i < posTran.size() && i < 8; ++i)
+                                             if (engine::Node* p = posTran[i].Get())
+                                                 posV3.push_back(p->LocalPosition());
+                                         MoveFeitou();
+                                     }))
         .SetTarget(this);
-    PXUtils::TimeTween(0.02f, {}, engine::Guard(this, [this] {
-                           AT_TriggerElement_SCBGL_HZ* giver = triggerEle.Get();
-                           if (!giver) return;
-                           giver->Init_Chat(1, true, nodesteps::Text(kGiverLine));
-                           if (::ElementContent* c = giver->ElementContent())
-                               c->AddL_ClickAction(engine::Action::From(
-                                   engine::Guard(this, [this] { ClickGiver(); })));
-                       }))
+    PXUtils::TimeTween(0.02f, {},
+                       engine::Guard(this,
+                                     [this] {
+                                         AT_TriggerElement_SCBGL_HZ* giver = triggerEle.Get();
+                                         if (!giver) return;
+                                         giver->Init_Chat(1, true, nodesteps::Text(kGiverLine));
+                                         if (::ElementContent* c = giver->ElementContent())
+                                             c->AddL_ClickAction(engine::Action::From(
+                                                 engine::Guard(this, [this] { ClickGiver(); })));
+                                     }))
         .SetTarget(this);
 }
 
@@ -108,15 +114,18 @@ void TC_Game4_1_SCBGL_HZ::Catch() {
         audio->PlayAudioFindAchievementItemClick();
     item->ShowEffect();
     tween.Pause();
-    PXUtils::TimeTween(0.27f, {}, engine::Guard(this, [this] {
-                           SetShown(taskItem, false);
-                           SetShown(feitou, true);
-                           SetShown(stairs, true);
-                           if (AT_TriggerElement_SCBGL_HZ* giver = triggerEle.Get()) {
-                               giver->HideAllMark();
-                               giver->Init_Chat(1, true, nodesteps::Text(kCaughtLine));
-                           }
-                       }))
+    PXUtils::TimeTween(0.27f, {},
+                       engine::Guard(this,
+                                     [this] {
+                                         SetShown(taskItem, false);
+                                         SetShown(feitou, true);
+                                         SetShown(stairs, true);
+                                         if (AT_TriggerElement_SCBGL_HZ* giver = triggerEle.Get()) {
+                                             giver->HideAllMark();
+                                             giver->Init_Chat(1, true,
+                                                              nodesteps::Text(kCaughtLine));
+                                         }
+                                     }))
         .SetTarget(this);
 }
 
