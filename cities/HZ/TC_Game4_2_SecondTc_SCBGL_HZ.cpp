@@ -83,10 +83,12 @@ void TC_Game4_2_SecondTc_SCBGL_HZ::Z_ClickButton(int index) {
 
 void TC_Game4_2_SecondTc_SCBGL_HZ::GameFail() {
     CloseWindow();
-    PXUtils::TimeTween(0.35f, {}, engine::Guard(this, [this] {
-                           hzsteps::Toast(kWrongToast);
-                           EmptySlots();
-                       }))
+    PXUtils::TimeTween(0.35f, {},
+                       engine::Guard(this,
+                                     [this] {
+                                         hzsteps::Toast(kWrongToast);
+                                         EmptySlots();
+                                     }))
         .SetTarget(this);
     checkResult.clear();
     SetButtons(true);
