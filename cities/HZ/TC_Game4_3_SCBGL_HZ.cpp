@@ -56,8 +56,7 @@ bool TC_Game4_3_SCBGL_HZ::Solved() const {
 void TC_Game4_3_SCBGL_HZ::Z_ClickBigButton() {
     if (engine::Image* big = bigButtonImg.Get()) big->SetRaycastTarget(false);
     for (int k = 0; k < kCrystals; ++k)
-        PXUtils::TimeTween(kLaunchGap * k, {},
-                           engine::Guard(this, [this] { ClickBigButton(); }))
+        PXUtils::TimeTween(kLaunchGap * k, {}, engine::Guard(this, [this] { ClickBigButton(); }))
             .SetTarget(this);
 }
 
@@ -76,18 +75,20 @@ void TC_Game4_3_SCBGL_HZ::ClickBigButton() {
         .SetTarget(crystal);
     if (engine::Button* b = ButtonOf(crystal)) {
         engine::Handle<engine::Node> h(crystal);
-        b->ReplaceClickListeners(engine::Guard(this, [this, line, h] {
-            Z_ClickCrystal(3 - line, h.Get());
-        }));
+        b->ReplaceClickListeners(
+            engine::Guard(this, [this, line, h] { Z_ClickCrystal(3 - line, h.Get()); }));
     }
     if (++clickCount != kCrystals) return;
-    PXUtils::TimeTween(1.02f, {}, engine::Guard(this, [this] {
-                           backCount = kCrystals;
-                           SetCrystalButtons(true);
-                           if (!Solved()) return;
-                           SetCrystalButtons(false);
-                           panelsteps::ShowWin(-1, engine::Guard(this, [this] { GameSuc(); }));
-                       }))
+    PXUtils::TimeTween(1.02f, {},
+                       engine::Guard(this,
+                                     [this] {
+                                         backCount = kCrystals;
+                                         SetCrystalButtons(true);
+                                         if (!Solved()) return;
+                                         SetCrystalButtons(false);
+                                         panelsteps::ShowWin(
+                                             -1, engine::Guard(this, [this] { GameSuc(); }));
+                                     }))
         .SetTarget(this);
 }
 
@@ -112,10 +113,12 @@ void TC_Game4_3_SCBGL_HZ::Z_ClickCrystal(int i, engine::Node* trans) {
         }));
     tempTran.emplace_back(trans);
     if (--clickCount == 0)
-        PXUtils::TimeTween(1.0f, {}, engine::Guard(this, [this] {
-                               if (engine::Image* big = bigButtonImg.Get())
-                                   big->SetRaycastTarget(true);
-                           }))
+        PXUtils::TimeTween(1.0f, {},
+                           engine::Guard(this,
+                                         [this] {
+                                             if (engine::Image* big = bigButtonImg.Get())
+                                                 big->SetRaycastTarget(true);
+                                         }))
             .SetTarget(this);
 }
 
