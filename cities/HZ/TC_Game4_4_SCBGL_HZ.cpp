@@ -24,14 +24,16 @@ void TC_Game4_4_SCBGL_HZ::OpenGameWindow(std::function<void()> action) {
     BaseGamePanel::OpenGameWindow(std::move(action));
     if (!isOnlyOne) return;
     isOnlyOne = false;
-    PXUtils::TimeTween(0.02f, {}, engine::Guard(this, [this] {
-                           AT_TriggerElement_SCBGL_HZ* giver = triggerEle.Get();
-                           if (!giver) return;
-                           giver->Init_Chat(1, true, nodesteps::Text(kGiverLine));
-                           if (::ElementContent* c = giver->ElementContent())
-                               c->AddL_ClickAction(engine::Action::From(
-                                   engine::Guard(this, [this] { ClickGiver(); })));
-                       }))
+    PXUtils::TimeTween(0.02f, {},
+                       engine::Guard(this,
+                                     [this] {
+                                         AT_TriggerElement_SCBGL_HZ* giver = triggerEle.Get();
+                                         if (!giver) return;
+                                         giver->Init_Chat(1, true, nodesteps::Text(kGiverLine));
+                                         if (::ElementContent* c = giver->ElementContent())
+                                             c->AddL_ClickAction(engine::Action::From(
+                                                 engine::Guard(this, [this] { ClickGiver(); })));
+                                     }))
         .SetTarget(this);
 }
 

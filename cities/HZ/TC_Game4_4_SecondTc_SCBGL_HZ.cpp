@@ -37,7 +37,7 @@ void TC_Game4_4_SecondTc_SCBGL_HZ::Z_ClickDifferentPointThree() {
 }
 
 void TC_Game4_4_SecondTc_SCBGL_HZ::Found(const std::vector<engine::Handle<engine::Image>>& areas,
-                                          int firstRing) {
+                                         int firstRing) {
     if (!IsOpen() || progress >= kDifferences) return;
     for (const auto& h : areas)
         if (engine::Image* a = h.Get()) a->SetRaycastTarget(false);
@@ -50,14 +50,16 @@ void TC_Game4_4_SecondTc_SCBGL_HZ::Found(const std::vector<engine::Handle<engine
     }
     if (++progress != kDifferences) return;
     nodesteps::SetShown(obj_Close, false);
-    PXUtils::TimeTween(0.3f, {}, engine::Guard(this, [this] {
-                           panelsteps::ShowWin(-1, engine::Guard(this, [this] {
-                                                   CloseWindow();
-                                                   if (TC_Game4_4_SCBGL_HZ* stage =
-                                                           tC_Game4_4_SCBGL_HZ.Get())
-                                                       stage->GameSuc();
-                                               }));
-                       }))
+    PXUtils::TimeTween(
+        0.3f, {},
+        engine::Guard(this,
+                      [this] {
+                          panelsteps::ShowWin(-1, engine::Guard(this, [this] {
+                              CloseWindow();
+                              if (TC_Game4_4_SCBGL_HZ* stage = tC_Game4_4_SCBGL_HZ.Get())
+                                  stage->GameSuc();
+                          }));
+                      }))
         .SetTarget(this);
 }
 

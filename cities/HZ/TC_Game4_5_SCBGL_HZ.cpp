@@ -82,10 +82,9 @@ void TC_Game4_5_SCBGL_HZ::Z_ClickPerson(int index) {
             if (!Solved(checkArray)) return;
             SetTaps(false);
             panelsteps::ShowWin(-1, engine::Guard(this, [this] {
-                                    if (AT_TaskBase_SCBGL_HZ* task = aT_TaskBase_SCBGL_HZ.Get())
-                                        if (AT_CollectElement* sou = task->finishElement.Get())
-                                            sou->Show();
-                                }));
+                if (AT_TaskBase_SCBGL_HZ* task = aT_TaskBase_SCBGL_HZ.Get())
+                    if (AT_CollectElement* sou = task->finishElement.Get()) sou->Show();
+            }));
         }));
 }
 
