@@ -20,6 +20,10 @@ TEST(HZCityContent, TheRowTheTextsAndTheSceneAgree) {
 
     std::map<int, std::string> want;
     for (int slot = 0; slot < 15; ++slot) want[slot] = "AT_IssueTask";
+    want[5] = "AT_IssueTask_WNZL_HZ";
+    want[7] = "AT_IssueTask_DJJS_HZ";
+    want[8] = "AT_IssueTask_HHYK_HZ";
+    want[9] = "AT_TaskBase_LZJB_HZ";
     EXPECT_EQ(citycontent::SceneTaskTypes("HZ"), want);
 }
 
