@@ -113,20 +113,53 @@ void Remove(int cityId, std::string_view key) {
     Write(cityId, [&](JsonValue& record) { record.Erase(key); });
 }
 
+namespace {
+
+// A number, or a text that parses as one; nullopt (logged) otherwise.
+std::optional<int> IntOf(int cityId, std::string_view key, const JsonValue& value) {
+    engine::JsonResult<int32_t> number;
+    if (value.IsNumber() || value.IsString()) number = value.ToInt();
+    if (!number.ok) {
+        Log::Warning("关卡记录成员不是整数 城市ID:" + std::to_string(cityId) + " " +
+                     std::string(key) + ":" + value.ToText());
+        return std::nullopt;
+    }
+    return number.value;
+}
+
+}  // namespace
+
 std::optional<int> GetInt(int cityId, std::string_view key) {
     LevelDataPtr level = Record(cityId);
     if (!level) return std::nullopt;
     JsonValue record = ParseRecord(cityId, level->levelInfo);
     const JsonValue* value = record.Find(key);
     if (!value) return std::nullopt;
-    engine::JsonResult<int32_t> number;
-    if (value->IsNumber() || value->IsString()) number = value->ToInt();
-    if (!number.ok) {
-        Log::Warning("关卡记录成员不是整数 城市ID:" + std::to_string(cityId) + " " +
-                     std::string(key) + ":" + value->ToText());
-        return std::nullopt;
+    return IntOf(cityId, key, *value);
+}
+
+std::optional<std::vector<int>> GetIntList(int cityId, std::string_view key) {
+    LevelDataPtr level = Record(cityId);
+    if (!level) return std::nullopt;
+    JsonValue record = ParseRecord(cityId, level->levelInfo);
+    const JsonValue* value = record.Find(key);
+    const JsonValue::Array* entries = value ? value->ArrayIf() : nullptr;
+    if (!entries) return std::nullopt;
+    std::vector<int> values;
+    values.reserve(entries->size());
+    for (const JsonValue& entry : *entries) {
+        std::optional<int> v = IntOf(cityId, key, entry);
+        if (!v) return std::nullopt;
+        values.push_back(*v);
     }
-    return number.value;
+    return values;
+}
+
+void SetIntList(int cityId, std::string_view key, const std::vector<int>& values) {
+    JsonValue list = JsonValue::MakeArray();
+    for (int v : values) list.ArrayIf()->push_back(JsonValue(v));
+    Write(
+        cityId, [&](JsonValue& record) { record.Set(key, std::move(list)); }, false);
 }
 
 void SetInt(int cityId, std::string_view key, int value) {

@@ -40,4 +40,12 @@ std::optional<int> GetInt(int cityId, std::string_view key);
 // is kept exactly as it is (numbers stay numbers).
 void SetInt(int cityId, std::string_view key, int value);
 
+// An integer-list member: every entry an integer as GetInt reads one;
+// nullopt when absent, not a list, an entry is of another kind or out of
+// range, or the record is empty or broken.
+std::optional<std::vector<int>> GetIntList(int cityId, std::string_view key);
+// Stores the member as a list of numbers; every other member is kept
+// exactly as it is, as SetInt keeps them.
+void SetIntList(int cityId, std::string_view key, const std::vector<int>& values);
+
 }  // namespace LevelInfoStore

@@ -136,6 +136,40 @@ TEST_F(LevelInfoStoreTest, SetIntKeepsEveryOtherMemberAsItIs) {
     }
 }
 
+TEST_F(LevelInfoStoreTest, IntegerListsReadWholeOrNotAtAll) {
+    struct Case {
+        const char* record;
+        std::optional<std::vector<int>> value;
+    };
+    const std::vector<Case> cases = {
+        {R"({"usedNum":[0,1,2,3,4,5]})", std::vector<int>{0, 1, 2, 3, 4, 5}},
+        {R"({"usedNum":["1","2",4,8]})", std::vector<int>{1, 2, 4, 8}},
+        {R"({"usedNum":[]})", std::vector<int>{}},
+        {R"({"usedNum":[1,"x"]})", std::nullopt},
+        {R"({"usedNum":[1,null]})", std::nullopt},
+        {R"({"usedNum":[9999999999]})", std::nullopt},
+        {R"({"usedNum":3})", std::nullopt},
+        {R"({"other":[1]})", std::nullopt},
+        {"", std::nullopt},
+        {"{oops", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        Record(0) = c.record;
+        EXPECT_EQ(LevelInfoStore::GetIntList(0, "usedNum"), c.value) << c.record;
+    }
+}
+
+TEST_F(LevelInfoStoreTest, SetIntListWritesNumbersAndKeepsEveryOtherMember) {
+    Record(0) = R"({"n":5,"b":true,"x":"t","usedNum":["1"]})";
+    LevelInfoStore::SetIntList(0, "usedNum", {1, 2, 4, 8});
+    EXPECT_EQ(Record(0), R"({"n":5,"b":true,"x":"t","usedNum":[1,2,4,8]})");
+    for (const char* text : {"", "{oops"}) {
+        Record(19) = text;
+        LevelInfoStore::SetIntList(19, "usedNum", {0, 1, 2, 3, 4, 5});
+        EXPECT_EQ(Record(19), R"({"usedNum":[0,1,2,3,4,5]})") << text;
+    }
+}
+
 TEST_F(LevelInfoStoreTest, TheRecordIsSavedWithTheModel) {
     LevelInfoStore::Set(0, "door", "true");
     const std::string json = data_->GetAllDataJson();

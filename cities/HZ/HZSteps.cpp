@@ -1,0 +1,65 @@
+#include "cities/HZ/HZSteps.h"
+
+#include "engine/core/Action.h"
+#include "foundation/audio/AudioSourceManager.h"
+#include "foundation/startup/TipsFcService.h"
+#include "foundation/startup/TipsMgr.h"
+#include "level/LevelSceneMananger.h"
+#include "level/bar/PassCollectBox.h"
+#include "level/chat/ATTriggerChatModel.h"
+#include "level/minigames/BaseGamePanel.h"
+#include "level/minigames/SceneGamePanelMananger.h"
+#include "level/tasks/AT_IssueTask.h"
+#include "level/tasks/AT_TaskBase.h"
+
+namespace hzsteps {
+
+void SetOpener(const engine::Handle<::ElementContent>& opener, bool on) {
+    if (::ElementContent* e = opener.Get()) e->SetBoxState(on);
+}
+
+void BindOpener(const engine::Handle<::ElementContent>& opener, int gameID) {
+    ::ElementContent* e = opener.Get();
+    if (!e) return;
+    e->AddL_ClickAction(engine::Action::From([gameID] {
+        if (LevelSceneMananger* level = LevelSceneMananger::Instance())
+            level->Click_OpenGamePanel(gameID);
+    }));
+}
+
+bool IsLive(const AT_TaskBase* task) {
+    return task && task->isTaskTrigger && !task->IsTaskOver();
+}
+
+void TimeOutGame(const engine::Handle<::ElementContent>& opener, int gameID) {
+    SetOpener(opener, false);
+    LevelSceneMananger* level = LevelSceneMananger::Instance();
+    SceneGamePanelMananger* panels = level ? level->GamePanelMgr() : nullptr;
+    if (BaseGamePanel* panel = panels ? panels->GetGame(gameID) : nullptr) panel->OnTaskTimeOut();
+}
+
+void Toast(int textID) {
+    if (TipsMgr* tips = TipsMgr::Instance())
+        if (TipsFcService* toast = tips->GetTipsFc()) toast->OpenWindow(textID, true);
+}
+
+int ShownPlaceOfItem(const std::array<int, 4>& shown, int itemIndex) {
+    if (itemIndex < 0) return -1;
+    const int entry = itemIndex < 3 ? itemIndex : 3;
+    for (int k = 0; k < 4; ++k)
+        if (shown[static_cast<size_t>(k)] == entry) return k;
+    return -1;
+}
+
+void CountFind(AT_IssueTask& task, AT_TaskItem& item) {
+    if (AudioSourceManager* audio = AudioSourceManager::Instance())
+        audio->PlayAudioFindAchievementItemClick();
+    if (::ElementContent* content = item.ElementContent()) content->SetBoxState(false);
+    task.AddTaskInfo();
+    if (PassCollectBox* bar = LevelSceneMananger::CurrentCollectBox())
+        bar->ClickATTask(&task, task.GetTaskCountInfo(false));
+    if (ATTriggerChatModel* bubble = task.chatModel.Get())
+        bubble->FlashChatStr(task.triggerChatStr, task.GetChatStr(), true);
+}
+
+}  // namespace hzsteps

@@ -1,0 +1,30 @@
+"""Where Hangzhou's things stand in the place (world units; the place spans
+x -15 to 15 and y -6 to 7.5 where the camera brings each into view clear of
+the edges and the bar). One table, so that no two areas' taps overlap each
+other's or the hidden products' (citylayout.HIDING)."""
+
+GIVER_Y = -6
+# Slot -> x of its giver along y -6, in the plain finds' row.
+GIVER_X = {s: round(-15 + 2.15 * s, 2) for s in (5, 7, 8)}
+
+
+def giver(slot):
+    return (GIVER_X[slot], GIVER_Y)
+
+
+# Row y -1.2 (between the plain finds' rows): the finds' items.
+INGREDIENTS = [(-15, -1.2), (-14, -1.2), (-13, -1.2), (-12, -1.2)]    # slot 5
+PROPS = [(-10.5, -1.2), (-9.5, -1.2), (-8.5, -1.2), (-7.5, -1.2)]     # slot 7
+DISPLAY_ITEMS = [(-6, -1.2), (-5, -1.2), (-4, -1.2), (-3, -1.2), (-2, -1.2)]  # slot 8
+# Where slot 8's found items stay (no taps there).
+DISPLAY_PLACES = [(2.5, 2.0), (3.5, 2.0), (4.5, 2.0), (5.5, 2.0), (6.5, 2.0)]
+FISHERMAN = (-10, 2.2)
+
+# The bells' two events and their two items (slot 9), its souvenir.
+BELLS = [(-0.5, -1.2), (0.5, -1.2)]
+BELL_ITEMS = [(1.5, -1.2), (2.5, -1.2)]
+BELL_SOUVENIR = (3.8, -1.2)
+
+# Row y 7.5: the passers-by.
+PASSERBY = [(1, (-3.75, 7.5)), (2, (0, 7.5)), (3, (3.75, 7.5)), (4, (7.5, 7.5)),
+            (5, (11.25, 7.5)), (6, (15, 7.5))]

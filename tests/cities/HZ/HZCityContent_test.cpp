@@ -1,0 +1,56 @@
+// The authored level row, texts and scene of HZ, read from the real
+// content files: the scene's task classes, the configuration row and the
+// texts agree; the scene runs on the framework's task manager; every tap target
+// rests where the camera brings it into view; a plain find plays by taps.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <typeinfo>
+
+#include "level/tasks/ATBaseMananger.h"
+#include "level/tasks/AT_IssueTask.h"
+#include "tests/cities/HZ/HZSceneFixture.h"
+#include "tests/support/data/CitySceneTasks.h"
+
+namespace {
+
+TEST(HZCityContent, TheRowTheTextsAndTheSceneAgree) {
+    citycontent::ExpectRowAndTexts(hzscene::kCityID);
+
+    std::map<int, std::string> want;
+    for (int slot = 0; slot < 15; ++slot) want[slot] = "AT_IssueTask";
+    want[5] = "AT_IssueTask_WNZL_HZ";
+    want[7] = "AT_IssueTask_DJJS_HZ";
+    want[8] = "AT_IssueTask_HHYK_HZ";
+    want[9] = "AT_TaskBase_LZJB_HZ";
+    EXPECT_EQ(citycontent::SceneTaskTypes("HZ"), want);
+}
+
+class HZScene : public hzscene::HZSceneTest {};
+
+TEST_F(HZScene, EveryTapTargetRestsInViewClearOfTheEdgesAndTheBottomBar) {
+    Finished({});
+    LoadShipped();
+    ExpectTapTargetsInReach(40);
+}
+
+TEST_F(HZScene, APlainFindIsAskedFoundAndRewardedOnTheCitysTaskManager) {
+    Finished({});
+    LoadShipped();
+    ASSERT_TRUE(Tasks());
+    EXPECT_EQ(typeid(*Tasks()), typeid(ATBaseMananger));
+    auto* task = Get<AT_IssueTask>(TaskPath(0));
+    ASSERT_TRUE(task);
+    Ask(0, 2.5);
+    ASSERT_TRUE(task->isTaskTrigger);
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_TRUE(TapOn(Item(0, i))) << i;
+        StepSeconds(1);
+    }
+    EXPECT_TRUE(task->isTaskEnd);
+    TakeReward(0);
+    EXPECT_TRUE(Taken(0));
+}
+
+}  // namespace
