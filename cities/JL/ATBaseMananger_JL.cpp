@@ -14,7 +14,8 @@ void ATBaseMananger_JL::Describe(engine::Fields<ATBaseMananger_JL>& f) {
 template <class T>
 T* ATBaseMananger_JL::SlotAs(int slot) const {
     auto* task = dynamic_cast<T*>(BaseItem(slot));
-    if (!task) engine::Log::Error("ATBaseMananger_JL: 槽位" + std::to_string(slot) + "的任务类型不对");
+    if (!task)
+        engine::Log::Error("ATBaseMananger_JL: 槽位" + std::to_string(slot) + "的任务类型不对");
     return task;
 }
 

@@ -13,7 +13,8 @@ void AT_IssueTask_BSMH_JL::Describe(engine::Fields<AT_IssueTask_BSMH_JL>& f) {
 
 void AT_IssueTask_BSMH_JL::InitBSMH() {
     LevelSceneMananger* level = LevelSceneMananger::Instance();
-    if (level && level->BaseIDGetAchieveIsComplete(achievementID)) nodesteps::SetShown(zhalan, true);
+    if (level && level->BaseIDGetAchieveIsComplete(achievementID))
+        nodesteps::SetShown(zhalan, true);
 }
 
 void AT_IssueTask_BSMH_JL::OnItemCounted(AT_TaskItem& item, int clickItemIndex) {

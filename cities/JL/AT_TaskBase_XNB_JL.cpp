@@ -21,8 +21,8 @@ void AT_TaskBase_XNB_JL::OnCreate() {
     for (size_t i = 0; i < fireworks.size(); ++i)
         if (::ElementContent* e = fireworks[i].Get()) {
             const int index = static_cast<int>(i);
-            e->AddL_ClickAction(
-                engine::Action::From(engine::Guard(this, [this, index] { ClickFireworks(index); })));
+            e->AddL_ClickAction(engine::Action::From(
+                engine::Guard(this, [this, index] { ClickFireworks(index); })));
         }
 }
 
@@ -40,7 +40,8 @@ void AT_TaskBase_XNB_JL::ClickFireworks(int index) {
     if (index < 0 || index >= static_cast<int>(colorOrdors.size())) return;
     int& color = colorOrdors[static_cast<size_t>(index)];
     color = NextColor(color);
-    if (index < static_cast<int>(fireworksSpis.size()) && color < static_cast<int>(fireworksColors.size()))
+    if (index < static_cast<int>(fireworksSpis.size()) &&
+        color < static_cast<int>(fireworksColors.size()))
         if (engine::SpriteRenderer* r = fireworksSpis[static_cast<size_t>(index)].Get())
             r->sprite = fireworksColors[static_cast<size_t>(color)];
     if (index < static_cast<int>(colorOrdorsResult.size()) &&

@@ -105,9 +105,9 @@ void Game0_SJQ_JL::SetTemperatureText(const std::string& text) {
 }
 
 void Game0_SJQ_JL::FadeLevel(int i, float alpha, std::function<void()> then) {
-    engine::Image* img =
-        i >= 0 && i < static_cast<int>(content.size()) ? content[static_cast<size_t>(i)].Get()
-                                                        : nullptr;
+    engine::Image* img = i >= 0 && i < static_cast<int>(content.size())
+                             ? content[static_cast<size_t>(i)].Get()
+                             : nullptr;
     if (!img) {
         if (then) then();
         return;
@@ -134,8 +134,9 @@ void Game0_SJQ_JL::ClickCup(int id) {
     }
     tw::KillTweens(stream);
     const float seconds = (1 - stream->FillAmount()) / kStreamSpeed;
-    tw::FillTo(stream, 1, seconds).SetTarget(this).OnComplete(
-        engine::Guard(this, [this] { Poured(); }));
+    tw::FillTo(stream, 1, seconds).SetTarget(this).OnComplete(engine::Guard(this, [this] {
+        Poured();
+    }));
 }
 
 void Game0_SJQ_JL::Poured() {
@@ -145,8 +146,7 @@ void Game0_SJQ_JL::Poured() {
     FadeLevel(nowPos, 0.01f);
     ++nowPos;
     // Past the last level image nothing is judged and the cups stay off.
-    if (nowPos >= static_cast<int>(content.size()) || !content[static_cast<size_t>(nowPos)])
-        return;
+    if (nowPos >= static_cast<int>(content.size()) || !content[static_cast<size_t>(nowPos)]) return;
     FadeLevel(nowPos, 1, engine::Guard(this, [this] { Judge(); }));
 }
 

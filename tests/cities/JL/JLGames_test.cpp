@@ -100,3 +100,24 @@ TEST(JLFireworks, ColoursCycleThroughSevenAndTheStartNeedsEachItsOwnCount) {
 }
 
 }  // namespace
+
+#include "cities/JL/Game6_XJR_JL.h"
+
+namespace {
+
+TEST(JLRounds, RoundTimesShrinkByATenthInFloat) {
+    EXPECT_FLOAT_EQ(JLRoundPanel::RoundTime(0, 1.9f), 1.9f);
+    EXPECT_NEAR(JLRoundPanel::RoundTime(9, 1.9f), 1.0f, 1e-6f);  // the drums' tenth round
+    EXPECT_FLOAT_EQ(JLRoundPanel::RoundTime(0, 2.0f), 2.0f);
+    EXPECT_NEAR(JLRoundPanel::RoundTime(7, 2.0f), 1.3f, 1e-6f);  // the directions' eighth
+}
+
+TEST(JLRounds, ADirectionNeverRepeatsTheLastOne) {
+    struct Case {
+        int drawn, last, shown;
+    };
+    const Case cases[] = {{3, 3, 2}, {1, 1, 2}, {0, 0, 1}, {2, 2, 3}, {0, 3, 0}, {2, -1, 2}};
+    for (const Case& c : cases) EXPECT_EQ(Game6_XJR_JL::Redraw(c.drawn, c.last), c.shown);
+}
+
+}  // namespace
