@@ -1,0 +1,50 @@
+// The authored level row, texts and scene of JL, read from the real
+// content files: the scene's task classes, the configuration row and the
+// texts agree; the scene runs on the city's task manager; every tap target
+// rests where the camera brings it into view; a plain find plays by taps.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+#include "cities/JL/ATBaseMananger_JL.h"
+#include "level/tasks/AT_IssueTask.h"
+#include "tests/cities/JL/JLSceneFixture.h"
+#include "tests/support/data/CitySceneTasks.h"
+
+namespace {
+
+TEST(JLCityContent, TheRowTheTextsAndTheSceneAgree) {
+    citycontent::ExpectRowAndTexts(jlscene::kCityID);
+
+    std::map<int, std::string> want;
+    for (int slot = 0; slot < 15; ++slot) want[slot] = "AT_IssueTask";
+    EXPECT_EQ(citycontent::SceneTaskTypes("JL"), want);
+}
+
+class JLScene : public jlscene::JLSceneTest {};
+
+TEST_F(JLScene, EveryTapTargetRestsInViewClearOfTheEdgesAndTheBottomBar) {
+    Finished({});
+    LoadShipped();
+    ExpectTapTargetsInReach(40);
+}
+
+TEST_F(JLScene, APlainFindIsAskedFoundAndRewardedOnTheCitysTaskManager) {
+    Finished({});
+    LoadShipped();
+    EXPECT_NE(dynamic_cast<ATBaseMananger_JL*>(Tasks()), nullptr);
+    auto* task = Get<AT_IssueTask>(TaskPath(0));
+    ASSERT_TRUE(task);
+    Ask(0, 2.5);
+    ASSERT_TRUE(task->isTaskTrigger);
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_TRUE(TapOn(Item(0, i))) << i;
+        StepSeconds(1);
+    }
+    EXPECT_TRUE(task->isTaskEnd);
+    TakeReward(0);
+    EXPECT_TRUE(Taken(0));
+}
+
+}  // namespace
