@@ -25,7 +25,10 @@ public:
         return drawn == 3 ? 2 : drawn + 1;
     }
 
-    Game6_XJR_JL() { nowChoose = -1; totalTime = 2; }
+    Game6_XJR_JL() {
+        nowChoose = -1;
+        totalTime = 2;
+    }
     void OnCreate() override;
     void ClickDirectionBtns(int index) { Answer(index); }
     void ChangeBtnsState(bool on);

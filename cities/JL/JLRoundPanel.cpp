@@ -2,7 +2,6 @@
 
 #include <utility>
 
-
 #include "engine/core/Guard.h"
 #include "engine/core/Time.h"
 #include "foundation/PXUtils.h"
@@ -75,9 +74,9 @@ void JLRoundPanel::Answer(int index) {
     }
     ++roundTimes;
     OnRight(index);
-    PXUtils::TimeTween(RoundRules().waitAfterRight, {}, engine::Guard(this, [this] {
-                           ChangeRound();
-                       })).SetTarget(this);
+    PXUtils::TimeTween(RoundRules().waitAfterRight, {},
+                       engine::Guard(this, [this] { ChangeRound(); }))
+        .SetTarget(this);
 }
 
 void JLRoundPanel::Lose(int reasonText, bool byTimeOut) {
@@ -116,4 +115,3 @@ void JLRoundPanel::SkipGame() {
     SetButtons(false);
     panelsteps::ShowWin(TaskSlot(), engine::Guard(this, [this] { Finish(); }));
 }
-

@@ -22,13 +22,6 @@ void ATTriggerChatModel::Describe(engine::Fields<ATTriggerChatModel>& f) {
 
 using engine::Vec3;
 
-namespace {
-
-constexpr float kLayoutWait = 0.035f;
-constexpr float kArrowShift = 0.01f * 0.35f;
-
-}  // namespace
-
 std::string ATTriggerChatModel::StrCutLine(const std::string& _headStr,
                                            const std::string& infoStr) const {
     std::string out = NormalChatModel::CutLines(_headStr, oneLineMaxStrCount);
@@ -57,7 +50,7 @@ void ATTriggerChatModel::SetAlpha(float a) {
 }
 
 Vec3 ATTriggerChatModel::PlaceArrow(Vec3 showPos) {
-    const float s = (rect_Di ? rect_Di->Size().x : 0.0f) * kArrowShift;
+    const float s = (rect_Di ? rect_Di->Size().x : 0.0f) * BubbleBox::kArrowShift;
     float arrowX = 0;
     if (chatOffset == ChatOffset::left) {
         arrowX = s;
@@ -93,13 +86,14 @@ void ATTriggerChatModel::ShowChat(Vec3 showPos, const std::string& _headStr,
     NormalChatModel::ApplyLanguageFont(txt_Content.Get());
     SetText(_headStr, infoStr, isSet);
 
-    layoutDelay_ =
-        PXUtils::TimeTween(kLayoutWait, {}, [this, showPos, callback = std::move(callback)] {
-            Vec3 pos = PlaceArrow(showPos);
-            GetNode()->SetAsLastSibling();
-            GetNode()->SetPosition(pos + chatPosOffset);
-            Play(callback);
-        }).SetTarget(this);
+    layoutDelay_ = PXUtils::TimeTween(BubbleBox::kLayoutWait, {},
+                                      [this, showPos, callback = std::move(callback)] {
+                                          Vec3 pos = PlaceArrow(showPos);
+                                          GetNode()->SetAsLastSibling();
+                                          GetNode()->SetPosition(pos + chatPosOffset);
+                                          Play(callback);
+                                      })
+                       .SetTarget(this);
 }
 
 void ATTriggerChatModel::ReShowChat(Vec3 showPos, std::function<void()> callback) {

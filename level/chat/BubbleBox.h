@@ -22,6 +22,10 @@ class BubbleBox {
 public:
     // Around the text, as the template insets it (260 x 80 around 240 x 60).
     static constexpr float kPadding = 10;
+    // Seconds the text layout needs to size the text rectangle (a frame or two).
+    static constexpr float kLayoutWait = 0.035f;
+    // The arrow's sideways shift per unit of text width (0.01 scale x 0.35).
+    static constexpr float kArrowShift = 0.0035f;
 
     // The first call takes the authored sizes. Nothing without a text, a
     // text box or a background; `arrow` may be null (a bubble without one).

@@ -28,15 +28,6 @@ void NormalChatModel::Describe(engine::Fields<NormalChatModel>& f) {
 using engine::Node;
 using engine::Vec3;
 
-namespace {
-
-// Seconds the text layout needs to size the text rectangle (a frame or two).
-constexpr float kLayoutWait = 0.035f;
-// The arrow's sideways shift per unit of text width (0.01 scale x 0.35).
-constexpr float kArrowShift = 0.0035f;
-
-}  // namespace
-
 std::string NormalChatModel::CutLines(const std::string& str, int n) {
     std::string out;
     out.reserve(str.size() + str.size() / 8);
@@ -86,14 +77,16 @@ void NormalChatModel::ShowChat(Vec3 showPos, const std::string& chatStr, EndCall
 
     engine::Handle<Node> targetH(target);
     layoutDelay_ =
-        PXUtils::TimeTween(kLayoutWait, {}, [this, showPos, targetH, colorType, _isAutoHide] {
-            LayOutAndPlay(showPos, targetH.Get(), colorType, _isAutoHide);
-        }).SetTarget(this);
+        PXUtils::TimeTween(BubbleBox::kLayoutWait, {},
+                           [this, showPos, targetH, colorType, _isAutoHide] {
+                               LayOutAndPlay(showPos, targetH.Get(), colorType, _isAutoHide);
+                           })
+            .SetTarget(this);
 }
 
 void NormalChatModel::LayOutAndPlay(Vec3 showPos, Node* target, int colorType, bool isAutoHide) {
     const float w = rect_Di ? rect_Di->Size().x : 0.0f;
-    const float s = kArrowShift * w;
+    const float s = BubbleBox::kArrowShift * w;
     float arrowX = 0;
     switch (chatOffset) {
         case ChatOffset::left:

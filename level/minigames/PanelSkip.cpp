@@ -34,7 +34,6 @@ void DropPending(const engine::Node* button) {
 }  // namespace
 
 bool PlayPanelSkipAd(int adKind, int advId, std::function<void()> onSkipped, bool logOutcome,
-<<<<<<< HEAD
                      std::function<void()> onNotWatched) {
     ADMgr* ads = ADMgr::Instance();
     auto result = [onSkipped = std::move(onSkipped), onNotWatched = std::move(onNotWatched),
@@ -42,15 +41,6 @@ bool PlayPanelSkipAd(int adKind, int advId, std::function<void()> onSkipped, boo
         if (logOutcome) Log::Info(watched ? kSkipped : kNotSkipped);
         const std::function<void()>& then = watched ? onSkipped : onNotWatched;
         if (then) then();
-=======
-                     std::function<void()> unwatched) {
-    ADMgr* ads = ADMgr::Instance();
-    auto result = [onSkipped = std::move(onSkipped), logOutcome,
-                   unwatched = std::move(unwatched)](bool watched) {
-        if (logOutcome) Log::Info(watched ? kSkipped : kNotSkipped);
-        if (watched && onSkipped) onSkipped();
-        if (!watched && unwatched) unwatched();
->>>>>>> wt50
     };
     // Without an ad front, or with no ad ready, the result never comes.
     const bool started = ads && ads->PlayAD(result, adKind, advId);
@@ -60,11 +50,7 @@ bool PlayPanelSkipAd(int adKind, int advId, std::function<void()> onSkipped, boo
 
 bool TapSkipButton(const engine::Object& owner, const SkipRules& rules, int advId,
                    engine::Node* button, std::function<bool()> canSkip, std::function<void()> skip,
-<<<<<<< HEAD
                    std::function<void()> notWatched) {
-=======
-                   std::function<void()> unwatched) {
->>>>>>> wt50
     if (canSkip && !canSkip()) {
         if (rules.hideWhenIdle) HideIfShown(button);
         return false;
@@ -72,16 +58,10 @@ bool TapSkipButton(const engine::Object& owner, const SkipRules& rules, int advI
     auto watched = [canSkip, skip = std::move(skip)] {
         if ((!canSkip || canSkip()) && skip) skip();
     };
-<<<<<<< HEAD
     std::function<void()> unwatched;
     if (notWatched) unwatched = engine::Guard(&owner, std::move(notWatched));
     return PlayPanelSkipAd(rules.adKind, advId, engine::Guard(&owner, std::move(watched)),
                            rules.logOutcome, std::move(unwatched));
-=======
-    return PlayPanelSkipAd(
-        rules.adKind, advId, engine::Guard(&owner, std::move(watched)), rules.logOutcome,
-        unwatched ? engine::Guard(&owner, std::move(unwatched)) : std::function<void()>());
->>>>>>> wt50
 }
 
 void ShowSkipButtonLater(engine::Node* skipButton, float delay) {

@@ -32,35 +32,20 @@ struct SkipRules {
 // A tap while it cannot be skipped plays no ad. A panel's button goes
 // through BaseGamePanel::OnClickSkipButton; a task or a window with a skip
 // button of its own calls this. True when the ad started (or a free-ad card
-<<<<<<< HEAD
 // was spent); false when no ad played, and then neither action ever runs.
 bool TapSkipButton(const engine::Object& owner, const SkipRules& rules, int advId,
                    engine::Node* button, std::function<bool()> canSkip, std::function<void()> skip,
                    std::function<void()> notWatched = {});
-=======
-// was spent); an ad that started and was not watched runs `unwatched`.
-bool TapSkipButton(const engine::Object& owner, const SkipRules& rules, int advId,
-                   engine::Node* button, std::function<bool()> canSkip, std::function<void()> skip,
-                   std::function<void()> unwatched = {});
->>>>>>> wt50
 
 // Plays ad `adKind` labelled `advId` (panels: kind 10, the task's absolute
 // souvenir id). A watched ad logs "看广告成功，跳过玩法" and runs onSkipped;
 // a refused or failed ad logs "看广告失败，无法跳过" (neither without
-<<<<<<< HEAD
 // `logOutcome`), and one that started but ended unwatched runs
 // onNotWatched. Both should hold their panel by a weak handle: the ad ends
 // frames later. True when the ad started; false (no ad ready, no ad front)
 // and no action ever runs.
 bool PlayPanelSkipAd(int adKind, int advId, std::function<void()> onSkipped, bool logOutcome = true,
                      std::function<void()> onNotWatched = {});
-=======
-// `logOutcome`). onSkipped should hold its panel by a weak handle: the ad
-// ends frames later. True when the ad started (or a card was spent): only
-// then does a result come, and an unwatched one runs `unwatched`.
-bool PlayPanelSkipAd(int adKind, int advId, std::function<void()> onSkipped, bool logOutcome = true,
-                     std::function<void()> unwatched = {});
->>>>>>> wt50
 
 // Hides the skip button now and shows it `delay` seconds later, unless the
 // button is hidden again (HideIfShown) or destroyed first.

@@ -55,7 +55,6 @@ TEST_F(PanelSkipTest, NoAdReadyOrNoAdFrontRefuses) {
     EXPECT_EQ(skipped, 0);
 }
 
-<<<<<<< HEAD
 // The tap answers whether an ad started, so a panel can keep its button
 // for a retry when none did, and hears an ad that ended unwatched.
 TEST_F(PanelSkipTest, TheTapSaysWhetherTheAdStartedAndHearsAnUnwatchedOne) {
@@ -86,31 +85,6 @@ TEST_F(PanelSkipTest, TheTapSaysWhetherTheAdStartedAndHearsAnUnwatchedOne) {
         ad_->LoadReward();
         StepFrames(2);
     }
-=======
-TEST_F(PanelSkipTest, ATapSaysWhetherTheAdStartedAndAnUnwatchedEndIsTold) {
-    engine::Node* owner = engine::Node::Create("panel");
-    int skipped = 0, unwatched = 0;
-    auto tap = [&] {
-        return TapSkipButton(
-            *owner, SkipRules{}, 6, nullptr, [] { return true; }, [&] { ++skipped; },
-            [&] { ++unwatched; });
-    };
-    NextAd(AdResult::Skipped);
-    EXPECT_TRUE(tap());
-    StepSeconds(0.5);
-    EXPECT_EQ(unwatched, 1);
-    EXPECT_EQ(skipped, 0);
-    ad_->LoadReward();
-    StepFrames(2);
-    NextAd(AdResult::NotReady);  // withdraws the loaded ad
-    StepFrames(2);
-    EXPECT_FALSE(tap());
-    StepSeconds(0.5);
-    EXPECT_EQ(unwatched, 1) << "no ad, no result";
-    EXPECT_FALSE(TapSkipButton(
-        *owner, SkipRules{}, 6, nullptr, [] { return false; }, [&] { ++skipped; }));
-    engine::Destroy(owner);
->>>>>>> wt50
 }
 
 TEST_F(PanelSkipTest, TheButtonShowsLaterUnlessHiddenFirst) {
