@@ -11,7 +11,6 @@
 #include "engine/random/RandomGenerator.h"
 #include "engine/tween/NodeTweens.h"
 #include "engine/tween/TweenManager.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTweens.h"
@@ -51,10 +50,7 @@ int Game1_JGGG_CQ::PanOfId(int foodId) {
 void Game1_JGGG_CQ::OnCreate() {
     BaseGamePanel::OnCreate();
     // Pan button i reports pan i.
-    for (int i = 0; i < static_cast<int>(clickBtns.size()); ++i)
-        if (engine::Image* img = At(clickBtns, i))
-            if (auto* b = img->GetNode()->GetComponent<engine::Button>())
-                b->Clicked().Add(engine::Guard(this, [this, i] { ClickPan(i); }));
+    nodesteps::BindPresses(clickBtns, this, [this](int i) { ClickPan(i); });
 }
 
 void Game1_JGGG_CQ::InitList() {

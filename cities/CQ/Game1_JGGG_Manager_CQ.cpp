@@ -59,10 +59,7 @@ std::vector<int>& Game1_JGGG_Manager_CQ::RoundList(int round) {
 void Game1_JGGG_Manager_CQ::OnCreate() {
     BaseGamePanel::OnCreate();
     // Pot button i reports pot i.
-    for (int i = 0; i < static_cast<int>(potButtons.size()); ++i)
-        if (engine::Node* n = nodesteps::At(potButtons, i))
-            if (auto* b = n->GetComponent<engine::Button>())
-                b->Clicked().Add(engine::Guard(this, [this, i] { ClickPotBtn(i); }));
+    nodesteps::BindPresses(potButtons, this, [this](int i) { ClickPotBtn(i); });
 }
 
 void Game1_JGGG_Manager_CQ::OpenGameWindow(std::function<void()> action) {

@@ -6,7 +6,6 @@
 #include "data/CFGMananger.h"
 #include "engine/content/ComponentTypes.h"
 #include "engine/core/Guard.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Utf8.h"
 #include "level/NodeSteps.h"
@@ -57,11 +56,7 @@ AT_TaskBase* Game0_AT0_HHL::PanelTask() const {
 void Game0_AT0_HHL::OnCreate() {
     BaseGamePanel::OnCreate();
     // Each wheel's button turns that wheel.
-    for (int i = 0; i < static_cast<int>(img_Choose.size()); ++i) {
-        engine::Image* img = img_Choose[i].Get();
-        auto* b = img ? img->GetNode()->GetComponent<engine::Button>() : nullptr;
-        if (b) b->Clicked().Add(engine::Guard(this, [this, i] { Z_ClickIndex(i); }));
-    }
+    nodesteps::BindPresses(img_Choose, this, [this](int i) { Z_ClickIndex(i); });
 }
 
 void Game0_AT0_HHL::ShowWheel(int i) {

@@ -12,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTweens.h"
 #include "foundation/PXUtils.h"
+#include "level/NodeSteps.h"
 #include "level/minigames/PanelLoseFlow.h"
 #include "level/minigames/PanelSteps.h"
 
@@ -61,13 +62,7 @@ int Game0_SJQ_JL::ChangeIdToTemp(int id) {
 void Game0_SJQ_JL::OnCreate() {
     BaseGamePanel::OnCreate();
     // Each cup image carries the button that pours it.
-    for (size_t i = 0; i < cups.size(); ++i) {
-        engine::Image* img = cups[i].Get();
-        auto* button = img ? img->GetNode()->GetComponent<engine::Button>() : nullptr;
-        if (!button) continue;
-        const int id = static_cast<int>(i);
-        button->Clicked().Add(engine::Guard(this, [this, id] { ClickCup(id); }));
-    }
+    nodesteps::BindPresses(cups, this, [this](int i) { ClickCup(i); });
 }
 
 AT_TaskBase* Game0_SJQ_JL::PanelTask() const {

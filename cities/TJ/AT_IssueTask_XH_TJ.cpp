@@ -38,15 +38,12 @@ void AT_IssueTask_XH_TJ::OnCreate() {
                 level->Click_OpenGamePanel(kGameID);
         })));
     nodesteps::SetShown(flower, false);
-    // A scene's press carries no index: each bubble's press is bound here.
-    for (int carrier = 0; carrier < 2; ++carrier) {
-        AT_TaskItem_XH_TJ* item = Performer(carrier);
-        if (!item) continue;
-        for (int i = 0; i < static_cast<int>(item->paopaoBtn.size()); ++i)
-            if (engine::Button* b = item->paopaoBtn[i].Get())
-                b->Clicked().Add(engine::Guard(this, [this, index = carrier * kBubblesPerCarrier +
-                                                                    i] { ClickPaopao(index); }));
-    }
+    // Bubble i of carrier c is pick c * kBubblesPerCarrier + i.
+    for (int carrier = 0; carrier < 2; ++carrier)
+        if (AT_TaskItem_XH_TJ* item = Performer(carrier))
+            nodesteps::BindPresses(item->paopaoBtn, this, [this, carrier](int i) {
+                ClickPaopao(carrier * kBubblesPerCarrier + i);
+            });
 }
 
 void AT_IssueTask_XH_TJ::OnTriggerGranted() {
