@@ -189,10 +189,7 @@ void Game1_JGGG_CQ::RightFeedback() {
                           if (nowRound > 2) {
                               panelsteps::ShowWin(TaskSlot(), engine::Guard(this, [this] {
                                                       CloseWindow();
-                                                      AT_IssueTask_JGGG_CQ* task =
-                                                          aT_IssueTask_JGGG_CQ.Get();
-                                                      if (task && !task->IsTaskOver())
-                                                          task->CompleteTask({0, 0, 0});
+                                                      CompletePanelTask();
                                                   }));
                               return;
                           }

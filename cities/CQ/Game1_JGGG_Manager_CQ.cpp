@@ -239,8 +239,7 @@ void Game1_JGGG_Manager_CQ::NextRound(int round) {
 void Game1_JGGG_Manager_CQ::Win(float delay) {
     auto won = engine::Guard(this, [this] {
         panelsteps::ShowWin(TaskSlot(), engine::Guard(this, [this] {
-                                AT_IssueTask_JGGG_CQ* task = aT_IssueTask_JGGG_CQ.Get();
-                                if (task && !task->IsTaskOver()) task->CompleteTask({0, 0, 0});
+                                CompletePanelTask();
                                 CloseWindow();
                             }));
     });

@@ -278,8 +278,7 @@ void Game6_JCP_CQ::EndShow() {
 void Game6_JCP_CQ::Win() {
     panelsteps::ShowWin(TaskSlot(), engine::Guard(this, [this] {
                             CloseWindow();
-                            AT_IssueTask_JCP_CQ* task = aT_IssueTask_JCP_CQ.Get();
-                            if (task && !task->IsTaskOver()) task->CompleteTask({0, 0, 0});
+                            CompletePanelTask();
                             HideSkip();
                         }));
 }

@@ -93,8 +93,7 @@ void Game0_AT0_HHL::InitPanel() {
     isGameOver = true;
     ShowLock(false);
     // A task accepted before this first opening plays at once.
-    AT_0_HHL* t = task.Get();
-    if (t && t->isTaskTrigger && !t->IsTaskOver()) GameStart();
+    if (TaskLive()) GameStart();
 }
 
 void Game0_AT0_HHL::OnTaskArmed(AT_TaskBase& armed) {
@@ -143,11 +142,10 @@ void Game0_AT0_HHL::Z_Sure() {
     isGetSuc = true;
     hhlsteps::OnSouvenirTap(*this, PanelTask(), [this] { isGetSuc = false; });
     panelsteps::ShowWin(TaskSlot(), engine::Guard(this, [this] {
-                            AT_TaskBase* t = PanelTask();
-                            if (!t || t->IsTaskOver()) return;
+                            if (TaskOver()) return;
                             SetShown(baoxiang, false);
                             SetShown(baoxiangkai, true);
-                            t->CompleteTask({0, 0, 0});
+                            CompletePanelTask();
                         }));
 }
 

@@ -42,8 +42,7 @@ void TC4_AT3_HK::Z_ClickNextTC() {
     const std::vector<bool>& finished = level->GetATAchieveIsCompleteInfo();
     if (kSlot < static_cast<int>(finished.size()) && finished[kSlot]) return;
     // The gauges are the task's game: not before the giver has given it.
-    AT03_NP_HK* t = task.Get();
-    if (!t || !t->isTaskTrigger || t->IsTaskOver()) return;
+    if (!TaskLive()) return;
     hkpanel::CloseThenOpen(*this, kGaugesGameID);
 }
 

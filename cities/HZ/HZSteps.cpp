@@ -10,7 +10,6 @@
 #include "level/minigames/BaseGamePanel.h"
 #include "level/minigames/SceneGamePanelMananger.h"
 #include "level/tasks/AT_IssueTask.h"
-#include "level/tasks/AT_TaskBase.h"
 
 namespace hzsteps {
 
@@ -25,10 +24,6 @@ void BindOpener(const engine::Handle<::ElementContent>& opener, int gameID) {
         if (LevelSceneMananger* level = LevelSceneMananger::Instance())
             level->Click_OpenGamePanel(gameID);
     }));
-}
-
-bool IsLive(const AT_TaskBase* task) {
-    return task && task->isTaskTrigger && !task->IsTaskOver();
 }
 
 void TimeOutGame(const engine::Handle<::ElementContent>& opener, int gameID) {

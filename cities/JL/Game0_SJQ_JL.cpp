@@ -158,18 +158,14 @@ void Game0_SJQ_JL::Judge() {
 }
 
 void Game0_SJQ_JL::Win() {
-    if (AT_IssueTask_SJQ_JL* task = aT_IssueTask_SJQ_JL.Get()) {
-        if (!task->IsTaskOver()) task->CompleteTask({0, 0, 0});
-        task->isTriggerTask = false;
-    }
+    CompletePanelTask();
+    if (AT_IssueTask_SJQ_JL* task = aT_IssueTask_SJQ_JL.Get()) task->isTriggerTask = false;
     CloseWindow();
 }
 
 void Game0_SJQ_JL::GiveUp() {
-    if (AT_IssueTask_SJQ_JL* task = aT_IssueTask_SJQ_JL.Get()) {
-        if (!task->IsTaskOver()) task->TaskManualFail();
-        task->isTriggerTask = false;
-    }
+    FailPanelTask();
+    if (AT_IssueTask_SJQ_JL* task = aT_IssueTask_SJQ_JL.Get()) task->isTriggerTask = false;
     CloseWindow();
 }
 

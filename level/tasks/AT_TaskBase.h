@@ -72,6 +72,8 @@ public:
     // completion or failure is ignored (a late win must not complete a
     // failed slot, and no end is counted or reported twice).
     bool IsTaskOver() const { return isTaskOver_; }
+    // Given (started) and not over: a game result may still count.
+    bool IsTaskLive() const { return isTaskTrigger && !isTaskOver_; }
 
 protected:
     // Marks the task over; false (with a log line naming `what`) when it
