@@ -67,14 +67,8 @@ void AT_IssueTask_XH_TJ::SetLine(int i, int style, const std::string& line) {
 }
 
 void AT_IssueTask_XH_TJ::InitATItem() {
-    for (int i = 0; i < static_cast<int>(ATelements.size()); ++i) {
-        AT_TaskItem* item = ItemAt(i);
-        if (!item) continue;
-        engine::Vec3 p = item->GetNode()->LocalPosition();
-        item->GetNode()->SetLocalPosition({p.x, p.y, -4});
-        item->InitControlAndID(this);
-        tjsteps::SetBox(item->ElementContent(), true);
-    }
+    for (int i = 0; i < static_cast<int>(ATelements.size()); ++i)
+        if (AT_TaskItem* item = TakeItem(i)) tjsteps::SetBox(item->ElementContent(), true);
     if (chatInfo.size() >= 4) {
         SetLine(7, 1, chatInfo[0]);
         SetLine(5, 1, chatInfo[1]);

@@ -83,6 +83,12 @@ protected:
     void CloseTaskSteps();
     // Binds item i's tap to ClickAchieveItem(i).
     void BindItemClick(int i);
+    // Item i taken by this task: on the items' depth, its taps cleared
+    // (InitControlAndID); null when it is absent.
+    AT_TaskItem* TakeItem(int i);
+    // Item i taken, its box on and its tap bound to ClickAchieveItem(i): what
+    // the base InitATItem does to each item; null when it is absent.
+    AT_TaskItem* TakeFindItem(int i);
     // Completion at item i's chat anchor when every item is found.
     void CompleteWhenAllFound(int i);
 
