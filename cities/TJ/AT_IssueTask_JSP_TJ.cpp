@@ -51,9 +51,7 @@ void AT_IssueTask_JSP_TJ::InitChat() {
 }
 
 void AT_IssueTask_JSP_TJ::BeforeTriggerChat(ATTriggerChatModel& /*bubble*/) {
-    startChat.resize(ATelements.size());
-    for (int i = 0; i < static_cast<int>(ATelements.size()); ++i)
-        if (AT_TaskItem* item = ItemAt(i)) startChat[i] = item->chatStr;
+    tjsteps::KeepLines(ATelements, startChat);
 }
 
 void AT_IssueTask_JSP_TJ::InitATItem() {

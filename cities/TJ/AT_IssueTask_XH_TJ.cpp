@@ -54,9 +54,7 @@ void AT_IssueTask_XH_TJ::OnTriggerGranted() {
 }
 
 void AT_IssueTask_XH_TJ::BeforeTriggerChat(ATTriggerChatModel& /*bubble*/) {
-    startChatInfo.resize(aT_TaskItem_XH_TJs.size());
-    for (int i = 0; i < static_cast<int>(aT_TaskItem_XH_TJs.size()); ++i)
-        if (AT_TaskItem_XH_TJ* item = Performer(i)) startChatInfo[i] = item->chatStr;
+    tjsteps::KeepLines(aT_TaskItem_XH_TJs, startChatInfo);
 }
 
 void AT_IssueTask_XH_TJ::SetLine(int i, int style, const std::string& line) {
