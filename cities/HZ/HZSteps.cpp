@@ -5,8 +5,6 @@
 #include "foundation/startup/TipsFcService.h"
 #include "foundation/startup/TipsMgr.h"
 #include "level/LevelSceneMananger.h"
-#include "level/bar/PassCollectBox.h"
-#include "level/chat/ATTriggerChatModel.h"
 #include "level/minigames/BaseGamePanel.h"
 #include "level/minigames/SceneGamePanelMananger.h"
 #include "level/tasks/AT_IssueTask.h"
@@ -51,10 +49,7 @@ void CountFind(AT_IssueTask& task, AT_TaskItem& item) {
         audio->PlayAudioFindAchievementItemClick();
     if (::ElementContent* content = item.ElementContent()) content->SetBoxState(false);
     task.AddTaskInfo();
-    if (PassCollectBox* bar = LevelSceneMananger::CurrentCollectBox())
-        bar->ClickATTask(&task, task.GetTaskCountInfo(false));
-    if (ATTriggerChatModel* bubble = task.chatModel.Get())
-        bubble->FlashChatStr(task.triggerChatStr, task.GetChatStr(), true);
+    task.ShowFoundCount();
 }
 
 }  // namespace hzsteps

@@ -176,8 +176,7 @@ void AT_IssueTask_TYQP_NX::ClickAchieveItem(int index) {
     nxsteps::PlayFindSound();
     if (content) content->SetBoxState(false);
     AddTaskInfo();
-    nxsteps::ReportCount(*this);
-    nxsteps::FlashBubble(*this);
+    ShowFoundCount();
     item->TaskMoveUp({0, 0, 0}, false, nullptr);
     if (isEleShowEffect) item->ShowEffect();
     if (progressCount != kBuckets + kFinds) return;
