@@ -177,17 +177,27 @@ def world_canvas(ctx, name, pos, children, unit=0.01):
             "children": children}
 
 
-def task_node(ctx, slot, name, type_, items, extra, giver=True):
+def task_node(ctx, slot, name, type_, items=(), extra=None, giver=True, finish_time=180,
+              children=None, node_id=False):
     """The task object task_<slot> of `type_` named `name` over `items` (names
-    of nodes), its souvenir souvenir_<slot> and, with `giver`, giver_<slot>."""
-    fields = {"achievementID": slot, "taskName": name, "finishTime": 180, "addTime": 180,
+    of nodes, or their count n for item_<slot>_0 .. n-1), its souvenir
+    souvenir_<slot> and, with `giver`, giver_<slot>; its more fields `extra`,
+    its children and, with `node_id`, the node's id "task_<slot>#node"."""
+    if isinstance(items, int):
+        items = [f"item_{slot}_{i}" for i in range(items)]
+    fields = {"achievementID": slot, "taskName": name, "finishTime": finish_time, "addTime": 180,
               "ATelements": [ctx.ref(n) for n in items],
               "finishElement": ctx.ref(f"souvenir_{slot}")}
     if giver:
         fields["triggerEle"] = ctx.ref(f"giver_{slot}")
-    fields.update(extra)
-    return {"name": f"task_{slot}", "components": [{"type": type_, "id": ctx.id(f"task_{slot}"),
-                                                    "fields": fields}]}
+    fields.update(extra or {})
+    node = {"name": f"task_{slot}"}
+    if node_id:
+        node["id"] = ctx.id(f"task_{slot}#node")
+    node["components"] = [{"type": type_, "id": ctx.id(f"task_{slot}"), "fields": fields}]
+    if children:
+        node["children"] = children
+    return node
 
 
 class Layout:
@@ -458,13 +468,14 @@ BOUNDARY_MIN, BOUNDARY_MAX = (-22, -15), (22, 15)
 
 
 def framework(ctx, art, task_manager, audio_source, hiding, boundary_min, boundary_max,
-              slots=15, level_manager="LevelSceneMananger"):
+              slots=15, level_manager="LevelSceneMananger", level_fields=None, task_fields=None):
     """A place's framework objects: camera, chat layers, the level manager
     `level_manager` with the chat managers and the sound component `audio_source`, the task
     manager `task_manager` over the slots' "task_<slot>", the background, the
-    hidden items (`hiding`, as hidden_items takes it) and the panel canvas."""
+    hidden items (`hiding`, as hidden_items takes it) and the panel canvas;
+    `level_fields` and `task_fields` are more fields of the two managers."""
     level = {"name": "LevelMgr", "id": ctx.id("mgr#node"), "components": [
-        {"type": level_manager, "id": ctx.id("mgr"), "fields": {}},
+        {"type": level_manager, "id": ctx.id("mgr"), "fields": dict(level_fields or {})},
         {"type": "ChatMananger"}, {"type": "ChatElementMananger"},
         {"type": audio_source, "id": ctx.id("audio"),
          "fields": audio_fields(ctx)}]}
@@ -472,7 +483,8 @@ def framework(ctx, art, task_manager, audio_source, hiding, boundary_min, bounda
         {"type": task_manager, "id": ctx.id("atMgr"), "fields": {
             "baseItems": [ctx.ref(f"task_{i}") for i in range(slots)],
             "sprite_Achieve": [art.souvenir(i) for i in range(slots)],
-            "sprite_HeadIcon": [art.head(i) for i in range(slots)]}}]}
+            "sprite_HeadIcon": [art.head(i) for i in range(slots)],
+            **(task_fields or {})}}]}
     return ([camera(ctx, boundary_min, boundary_max)] + chat_layers() + [level, tasks]
             + [background(art.CODE, art.BG, art.BG_SIZE, boundary_min, boundary_max),
                hidden_items(ctx, art.product, hiding), panel_canvas(ctx)])
