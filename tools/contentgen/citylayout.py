@@ -1,7 +1,8 @@
 """Node builders of city scenes that every city generator shares: UI nodes,
-panels with their mask and close button, tappable scene elements, givers
-with their marks, task items, souvenirs and plain find tasks, in the world
-and standing inside a panel. A city binds the builders that draw its own
+panels' titles, labels and skip buttons, panels with their mask and close
+button, tappable scene elements and props, givers with their marks, task
+items, souvenirs and plain find tasks, in the world and standing inside a
+panel. A city binds the builders that draw its own
 pictures with Layout(art, item_fields): `art` gives the sprite keys
 (giver(slot), item(name), souvenir(slot), MARK, GLOW, PANEL) and
 `item_fields(name, line)` a task item's authored fields."""
@@ -57,6 +58,34 @@ def button(name, rect, color, target=None, method=None, label=None, node_id=None
         b["id"] = comp_id
     kids = [ui("Text", [text(label)])] if label else None
     return ui(name, [image(color, True), b], kids, rect, active, node_id)
+
+
+# ---- panel texts and buttons ----------------------------------------------------
+
+DARK = (0.2, 0.2, 0.25, 1)  # a panel's text
+WHITE = [1, 1, 1, 1]
+
+
+def title(label, y=310, size=30):
+    """A panel's title line."""
+    return ui("title", [text(label, size, DARK)], rect=at(0, y, 620, 56))
+
+
+def label(name, t, x, y, w, h, size=26, colour=DARK, node_id=None, active=True):
+    return ui(name, [text(t, size, colour)], rect=at(x, y, w, h), node_id=node_id,
+              active=active)
+
+
+def text_comp(ctx, key, t, size=26, colour=DARK):
+    """A text component with an id of its own (a field's target)."""
+    return dict(text(t, size, colour), id=ctx.id(key))
+
+
+def skip_button(ctx, key, method="OnClickSkipButton", x=250, y=-320, active=False, target=None):
+    """The paid skip of panel `key` (node "<key>/skip"), wired to the
+    method of `target` (else of the panel)."""
+    return button("btn_Skip", at(x, y, 180, 64), [0.93, 0.55, 0.2, 1], ctx.ref(target or key),
+                  method, "看广告跳过", node_id=ctx.id(key + "/skip"), active=active)
 
 
 def point(ctx, name, pos):
@@ -120,6 +149,25 @@ def world_element(ctx, name, node_name, sprite, pos, size, comp=None, color=None
     if scale:
         n["scale"] = [scale, scale, 1]
     return n
+
+
+def prop(ctx, name, pos, sprite, size, comp=None, event=None, active=True):
+    """A tappable prop NAME/main/content (its ElementContent "<name>/content");
+    `event` = (target name, method) the tap also calls; an inactive prop's
+    content is hidden."""
+    n = world_element(ctx, name, name, sprite, pos, size, comp)
+    content = n["children"][0]["children"][0]
+    if event:
+        content["components"][2]["fields"] = {
+            "clickEvent": [{"target": ctx.ref(event[0]), "method": event[1]}]}
+    if not active:
+        content["active"] = False
+    return n
+
+
+def chat_offset(x):
+    """The bubble's side (ChatOffset: 0 mid, 1 left, 2 right): towards the middle."""
+    return 1 if x > 8 else 2 if x < -8 else 0
 
 
 def content(sprite, size=(1, 1), order=10, scale=None, color=None, box=None):
@@ -329,10 +377,25 @@ class Layout:
                        (0.6, 0.6), scale=0.9, box=(0.5, 0.5))
         return content_ids(ctx, node, f"item_{slot}_{i}")
 
+    def find_item(self, ctx, name, pos, item_name, line="", type_="AT_TaskItem", size=(0.6, 0.6),
+                  extra=None, sprite=None, active=True):
+        """A findable thing of the scene named `name`, shown as `item_name`,
+        its bubble towards the middle."""
+        fields = dict(self.item_fields(item_name, line), chatOffset=chat_offset(pos[0]))
+        fields.update(extra or {})
+        n = element(ctx, name, type_, _v(*pos), fields, sprite or self.art.item(item_name), size)
+        if not active:
+            n["active"] = False
+        return n
+
     def souvenir(self, ctx, slot, pos, type_="AT_CollectElement"):
         return element(ctx, f"souvenir_{slot}", type_, pos,
                        {"sprites_guang": [self.art.GLOW, self.art.GLOW], "size_guang": 0.8},
                        self.art.souvenir(slot), (0.8, 0.8), scale=0.8)
+
+    def giver_and_souvenir(self, ctx, slot, pos):
+        """Slot `slot`'s giver and its souvenir, both at `pos` (x, y)."""
+        return [self.giver(ctx, slot, _v(*pos)), self.souvenir(ctx, slot, _v(*pos))]
 
     def issue_task(self, ctx, slot, name, items, giver_pos, type_="AT_IssueTask", extra=None):
         """A giver with items to find; items: [(name, pos), ...]."""
