@@ -96,17 +96,3 @@ def skeleton(animations, start="daiji", ui_player=False):
     return {"type": "UiSkeletonPlayer" if ui_player else "SkeletonPlayer", "fields": {
         "animations": {"animations": [{"name": n, "duration": d} for n, d in animations.items()]},
         "startAnimation": start, "loop": True}}
-
-
-def task(ctx, slot, type_, name, items=0, fields=None, giver=True):
-    """Slot `slot`'s task object "task_<slot>": its items item_<slot>_<i>,
-    giver giver_<slot> (unless it has none) and souvenir souvenir_<slot>,
-    and its own fields."""
-    base = {"achievementID": slot, "taskName": name, "finishTime": 180, "addTime": 180,
-            "ATelements": [ctx.ref(f"item_{slot}_{i}") for i in range(items)],
-            "finishElement": ctx.ref(f"souvenir_{slot}")}
-    if giver:
-        base["triggerEle"] = ctx.ref(f"giver_{slot}")
-    base.update(fields or {})
-    return {"name": f"task_{slot}", "components": [{"type": type_, "id": ctx.id(f"task_{slot}"),
-                                                    "fields": base}]}
