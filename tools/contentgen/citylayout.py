@@ -92,12 +92,21 @@ def point(ctx, name, pos):
     return {"name": name, "id": ctx.id(name), "position": pos}
 
 
+def renderer(sprite, color, order):
+    """A SpriteRenderer of `sprite` tinted `color` on the game's layer."""
+    return {"type": "SpriteRenderer", "fields": {"sprite": sprite, "color": list(color),
+                                                 "sortingLayerName": GAME, "sortingOrder": order}}
+
+
+def with_id(comp, cid):
+    """Component `comp` with the id `cid` (type, id, fields: as the scene lays one out)."""
+    return {"type": comp["type"], "id": cid, "fields": comp["fields"]}
+
+
 def sprite_node(ctx, name, node_name, sprite, color, pos=(0, 0), order=11, active=True,
                 scale=None):
     n = {"name": node_name, "id": ctx.id(name), "position": [pos[0], pos[1], 0],
-         "components": [{"type": "SpriteRenderer", "fields": {
-             "sprite": sprite, "color": list(color), "sortingLayerName": "Game",
-             "sortingOrder": order}}]}
+         "components": [renderer(sprite, color, order)]}
     if not active:
         n["active"] = False
     if scale is not None:
@@ -110,9 +119,7 @@ def scene_element(ctx, name, node_name, sprite, pos, size, color=(1, 1, 1, 1), o
     """A scene element: NAME / main / content (sprite, box, ElementContent) and
     main/chatPos."""
     content = {"name": "content", "components": [
-        {"type": "SpriteRenderer", "fields": {"sprite": sprite, "color": list(color),
-                                              "sortingLayerName": "Game",
-                                              "sortingOrder": order}},
+        renderer(sprite, color, order),
         {"type": "BoxCollider2D", "fields": {"size": list(size)}},
         {"type": "ElementContent", "id": content_id if content_id is not None
          else ctx.id(name + "/content")}]}
@@ -332,10 +339,8 @@ class Layout:
         switched on when offered, the others scale in when shown."""
         def mark(name, color):
             scale = [1, 1, 1] if name == "TMark" else [0, 0, 0]
-            return {"name": name, "scale": scale, "components": [
-                {"type": "SpriteRenderer", "fields": {"sprite": self.art.MARK, "color": color,
-                                                      "sortingLayerName": GAME,
-                                                      "sortingOrder": 12}}]}
+            return {"name": name, "scale": scale,
+                    "components": [renderer(self.art.MARK, color, 12)]}
         return [{"name": "taskIconPos", "position": _v(0.55, 0.9), "children": [
             {"name": "icon", "components": [{"type": "BoxCollider2D",
                                              "fields": {"size": [0.5, 0.5]}},
