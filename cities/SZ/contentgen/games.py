@@ -35,10 +35,9 @@ panels under Canvas_Panels/SceneGamePanelMananger):
 import citylayout
 from citylayout import at, button, image, text, ui
 
-from . import config
 from . import games_art as ga
 from . import places
-from ._layout import LAYOUT
+from ._layout import LAYOUT, task
 
 _v = citylayout._v
 DARK = (0.25, 0.2, 0.15, 1)
@@ -61,13 +60,6 @@ def _hint(label, y, size=24):
     return ui("hint", [text(label, size, (0.45, 0.3, 0.2, 1))], rect=at(0, y, 640, 40))
 
 
-def _task(ctx, slot, type_, fields, items=()):
-    f = {"achievementID": slot, "taskName": config.AT_CONFIG[slot]["atName"],
-         "finishTime": 180, "addTime": 180, "ATelements": [ctx.ref(i) for i in items],
-         "finishElement": ctx.ref(f"souvenir_{slot}"), "triggerEle": ctx.ref(f"giver_{slot}")}
-    f.update(fields)
-    return {"name": f"task_{slot}", "components": [{"type": type_, "id": ctx.id(f"task_{slot}"),
-                                                    "fields": f}]}
 
 
 def _door(ctx, name, sprite, pos):
@@ -107,9 +99,9 @@ DIGIT_XS = [-250, -160, -70, 20, 110]
 def value_nodes(ctx):
     sou = LAYOUT.world_souvenir(ctx, 2, (places.DOOR_2[0], places.DOOR_2[1] - 1.2), top=True)
     return [_door(ctx, "door_2", ga.DOOR_FAN, places.DOOR_2), sou,
-            _task(ctx, 2, "SZ_AT02", {"_doorEntry": ctx.ref("door_2/content"),
-                                      "ChooseValuePanel": ctx.ref("win_2"),
-                                      "Tc02": ctx.ref("tc_2")})]
+            task(ctx, 2, "SZ_AT02", {"_doorEntry": ctx.ref("door_2/content"),
+                                     "ChooseValuePanel": ctx.ref("win_2"),
+                                     "Tc02": ctx.ref("tc_2")})]
 
 
 def value_panel(ctx):
@@ -188,7 +180,7 @@ START_STR = _start_str()
 def path_nodes(ctx):
     pos = _v(*places.giver(3))
     return [LAYOUT.giver(ctx, 3, pos), LAYOUT.souvenir(ctx, 3, pos),
-            _task(ctx, 3, "SZ_AT03", {"Tc03": ctx.ref("tc_3")})]
+            task(ctx, 3, "SZ_AT03", {"Tc03": ctx.ref("tc_3")})]
 
 
 def _look(name, colour, sprite, active):
@@ -243,8 +235,8 @@ def knob_nodes(ctx):
                                       places.FOUNTAIN)
     return [LAYOUT.giver(ctx, 5, pos), LAYOUT.souvenir(ctx, 5, pos),
             _door(ctx, "door_5", ga.DOOR_GATE, places.DOOR_5), fountain,
-            _task(ctx, 5, "SZ_AT05", {"doorElment": ctx.ref("door_5/content"),
-                                      "Tc05": ctx.ref("tc_5"), "fountain": ctx.ref("fountain_5")})]
+            task(ctx, 5, "SZ_AT05", {"doorElment": ctx.ref("door_5/content"),
+                                     "Tc05": ctx.ref("tc_5"), "fountain": ctx.ref("fountain_5")})]
 
 
 def knob_panel(ctx):
@@ -278,8 +270,8 @@ WHEEL_XS = [-180, -60, 60, 180]
 def box_nodes(ctx):
     sou = LAYOUT.world_souvenir(ctx, 7, (places.DOOR_7[0], places.DOOR_7[1] - 1.2), top=True)
     return [_door(ctx, "door_7", ga.DOOR_STUDY, places.DOOR_7), sou,
-            _task(ctx, 7, "SZ_AT07", {"DoorCliclElementContent": ctx.ref("door_7/content"),
-                                      "Tc07": ctx.ref("tc_7"), "currectVlaue": CODE})]
+            task(ctx, 7, "SZ_AT07", {"DoorCliclElementContent": ctx.ref("door_7/content"),
+                                     "Tc07": ctx.ref("tc_7"), "currectVlaue": CODE})]
 
 
 def box_panel(ctx):

@@ -27,10 +27,9 @@ panels under Canvas_Panels/SceneGamePanelMananger):
 import citylayout
 from citylayout import at, button, image, text, ui
 
-from . import config
 from . import games_art as ga
 from . import places
-from ._layout import LAYOUT
+from ._layout import LAYOUT, task
 
 _v = citylayout._v
 DARK = (0.25, 0.2, 0.15, 1)
@@ -49,15 +48,6 @@ def _title(label, y=310):
     return ui("title", [text(label, 30, DARK)], rect=at(0, y, 640, 60))
 
 
-def _task(ctx, slot, type_, fields, giver=True):
-    f = {"achievementID": slot, "taskName": config.AT_CONFIG[slot]["atName"],
-         "finishTime": 180, "addTime": 180, "ATelements": [],
-         "finishElement": ctx.ref(f"souvenir_{slot}")}
-    if giver:
-        f["triggerEle"] = ctx.ref(f"giver_{slot}")
-    f.update(fields)
-    return {"name": f"task_{slot}", "components": [{"type": type_, "id": ctx.id(f"task_{slot}"),
-                                                     "fields": f}]}
 
 
 def _opener(ctx, name, sprite, pos):
@@ -83,9 +73,9 @@ def odd_nodes(ctx):
     return [_opener(ctx, "gelou_0", ga.PAVILION, places.PAVILION),
             LAYOUT.world_souvenir(ctx, 0, places.SOUVENIR_0),
             citylayout.point(ctx, "endPos_0", _v(*places.SOUVENIR_0)),
-            _task(ctx, 0, "AT_Task0_HHMPG_TW", {"endPos": ctx.ref("endPos_0"),
-                                                "ele_GeLou": ctx.ref("gelou_0/content")},
-                  giver=False)]
+            task(ctx, 0, "AT_Task0_HHMPG_TW", {"endPos": ctx.ref("endPos_0"),
+                                               "ele_GeLou": ctx.ref("gelou_0/content")},
+                 giver=False)]
 
 
 def _card(ctx, key, k):
@@ -133,8 +123,8 @@ DIAL_LOOK = [0, 1, 2, 0, 1]
 def dial_nodes(ctx):
     return [_opener(ctx, "sjgl_1", ga.DIALS, places.DIALS),
             LAYOUT.world_souvenir(ctx, 1, (places.DIALS[0], places.DIALS[1] - 1.4), top=True),
-            _task(ctx, 1, "AT_Task1_SJGL_TW", {"ele_SJGL": ctx.ref("sjgl_1/content"),
-                                               "gameTC": ctx.ref("tc_1")})]
+            task(ctx, 1, "AT_Task1_SJGL_TW", {"ele_SJGL": ctx.ref("sjgl_1/content"),
+                                              "gameTC": ctx.ref("tc_1")})]
 
 
 def dial_panel(ctx):
@@ -170,8 +160,8 @@ def path_nodes(ctx):
     return [_opener(ctx, "djcb_3", ga.PATH, places.PATH),
             LAYOUT.world_souvenir(ctx, 3, places.SOUVENIR_3),
             citylayout.point(ctx, "endPos_3", _v(*places.SOUVENIR_3)),
-            _task(ctx, 3, "AT_Task3_DJCB_TW", {"endPos": ctx.ref("endPos_3"),
-                                               "ele": ctx.ref("djcb_3/content")}, giver=False)]
+            task(ctx, 3, "AT_Task3_DJCB_TW", {"endPos": ctx.ref("endPos_3"),
+                                              "ele": ctx.ref("djcb_3/content")}, giver=False)]
 
 
 def _link(a, b):
@@ -217,9 +207,9 @@ def lock_nodes(ctx):
     pos = _v(*places.giver(5))
     return [_opener(ctx, "ezjzw_5", ga.LOCK, places.LOCK), LAYOUT.giver(ctx, 5, pos),
             LAYOUT.souvenir(ctx, 5, pos),
-            _task(ctx, 5, "AT_Task5_EZJZW_TW", {"ele": ctx.ref("ezjzw_5/content"),
-                                                "paixu": ctx.ref("task_6"),
-                                                "gameTC": ctx.ref("tc_3")})]
+            task(ctx, 5, "AT_Task5_EZJZW_TW", {"ele": ctx.ref("ezjzw_5/content"),
+                                               "paixu": ctx.ref("task_6"),
+                                               "gameTC": ctx.ref("tc_3")})]
 
 
 def lock_panel(ctx):
