@@ -11,8 +11,7 @@ void AT_ItemListTask_TW::Describe(engine::Fields<AT_ItemListTask_TW>& f) {
 AT_ItemListTask_TW::AT_ItemListTask_TW(int firstText, int lastText, std::vector<int> needed,
                                        std::vector<int> itemCounter,
                                        std::vector<std::string> defaults)
-    : AT_CountedRequestTask(firstText, lastText, needed, itemCounter,
-                            std::move(defaults)),
+    : AT_CountedRequestTask(firstText, lastText, needed, itemCounter, std::move(defaults)),
       item(needed.size(), 0),
       tailCounter_(itemCounter.empty() ? -1 : itemCounter.back()) {}
 

@@ -39,4 +39,3 @@ void AT_OpenerTask_TW::CompleteTask(engine::Vec3 /*position*/) {
         if (AT_CollectElement* s = h.Get()) s->Show();
     }).SetTarget(souvenir);
 }
-

@@ -3,8 +3,8 @@
 #include "cities/TW/TWSteps.h"
 #include "engine/content/ComponentTypes.h"
 #include "engine/core/Action.h"
-#include "level/minigames/BaseGamePanel.h"
 #include "engine/core/Log.h"
+#include "level/minigames/BaseGamePanel.h"
 
 void AT_Task1_SJGL_TW::Describe(engine::Fields<AT_Task1_SJGL_TW>& f) {
     using T = AT_Task1_SJGL_TW;

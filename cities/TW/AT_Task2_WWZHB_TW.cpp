@@ -37,7 +37,8 @@ void AT_Task2_WWZHB_TW::ClickAchieveItem(int i) {
     look.lineLength = kBubbleLine;
     look.colorType = isSUc ? 0 : 2;
     look.offset = challenger->chatOffset;
-    timedbubble::Show(givertask::ChatAnchor(challenger), nodesteps::Text(isSUc ? kWonText : kLostText), look,
+    timedbubble::Show(givertask::ChatAnchor(challenger),
+                      nodesteps::Text(isSUc ? kWonText : kLostText), look,
                       engine::Guard(this, [this] {
                           if (isSUc)
                               SucChatCallBack();
@@ -51,26 +52,33 @@ void AT_Task2_WWZHB_TW::SucChatCallBack() {
     if (IsTaskOver()) return;
     if (AT_TaskItem* challenger = ItemAt(clickIndex))
         challenger->TaskMoveUp({0, 0, 0}, false, nullptr);
-    PXUtils::TimeTween(kAfterBubble, {}, engine::Guard(this, [this] {
-                           if (IsTaskOver()) return;
-                           AT_TaskItem* king = atTask_king.Get();
-                           engine::Node* at = kingPos.Get();
-                           if (king && at) king->TaskMoveDown(at->Position(), nullptr);
-                           CompleteTask({0, 0, 0});
-                       })).SetTarget(this);
+    PXUtils::TimeTween(kAfterBubble, {},
+                       engine::Guard(this,
+                                     [this] {
+                                         if (IsTaskOver()) return;
+                                         AT_TaskItem* king = atTask_king.Get();
+                                         engine::Node* at = kingPos.Get();
+                                         if (king && at)
+                                             king->TaskMoveDown(at->Position(), nullptr);
+                                         CompleteTask({0, 0, 0});
+                                     }))
+        .SetTarget(this);
 }
 
 void AT_Task2_WWZHB_TW::FailChatCallBack() {
     if (IsTaskOver()) return;
-    PXUtils::TimeTween(kAfterBubble, {}, engine::Guard(this, [this] {
-                           if (IsTaskOver()) return;
-                           TaskManualFail();
-                           if (AT_TaskItem* loser = ItemAt(clickIndex)) {
-                               if (::ElementContent* c = loser->ElementContent())
-                                   c->SetBoxState(true);
-                               loser->Init_Chat(true, nodesteps::Text(kLoserText));
-                           }
-                       })).SetTarget(this);
+    PXUtils::TimeTween(kAfterBubble, {},
+                       engine::Guard(this,
+                                     [this] {
+                                         if (IsTaskOver()) return;
+                                         TaskManualFail();
+                                         if (AT_TaskItem* loser = ItemAt(clickIndex)) {
+                                             if (::ElementContent* c = loser->ElementContent())
+                                                 c->SetBoxState(true);
+                                             loser->Init_Chat(true, nodesteps::Text(kLoserText));
+                                         }
+                                     }))
+        .SetTarget(this);
 }
 
 void AT_Task2_WWZHB_TW::TaskGot() {

@@ -8,9 +8,9 @@
 #include "engine/core/Time.h"
 #include "engine/random/RandomGenerator.h"
 #include "foundation/PXUtils.h"
+#include "level/NodeSteps.h"
 #include "level/minigames/PanelLoseFlow.h"
 #include "level/minigames/PanelSteps.h"
-#include "level/NodeSteps.h"
 
 using engine::Log;
 
@@ -148,12 +148,15 @@ void Game0_ZBT_Control_TW::CLickItem(int index) {
             Win();
             return;
         }
-        PXUtils::TimeTween(kNextTurnSeconds, {}, engine::Guard(this, [this] {
-                               if (decided_) return;
-                               InitResult();
-                               ChangeItemSprite();
-                               isCanChoose = true;
-                           })).SetTarget(this);
+        PXUtils::TimeTween(kNextTurnSeconds, {},
+                           engine::Guard(this,
+                                         [this] {
+                                             if (decided_) return;
+                                             InitResult();
+                                             ChangeItemSprite();
+                                             isCanChoose = true;
+                                         }))
+            .SetTarget(this);
         return;
     }
     Log::Info("错误");

@@ -37,9 +37,9 @@ void Game2_DJCB_Item_TW::InitItem(bool isAni) {
         isCanClick = true;
         return;
     }
-    twsteps::FadeImage(look, 0, kResetFade)
-        .SetTarget(this)
-        .OnComplete(engine::Guard(this, [this] { isCanClick = true; }));
+    twsteps::FadeImage(look, 0, kResetFade).SetTarget(this).OnComplete(engine::Guard(this, [this] {
+        isCanClick = true;
+    }));
 }
 
 void Game2_DJCB_Item_TW::Blink() {
@@ -48,11 +48,12 @@ void Game2_DJCB_Item_TW::Blink() {
     engine::Image* h = Highlight();
     if (!h) return;
     h->SetColor(PXUtils::alpha0Color);
-    sequence = engine::tween::NewSequence()
-                   .Append(twsteps::FadeImage(h, kBlinkAlpha, kBlinkUp).SetEase(engine::Ease::Linear))
-                   .Append(twsteps::FadeImage(h, 0, kBlinkDown).SetEase(engine::Ease::Linear))
-                   .SetLoops(-1)
-                   .SetTarget(this);
+    sequence =
+        engine::tween::NewSequence()
+            .Append(twsteps::FadeImage(h, kBlinkAlpha, kBlinkUp).SetEase(engine::Ease::Linear))
+            .Append(twsteps::FadeImage(h, 0, kBlinkDown).SetEase(engine::Ease::Linear))
+            .SetLoops(-1)
+            .SetTarget(this);
 }
 
 void Game2_DJCB_Item_TW::ResetBlink() {

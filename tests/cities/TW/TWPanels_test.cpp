@@ -50,7 +50,9 @@ protected:
         Tap("gelou_0");
         StepSeconds(0.4);
     }
-    void CountIn() { ASSERT_TRUE(StepUntil([&] { return panel_->isCanChoose; }, 8)); }
+    void CountIn() {
+        ASSERT_TRUE(StepUntil([&] { return panel_->isCanChoose; }, 8));
+    }
     static std::string Card(int k) { return kOddPanel + "cards/card_" + std::to_string(k); }
     void TapRight() {
         ASSERT_TRUE(StepUntil([&] { return panel_->isCanChoose; }, 2));
@@ -168,9 +170,9 @@ TEST(TWDials, TheFirstStatesNeverShowTheSolutionUnlessItsSouvenirWasTaken) {
     };
     for (const Case& c : cases) {
         size_t next = 0;
-        EXPECT_EQ(Game1_SJGL_Control_TW::DrawStates(4, 3, c.solved,
-                                                   [&](int) { return c.drawn[next++]; }),
-                  c.want);
+        EXPECT_EQ(
+            Game1_SJGL_Control_TW::DrawStates(4, 3, c.solved, [&](int) { return c.drawn[next++]; }),
+            c.want);
     }
     // A solution of 0 moves the fifth dial to 1.
     EXPECT_EQ(Game1_SJGL_Control_TW::DrawStates(4, 0, false, [](int) { return 0; }).back(), 1);

@@ -50,7 +50,8 @@ TEST_F(TWPuzzleTest, EachTakenSouvenirShowsItsPieceAndAllFourBringTheGiver) {
     };
     for (const Case& c : cases) {
         Finished({});
-        for (int s : c.taken) data_->BaseIDGetLevelData(twscene::kCityID)->souvenirIsGet.at(s) = true;
+        for (int s : c.taken)
+            data_->BaseIDGetLevelData(twscene::kCityID)->souvenirIsGet.at(s) = true;
         LoadShipped();
         for (int p = 0; p < 4; ++p) EXPECT_EQ(PieceShown(p), c.pieces[static_cast<size_t>(p)]) << p;
         EXPECT_EQ(ShownAt(Giver(6)), c.giver);
@@ -311,11 +312,10 @@ TEST_F(TWItemTasksTest, TheListsCountEachKindInTheirBubbleCutEveryEightCharacter
     TapOn(Item(12, 2));
     StepSeconds(0.8);
     EXPECT_EQ(zdl->item, (std::vector<int>{0, 1, 0}));
-    const std::string want =
-        StrCutLine(Text(1415) + "<color=\"#8C1111\">0/4</color>" + Text(1416) +
-                       "<color=\"#8C1111\">1/4</color>" + Text(1417) +
-                       "<color=\"#8C1111\">0/1</color>",
-                   8);
+    const std::string want = StrCutLine(Text(1415) + "<color=\"#8C1111\">0/4</color>" + Text(1416) +
+                                            "<color=\"#8C1111\">1/4</color>" + Text(1417) +
+                                            "<color=\"#8C1111\">0/1</color>",
+                                        8);
     EXPECT_EQ(zdl->triggerChatStr, want);
     auto* pcmx = Get<AT_Task10_PCMX_TW>("task_10");
     auto* nhjc = Get<AT_Task11_NHJC_TW>("task_11");
