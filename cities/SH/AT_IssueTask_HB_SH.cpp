@@ -45,17 +45,17 @@ void AT_IssueTask_HB_SH::ClickAchieveItem(int i) {
 }
 
 bool AT_IssueTask_HB_SH::IsGameOver(int i) {
-    engine::SpriteRenderer* reveal =
-        i >= 0 && i < static_cast<int>(sprRender.size()) ? sprRender[static_cast<size_t>(i)].Get()
-                                                         : nullptr;
+    engine::SpriteRenderer* reveal = i >= 0 && i < static_cast<int>(sprRender.size())
+                                         ? sprRender[static_cast<size_t>(i)].Get()
+                                         : nullptr;
     nodesteps::SetShown(reveal, true);
     const bool won = DrawOnce(randIndex, [](int n) { return engine::Random::Int(0, n); });
     if (reveal) {
         if (won)
             reveal->sprite = doubleperson;
         else if (!person.empty())
-            reveal->sprite =
-                person[static_cast<size_t>(engine::Random::Int(0, static_cast<int>(person.size())))];
+            reveal->sprite = person[static_cast<size_t>(
+                engine::Random::Int(0, static_cast<int>(person.size())))];
     }
     return won;
 }

@@ -60,9 +60,8 @@ void AT_IssueTask_LCP_SH::ClickAchieveItem(int i) {
         ChangeColor();
         if (ATTriggerChatModel* bubble = chatModel.Get()) {
             isChatAni = true;
-            bubble->ShowChat(givertask::ChatAnchor(triggerEle.Get()),
-                             nodesteps::Text(kSwitchText), GetChatStr(),
-                             engine::Guard(this, [this] { isChatAni = false; }), true,
+            bubble->ShowChat(givertask::ChatAnchor(triggerEle.Get()), nodesteps::Text(kSwitchText),
+                             GetChatStr(), engine::Guard(this, [this] { isChatAni = false; }), true,
                              chatOffset);
         }
         return;
@@ -92,15 +91,13 @@ void AT_IssueTask_LCP_SH::ChangeColor() {
     tween.Kill();
     tween = engine::tween::NewSequence()
                 .AppendInterval(kBeat)
-                .AppendCallback(engine::Guard(this,
-                                              [this] {
-                                                  engine::SpritePtr p =
-                                                      FlashPicture(engine::Random::Int(1, 6));
-                                                  if (engine::SpriteRenderer* lamp =
-                                                          sprRenderer.Get();
-                                                      lamp && p)
-                                                      lamp->sprite = p;
-                                              }))
+                .AppendCallback(engine::Guard(
+                    this,
+                    [this] {
+                        engine::SpritePtr p = FlashPicture(engine::Random::Int(1, 6));
+                        if (engine::SpriteRenderer* lamp = sprRenderer.Get(); lamp && p)
+                            lamp->sprite = p;
+                    }))
                 .AppendInterval(kBeat)
                 .SetLoops(-1)
                 .SetTarget(this);

@@ -30,6 +30,11 @@ void AT_IssueTask_MB_SH::Describe(engine::Fields<AT_IssueTask_MB_SH>& f) {
     f.Method("OnClickSkipButton", &T::OnClickSkipButton);
 }
 
+void AT_IssueTask_MB_SH::InitTask() {
+    AT_IssueTask::InitTask();
+    shsteps::SetItemBoxes(*this, false);
+}
+
 void AT_IssueTask_MB_SH::ClickTriggerEle() {
     if (isChatAni) return;
     isChatAni = true;

@@ -27,6 +27,8 @@ public:
     static constexpr int kBubbleLine = 7;
     static constexpr float kSwapSeconds = 1;
 
+    // The boxes take no pick until the player starts.
+    void InitTask() override;
     void ClickTriggerEle() override;
     void ClickAchieveItem(int clickItemIndex) override;
     void TaskGot() override;

@@ -86,8 +86,7 @@ void AT_IssueTask_SIXGOD_SH::ClickAchieveItem(int i) {
     getProp = false;
     if (::ElementContent* c = item->ElementContent()) c->SetBoxState(false);
     if (i == atelementIndex) {
-        ShowPanelFail(kFailText, achievementID,
-                      engine::Guard(this, [this] { TaskManualFail(); }));
+        ShowPanelFail(kFailText, achievementID, engine::Guard(this, [this] { TaskManualFail(); }));
         for (int k = 0; k < static_cast<int>(ATelements.size()); ++k)
             if (AT_TaskItem* other = ItemAt(k))
                 if (::ElementContent* c = other->ElementContent()) c->SetBoxState(false);

@@ -27,12 +27,9 @@ public:
     void SetElementState();
 
     engine::Handle<engine::Node> chatpos2;
-    std::array<std::string, 6> dialogs{"女：好热呀。",
-                                       "男：帮我找找扇子，不能热到我家宝贝。",
-                                       "女：我渴了。",
-                                       "男：那就吃一个冰淇淋。",
-                                       "女：腿好酸呀。",
-                                       "男：找一个东西给我女朋友捶捶腿。"};
+    std::array<std::string, 6> dialogs{"女：好热呀。",   "男：帮我找找扇子，不能热到我家宝贝。",
+                                       "女：我渴了。",   "男：那就吃一个冰淇淋。",
+                                       "女：腿好酸呀。", "男：找一个东西给我女朋友捶捶腿。"};
     int index = 0;
     int atelementIndex = 0;
     bool getProp = false;

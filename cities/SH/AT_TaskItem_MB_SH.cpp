@@ -30,9 +30,11 @@ void AT_TaskItem_MB_SH::PlaySpr() {
     tween = engine::tween::NewSequence();
     for (int k = 0; k < kChanges; ++k)
         tween.AppendInterval(kHalfBeat).AppendCallback(change).AppendInterval(kHalfBeat);
-    tween.AppendCallback(engine::Guard(this, [this] {
-             if (callback) callback();
-         }))
+    tween
+        .AppendCallback(engine::Guard(this,
+                                      [this] {
+                                          if (callback) callback();
+                                      }))
         .SetTarget(this);
 }
 

@@ -3,13 +3,13 @@
 #include <utility>
 
 #include "engine/core/Guard.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Image.h"
 #include "foundation/PXUtils.h"
 #include "level/LevelSceneMananger.h"
 #include "level/minigames/PanelSkip.h"
 #include "level/minigames/PanelSteps.h"
 #include "level/tasks/AT_IssueTask.h"
-#include "engine/ui/Image.h"
-#include "engine/render/SpriteRenderer.h"
 
 namespace shsteps {
 
