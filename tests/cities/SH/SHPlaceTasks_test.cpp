@@ -88,8 +88,8 @@ TEST_F(SHBoxesTest, ATimeOutDropsTheShowsEnd) {
 // ---- the window cleaning (slot 4) ------------------------------------------------------
 
 TEST(SHWindow, LinesOneToThreeStandRightTheOthersLeft) {
-    const std::vector<ChatOffset> want = {ChatOffset::left, ChatOffset::right, ChatOffset::right,
-                                          ChatOffset::right, ChatOffset::left, ChatOffset::left};
+    const std::vector<ChatOffset> want = {ChatOffset::left,  ChatOffset::right, ChatOffset::right,
+                                          ChatOffset::right, ChatOffset::left,  ChatOffset::left};
     for (int c = 0; c < 6; ++c) EXPECT_EQ(AT_IssueTask_SHCQ_SH::SideOf(c), want[c]) << c;
 }
 
