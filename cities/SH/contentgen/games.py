@@ -41,23 +41,10 @@ SKIP = [0.93, 0.55, 0.2, 1]
 BTN = [0.55, 0.4, 0.3, 1]
 
 
-def _with_id(comp, comp_id):
-    comp = dict(comp)
-    comp["id"] = comp_id
-    return comp
-
-
-def _title(label, y=310):
-    return ui("title", [text(label, 30, DARK)], rect=at(0, y, 640, 60))
 
 
 def _task(ctx, slot, type_, fields, items=()):
-    f = {"achievementID": slot, "taskName": config.AT_CONFIG[slot]["atName"],
-         "finishTime": 180, "addTime": 180, "ATelements": [ctx.ref(i) for i in items],
-         "finishElement": ctx.ref(f"souvenir_{slot}"), "triggerEle": ctx.ref(f"giver_{slot}")}
-    f.update(fields)
-    return {"name": f"task_{slot}", "components": [{"type": type_, "id": ctx.id(f"task_{slot}"),
-                                                     "fields": f}]}
+    return citylayout.slot_task(ctx, slot, type_, config.AT_CONFIG[slot]["atName"], fields, items)
 
 
 def _giver_task(ctx, slot, type_, fields):
@@ -104,7 +91,7 @@ def dial_panel(ctx):
     dials = [ui(f"dial_{k}", [image(WHITE, True, ga.DIAL_BLANK),
                               {"type": "Button", "id": ctx.id(f"{key}/dial{k}")}],
                 rect=at(x, 60, 80, 100)) for k, x in enumerate(DIAL_XS)]
-    kids = [_title("魔术箱的密码转盘"), ui("dials", None, dials),
+    kids = [citylayout.title("魔术箱的密码转盘"), ui("dials", None, dials),
             _skip(ctx, key, ctx.ref(key))]
     return LAYOUT.panel_shell(ctx, key, "TC_Game0_YLYMP_SH", {
         "gameID": 0, "figureSpr": list(ga.FIGURES),
@@ -129,11 +116,11 @@ def keypad_panel(ctx):
                        comp_id=ctx.id(f"{key}/key10")))
     delete = button("btn_Delete", at(-130, -180, 110, 80), [0.6, 0.3, 0.25, 1], label="删除",
                     comp_id=ctx.id(key + "/delete"))
-    display = ui("display", [_with_id(text("", 40, DARK), ctx.id(key + "/txt"))],
+    display = ui("display", [citylayout.with_id(text("", 40, DARK), ctx.id(key + "/txt"))],
                  rect=at(0, 230, 500, 70))
     skip = button("btn_Skip", at(0, -300, 220, 70), SKIP, label="看广告跳过",
                   node_id=ctx.id(key + "/skip"), comp_id=ctx.id(key + "/skipBtn"))
-    kids = [_title("打电话"), display, ui("keys", None, keys), delete, skip]
+    kids = [citylayout.title("打电话"), display, ui("keys", None, keys), delete, skip]
     return LAYOUT.panel_shell(ctx, key, "TC_Game1_SHRX_SH", {
         "gameID": 1, "btns": [ctx.ref(f"{key}/key{d}") for d in range(11)],
         "txt": ctx.ref(key + "/txt"), "exitBtn": ctx.ref(key + "/delete"),
@@ -166,11 +153,11 @@ def boxes_panel(ctx):
     def choice(name, label, x, comp):
         b = button(name, at(x, -90, 200, 70), BTN, comp_id=ctx.id(comp), active=False)
         caption = ui(name.replace("btn", "txt"),
-                     [_with_id(text(label, 26, DARK), ctx.id(comp.replace("yes", "txt1")
+                     [citylayout.with_id(text(label, 26, DARK), ctx.id(comp.replace("yes", "txt1")
                                                             .replace("no", "txt2")))],
                      rect=at(x, -150, 200, 40), active=False)
         return [b, caption]
-    kids = ([_title("记忆盒子")] + boxes + [LAYOUT.panel_giver(ctx, 2, -230, -230)]
+    kids = ([citylayout.title("记忆盒子")] + boxes + [LAYOUT.panel_giver(ctx, 2, -230, -230)]
             + choice("btn_Start", "开始", 80, key + "/yes")
             + choice("btn_Again", "再看一次", 280, key + "/no")
             + [_skip(ctx, key, ctx.ref("task_2"), y=-320)])
@@ -230,9 +217,9 @@ def bubble_board(ctx):
 
 def bubble_panel(ctx):
     key = "tc_3"
-    count = ui("count", [_with_id(text("6", 36, DARK), ctx.id(key + "/count"))],
+    count = ui("count", [citylayout.with_id(text("6", 36, DARK), ctx.id(key + "/count"))],
                rect=at(250, 300, 120, 60))
-    kids = [_title("六次机会戳破所有泡泡", 300), count,
+    kids = [citylayout.title("六次机会戳破所有泡泡", 300), count,
             _skip(ctx, key, ctx.ref(key), comp=True)]
     return LAYOUT.panel_shell(ctx, key, "TC_Game3_SHYD_SH", {
         "gameID": 3, "btnSpr": list(ga.BUBBLES), "btn": ctx.ref("shyd_board"),
@@ -268,7 +255,7 @@ def window_panel(ctx):
     places_ = [ui(f"pos_{k}", rect=at(x, y, 10, 10), node_id=ctx.id(f"{key}/pos{k}"))
                for k, (x, y) in enumerate(CLEANER_AT)]
     x0, y0 = CLEANER_AT[0]
-    kids = ([_title("听擦窗工的，擦对窗格")] + panes + places_
+    kids = ([citylayout.title("听擦窗工的，擦对窗格")] + panes + places_
             + [LAYOUT.panel_giver(ctx, 4, x0, y0), _skip(ctx, key, ctx.ref("task_4"), y=-330)])
     return _host(ctx, key, "SH_Window_4", 4, kids)
 
