@@ -47,6 +47,31 @@ def text(t, size=28, color=(1, 1, 1, 1)):
                                        "color": list(color), "raycastTarget": False}}
 
 
+def with_id(comp, comp_id):
+    """A copy of the component `comp` with the scene id `comp_id`, for refs to it."""
+    comp = dict(comp)
+    comp["id"] = comp_id
+    return comp
+
+
+def title(label, y=310, size=30, color=(0.25, 0.2, 0.15, 1)):
+    """A panel's title line across its top."""
+    return ui("title", [text(label, size, color)], rect=at(0, y, 640, 60))
+
+
+def slot_task(ctx, slot, type_, name, fields, items=(), giver=True):
+    """The task object task_<slot> of `type_`: its slot, name, times, items
+    (names), souvenir souvenir_<slot> and, with `giver`, giver giver_<slot>,
+    then `fields`."""
+    f = {"achievementID": slot, "taskName": name, "finishTime": 180, "addTime": 180,
+         "ATelements": [ctx.ref(i) for i in items], "finishElement": ctx.ref(f"souvenir_{slot}")}
+    if giver:
+        f["triggerEle"] = ctx.ref(f"giver_{slot}")
+    f.update(fields)
+    return {"name": f"task_{slot}", "components": [{"type": type_, "id": ctx.id(f"task_{slot}"),
+                                                     "fields": f}]}
+
+
 def button(name, rect, color, target=None, method=None, label=None, node_id=None,
            comp_id=None, active=True):
     fields = {}
