@@ -70,9 +70,10 @@ void AT_Base_XiZangBiYanHu::InitData() {
 }
 
 void AT_Base_XiZangBiYanHu::UpdateWindowColor(int k) {
-    windowOfColors = Pictures(k, static_cast<int>(windowSprites.size()), engine::Random::Generator());
-    for (int w = 0; w < static_cast<int>(windows.size()) && w < static_cast<int>(windowOfColors.size());
-         ++w)
+    windowOfColors =
+        Pictures(k, static_cast<int>(windowSprites.size()), engine::Random::Generator());
+    for (int w = 0;
+         w < static_cast<int>(windows.size()) && w < static_cast<int>(windowOfColors.size()); ++w)
         if (::ElementContent* window = windows[w].Get())
             if (engine::SpriteRenderer* sr = window->SprteR())
                 sr->sprite = windowSprites[windowOfColors[w]];
@@ -96,8 +97,8 @@ engine::Node* AT_Base_XiZangBiYanHu::Marker(int w) const {
 void AT_Base_XiZangBiYanHu::ClickWindowOfIndex(int w) {
     if (isOver || !isCanClick) return;
     isCanClick = false;
-    const bool right = w >= 0 && w < static_cast<int>(windowOfColors.size()) &&
-                       windowOfColors[w] == clickIdx;
+    const bool right =
+        w >= 0 && w < static_cast<int>(windowOfColors.size()) && windowOfColors[w] == clickIdx;
     if (!right) {
         InitData();
         return;

@@ -34,12 +34,15 @@ void AT_Issue_WuZeiJinQi::InitTask() {
 void AT_Issue_WuZeiJinQi::ShowTrain() {
     if (!isDiver) return;
     PXUtils::TimeTween(static_cast<float>(engine::Random::Int(10, 30)), {},
-                       engine::Guard(this, [this] {
-                           if (engine::ClipPlayer* anim = train_anim.Get()) anim->Play("train");
-                           PXUtils::TimeTween(kPassSeconds, {},
-                                              engine::Guard(this, [this] { ShowTrain(); }))
-                               .SetTarget(this);
-                       }))
+                       engine::Guard(this,
+                                     [this] {
+                                         if (engine::ClipPlayer* anim = train_anim.Get())
+                                             anim->Play("train");
+                                         PXUtils::TimeTween(
+                                             kPassSeconds, {},
+                                             engine::Guard(this, [this] { ShowTrain(); }))
+                                             .SetTarget(this);
+                                     }))
         .SetTarget(this);
 }
 
@@ -64,7 +67,8 @@ void AT_Issue_WuZeiJinQi::InitATItem() {
 void AT_Issue_WuZeiJinQi::ShowChat() {
     LevelSceneMananger* level = LevelSceneMananger::Instance();
     AT_TriggerElement* giver = triggerEle.Get();
-    ATTriggerChatModel* bubble = level && giver ? level->GetIssueTaskChat(giver->isTopElement) : nullptr;
+    ATTriggerChatModel* bubble =
+        level && giver ? level->GetIssueTaskChat(giver->isTopElement) : nullptr;
     chatModel = bubble;
     if (!bubble) return;
     bubble->chatStrDuringTime = kBubbleSeconds;

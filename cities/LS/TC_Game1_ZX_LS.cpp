@@ -53,7 +53,8 @@ void TC_Game1_ZX_LS::InitPanel() {
     if (engine::Text* label = text.Get())
         label->SetText(info[0] + std::to_string(floor_idx + 1) + info[1]);
     auto bind = [this](const engine::Handle<engine::Button>& h, std::function<void()> fn) {
-        if (engine::Button* b = h.Get()) b->ReplaceClickListeners(engine::Guard(this, std::move(fn)));
+        if (engine::Button* b = h.Get())
+            b->ReplaceClickListeners(engine::Guard(this, std::move(fn)));
     };
     bind(stop_btn, [this] {
         if (!isComplete) StopRotate();
@@ -117,12 +118,14 @@ void TC_Game1_ZX_LS::StopRotate() {
         isClick = true;
         return;
     }
-    lssteps::LoseThenAsk(kFailText, kAgainText, TaskSlot(), engine::Guard(this, [this] {
-                             if (TaskOver()) return;
-                             isComplete = false;
-                             RandomPointerPos();
-                             ShowLabel(0);
-                         }),
+    lssteps::LoseThenAsk(kFailText, kAgainText, TaskSlot(),
+                         engine::Guard(this,
+                                       [this] {
+                                           if (TaskOver()) return;
+                                           isComplete = false;
+                                           RandomPointerPos();
+                                           ShowLabel(0);
+                                       }),
                          engine::Guard(this, [this] {
                              CloseWindow();
                              if (AT_Issue_ZangXiang* task = taskComp.Get()) task->TaskManualFail();

@@ -21,7 +21,8 @@ void TC_Game2_YST_LS::Describe(engine::Fields<TC_Game2_YST_LS>& f) {
 }
 
 bool TC_Game2_YST_LS::RightWeight(int kind, int weight) {
-    return kind >= 0 && kind < static_cast<int>(kNeedWeights.size()) && kNeedWeights[kind] == weight;
+    return kind >= 0 && kind < static_cast<int>(kNeedWeights.size()) &&
+           kNeedWeights[kind] == weight;
 }
 
 AT_TaskBase* TC_Game2_YST_LS::PanelTask() const {
@@ -42,7 +43,8 @@ void TC_Game2_YST_LS::Display(int weight) {
     engine::Button* scale = electronicScale.Get();
     engine::Node* n = scale ? scale->GetNode() : nullptr;
     if (n && n->ChildCount() > 0)
-        if (auto* t = n->GetChild(0)->GetComponent<engine::Text>()) t->SetText(std::to_string(weight));
+        if (auto* t = n->GetChild(0)->GetComponent<engine::Text>())
+            t->SetText(std::to_string(weight));
 }
 
 int TC_Game2_YST_LS::Shown() const {
@@ -104,7 +106,8 @@ void TC_Game2_YST_LS::ClickElectronicScale() {
     engine::Node* n = Ingredient(seletedIdx);
     engine::Button* scale = electronicScale.Get();
     if (!n || !scale) return;
-    engine::Node* pan = scale->GetNode()->ChildCount() > 1 ? scale->GetNode()->GetChild(1) : nullptr;
+    engine::Node* pan =
+        scale->GetNode()->ChildCount() > 1 ? scale->GetNode()->GetChild(1) : nullptr;
     if (pan) n->SetPosition(pan->Position());
     if (Game2_Item_YST_LS* item = ItemOf(seletedIdx)) Display(item->weight);
 }
@@ -128,16 +131,18 @@ void TC_Game2_YST_LS::ClickBucket() {
                                  isOver = true;
                              }));
     }
-    PXUtils::TimeTween(0.6f, {}, engine::Guard(this, [this, weight] {
-                           total_weight += weight;
-                           if (total_weight == kTotal && !waitsRetry_) {
-                               if (AT_Issue_YouSuTong* task = task_comp.Get())
-                                   task->CompleteTask({0, 0, 0});
-                               isOver = true;
-                               SetCanClose(false);
-                           }
-                           if (!waitsRetry_) isCanSelected = true;
-                       }))
+    PXUtils::TimeTween(0.6f, {},
+                       engine::Guard(this,
+                                     [this, weight] {
+                                         total_weight += weight;
+                                         if (total_weight == kTotal && !waitsRetry_) {
+                                             if (AT_Issue_YouSuTong* task = task_comp.Get())
+                                                 task->CompleteTask({0, 0, 0});
+                                             isOver = true;
+                                             SetCanClose(false);
+                                         }
+                                         if (!waitsRetry_) isCanSelected = true;
+                                     }))
         .SetTarget(this);
     Display(0);
     seletedIdx = -1;

@@ -155,7 +155,8 @@ void TC_Game3_WZJQ_LS::Answered(const Game3_TC_LS& window, bool right) {
 }
 
 void TC_Game3_WZJQ_LS::NextCompleteFirstTask() {
-    Say(quolim.Get(), lssteps::Text(1730), [this] { OpenTC(1); }, 1, 3);
+    Say(
+        quolim.Get(), lssteps::Text(1730), [this] { OpenTC(1); }, 1, 3);
 }
 
 void TC_Game3_WZJQ_LS::NextCompleteSecondTask() {

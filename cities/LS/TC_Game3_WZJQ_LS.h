@@ -72,13 +72,14 @@ public:
     std::vector<engine::Handle<engine::Node>> tcs;
     std::vector<engine::Handle<ChatElement>> allPeopel;
 
-    std::vector<std::string> pastren_chats{
-        "这趟车人可真多。", "听说车上丢了东西？", "我可什么都没看见。", "你别瞎说，我一直坐在这儿。",
-        "那你看见是谁拿的吗？", "好像是个戴帽子的人。", "戴帽子的人多了去了。", "那就报警吧！"};
-    std::vector<std::string> quolim_chats{
-        "是啊，都是去拉萨的。", "是啊，有人的钱包不见了。", "真的吗？你再想想。",
-        "我也没说是你呀。", "没看清，太挤了。", "帽子？车上就那么几个人戴帽子。",
-        "我们一个个问问吧。", "好，我去找乘警。"};
+    std::vector<std::string> pastren_chats{"这趟车人可真多。",     "听说车上丢了东西？",
+                                           "我可什么都没看见。",   "你别瞎说，我一直坐在这儿。",
+                                           "那你看见是谁拿的吗？", "好像是个戴帽子的人。",
+                                           "戴帽子的人多了去了。", "那就报警吧！"};
+    std::vector<std::string> quolim_chats{"是啊，都是去拉萨的。", "是啊，有人的钱包不见了。",
+                                          "真的吗？你再想想。",   "我也没说是你呀。",
+                                          "没看清，太挤了。",     "帽子？车上就那么几个人戴帽子。",
+                                          "我们一个个问问吧。",   "好，我去找乘警。"};
     engine::Handle<AT_Issue_WuZeiJinQi> taskComp;
     int pastren_chat_idx = 0;
     int quolim_chat_idx = 0;
@@ -91,8 +92,8 @@ protected:
 private:
     // `who` says `line` for 2 s (on the top chat layer), then `then` runs
     // unless the scene has stopped.
-    void Say(IElmement* who, const std::string& line, std::function<void()> then,
-             int colorType = 0, float seconds = kLineSeconds);
+    void Say(IElmement* who, const std::string& line, std::function<void()> then, int colorType = 0,
+             float seconds = kLineSeconds);
     // The lines of `who` in turn, then `then`.
     void SayAll(std::vector<std::pair<IElmement*, int>> lines, std::function<void()> then);
     Game3_TC_LS* Window(int i) const;
