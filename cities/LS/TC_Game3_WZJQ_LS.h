@@ -60,6 +60,8 @@ public:
     void PassengerTap(int k);
     void SetCanClose(bool can);
     void StopScene() { stopped_ = true; }
+    // The passengers laugh and wait for their taps.
+    bool Laughing() const { return !laughs_.empty(); }
 
     engine::Handle<AT_TriggerElement_LS> quolim;
     engine::Handle<AT_TriggerElement_LS> police;
