@@ -6,7 +6,7 @@ Taps (object names; scene roots; "X" means X/main/content):
   windows (slot 4): giver_4; window_4_0..2 show pictures; tap the one with
     picture 0 (雪山), then 1 (经幡), 2 (牦牛), 3 (布达拉宫), each after the
     1 s bubble; a wrong one starts over. giver_4 walks its stations.
-  words (slot 5): word_5_0..3 (扎 西 德 勒) stand shuffled; giver_5; tap
+  words (slot 5): words_5/word_5_0..3 (扎 西 德 勒) stand shuffled; giver_5; tap
     two words to swap them, until they read 扎西德勒.
   lights (slot 6): giver_6; light_6_<k> shows one at a time: tap it.
   ordered (slot 7): giver_7; item_7_0..4 in order.
@@ -81,11 +81,19 @@ def window_nodes(ctx):
 
 
 def word_nodes(ctx):
-    words = [_element(ctx, f"word_5_{k}", LAYOUT.art.PANEL, pos, (0.9, 0.9),
-                      kids=[_sprite(ctx, f"word_5_{k}/pic", pa.WORD_NORMAL[k], (0, 0),
-                                    node_name="pic")])
-             for k, pos in enumerate(places.WORDS)]
-    return giver_and_souvenir(ctx, 5) + words + [task(ctx, 5, "AT_Issue_GaWuHe", [], {
+    # The words' clickable parts share one parent: their slots are their
+    # local positions there.
+    x0, y = places.WORDS[0]
+    words = []
+    for k, (x, _) in enumerate(places.WORDS):
+        content = citylayout.world_content(ctx, f"word_5_{k}", LAYOUT.art.PANEL, (0.9, 0.9))
+        content["name"] = f"word_5_{k}"
+        content["position"] = _v(x - x0, 0)
+        content["children"] = [_sprite(ctx, f"word_5_{k}/pic", pa.WORD_NORMAL[k], (0, 0),
+                                       node_name="pic")]
+        words.append(content)
+    row = {"name": "words_5", "position": _v(x0, y), "children": words}
+    return giver_and_souvenir(ctx, 5) + [row, task(ctx, 5, "AT_Issue_GaWuHe", [], {
         "words": [ctx.ref(f"word_5_{k}/content") for k in range(len(places.WORDS))],
         "normalSPs": list(pa.WORD_NORMAL), "selectSPs": list(pa.WORD_SELECTED)})]
 

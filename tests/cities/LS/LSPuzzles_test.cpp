@@ -106,18 +106,18 @@ TEST_F(LSPuzzlesTest, TheWordsStartShuffledAndSwapsPutThemInOrder) {
     ASSERT_TRUE(task);
     for (int k = 0; k < 4; ++k) EXPECT_NE(task->wordIdxs[k], k);
     Ask(5, 0.5);
-    ASSERT_TRUE(TapOn("word_5_0"));
+    Tap("words_5/word_5_0");
     EXPECT_EQ(task->seletIdx, 0);
-    ASSERT_TRUE(TapOn("word_5_0"));
+    Tap("words_5/word_5_0");
     EXPECT_EQ(task->seletIdx, -1) << "the selected word again only deselects";
     for (int k = 0; k < 4 && !task->isTaskEnd; ++k) {
         if (task->wordIdxs[k] == k) continue;
-        TapOn("word_5_" + std::to_string(task->wordIdxs[k]));
-        TapOn("word_5_" + std::to_string(k));
+        Tap("words_5/word_5_" + std::to_string(task->wordIdxs[k]));
+        Tap("words_5/word_5_" + std::to_string(k));
         StepSeconds(0.1);
         EXPECT_EQ(task->wordIdxs[k], k);
-        EXPECT_NEAR(At("word_5_" + std::to_string(k) + "/main/content")->LocalPosition().x,
-                    task->poss[k].x, 1e-3);
+        EXPECT_NEAR(At("words_5/word_5_" + std::to_string(k))->LocalPosition().x, task->poss[k].x,
+                    1e-3);
     }
     EXPECT_TRUE(task->isTaskEnd);
 }
