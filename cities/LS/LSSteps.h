@@ -25,7 +25,7 @@ NormalChatModel* Say(engine::Vec3 at, const std::string& line, float seconds, bo
                      std::function<void()> ended = {});
 // The failure pop-up with `reasonID` (no slot paused), then the retry
 // question `againID` pausing `slot`'s countdown: a watched ad runs `retry`,
-// giving up `giveUp`.
+// giving up `giveUp`. (PanelLoseFlow pauses one slot for both.)
 void LoseThenAsk(int reasonID, int againID, int slot, std::function<void()> retry,
                  std::function<void()> giveUp);
 

@@ -11,6 +11,7 @@
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Text.h"
 #include "foundation/PXUtils.h"
+#include "level/minigames/PanelLoseFlow.h"
 
 void TC_Game2_YST_LS::Describe(engine::Fields<TC_Game2_YST_LS>& f) {
     using T = TC_Game2_YST_LS;
@@ -124,12 +125,12 @@ void TC_Game2_YST_LS::ClickBucket() {
     if (!RightWeight(item->item_id, weight)) {
         waitsRetry_ = true;
         isCanSelected = false;
-        lssteps::LoseThenAsk(kFailText, kAgainText, -1, engine::Guard(this, [this] { InitData(); }),
-                             engine::Guard(this, [this] {
-                                 if (AT_Issue_YouSuTong* task = task_comp.Get())
-                                     task->TaskManualFail();
-                                 isOver = true;
-                             }));
+        ShowPanelLoseFlow(kFailText, kAgainText, -1, engine::Guard(this, [this] { InitData(); }),
+                          engine::Guard(this, [this] {
+                              if (AT_Issue_YouSuTong* task = task_comp.Get())
+                                  task->TaskManualFail();
+                              isOver = true;
+                          }));
     }
     PXUtils::TimeTween(0.6f, {},
                        engine::Guard(this,

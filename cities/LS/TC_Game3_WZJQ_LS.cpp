@@ -14,6 +14,7 @@
 #include "foundation/PXUtils.h"
 #include "level/NodeSteps.h"
 #include "level/chat/NormalChatModel.h"
+#include "level/minigames/PanelLoseFlow.h"
 #include "level/tasks/GiverTaskSteps.h"
 
 void TC_Game3_WZJQ_LS::Describe(engine::Fields<TC_Game3_WZJQ_LS>& f) {
@@ -250,10 +251,10 @@ void TC_Game3_WZJQ_LS::QuolimChat2() {
 // ---- failure and retry --------------------------------------------------------------
 
 void TC_Game3_WZJQ_LS::TaskFail() {
-    lssteps::LoseThenAsk(kFailText, kAgainText, -1, engine::Guard(this, [this] { InitData(); }),
-                         engine::Guard(this, [this] {
-                             if (AT_Issue_WuZeiJinQi* task = taskComp.Get()) task->TaskManualFail();
-                         }));
+    ShowPanelLoseFlow(kFailText, kAgainText, -1, engine::Guard(this, [this] { InitData(); }),
+                      engine::Guard(this, [this] {
+                          if (AT_Issue_WuZeiJinQi* task = taskComp.Get()) task->TaskManualFail();
+                      }));
 }
 
 void TC_Game3_WZJQ_LS::InitData() {
