@@ -5,7 +5,6 @@
 #include "engine/content/ComponentTypes.h"
 #include "engine/core/Guard.h"
 #include "engine/system/Application.h"
-#include "foundation/startup/TipsFcService.h"
 #include "foundation/startup/TipsMgr.h"
 #include "level/NodeSteps.h"
 
@@ -71,8 +70,7 @@ void Game9_SZ::ChangeBtnState(bool open) {
 }
 
 void Game9_SZ::Z_CopyNums() {
-    if (TipsMgr* tips = TipsMgr::Instance())
-        if (TipsFcService* toast = tips->GetTipsFc()) toast->OpenWindow(kCopiedText, true);
+    TipsMgr::Toast(kCopiedText, true);
     engine::Application::SetClipboardText(kCopiedNumber);
 }
 

@@ -48,6 +48,20 @@ def text(t, size=28, color=(1, 1, 1, 1)):
                                        "color": list(color), "raycastTarget": False}}
 
 
+def with_id(comp, comp_id, lead=False):
+    """A copy of the component `comp` with the scene id `comp_id`, for refs to
+    it: after its fields, or with `lead` right after its type."""
+    if lead:
+        return {"type": comp["type"], "id": comp_id,
+                **{k: v for k, v in comp.items() if k != "type"}}
+    return dict(comp, id=comp_id)
+
+
+def slot_task(ctx, slot, type_, name, fields, items=(), giver=True):
+    """The task object task_<slot> of `type_` named `name` (task_node)."""
+    return task_node(ctx, slot, name, type_, items, fields, giver)
+
+
 def button(name, rect, color, target=None, method=None, label=None, node_id=None,
            comp_id=None, active=True):
     fields = {}
@@ -62,13 +76,14 @@ def button(name, rect, color, target=None, method=None, label=None, node_id=None
 
 # ---- panel texts and buttons ----------------------------------------------------
 
-DARK = (0.2, 0.2, 0.25, 1)  # a panel's text
+INK = (0.25, 0.2, 0.15, 1)  # a panel's title
+DARK = (0.2, 0.2, 0.25, 1)  # a panel's text, where the city keeps a slate one
 WHITE = [1, 1, 1, 1]
 
 
-def title(label, y=310, size=30):
-    """A panel's title line."""
-    return ui("title", [text(label, size, DARK)], rect=at(0, y, 620, 56))
+def title(label, y=310, size=30, color=INK, width=640, height=60):
+    """A panel's title line across its top."""
+    return ui("title", [text(label, size, color)], rect=at(0, y, width, height))
 
 
 def label(name, t, x, y, w, h, size=26, colour=DARK, node_id=None, active=True):
@@ -78,7 +93,7 @@ def label(name, t, x, y, w, h, size=26, colour=DARK, node_id=None, active=True):
 
 def text_comp(ctx, key, t, size=26, colour=DARK):
     """A text component with an id of its own (a field's target)."""
-    return dict(text(t, size, colour), id=ctx.id(key))
+    return with_id(text(t, size, colour), ctx.id(key))
 
 
 def skip_button(ctx, key, method="OnClickSkipButton", x=250, y=-320, active=False, target=None):
@@ -96,11 +111,6 @@ def renderer(sprite, color, order):
     """A SpriteRenderer of `sprite` tinted `color` on the game's layer."""
     return {"type": "SpriteRenderer", "fields": {"sprite": sprite, "color": list(color),
                                                  "sortingLayerName": GAME, "sortingOrder": order}}
-
-
-def with_id(comp, cid):
-    """Component `comp` with the id `cid` (type, id, fields: as the scene lays one out)."""
-    return {"type": comp["type"], "id": cid, "fields": comp["fields"]}
 
 
 def sprite_node(ctx, name, node_name, sprite, color, pos=(0, 0), order=11, active=True,

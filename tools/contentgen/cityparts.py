@@ -1,7 +1,7 @@
 """Node builders city generators share on top of citylayout's: UI images,
 texts and buttons, plain sprites and tappable scene elements whose parts
 carry ids of their own (the tasks and panels refer to those parts); the
-parts are citylayout's components, given their ids by citylayout.with_id."""
+parts are citylayout's components, given their ids by citylayout.with_id(lead=True)."""
 import citylayout
 from citylayout import at, renderer, ui, with_id
 
@@ -11,15 +11,15 @@ _v = citylayout._v
 def image(ctx, key, name, sprite=None, rect=None, colour=(1, 1, 1, 1), raycast=False,
           active=True, children=None, extra=None):
     """A UI node with an Image whose id is `key`; the node's is `key#node`."""
-    comps = [with_id(citylayout.image(list(colour), raycast, sprite), ctx.id(key))]
+    comps = [with_id(citylayout.image(list(colour), raycast, sprite), ctx.id(key), lead=True)]
     comps += list(extra or [])
     return ui(name, comps, children, rect or at(0, 0, 60, 60), active, ctx.id(key + "#node"))
 
 
 def label(ctx, key, name, words, size, colour, rect, active=True):
     """A UI node with a Text whose id is `key`."""
-    return ui(name, [with_id(citylayout.text(words, size, colour), ctx.id(key))], rect=rect,
-              active=active, node_id=ctx.id(key + "#node"))
+    return ui(name, [with_id(citylayout.text(words, size, colour), ctx.id(key), lead=True)],
+              rect=rect, active=active, node_id=ctx.id(key + "#node"))
 
 
 def button(ctx, key, name, rect, sprite=None, colour=(1, 1, 1, 1), target=None, method=None,
@@ -32,7 +32,8 @@ def button(ctx, key, name, rect, sprite=None, colour=(1, 1, 1, 1), target=None, 
     kids = list(children or [])
     if words:
         kids.append(ui("Text", [citylayout.text(words, 26, (0.2, 0.15, 0.1, 1))]))
-    return ui(name, [with_id(citylayout.image(list(colour), True, sprite), ctx.id(key + "/img")),
+    img = citylayout.image(list(colour), True, sprite)
+    return ui(name, [with_id(img, ctx.id(key + "/img"), lead=True),
                      {"type": "Button", "id": ctx.id(key + "/btn"), "fields": fields}],
               kids or None, rect, active, ctx.id(key))
 
@@ -41,7 +42,7 @@ def sprite(ctx, key, name, key_sprite, pos, colour=(1, 1, 1, 1), order=11, activ
            scale=None, children=None):
     """A plain world picture: SpriteRenderer `key`, node `key#node`."""
     n = {"name": name, "id": ctx.id(key + "#node"), "position": _v(*pos),
-         "components": [with_id(renderer(key_sprite, colour, order), ctx.id(key))]}
+         "components": [with_id(renderer(key_sprite, colour, order), ctx.id(key), lead=True)]}
     if not active:
         n["active"] = False
     if scale is not None:
@@ -65,7 +66,7 @@ def tap_element(ctx, key, name, key_sprite, pos, size, calls=(), order=10, colou
     if calls:
         ec["fields"] = {"clickEvent": [{"target": t, "method": m} for t, m in calls]}
     content = {"name": "content", "components": [
-        with_id(renderer(key_sprite, colour, order), ctx.id(key + "/sprite")),
+        with_id(renderer(key_sprite, colour, order), ctx.id(key + "/sprite"), lead=True),
         {"type": "BoxCollider2D", "fields": {"size": list(size)}}, ec]}
     main = {"name": "main", "children": [content, {"name": "chatPos",
                                                    "position": [0, size[1] * 0.6, 0]}]

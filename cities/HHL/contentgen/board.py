@@ -15,10 +15,11 @@ Tap guide:
     success pop-up, the chest opens and souvenir_5 shows at (-3.4, -5.5).
 """
 import citylayout
-from citylayout import WHITE, _v, at, button, image, prop, skip_button, title, ui
+from citylayout import WHITE, _v, at, button, image, prop, skip_button, ui
 
 from . import props_art as pa
 from ._layout import LAYOUT, task
+from .look import title
 
 BOARD_AT, BOARD_SOUVENIR = (-10.71, -3.2), (-10.71, -5.5)
 CELL = 90

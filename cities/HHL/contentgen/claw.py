@@ -17,10 +17,11 @@ Tap guide:
     the last strike began the strikes are counted: the success pop-up, the
     panel closes and giver_6 holds the souvenir.
 """
-from citylayout import WHITE, at, button, image, prop, skip_button, title, ui
+from citylayout import WHITE, at, button, image, prop, skip_button, ui
 
 from . import props_art as pa
 from ._layout import LAYOUT, task
+from .look import title
 
 CLAW_GIVER = (-6.43, -6)
 BELL_GIVER, BELL_AT = (-2.14, -6), (-0.9, -3.2)

@@ -17,10 +17,11 @@ Tap guide:
 import math
 
 import citylayout
-from citylayout import WHITE, at, image, skip_button, title, ui
+from citylayout import WHITE, at, image, skip_button, ui
 
 from . import props_art as pa
 from ._layout import LAYOUT, task
+from .look import title
 
 CRANE_GIVER = (-8.57, -6)
 CRANE_AT = (-8.57, 3.2)

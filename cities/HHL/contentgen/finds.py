@@ -13,10 +13,11 @@ Tap guide ("X" means X/main/content):
     item_14_5 and the sticks item_14_6, item_14_7 on the left of the scene;
     the giver's line counts each kind.
 """
-from citylayout import prop, title
+from citylayout import prop
 
 from . import props_art as pa
 from ._layout import LAYOUT, task
+from .look import title
 
 VIEW_AT = (2.14, -3.2)
 VIEW_ITEMS = [("帆船", -150, 100), ("江鸥", 40, 220), ("长江大桥", 200, 0)]

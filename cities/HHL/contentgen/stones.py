@@ -15,10 +15,11 @@ Tap guide:
     main/window/main/btn_Skip skips by ad.
 """
 import citylayout
-from citylayout import WHITE, at, button, image, prop, text_comp, title, ui
+from citylayout import WHITE, at, button, image, prop, text_comp, ui
 
 from . import props_art as pa
 from ._layout import LAYOUT, task
+from .look import title
 
 STONE_TEXT = "宝箱密码甲丙丁戊"
 RING_STEPS = [k * 45.0 for k in range(8)]

@@ -38,18 +38,6 @@ CLEAR = [1, 1, 1, 0]
 SKIP = [0.93, 0.55, 0.2, 1]
 
 
-def _with_id(comp, comp_id):
-    comp = dict(comp)
-    comp["id"] = comp_id
-    return comp
-
-
-def _title(label, y=310):
-    return ui("title", [text(label, 30, DARK)], rect=at(0, y, 640, 60))
-
-
-
-
 def _opener(ctx, name, sprite, pos):
     return citylayout.world_element(ctx, name, name, sprite, pos, (1.0, 1.0),
                                     {"type": "IElmement", "id": ctx.id(name)})
@@ -83,10 +71,10 @@ def _card(ctx, key, k):
     w, h = ga.CARD_SIZE
 
     def mark(name, sprite):
-        return ui(name, [_with_id(image(WHITE, sprite=sprite, extra={
+        return ui(name, [citylayout.with_id(image(WHITE, sprite=sprite, extra={
             "type": 3, "fillMethod": 1, "fillAmount": 0}), ctx.id(f"{ck}/{name}"))],
             rect=at(w / 2 - 20, h / 2 - 20, 50, 50))
-    icon = ui("icon", [_with_id(image(WHITE, sprite=ga.CARDS[0][k]), ctx.id(ck + "/icon"))],
+    icon = ui("icon", [citylayout.with_id(image(WHITE, sprite=ga.CARDS[0][k]), ctx.id(ck + "/icon"))],
               rect=at(0, 0, w, h))
     fields = {"group": ctx.ref(ck + "/group"), "img_SpriteIcon": ctx.ref(ck + "/icon"),
               "img_Right": ctx.ref(ck + "/right"), "img_Wrong": ctx.ref(ck + "/wrong"),
@@ -101,9 +89,9 @@ def _card(ctx, key, k):
 def odd_panel(ctx):
     key = "tc_0"
     cards = [_card(ctx, key, k) for k in range(4)]
-    clock = ui("time", [_with_id(text("0:30", 40, DARK), ctx.id(key + "/time"))],
+    clock = ui("time", [citylayout.with_id(text("0:30", 40, DARK), ctx.id(key + "/time"))],
                rect=at(0, 200, 200, 60))
-    kids = [_title("找出和其他三张不同类的那一张"), clock, ui("cards", None, cards),
+    kids = [citylayout.title("找出和其他三张不同类的那一张"), clock, ui("cards", None, cards),
             _skip(ctx, key, "Z_BtnCLick_Skip")]
     types = [{"typeName": name, "sps": keys} for (name, _, _), keys in
              zip(ga.CATEGORIES, ga.CARDS)]
@@ -133,13 +121,13 @@ def dial_panel(ctx):
     for k, x in enumerate(DIAL_XS):
         dk = f"{key}/dial_{k}"
         dials.append(ui(f"dial_{k}", [
-            _with_id(image(WHITE, True, ga.DIAL_STATES[DIAL_LOOK[k]]), ctx.id(dk + "/img")),
+            citylayout.with_id(image(WHITE, True, ga.DIAL_STATES[DIAL_LOOK[k]]), ctx.id(dk + "/img")),
             _button_comp(ctx, dk + "/btn"),
             {"type": "Game1_SJGL_Item_TW", "id": ctx.id(dk),
              "fields": {"img_Icon": ctx.ref(dk + "/img"), "btn_Icon": ctx.ref(dk + "/btn"),
                         "index": k}}], rect=at(x, 60, 100, 100)))
     hint = ui("hint", [text("把五个转盘都拨到“酉”", 26, DARK)], rect=at(0, 200, 600, 40))
-    kids = [_title("时间轨迹"), hint, ui("dials", None, dials),
+    kids = [citylayout.title("时间轨迹"), hint, ui("dials", None, dials),
             LAYOUT.panel_giver(ctx, 1, -230, -200)]
     return LAYOUT.panel_shell(ctx, key, "Game1_SJGL_Control_TW", {
         "gameID": 1, "task": ctx.ref("task_1"),
@@ -180,7 +168,7 @@ def path_panel(ctx):
     for k, (x, y) in enumerate(NODE_AT):
         nk = f"{key}/node_{k}"
         base = ui("base", [image(WHITE, sprite=ga.NODE)], rect=at(0, 0, 70, 70))
-        look = ui("visited", [_with_id(image(CLEAR, sprite=ga.VISITED), ctx.id(nk + "/look"))],
+        look = ui("visited", [citylayout.with_id(image(CLEAR, sprite=ga.VISITED), ctx.id(nk + "/look"))],
                   rect=at(0, 0, 70, 70))
         label = ui("Text", [text(str(k + 1), 24, DARK)], rect=at(0, -55, 40, 30))
         nodes.append(ui(f"node_{k}", [
@@ -189,7 +177,7 @@ def path_panel(ctx):
              "fields": {"obj_Image": ctx.ref(nk + "/look"), "btn_Click": ctx.ref(nk + "/btn"),
                         "itemIndex": k, "canClickNextIndex": LINKS[k]}}],
             [base, look, label], rect=at(x, y, 100, 100)))
-    kids = [_title("从任意一点出发，一笔走完所有的点"), ui("links", None, links),
+    kids = [citylayout.title("从任意一点出发，一笔走完所有的点"), ui("links", None, links),
             ui("nodes", None, nodes), _skip(ctx, key, "Z_CLick_Skip", active=True)]
     return LAYOUT.panel_shell(ctx, key, "Game2_DJCB_Control_TW", {
         "gameID": 2, "task": ctx.ref("task_3"),
@@ -218,7 +206,7 @@ def lock_panel(ctx):
     for k, x in enumerate(WHEEL_XS):
         wk = f"{key}/wheel_{k}"
         wheels.append(ui(f"wheel_{k}", [
-            _with_id(image(WHITE, True, ga.DIGITS[0]), ctx.id(wk + "/img")),
+            citylayout.with_id(image(WHITE, True, ga.DIGITS[0]), ctx.id(wk + "/img")),
             _button_comp(ctx, wk + "/btn"),
             {"type": "Game3_EZJZW_Item_TW", "id": ctx.id(wk),
              "fields": {"img_Num": ctx.ref(wk + "/img"), "btn_Click": ctx.ref(wk + "/btn"),
@@ -226,7 +214,7 @@ def lock_panel(ctx):
     clue = ui("clue", [text("便签上写着：四 零 七", 26, DARK)], rect=at(0, 200, 600, 40))
     confirm = button("btn_Confirm", at(0, -140, 180, 70), [0.3, 0.55, 0.35, 1], ctx.ref(key),
                      "Z_BtnClick_Sure", "确定")
-    kids = [_title("密码锁"), clue, ui("wheels", None, wheels), confirm,
+    kids = [citylayout.title("密码锁"), clue, ui("wheels", None, wheels), confirm,
             _skip(ctx, key, "Z_BtnClick_Skip", active=True)]
     return LAYOUT.panel_shell(ctx, key, "Game3_EZJZW_Control_TW", {
         "gameID": 3, "task": ctx.ref("task_5"),
