@@ -57,11 +57,6 @@ def with_id(comp, comp_id, lead=False):
     return dict(comp, id=comp_id)
 
 
-def slot_task(ctx, slot, type_, name, fields, items=(), giver=True):
-    """The task object task_<slot> of `type_` named `name` (task_node)."""
-    return task_node(ctx, slot, name, type_, items, fields, giver)
-
-
 def button(name, rect, color, target=None, method=None, label=None, node_id=None,
            comp_id=None, active=True):
     fields = {}

@@ -29,10 +29,9 @@ import math
 import citylayout
 from citylayout import at, button, image, text, ui
 
-from . import config
 from . import games_art as ga
 from . import places
-from ._layout import LAYOUT
+from ._layout import LAYOUT, task
 
 _v = citylayout._v
 DARK = (0.25, 0.2, 0.15, 1)
@@ -41,16 +40,9 @@ SKIP = [0.93, 0.55, 0.2, 1]
 BTN = [0.55, 0.4, 0.3, 1]
 
 
-
-
-def _task(ctx, slot, type_, fields, items=()):
-    return citylayout.slot_task(ctx, slot, type_, config.AT_CONFIG[slot]["atName"], fields, items)
-
-
 def _giver_task(ctx, slot, type_, fields):
-    pos = _v(*places.giver(slot))
-    return [LAYOUT.giver(ctx, slot, pos), LAYOUT.souvenir(ctx, slot, pos),
-            _task(ctx, slot, type_, fields)]
+    return (LAYOUT.giver_and_souvenir(ctx, slot, places.giver(slot))
+            + [task(ctx, slot, type_, fields)])
 
 
 def _opener(ctx, name, sprite, pos, game_id):
@@ -136,7 +128,7 @@ def boxes_nodes(ctx):
     return [_opener(ctx, "mb_2", ga.BOX_DOOR, places.BOXES_DOOR, 2),
             LAYOUT.world_souvenir(ctx, 2, (places.BOXES_DOOR[0], places.BOXES_DOOR[1] - 1.4),
                                   top=True),
-            _task(ctx, 2, "AT_IssueTask_MB_SH", {
+            task(ctx, 2, "AT_IssueTask_MB_SH", {
                 "boxSpr": list(ga.BOXES), "changeSpr": ga.BOX_RIGHT,
                 "yesBtn": ctx.ref("tc_2/yes"), "noBtn": ctx.ref("tc_2/no"),
                 "txt1": ctx.ref("tc_2/txt1"), "txt2": ctx.ref("tc_2/txt2"),
@@ -238,10 +230,10 @@ CLEANER_AT = [(-270, -240), (270, -240), (270, 150), (-270, 150), (-270, -240)]
 def window_nodes(ctx):
     return [_opener(ctx, "window_4", ga.WINDOW, places.WINDOW, 4),
             LAYOUT.world_souvenir(ctx, 4, (places.WINDOW[0], places.WINDOW[1] - 1.4), top=True),
-            _task(ctx, 4, "AT_IssueTask_SHCQ_SH", {
+            task(ctx, 4, "AT_IssueTask_SHCQ_SH", {
                 "skipBtn": ctx.ref("tc_4/skip"), "tc": ctx.ref("tc_4"),
                 "pos": [ctx.ref(f"tc_4/pos{k}") for k in range(5)]},
-                items=[f"item_4_{k}" for k in range(12)])]
+                items=12)]
 
 
 def window_panel(ctx):

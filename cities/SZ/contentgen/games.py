@@ -33,7 +33,7 @@ panels under Canvas_Panels/SceneGamePanelMananger):
     giver_7 has handed over souvenir_7.
 """
 import citylayout
-from citylayout import at, button, image, text, ui
+from citylayout import at, button, image, text, ui, with_id
 
 from . import games_art as ga
 from . import places
@@ -44,12 +44,6 @@ DARK = (0.25, 0.2, 0.15, 1)
 WHITE = [1, 1, 1, 1]
 BTN = [0.55, 0.4, 0.3, 1]
 SKIP = [0.93, 0.55, 0.2, 1]
-
-
-def _with_id(comp, comp_id):
-    comp = dict(comp)
-    comp["id"] = comp_id
-    return comp
 
 
 def _title(label, y=310):
@@ -120,13 +114,13 @@ def _value_module(ctx, key, m):
     for i, x in enumerate(DIGIT_XS):
         kids.append(button(f"up_{i}", at(x, 48, 76, 40), BTN, label="+",
                            comp_id=ctx.id(f"{mkey}/up{i}")))
-        kids.append(ui(f"digit_{i}", [_with_id(text("0", 40, DARK), ctx.id(f"{mkey}/digit{i}"))],
+        kids.append(ui(f"digit_{i}", [with_id(text("0", 40, DARK), ctx.id(f"{mkey}/digit{i}"))],
                        rect=at(x, 0, 76, 56)))
         kids.append(button(f"down_{i}", at(x, -48, 76, 40), BTN, label="-",
                            comp_id=ctx.id(f"{mkey}/down{i}")))
     kids.append(button("btn_Confirm", at(235, 0, 130, 70), [0.3, 0.55, 0.35, 1], label="确定",
                        comp_id=ctx.id(mkey + "/confirm")))
-    kids.append(ui("flag", [_with_id(image(WHITE, sprite=ga.FLAG_HIGH), ctx.id(mkey + "/flag"))],
+    kids.append(ui("flag", [with_id(image(WHITE, sprite=ga.FLAG_HIGH), ctx.id(mkey + "/flag"))],
                    rect=at(235, 0, 100, 100), active=False))
     fields = {
         "values": [0] * 5,
@@ -144,7 +138,7 @@ GUIDES = ["猜猜这把檀香扇的价格，点加减调数字，再点确定。
 
 def value_window(ctx):
     key = "win_2"
-    guide = ui("guide", [_with_id(text("", 24, DARK), ctx.id(key + "/guide"))],
+    guide = ui("guide", [with_id(text("", 24, DARK), ctx.id(key + "/guide"))],
                rect=at(0, 310, 560, 50))
     modules = [_value_module(ctx, key, m) for m in range(VALUE_MODULES)]
     kids = [guide] + modules + [_skip(ctx, key, -330)]
@@ -293,7 +287,7 @@ def box_panel(ctx):
 
 def number_window(ctx):
     key = "win_7"
-    wheels = [ui(f"wheel_{k}", [_with_id(image(WHITE, True, ga.DIGITS[0]), ctx.id(f"{key}/digit{k}")),
+    wheels = [ui(f"wheel_{k}", [with_id(image(WHITE, True, ga.DIGITS[0]), ctx.id(f"{key}/digit{k}")),
                                 {"type": "Button", "id": ctx.id(f"{key}/wheel{k}")}],
                  rect=at(x, 60, 100, 120))
               for k, x in enumerate(WHEEL_XS)]
