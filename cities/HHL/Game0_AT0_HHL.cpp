@@ -8,6 +8,7 @@
 #include "engine/core/Guard.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Utf8.h"
+#include "foundation/startup/TipsMgr.h"
 #include "level/NodeSteps.h"
 #include "level/chat/ChatElement.h"
 #include "level/minigames/PanelLoseFlow.h"
@@ -154,7 +155,7 @@ void Game0_AT0_HHL::CloseWindow() {
         BaseGamePanel::CloseWindow();
         return;
     }
-    if (IsOpen()) hhlsteps::Toast(kHeldText, true);
+    if (IsOpen()) TipsMgr::Toast(kHeldText, true);
 }
 
 QV_COMPONENT(Game0_AT0_HHL);

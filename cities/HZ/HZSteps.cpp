@@ -2,8 +2,6 @@
 
 #include "engine/core/Action.h"
 #include "foundation/audio/AudioSourceManager.h"
-#include "foundation/startup/TipsFcService.h"
-#include "foundation/startup/TipsMgr.h"
 #include "level/LevelSceneMananger.h"
 #include "level/minigames/BaseGamePanel.h"
 #include "level/minigames/SceneGamePanelMananger.h"
@@ -29,11 +27,6 @@ void TimeOutGame(const engine::Handle<::ElementContent>& opener, int gameID) {
     LevelSceneMananger* level = LevelSceneMananger::Instance();
     SceneGamePanelMananger* panels = level ? level->GamePanelMgr() : nullptr;
     if (BaseGamePanel* panel = panels ? panels->GetGame(gameID) : nullptr) panel->OnTaskTimeOut();
-}
-
-void Toast(int textID) {
-    if (TipsMgr* tips = TipsMgr::Instance())
-        if (TipsFcService* toast = tips->GetTipsFc()) toast->OpenWindow(textID, true);
 }
 
 int ShownPlaceOfItem(const std::array<int, 4>& shown, int itemIndex) {

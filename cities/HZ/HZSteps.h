@@ -19,9 +19,6 @@ void BindOpener(const engine::Handle<::ElementContent>& opener, int gameID);
 // (OnTaskTimeOut: its game stops and it closes when open).
 void TimeOutGame(const engine::Handle<::ElementContent>& opener, int gameID);
 
-// The toast with dynamic text `textID`.
-void Toast(int textID);
-
 // The bubble's place of the count that item `itemIndex` raises, for a
 // four-kind request whose counts show the entries `shown` in turn, items 3
 // and up counting for entry 3; -1 for none.

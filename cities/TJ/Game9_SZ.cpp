@@ -4,7 +4,6 @@
 
 #include "engine/content/ComponentTypes.h"
 #include "engine/system/Application.h"
-#include "foundation/startup/TipsFcService.h"
 #include "foundation/startup/TipsMgr.h"
 #include "level/NodeSteps.h"
 
@@ -67,8 +66,7 @@ void Game9_SZ::ChangeBtnState(bool open) {
 }
 
 void Game9_SZ::Z_CopyNums() {
-    if (TipsMgr* tips = TipsMgr::Instance())
-        if (TipsFcService* toast = tips->GetTipsFc()) toast->OpenWindow(kCopiedText, true);
+    TipsMgr::Toast(kCopiedText, true);
     engine::Application::SetClipboardText(kCopiedNumber);
 }
 
