@@ -20,11 +20,11 @@ TEST(YNCityContent, TheRowTheTextsAndTheSceneAgree) {
     citycontent::ExpectRowAndTexts(ynscene::kCityID);
 
     const std::map<int, std::string> want = {
-        {0, "AT_IssueTask_BZX_YN"},  {1, "AT_IssueTask_JSZ_YN"},   {2, "AT_IssueTask_TD_YN"},
-        {3, "AT_IssueTask_MYXJ_YN"}, {4, "AT_IssueTask_FYY_YN"},   {5, "AT_IssueTask_YQ_YN"},
-        {6, "AT_IssueTask_LHHLS_YN"}, {7, "AT_IssueTask_JCZB_YN"}, {8, "AT_IssueTask_SL_YN"},
-        {9, "AT_IssueTask"},         {10, "AT_IssueTask"},         {11, "AT_IssueTask"},
-        {12, "AT_IssueTask"},        {13, "AT_IssueTask_DYTT_YN"}, {14, "AT_IssueTask"}};
+        {0, "AT_IssueTask_BZX_YN"},   {1, "AT_IssueTask_JSZ_YN"},   {2, "AT_IssueTask_TD_YN"},
+        {3, "AT_IssueTask_MYXJ_YN"},  {4, "AT_IssueTask_FYY_YN"},   {5, "AT_IssueTask_YQ_YN"},
+        {6, "AT_IssueTask_LHHLS_YN"}, {7, "AT_IssueTask_JCZB_YN"},  {8, "AT_IssueTask_SL_YN"},
+        {9, "AT_IssueTask"},          {10, "AT_IssueTask"},         {11, "AT_IssueTask"},
+        {12, "AT_IssueTask"},         {13, "AT_IssueTask_DYTT_YN"}, {14, "AT_IssueTask"}};
     EXPECT_EQ(citycontent::SceneTaskTypes("YN"), want);
 }
 
