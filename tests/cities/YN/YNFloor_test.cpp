@@ -16,8 +16,8 @@ constexpr int kSlot = 0;
 constexpr const char* kPanel = "TC_Game3_BZX_YN";
 
 // Row r's tiles (1 to 7).
-const std::vector<std::vector<int>> kRows = {{}, {0, 1, 2}, {3, 4}, {5, 6}, {7, 8, 9},
-                                             {10, 11}, {12, 13}, {14, 15}};
+const std::vector<std::vector<int>> kRows = {{},        {0, 1, 2}, {3, 4},   {5, 6},
+                                             {7, 8, 9}, {10, 11},  {12, 13}, {14, 15}};
 
 TEST(YNFloorRows, EachRowDrawsEveryOneOfItsTilesAndNoOther) {
     engine::Random::SetSeed(7);
@@ -122,8 +122,8 @@ TEST_F(YNFloor, AWrongStepDropsTheWalkerThenARetryDrawsAgainOrGivingUpFails) {
         EXPECT_TRUE(ShownAt(Panel(kPanel) + "/main/floor/fall_" + std::to_string(wrong)));
         EXPECT_EQ(panel_->wrongNum, wrong);
         EXPECT_FALSE(task_->isTriggerTask);
-        ASSERT_NO_FATAL_FAILURE(CloseFailureSaying(TC_Game3_BZX_YN::kFailText,
-                                                   TC_Game3_BZX_YN::kAgainText));
+        ASSERT_NO_FATAL_FAILURE(
+            CloseFailureSaying(TC_Game3_BZX_YN::kFailText, TC_Game3_BZX_YN::kAgainText));
         AnswerAgain(c.retry);
         if (c.retry) {
             EXPECT_FALSE(ShownAt(Panel(kPanel) + "/main/floor/fall_" + std::to_string(wrong)));

@@ -30,7 +30,8 @@ protected:
     // Tower k stopped by a tap on its button once it shows `colour`.
     void StopOn(int k, int colour) {
         ASSERT_TRUE(StepUntil([&] { return Shows(k) == colour; }, 4)) << k << " " << colour;
-        ASSERT_TRUE(TapPanel(kPanel, (k == 0 ? "stage_1/btn_" : "stage_2/btn_") + std::to_string(k)));
+        ASSERT_TRUE(
+            TapPanel(kPanel, (k == 0 ? "stage_1/btn_" : "stage_2/btn_") + std::to_string(k)));
     }
     // The colour light k shows (-1: still the first sprite).
     int Shows(int k) const {
