@@ -56,7 +56,8 @@ void AT_IssueTask_FYY_YN::StartPrepare() {
     startChat.clear();
     for (int i = 0; i < kChildren; ++i) {
         auto* child = dynamic_cast<AT_TaskItem_FYY_YN*>(ItemAt(i));
-        if (!child) engine::Log::Error("AT_IssueTask_FYY_YN: 物品" + std::to_string(i) + "不是孩子");
+        if (!child)
+            engine::Log::Error("AT_IssueTask_FYY_YN: 物品" + std::to_string(i) + "不是孩子");
         aT_TaskItem_FYY_YNs.emplace_back(child);
         startChat.push_back(child ? child->chatStr : std::string());
     }
@@ -91,8 +92,9 @@ void AT_IssueTask_FYY_YN::ClickPaoPao(int index) {
     StartChat();
     nodesteps::SetShown(paopao, false);
     if (index == kRightAnswer) {
-        panelsteps::ShowWin(achievementID,
-                            engine::Guard(this, [this] { CompleteTask({0, 0, 0}); }));
+        panelsteps::ShowWin(achievementID, engine::Guard(this, [this] {
+                                CompleteTask({0, 0, 0});
+                            }));
         return;
     }
     ShowPanelFail(kFailText, achievementID, engine::Guard(this, [this] { TaskManualFail(); }));
@@ -103,7 +105,8 @@ void AT_IssueTask_FYY_YN::StartChat() {
         AT_TaskItem_FYY_YN* child = Child(i);
         if (!child) continue;
         child->ChangeClickChatColor(0);
-        child->Init_Chat(true, i < static_cast<int>(startChat.size()) ? startChat[i] : std::string());
+        child->Init_Chat(true,
+                         i < static_cast<int>(startChat.size()) ? startChat[i] : std::string());
     }
 }
 

@@ -29,10 +29,13 @@ void AT_IssueTask_JCZB_YN::Pick(int i) {
         if (::ElementContent* content = item->ElementContent()) content->SetBoxState(false);
     deciding_ = true;
     if (i == win) {
-        panelsteps::ShowWin(achievementID, engine::Guard(this, [this] { CompleteTask({0, 0, 0}); }));
+        panelsteps::ShowWin(achievementID, engine::Guard(this, [this] {
+                                CompleteTask({0, 0, 0});
+                            }));
         return;
     }
-    ShowPanelLoseFlow(kFailText, kAgainText, achievementID, engine::Guard(this, [this] { GameAgain(); }),
+    ShowPanelLoseFlow(kFailText, kAgainText, achievementID,
+                      engine::Guard(this, [this] { GameAgain(); }),
                       engine::Guard(this, [this] { TaskManualFail(); }));
 }
 

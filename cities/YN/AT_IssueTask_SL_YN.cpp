@@ -19,7 +19,8 @@ int AT_IssueTask_SL_YN::FirstDecoy() const {
 
 void AT_IssueTask_SL_YN::InitTask() {
     if (ATelements.size() != kItems)
-        engine::Log::Error("AT_IssueTask_SL_YN: 应有15个物品，有" + std::to_string(ATelements.size()));
+        engine::Log::Error("AT_IssueTask_SL_YN: 应有15个物品，有" +
+                           std::to_string(ATelements.size()));
     AT_IssueTask::InitTask();
     // The decoys are not to be found.
     setCount = FirstDecoy();

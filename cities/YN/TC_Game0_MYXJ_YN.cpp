@@ -49,7 +49,9 @@ void TC_Game0_MYXJ_YN::SwitchOff(int index) {
 
 void TC_Game0_MYXJ_YN::Fill(const std::vector<int>& rings, std::function<void()> then) {
     engine::Sequence fill = engine::tween::NewSequence().SetTarget(this);
-    for (int r : rings) fill.InsertIfActive(0, engine::tween::FillTo(nodesteps::At(qvanImages, r), 1, kFillSeconds));
+    for (int r : rings)
+        fill.InsertIfActive(0,
+                            engine::tween::FillTo(nodesteps::At(qvanImages, r), 1, kFillSeconds));
     // The fills' end, also when the layout lacks every ring.
     fill.InsertCallback(kFillSeconds, engine::Guard(this, std::move(then)));
 }

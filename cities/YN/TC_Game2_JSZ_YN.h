@@ -2,12 +2,12 @@
 
 #include <vector>
 
+#include "cities/YN/TC_GamePanel_YN.h"
 #include "engine/content/FieldKinds.h"
 #include "engine/core/Node.h"
 #include "engine/core/Object.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
-#include "cities/YN/TC_GamePanel_YN.h"
 
 class AT_IssueTask_JSZ_YN;
 

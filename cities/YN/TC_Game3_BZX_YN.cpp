@@ -87,9 +87,10 @@ void TC_Game3_BZX_YN::StartLight(int index, int ordor) {
             .AppendInterval(static_cast<float>(ordor) + kFirstLight)
             .Append(engine::tween::FadeGraphic(light, kLitAlpha, kFadeSeconds))
             .Append(engine::tween::FadeGraphic(light, kDimAlpha, kFadeSeconds))
-            .AppendCallback(engine::Guard(this, [this, ordor] {
-                if (ordor == kRows - 1 && IsPlayable()) StartClick();
-            }))
+            .AppendCallback(engine::Guard(this,
+                                          [this, ordor] {
+                                              if (ordor == kRows - 1 && IsPlayable()) StartClick();
+                                          }))
             .SetTarget(this);
     shows_.push_back(show);
 }
@@ -161,9 +162,10 @@ void TC_Game3_BZX_YN::Fell(int index) {
     SetShown(nodesteps::At(falls, index), true);
     task->isTriggerTask = false;
     wrongNum = index;
-    ShowPanelLoseFlow(kFailText, kAgainText, TaskSlot(), engine::Guard(this, [this] { GameAgain(); }),
-                      engine::Guard(this, [this] {
-                          if (AT_IssueTask_BZX_YN* t = aT_IssueTask_BZX_YN.Get()) t->TaskManualFail();
+    ShowPanelLoseFlow(kFailText, kAgainText, TaskSlot(),
+                      engine::Guard(this, [this] { GameAgain(); }), engine::Guard(this, [this] {
+                          if (AT_IssueTask_BZX_YN* t = aT_IssueTask_BZX_YN.Get())
+                              t->TaskManualFail();
                           CloseWindow();
                           StopClick();
                       }));

@@ -102,7 +102,8 @@ void TC_Game4_TD_YN::ShowColour(int index, int colour) {
     imgPos[index] = colour;
     const std::vector<engine::SpritePtr>& list = ColoursOf(index);
     engine::Image* light = nodesteps::At(colorImgs, index);
-    if (light && colour >= 0 && colour < static_cast<int>(list.size())) light->SetSprite(list[colour]);
+    if (light && colour >= 0 && colour < static_cast<int>(list.size()))
+        light->SetSprite(list[colour]);
 }
 
 void TC_Game4_TD_YN::ClickTower(int index) {

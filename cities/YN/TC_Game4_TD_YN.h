@@ -3,12 +3,12 @@
 #include <array>
 #include <vector>
 
+#include "cities/YN/TC_GamePanel_YN.h"
 #include "engine/content/FieldKinds.h"
 #include "engine/core/Node.h"
 #include "engine/core/Object.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
-#include "cities/YN/TC_GamePanel_YN.h"
 
 class AT_IssueTask_TD_YN;
 

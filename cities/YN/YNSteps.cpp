@@ -16,7 +16,8 @@ constexpr float kBubbleSeconds = 0.3f;
 }  // namespace
 
 void OpenPanel(int gameID) {
-    if (LevelSceneMananger* level = LevelSceneMananger::Instance()) level->Click_OpenGamePanel(gameID);
+    if (LevelSceneMananger* level = LevelSceneMananger::Instance())
+        level->Click_OpenGamePanel(gameID);
 }
 
 void PopBubble(engine::Node* bubble, bool open) {
@@ -52,7 +53,8 @@ void BindImageButtons(const engine::Object& owner,
     }
 }
 
-void BindButtons(const engine::Object& owner, const std::vector<engine::Handle<engine::Button>>& buttons,
+void BindButtons(const engine::Object& owner,
+                 const std::vector<engine::Handle<engine::Button>>& buttons,
                  const std::function<void(int)>& tap) {
     for (int i = 0; i < static_cast<int>(buttons.size()); ++i)
         if (engine::Button* button = buttons[i].Get())

@@ -32,7 +32,8 @@ void BindImageButtons(const engine::Object& owner,
                       const std::vector<engine::Handle<engine::Image>>& images,
                       const std::function<void(int)>& tap);
 // The same for a list of buttons.
-void BindButtons(const engine::Object& owner, const std::vector<engine::Handle<engine::Button>>& buttons,
+void BindButtons(const engine::Object& owner,
+                 const std::vector<engine::Handle<engine::Button>>& buttons,
                  const std::function<void(int)>& tap);
 
 }  // namespace ynsteps

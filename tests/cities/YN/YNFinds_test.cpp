@@ -38,7 +38,8 @@ std::vector<int> CountedPerLine(const std::string& text) {
 }
 
 std::string Count(int found, int needed) {
-    return "<color=\"#8C1111\">" + std::to_string(found) + "/" + std::to_string(needed) + "</color>";
+    return "<color=\"#8C1111\">" + std::to_string(found) + "/" + std::to_string(needed) +
+           "</color>";
 }
 
 TEST_F(YNSceneTest, TheBanquetRequestCountsEachKindInLinesOfElevenAndRisesWithEachFind) {
