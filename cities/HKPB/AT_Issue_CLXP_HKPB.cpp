@@ -15,11 +15,16 @@ AT_Issue_CLXP_HKPB::AT_Issue_CLXP_HKPB()
 
 int& AT_Issue_CLXP_HKPB::Counter(int k) {
     switch (k) {
-        case 0: return mj;
-        case 1: return mz;
-        case 2: return fss;
-        case 3: return tys;
-        default: return sz;
+        case 0:
+            return mj;
+        case 1:
+            return mz;
+        case 2:
+            return fss;
+        case 3:
+            return tys;
+        default:
+            return sz;
     }
 }
 

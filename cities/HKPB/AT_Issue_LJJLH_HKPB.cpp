@@ -68,7 +68,8 @@ void AT_Issue_LJJLH_HKPB::InitGame() {
     if (engine::Node* beads = bead_parent.Get())
         for (int k = 0; k < beads->ChildCount(); ++k) beads->GetChild(k)->SetActive(false);
     SetTipsEffect(true);
-    if (LevelSceneMananger* level = LevelSceneMananger::Instance()) level->OpenFindEffect(achievementID);
+    if (LevelSceneMananger* level = LevelSceneMananger::Instance())
+        level->OpenFindEffect(achievementID);
     nowCount = 0;
     InitATItem();
     isOver = false;

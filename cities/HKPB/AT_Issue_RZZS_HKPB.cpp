@@ -48,8 +48,8 @@ void AT_Issue_RZZS_HKPB::InitATItem() {
     for (int i = 0; i < kPlaces; ++i) {
         Node* option = Child(option_obj, i);
         if (auto* content = option ? option->GetComponent<::ElementContent>() : nullptr)
-            content->SetL_ClickAction(engine::Action::From(
-                engine::Guard(this, [this, i] { ChoosePosition(i); })));
+            content->SetL_ClickAction(
+                engine::Action::From(engine::Guard(this, [this, i] { ChoosePosition(i); })));
     }
 }
 

@@ -53,11 +53,8 @@ public:
                                             {1.9f, 7.57f, 0},
                                             {2.9f, 7.58f, 0},
                                             {3.8f, 7.64f, 0}}};
-    std::array<engine::Vec3, kPlaces> tag_poss{{{-0.1f, 7.02f, 0},
-                                                {0.85f, 7.0f, 0},
-                                                {1.9f, 7.0f, 0},
-                                                {2.9f, 7.0f, 0},
-                                                {3.8f, 7.05f, 0}}};
+    std::array<engine::Vec3, kPlaces> tag_poss{
+        {{-0.1f, 7.02f, 0}, {0.85f, 7.0f, 0}, {1.9f, 7.0f, 0}, {2.9f, 7.0f, 0}, {3.8f, 7.05f, 0}}};
     std::vector<std::string> chats{"7.2米", "7.9米", "6.7米", "8.2米", "9米"};
     std::array<int, kPlaces> right_poss{4, 2, 0, 1, 3};
     std::vector<engine::Vec3> original_poss;

@@ -33,12 +33,12 @@ const std::array<int, TC_Game0_QuLuo_HKPB::kSyllables> TC_Game0_QuLuo_HKPB::song
     0, 1, 0, 1, 0, 1, 1, 0, 1, 0, 1, 1, 0, 1, 0, 1, 0, 1, 0, 0, 1, 0, 1, 0, 1};
 
 const std::vector<std::vector<int>> TC_Game0_QuLuo_HKPB::indexs = {
-    {0, 1},   {2, 3, 4, 5},    {6, 7},   {8, 9},   {10, 11, 12},
-    {13, 14, 15}, {16, 17}, {18, 19}, {20, 21}, {22, 23, 24},
+    {0, 1},       {2, 3, 4, 5}, {6, 7},   {8, 9},   {10, 11, 12},
+    {13, 14, 15}, {16, 17},     {18, 19}, {20, 21}, {22, 23, 24},
 };
 
-const std::array<std::array<Vec3, 2>, TC_Game0_QuLuo_HKPB::kSyllables>
-    TC_Game0_QuLuo_HKPB::moves = {{
+const std::array<std::array<Vec3, 2>, TC_Game0_QuLuo_HKPB::kSyllables> TC_Game0_QuLuo_HKPB::moves =
+    {{
         {{{-225, 109, 0}, {-182, 117, 0}}}, {{{-146, 122, 0}, {-101, 131, 0}}},
         {{{-164, 52, 0}, {-120, 60, 0}}},   {{{-95, 63, 0}, {-72, 68, 0}}},
         {{{-40, 73, 0}, {4, 81, 0}}},       {{{29, 84, 0}, {52, 87, 0}}},
@@ -103,14 +103,16 @@ void TC_Game0_QuLuo_HKPB::TriggerGame(AT_Issue_QL_HKPB& comp) {
         b->ReplaceClickListeners(engine::Guard(this, [this] { SelectRoleSing(0); }));
     if (engine::Button* b = crocodile_btn.Get())
         b->ReplaceClickListeners(engine::Guard(this, [this] { SelectRoleSing(1); }));
-    PXUtils::TimeTween(kAnswerSeconds, {}, engine::Guard(this, [this] {
-                           hkpbsteps::Say(mussel.Get(), kAnswer, true);
-                       }))
+    PXUtils::TimeTween(kAnswerSeconds, {},
+                       engine::Guard(this, [this] { hkpbsteps::Say(mussel.Get(), kAnswer, true); }))
         .SetTarget(this);
-    PXUtils::TimeTween(kCountdownSeconds, {}, engine::Guard(this, [this] {
-                           if (TaskOver()) return;
-                           panelsteps::StartCountdown(0, engine::Guard(this, [this] { InitGame(); }));
-                       }))
+    PXUtils::TimeTween(kCountdownSeconds, {},
+                       engine::Guard(this,
+                                     [this] {
+                                         if (TaskOver()) return;
+                                         panelsteps::StartCountdown(
+                                             0, engine::Guard(this, [this] { InitGame(); }));
+                                     }))
         .SetTarget(this);
 }
 
@@ -142,8 +144,7 @@ void TC_Game0_QuLuo_HKPB::UpdateSongOfRow(int idx) {
         if (!n) continue;
         n->SetActive(true);
         if (auto* img = n->GetComponent<engine::Image>())
-            img->SetColor(song_types[static_cast<size_t>(s)] == 0 ? kMusselColor
-                                                                  : kCrocodileColor);
+            img->SetColor(song_types[static_cast<size_t>(s)] == 0 ? kMusselColor : kCrocodileColor);
     }
 }
 
@@ -257,13 +258,15 @@ void TC_Game0_QuLuo_HKPB::SuccessGame() {
 }
 
 void TC_Game0_QuLuo_HKPB::Lose() {
-    hkpbsteps::Lose(kReasonText, kAgainText, engine::Guard(this, [this] {
-                        panelsteps::StartCountdown(0, engine::Guard(this, [this] { InitGame(); }));
-                    }),
-                    engine::Guard(this, [this] {
-                        if (AT_Issue_QL_HKPB* t = taskComp.Get()) t->TaskManualFail();
-                        HoldClose(false);
-                    }));
+    hkpbsteps::Lose(
+        kReasonText, kAgainText,
+        engine::Guard(
+            this,
+            [this] { panelsteps::StartCountdown(0, engine::Guard(this, [this] { InitGame(); })); }),
+        engine::Guard(this, [this] {
+            if (AT_Issue_QL_HKPB* t = taskComp.Get()) t->TaskManualFail();
+            HoldClose(false);
+        }));
 }
 
 void TC_Game0_QuLuo_HKPB::Win() {

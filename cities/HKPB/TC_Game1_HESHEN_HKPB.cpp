@@ -42,12 +42,11 @@ void TC_Game1_HESHEN_HKPB::SelectedAnswer(int selectedIdx) {
         Win();
         return;
     }
-    hkpbsteps::Lose(
-        kReasonText, kAgainText, engine::Guard(this, [this] { isCanClick = true; }),
-        engine::Guard(this, [this] {
-            if (AT_Issue_PHTMX_HKPB* t = taskcomp.Get()) t->TaskManualFail();
-            CloseWindow();
-        }));
+    hkpbsteps::Lose(kReasonText, kAgainText, engine::Guard(this, [this] { isCanClick = true; }),
+                    engine::Guard(this, [this] {
+                        if (AT_Issue_PHTMX_HKPB* t = taskcomp.Get()) t->TaskManualFail();
+                        CloseWindow();
+                    }));
 }
 
 void TC_Game1_HESHEN_HKPB::SeeAdCallBack(bool ok) {

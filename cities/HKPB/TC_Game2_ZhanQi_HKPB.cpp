@@ -158,12 +158,14 @@ void TC_Game2_ZhanQi_HKPB::CheckResult() {
     ShowCounters();
     ++departure_idx;
     if (departure_idx < kBattles) {
-        PXUtils::TimeTween(kNextSeconds, {}, engine::Guard(this, [this] {
-                               // A duel whose task has ended sends no one more.
-                               if (TaskOver() || won_) return;
-                               AutoBattleField_B();
-                               isCanClickRole = true;
-                           }))
+        PXUtils::TimeTween(kNextSeconds, {},
+                           engine::Guard(this,
+                                         [this] {
+                                             // A duel whose task has ended sends no one more.
+                                             if (TaskOver() || won_) return;
+                                             AutoBattleField_B();
+                                             isCanClickRole = true;
+                                         }))
             .SetTarget(this);
         return;
     }
@@ -172,9 +174,11 @@ void TC_Game2_ZhanQi_HKPB::CheckResult() {
         Win(false);
         return;
     }
-    hkpbsteps::Lose(kReasonText, kAgainText, engine::Guard(this, [this] {
-                        if (!TaskOver()) InitData();
-                    }),
+    hkpbsteps::Lose(kReasonText, kAgainText,
+                    engine::Guard(this,
+                                  [this] {
+                                      if (!TaskOver()) InitData();
+                                  }),
                     engine::Guard(this, [this] {
                         if (AT_Issue_ZQ_HKPB* t = taskComp.Get()) t->TaskManualFail();
                         CloseWindow();

@@ -69,8 +69,8 @@ void TC_Game4_LongJiao_HKPB::OnTaskArmed(AT_TaskBase& task) {
 void TC_Game4_LongJiao_HKPB::Select(int type, int idx) {
     seletectType = type;
     selectedIdx = idx;
-    if (engine::Image* tips = tips_img.Get(); tips && type >= 1 &&
-                                              type <= static_cast<int>(tips_sps.size()))
+    if (engine::Image* tips = tips_img.Get();
+        tips && type >= 1 && type <= static_cast<int>(tips_sps.size()))
         tips->SetSprite(tips_sps[static_cast<size_t>(type - 1)]);
 }
 
@@ -150,7 +150,8 @@ void TC_Game4_LongJiao_HKPB::SeeAdCallBack(bool ok) {
     if (!ok) return;
     // The solved picture; the drawn paths stay as they were.
     for (int i = 0; i < kCells; ++i)
-        if (Game4_Item_HKPB* cell = Cell(i)) cell->SetItemType(completeData[static_cast<size_t>(i)]);
+        if (Game4_Item_HKPB* cell = Cell(i))
+            cell->SetItemType(completeData[static_cast<size_t>(i)]);
     HideSkip();
     Win();
 }

@@ -56,7 +56,9 @@ protected:
         auto* img = Get<engine::Image>(kSongPanel + "sheet/song/syllable_" + std::to_string(s));
         return img ? img->GetColor() : engine::Color{};
     }
-    bool CloseUsable() const { return !panel_->IsCloseLocked() && ShownAt(kSongPanel + "btn_Close"); }
+    bool CloseUsable() const {
+        return !panel_->IsCloseLocked() && ShownAt(kSongPanel + "btn_Close");
+    }
 
     AT_Issue_QL_HKPB* task_ = nullptr;
     Song* panel_ = nullptr;
