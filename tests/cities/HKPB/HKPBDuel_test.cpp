@@ -39,10 +39,11 @@ TEST(HKPBDuelTable, EachKindBeatsTwoLosesToTwoAndDrawsWithItself) {
 TEST(HKPBDuelTable, ThreeDistinctKindsAreDrawnInTheirOrder) {
     std::vector<int> draws = {2, 2, 0, 2, 4};
     size_t next = 0;
-    EXPECT_EQ(Duel::RandomGetThree(5, [&](int n) {
-                  EXPECT_EQ(n, 5);
-                  return draws[next++];
-              }),
+    EXPECT_EQ(Duel::RandomGetThree(5,
+                                   [&](int n) {
+                                       EXPECT_EQ(n, 5);
+                                       return draws[next++];
+                                   }),
               (std::vector<int>{2, 0, 4}));
 }
 
@@ -95,9 +96,8 @@ TEST_F(HKPBDuelTest, SelectingAgainSwapsTheTroopAndTheFieldWaitsForOne) {
     StepSeconds(1.05);
     EXPECT_FALSE(ShownAt(kDuelPanel + "result"));
     EXPECT_TRUE(panel_->isCanClickRole);
-    const engine::Vec3 onField = At(kDuelPanel + "ranks_B/troop_" +
-                                    std::to_string(panel_->B_randIdxs[1]))
-                                     ->LocalPosition();
+    const engine::Vec3 onField =
+        At(kDuelPanel + "ranks_B/troop_" + std::to_string(panel_->B_randIdxs[1]))->LocalPosition();
     EXPECT_NEAR(onField.x, 5, 1e-4);
     EXPECT_NEAR(onField.y, 10, 1e-4);
 }
@@ -139,9 +139,9 @@ TEST_P(HKPBDuelOutcomeTest, MoreVictoriesThanDefeatsWin) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Duels, HKPBDuelOutcomeTest,
-                         testing::Values(DuelCase{{0, 1, 2}, {0, 1, 2}, false},  // three draws
-                                         DuelCase{{1, 3, 2}, {0, 3, 2}, true},   // W D D
-                                         DuelCase{{1, 0, 2}, {0, 1, 2}, false},  // W L D
+                         testing::Values(DuelCase{{0, 1, 2}, {0, 1, 2}, false},   // three draws
+                                         DuelCase{{1, 3, 2}, {0, 3, 2}, true},    // W D D
+                                         DuelCase{{1, 0, 2}, {0, 1, 2}, false},   // W L D
                                          DuelCase{{1, 3, 2}, {0, 2, 4}, true}));  // W W L
 
 TEST_F(HKPBDuelTest, GivingUpFailsTheTaskAndAClosedPanelShowsNoSkip) {

@@ -58,10 +58,13 @@ protected:
     }
     int BlocksShown() {
         int n = 0;
-        for (int b = 0; b < Wall::kBlocks; ++b) n += ShownAt(kWallPanel + "content/block_" + std::to_string(b));
+        for (int b = 0; b < Wall::kBlocks; ++b)
+            n += ShownAt(kWallPanel + "content/block_" + std::to_string(b));
         return n;
     }
-    bool CloseUsable() const { return !panel_->IsCloseLocked() && ShownAt(kWallPanel + "btn_Close"); }
+    bool CloseUsable() const {
+        return !panel_->IsCloseLocked() && ShownAt(kWallPanel + "btn_Close");
+    }
 
     AT_Issue_HT_HKPB* task_ = nullptr;
     Wall* panel_ = nullptr;
@@ -81,9 +84,9 @@ TEST_F(HKPBWallTest, ABlockShowsItsPatternsPictureOrTheMixedOneWhileTwoDrawIt) {
         size_t sprite;
     };
     // One entry per drawing pattern: pattern 2 drawing twice stays mixed.
-    for (const Step& s : {Step{true, 1, true, 1}, Step{true, 2, true, 4}, Step{true, 2, true, 4},
-                          Step{false, 1, true, 4}, Step{false, 2, true, 2},
-                          Step{false, 2, false, 0}}) {
+    for (const Step& s :
+         {Step{true, 1, true, 1}, Step{true, 2, true, 4}, Step{true, 2, true, 4},
+          Step{false, 1, true, 4}, Step{false, 2, true, 2}, Step{false, 2, false, 0}}) {
         block->ControlShow(s.show, s.type);
         EXPECT_EQ(block->GetNode()->ActiveSelf(), s.shown);
         if (s.shown) EXPECT_EQ(img->GetSprite(), block->sps[s.sprite]);
@@ -137,13 +140,13 @@ TEST_F(HKPBWallTest, TurningEveryPatternToStateZeroWinsAndLocksThePanelUntilTheS
 TEST_F(HKPBWallTest, AWatchedSkipShowsTheFinishedPictureAndKeepsThePatternImages) {
     Accept();
     std::vector<engine::SpritePtr> looks;
-    for (int i = 0; i < 4; ++i)
-        looks.push_back(Get<engine::Image>(Pattern(i))->GetSprite());
+    for (int i = 0; i < 4; ++i) looks.push_back(Get<engine::Image>(Pattern(i))->GetSprite());
     data_->localSaveStruct.PlayerBasicDataAsset.freeAdvertising = 1;
     panel_->OnClickSkipButton();
     EXPECT_EQ(BlocksShown(), Wall::kBlocks);
     EXPECT_EQ(panel_->pattern_idxs, (std::vector<int>{0, 0, 0, 0}));
-    for (int i = 0; i < 4; ++i) EXPECT_EQ(Get<engine::Image>(Pattern(i))->GetSprite(), looks[static_cast<size_t>(i)]);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(Get<engine::Image>(Pattern(i))->GetSprite(), looks[static_cast<size_t>(i)]);
     EXPECT_TRUE(panel_->IsCloseLocked());
     EXPECT_FALSE(ShownAt(kWallPanel + "btn_Skip"));
     ASSERT_TRUE(StepUntil([&] { return task_->IsTaskOver(); }, 5));
