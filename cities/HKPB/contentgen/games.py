@@ -16,7 +16,7 @@ panels under Canvas_Panels/SceneGamePanelMananger, "P/" a panel's main):
     Then giver_1 for the reward and souvenir_1.
   duel (slot 2): giver_2 gives the task, a second tap opens
     TC_Game2_ZhanQi_HKPB: per battle press one of P/ranks_A/troop_<kind>
-    (the three shown), then P/field; more victories than defeats in three
+    (the three shown), then P/ranks_A/field; more victories than defeats in three
     battles win (the kinds beat each other as the panel's table says).
   wall (slot 3): hkpb_wall opens TC_Game3_HeTu_HKPB; its P/giver_3 gives
     the task; press P/patterns/pattern_<i> until all four stand at state 0;
@@ -39,10 +39,10 @@ DARK = (0.25, 0.2, 0.15, 1)
 WHITE = [1, 1, 1, 1]
 CLEAR = [1, 1, 1, 0]
 SKIP = [0.93, 0.55, 0.2, 1]
-PANEL_BODY = at(0, 60, 680, 1000)
+PANEL_BODY = at(0, 80, 680, 840)
 
 
-def _title(label, y=440):
+def _title(label, y=380):
     return ui("title", [text(label, 30, DARK)], rect=at(0, y, 640, 60))
 
 
@@ -91,7 +91,7 @@ def song_nodes(ctx):
 def _singer_button(ctx, key, name, x, label):
     shown = _image_node(ctx, key + "/syllable", "syllable", ga.SYLLABLES[0], at(0, 10, 60, 60))
     caption = ui("name", [text(label, 24, DARK)], rect=at(0, -50, 140, 30))
-    return cityparts.button(ctx, key, name, at(x, -120, 140, 140), ga.SINGER_BUTTON,
+    return cityparts.button(ctx, key, name, at(x, -40, 140, 140), ga.SINGER_BUTTON,
                             (0.95, 0.9, 0.8, 1), active=False, children=[caption, shown])
 
 
@@ -106,17 +106,17 @@ def song_panel(ctx):
               node_id=ctx.id(key + "/song"))
     pointer = _image_node(ctx, key + "/pointer", "pointer", ga.POINTER, at(-255, 104, 24, 24),
                           active=False)
-    sheet = ui("sheet", None, [song, pointer], rect=at(40, 120, 10, 10))
-    wait = ui("wait", [text("准备……", 30, DARK)], rect=at(0, 300, 300, 50), active=False,
+    sheet = ui("sheet", None, [song, pointer], rect=at(40, 140, 10, 10))
+    wait = ui("wait", [text("准备……", 30, DARK)], rect=at(0, 250, 300, 50), active=False,
               node_id=ctx.id(key + "/wait"))
-    hint = ui("hint", [text("红字河蚌唱，绿字鳄鱼唱", 24, DARK)], rect=at(0, 380, 600, 40))
+    hint = ui("hint", [text("红字河蚌唱，绿字鳄鱼唱", 24, DARK)], rect=at(0, 330, 600, 40))
     mussel = LAYOUT.panel_element(ctx, "mussel_0", "AT_TaskItem", LAYOUT.item_fields("河蚌"),
-                                  -220, -300, 100, 100, LAYOUT.art.item("河蚌"))
+                                  -200, -250, 100, 100, LAYOUT.art.item("河蚌"))
     kids = [_title("对唱《黄河谣》"), hint, wait, sheet,
             _singer_button(ctx, key + "/mussel", "btn_Mussel", -150, "河蚌"),
             _singer_button(ctx, key + "/crocodile", "btn_Crocodile", 150, "鳄鱼"),
-            mussel, LAYOUT.panel_giver(ctx, 0, 220, -300),
-            cityparts.button(ctx, key + "/skip", "btn_Skip", at(0, -420, 220, 70),
+            mussel, LAYOUT.panel_giver(ctx, 0, 40, -250),
+            cityparts.button(ctx, key + "/skip", "btn_Skip", at(220, -300, 200, 70),
                              colour=SKIP, target=ctx.ref(key), method="Z_BtnClick_Skip",
                              words="看广告跳过", active=False)]
     return LAYOUT.panel_shell(ctx, key, "TC_Game0_QuLuo_HKPB", {
@@ -159,11 +159,11 @@ def quiz_panel(ctx):
                                 colour=(0.95, 0.88, 0.7, 1), words=words)
                for k, words in enumerate(ANSWERS)]
     kids = [_title("河神问答"), ui("question", [text(QUESTION, 28, DARK)], rect=at(0, 260, 620, 60)),
-            ui("answers", None, answers, rect=at(0, 0, 10, 10)), _skip(ctx, key, y=-300)]
+            ui("answers", None, answers, rect=at(0, 0, 10, 10)), _skip(ctx, key, y=-280)]
     return LAYOUT.panel_shell(ctx, key, "TC_Game1_HESHEN_HKPB", {
         "gameID": 1, "choose_btns": [ctx.ref(f"{key}/answer{k}/btn") for k in range(4)],
         "taskcomp": ctx.ref("task_1"), "skip_btn": ctx.ref(key + "/skip")}, kids,
-        body_rect=at(0, 60, 680, 800))
+        body_rect=PANEL_BODY)
 
 
 # ---- the war-chess duel (slot 2) -------------------------------------------------------------
@@ -182,16 +182,18 @@ def duel_panel(ctx):
                           active=False) for k in range(5)]
     for n in mine + theirs:
         n["scale"] = [0.7, 0.7, 0.7]
+    # The player's troops and his side of the field share one parent: a troop
+    # sent takes the field's local place.
     field = cityparts.button(ctx, f"{key}/field", "field", at(0, -150, 200, 120), ga.FIELD)
-    counters = [ui("victories", [text("胜", 26, DARK)], rect=at(-260, 330, 80, 40)),
-                ui("defeats", [text("负", 26, DARK)], rect=at(140, 330, 80, 40)),
-                cityparts.label(ctx, key + "/victory", "victory", "0", 30, DARK, at(-200, 330, 60, 40)),
-                cityparts.label(ctx, key + "/defeat", "defeat", "0", 30, DARK, at(200, 330, 60, 40))]
-    result = _image_node(ctx, key + "/result", "result", ga.RESULTS[0], at(0, -20, 120, 120),
+    counters = [ui("victories", [text("胜", 26, DARK)], rect=at(-260, 320, 80, 40)),
+                ui("defeats", [text("负", 26, DARK)], rect=at(140, 320, 80, 40)),
+                cityparts.label(ctx, key + "/victory", "victory", "0", 30, DARK, at(-200, 320, 60, 40)),
+                cityparts.label(ctx, key + "/defeat", "defeat", "0", 30, DARK, at(200, 320, 60, 40))]
+    result = _image_node(ctx, key + "/result", "result", ga.RESULTS[0], at(250, 70, 120, 120),
                          active=False)
-    kids = [_title("战棋"), *counters, ui("ranks_B", None, theirs, rect=at(0, 0, 10, 10)),
-            field, ui("ranks_A", None, mine, rect=at(0, 0, 10, 10)), result,
-            _skip(ctx, key, y=-260)]
+    kids = [_title("战棋"), *counters, ui("ranks_B", None, theirs, rect=at(0, 60, 10, 10)),
+            ui("ranks_A", None, mine + [field], rect=at(0, 60, 10, 10)), result,
+            _skip(ctx, key, y=-190, x=230)]
     return LAYOUT.panel_shell(ctx, key, "TC_Game2_ZhanQi_HKPB", {
         "gameID": 2, "ranks_A": [ctx.ref(f"{key}/a{k}/btn") for k in range(5)],
         "ranks_B": [ctx.ref(f"{key}/b{k}#node") for k in range(5)],
@@ -223,15 +225,15 @@ def wall_panel(ctx):
                                          "sprite": ga.BLOCKS[0]}},
             {"type": "Game3_Block_Item_HKPB", "fields": {"sps": list(ga.BLOCKS)}}],
             rect=at((c - 4) * BLOCK_STEP, (4 - r) * BLOCK_STEP, 40, 40), active=False))
-    grid = ui("content", None, blocks, rect=at(0, 150, 10, 10), node_id=ctx.id(key + "/content"))
+    grid = ui("content", None, blocks, rect=at(0, 100, 10, 10), node_id=ctx.id(key + "/content"))
     patterns = [cityparts.button(ctx, f"{key}/pattern{i}", f"pattern_{i}",
-                                 at(-180 + 120 * i, -170, 110, 110), ga.PATTERNS[i * 3])
+                                 at(-180 + 120 * i, -160, 110, 110), ga.PATTERNS[i * 3])
                 for i in range(4)]
     kids = [_title("河图"), ui("hint", [text("点图案转动它，让石壁上的图画复原", 24, DARK)],
-                              rect=at(0, 380, 600, 40)),
+                              rect=at(0, 330, 600, 40)),
             grid, ui("patterns", None, patterns, rect=at(0, 0, 10, 10),
                      node_id=ctx.id(key + "/patterns")),
-            LAYOUT.panel_giver(ctx, 3, -240, -330), _skip(ctx, key, y=-330, active=False, x=120)]
+            LAYOUT.panel_giver(ctx, 3, -120, -300), _skip(ctx, key, y=-300, active=False, x=150)]
     return LAYOUT.panel_shell(ctx, key, "TC_Game3_HeTu_HKPB", {
         "gameID": 3, "wall_patterns": ctx.ref(key + "/patterns"), "sprites": list(ga.PATTERNS),
         "content": ctx.ref(key + "/content"), "skip_btn": ctx.ref(key + "/skip")}, kids,
@@ -276,12 +278,12 @@ def path_panel(ctx):
                                       {"type": "Game4_Item_HKPB",
                                        "fields": {"btn_sps": list(ga.CELLS)}}],
                         [light], rect=_cell_rect(i)))
-    tips = _image_node(ctx, key + "/tips", "tips", ga.TIPS[0], at(0, 340, 60, 60))
+    tips = _image_node(ctx, key + "/tips", "tips", ga.TIPS[0], at(-260, 300, 60, 60))
     kids = [_title("连线"), ui("hint", [text("同色两点连成线，铺满所有格子", 24, DARK)],
-                             rect=at(0, 390, 600, 40)), tips,
+                             rect=at(0, 330, 600, 40)), tips,
             ui("frames", None, frames, rect=at(0, 40, 10, 10)),
             ui("cells", None, cells, rect=at(0, 40, 10, 10), node_id=ctx.id(key + "/cells")),
-            _skip(ctx, key, y=-360)]
+            _skip(ctx, key, y=-300)]
     return LAYOUT.panel_shell(ctx, key, "TC_Game4_LongJiao_HKPB", {
         "gameID": 4, "btn_parent": ctx.ref(key + "/cells"), "tips_img": ctx.ref(key + "/tips"),
         "tips_sps": list(ga.TIPS), "skip_btn": ctx.ref(key + "/skip")}, kids,

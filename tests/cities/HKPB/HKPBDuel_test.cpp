@@ -71,7 +71,7 @@ protected:
     void Fight(int a) {
         ASSERT_TRUE(StepUntil([&] { return panel_->isCanClickRole; }, 2));
         ASSERT_TRUE(PressAt(Troop(a))) << a;
-        ASSERT_TRUE(PressAt(kDuelPanel + "field"));
+        ASSERT_TRUE(PressAt(kDuelPanel + "ranks_A/field"));
     }
 
     AT_Issue_ZQ_HKPB* task_ = nullptr;
@@ -81,13 +81,13 @@ protected:
 TEST_F(HKPBDuelTest, SelectingAgainSwapsTheTroopAndTheFieldWaitsForOne) {
     Open();
     const int a0 = panel_->A_randIdxs[0], a1 = panel_->A_randIdxs[1];
-    ASSERT_TRUE(PressAt(kDuelPanel + "field"));
+    ASSERT_TRUE(PressAt(kDuelPanel + "ranks_A/field"));
     EXPECT_EQ(panel_->departure_idx, 0) << "no troop selected: nothing";
     PressAt(Troop(a0));
     PressAt(Troop(a1));
     EXPECT_NEAR(At(Troop(a0))->LocalScale().x, 0.7f, 1e-4);
     EXPECT_NEAR(At(Troop(a1))->LocalScale().x, 0.9f, 1e-4);
-    PressAt(kDuelPanel + "field");
+    PressAt(kDuelPanel + "ranks_A/field");
     EXPECT_FALSE(ShownAt(Troop(a1))) << "the one sent has fought";
     EXPECT_TRUE(ShownAt(Troop(a0)));
     EXPECT_TRUE(ShownAt(kDuelPanel + "result"));

@@ -76,8 +76,11 @@ TEST_F(HKPBHeightsTest, TheStonesTellTheirHeightsAndTheRightOrderWins) {
         const std::string stone = Item(5, order[static_cast<size_t>(p)]);
         EXPECT_NEAR(At(stone)->LocalPosition().x, task_->poss[static_cast<size_t>(p)].x, 1e-4);
         EXPECT_NEAR(At(stone)->LocalScale().x, 0.4f, 1e-4);
-        EXPECT_FALSE(ShownAt("hkpb_options/option_" + std::to_string(order[static_cast<size_t>(p)])));
-        if (p < 4) EXPECT_NEAR(At("hkpb_tag")->LocalPosition().x, task_->tag_poss[static_cast<size_t>(p + 1)].x, 1e-4);
+        EXPECT_FALSE(
+            ShownAt("hkpb_options/option_" + std::to_string(order[static_cast<size_t>(p)])));
+        if (p < 4)
+            EXPECT_NEAR(At("hkpb_tag")->LocalPosition().x,
+                        task_->tag_poss[static_cast<size_t>(p + 1)].x, 1e-4);
     }
     EXPECT_FALSE(ShownAt("hkpb_tag"));
     ASSERT_TRUE(Success()->IsOpen());
@@ -174,7 +177,8 @@ TEST_F(HKPBPlaceTest, StonesRaiseTheWaterAndTheCrowEndsTheTask) {
     for (int k = 1; k <= 5; ++k) {
         ASSERT_TRUE(TapOn(Item(7, k))) << k;
         EXPECT_NEAR(LocalY("hkpb_jar/water"), start + 0.07f * k, 1e-4);
-        EXPECT_NEAR(At(Item(7, k))->LocalPosition().x, task->stonePoss[static_cast<size_t>(k - 1)].x, 1e-4);
+        EXPECT_NEAR(At(Item(7, k))->LocalPosition().x,
+                    task->stonePoss[static_cast<size_t>(k - 1)].x, 1e-4);
         EXPECT_EQ(Get<engine::SpriteRenderer>(Item(7, k) + "/main/content")->sortingOrder, 29 - k);
         EXPECT_FALSE(BoxOn(Item(7, k))) << "a dropped stone stays";
     }
