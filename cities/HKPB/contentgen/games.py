@@ -32,7 +32,7 @@ from citylayout import at, text, ui
 from . import config
 from . import games_art as ga
 from . import places
-from ._layout import LAYOUT
+from ._layout import LAYOUT, task
 
 _v = citylayout._v
 DARK = (0.25, 0.2, 0.15, 1)
@@ -52,7 +52,7 @@ def _skip(ctx, key, method="OnClickSkipButton", y=-380, active=True, x=0):
 
 
 def _task(ctx, slot, type_, fields):
-    return cityparts.task(ctx, slot, type_, config.AT_CONFIG[slot]["atName"], 0, fields)
+    return task(ctx, slot, type_, fields)
 
 
 def _entry(ctx, name, sprite, pos):

@@ -22,14 +22,14 @@ import cityparts
 from . import config
 from . import place_art as pa
 from . import places
-from ._layout import LAYOUT
+from ._layout import LAYOUT, task
 
 _v = citylayout._v
 WHITE = (1, 1, 1, 1)
 
 
 def _task(ctx, slot, type_, items, fields=None):
-    return cityparts.task(ctx, slot, type_, config.AT_CONFIG[slot]["atName"], items, fields)
+    return task(ctx, slot, type_, fields, items)
 
 
 def _given(ctx, slot):
