@@ -7,6 +7,7 @@
 #include "engine/content/ComponentTypes.h"
 #include "engine/core/Guard.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/random/RandomGenerator.h"
 #include "engine/tween/NodeTweens.h"
 #include "engine/tween/TweenManager.h"
@@ -73,8 +74,8 @@ void AT_IssueTask_CM_LN::InitTask() {
     if (posIndex == kLast) posIndex = roundCount = 0;
     SetGiverLook(player);
     if (AT_TriggerElement* giver = triggerEle.Get())
-        if (engine::Node* square = posIndex < static_cast<int>(pos.size()) ? pos[posIndex].Get()
-                                                                          : nullptr)
+        if (engine::Node* square =
+                posIndex < static_cast<int>(pos.size()) ? pos[posIndex].Get() : nullptr)
             giver->GetNode()->SetLocalPosition(square->LocalPosition());
     AT_IssueTask::InitTask();
 }
@@ -131,11 +132,17 @@ int AT_IssueTask_CM_LN::Face(int p, int rounds, const std::vector<int>& faces) {
 engine::Routine AT_IssueTask_CM_LN::Rote() {
     sortValue = {1, 2, 3, 4, 5, 6};
     ShowFace(1);
+    // Each face at its time from the start, so that frames do not add up.
+    const double start = engine::Time::Now();
+    auto until = [start](int step) {
+        return engine::WaitSeconds{
+            static_cast<float>(start + step * kRollStep - engine::Time::Now())};
+    };
     for (int i = 1; i <= 9; ++i) {
-        co_await engine::WaitSeconds{kRollStep};
+        co_await until(i);
         ShowFace(i % kFaces + 1);
     }
-    co_await engine::WaitSeconds{kRollStep};
+    co_await until(10);
     const int p = posIndex;
     sortValue = FacesFrom(p);
     const int v = Face(p, roundCount, sortValue);

@@ -115,8 +115,9 @@ void AT_IssueTask_SMGS_LN::Z_ClickShu() {
         if (!branch) continue;
         const engine::Vec3 e = branch->LocalEulerAngles();
         branch->SetLocalEulerAngles({e.x, e.y, kFrom[b]});
-        engine::Tween swing = engine::tween::LocalRotateTo(branch, {e.x, e.y, kTo[b]}, kSwingSeconds)
-                                  .SetLoops(2, engine::LoopMode::Yoyo);
+        engine::Tween swing =
+            engine::tween::LocalRotateTo(branch, {e.x, e.y, kTo[b]}, kSwingSeconds)
+                .SetLoops(2, engine::LoopMode::Yoyo);
         if (b != 2) continue;
         swing.OnComplete(engine::Guard(this, [this] {
             if (clickShuCount < kShakes) return;

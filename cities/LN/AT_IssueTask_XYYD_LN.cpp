@@ -7,18 +7,24 @@ void AT_IssueTask_XYYD_LN::Describe(engine::Fields<AT_IssueTask_XYYD_LN>& f) {
 }
 
 AT_IssueTask_XYYD_LN::AT_IssueTask_XYYD_LN()
-    : AT_CountedRequestTask(kFirstText, kLastText, std::vector<int>(kHerbs, 2), {},
-                            {"我还差几味药材，人参", "、细辛", "、五味子", "、天麻", "、山楂",
-                             "、锦灯笼", "。"}) {}
+    : AT_CountedRequestTask(
+          kFirstText, kLastText, std::vector<int>(kHerbs, 2), {},
+          {"我还差几味药材，人参", "、细辛", "、五味子", "、天麻", "、山楂", "、锦灯笼", "。"}) {}
 
 int& AT_IssueTask_XYYD_LN::Counter(int k) {
     switch (k) {
-        case 0: return renshen;
-        case 1: return xixin;
-        case 2: return wuweizi;
-        case 3: return tianma;
-        case 4: return shanzha;
-        default: return jindenglong;
+        case 0:
+            return renshen;
+        case 1:
+            return xixin;
+        case 2:
+            return wuweizi;
+        case 3:
+            return tianma;
+        case 4:
+            return shanzha;
+        default:
+            return jindenglong;
     }
 }
 

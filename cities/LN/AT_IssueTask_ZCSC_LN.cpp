@@ -59,10 +59,9 @@ void AT_IssueTask_ZCSC_LN::ClickTriggerEle() {
 }
 
 std::string AT_IssueTask_ZCSC_LN::GetChatStr() {
-    const std::string line =
-        nowCickCount >= 0 && nowCickCount < static_cast<int>(countInfo.size())
-            ? countInfo[static_cast<size_t>(nowCickCount)]
-            : std::string();
+    const std::string line = nowCickCount >= 0 && nowCickCount < static_cast<int>(countInfo.size())
+                                 ? countInfo[static_cast<size_t>(nowCickCount)]
+                                 : std::string();
     engine::Log::Info("AT_IssueTask_ZCSC_LN: " + std::to_string(nowCickCount) + " " + line);
     return line;
 }

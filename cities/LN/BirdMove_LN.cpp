@@ -51,7 +51,8 @@ void BirdMove_LN::Init() {
     for (const auto& p : paths)
         if (engine::Node* n = p.Get()) points.push_back(n->Position());
     if (!paths.empty())
-        if (engine::Node* first = paths.front().Get()) node->SetLocalPosition(first->LocalPosition());
+        if (engine::Node* first = paths.front().Get())
+            node->SetLocalPosition(first->LocalPosition());
     if (engine::Image* image = bird.Get()) {
         // A fall still under way (a retry right after a hit) ends here.
         engine::tween::KillTweens(image);

@@ -35,9 +35,12 @@ void OpenPanel(int gameID) {
 void OpenPanelLater(AT_IssueTask& task, int gameID) {
     AT_IssueTask* t = &task;
     // A task that ended meanwhile (its time ran out) opens nothing.
-    PXUtils::TimeTween(kPanelDelay, {}, engine::Guard(t, [t, gameID] {
-                           if (TaskRuns(t)) OpenPanel(gameID);
-                       })).SetTarget(t);
+    PXUtils::TimeTween(kPanelDelay, {},
+                       engine::Guard(t,
+                                     [t, gameID] {
+                                         if (TaskRuns(t)) OpenPanel(gameID);
+                                     }))
+        .SetTarget(t);
 }
 
 void ExpectCount(const engine::Component& who, const char* field, size_t have, size_t need) {

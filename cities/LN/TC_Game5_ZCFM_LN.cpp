@@ -58,7 +58,8 @@ void TC_Game5_ZCFM_LN::OnCreate() {
     const std::array<Node*, 2> pans = {chengLeft.Get(), chengRight.Get()};
     for (int p = 0; p < 2; ++p)
         if (pans[p])
-            lnsteps::BindButton(*this, pans[p], engine::Guard(this, [this, p] { ClickTianPin(p); }));
+            lnsteps::BindButton(*this, pans[p],
+                                engine::Guard(this, [this, p] { ClickTianPin(p); }));
 }
 
 void TC_Game5_ZCFM_LN::OnUpdate() {
@@ -141,14 +142,12 @@ void TC_Game5_ZCFM_LN::Comparison() {
     const engine::Vec3 to = leftweight > rightweight   ? left
                             : leftweight < rightweight ? right
                                                        : engine::Vec3{0, 0, 0};
-    engine::tween::LocalRotateTo(beam, to, kTurnSeconds)
-        .OnComplete(engine::Guard(this, [this] {
-            isComparison = false;
-            // The last frame of the turn: the pans hang from the ends at rest.
-            if (Node* pan = chengLeft.Get(); pan && dotLeft) pan->SetPosition(dotLeft->Position());
-            if (Node* pan = chengRight.Get(); pan && dotRight)
-                pan->SetPosition(dotRight->Position());
-        }));
+    engine::tween::LocalRotateTo(beam, to, kTurnSeconds).OnComplete(engine::Guard(this, [this] {
+        isComparison = false;
+        // The last frame of the turn: the pans hang from the ends at rest.
+        if (Node* pan = chengLeft.Get(); pan && dotLeft) pan->SetPosition(dotLeft->Position());
+        if (Node* pan = chengRight.Get(); pan && dotRight) pan->SetPosition(dotRight->Position());
+    }));
 }
 
 void TC_Game5_ZCFM_LN::Z_ClickBtn(int i) {

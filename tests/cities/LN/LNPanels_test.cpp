@@ -205,7 +205,8 @@ TEST_F(LNBirdTest, ABirdIsUnderTheCrosshairNearerThanOneUnitAndTheLastCheckedIsT
         float dx;
         bool under;
     };
-    for (const Case& c : {Case{0, true}, Case{0.99f, true}, Case{1.01f, false}, Case{-0.5f, true}}) {
+    for (const Case& c :
+         {Case{0, true}, Case{0.99f, true}, Case{1.01f, false}, Case{-0.5f, true}}) {
         Place(0, c.dx);
         Away(1);
         Away(2);
@@ -316,7 +317,9 @@ protected:
         StepSeconds(0.5);
         ASSERT_TRUE(panel_->IsOpen());
     }
-    void Paint(int c) { ASSERT_TRUE(PressAt(Panel(kOutlinePanel, "main/btns/btn_" + std::to_string(c)))); }
+    void Paint(int c) {
+        ASSERT_TRUE(PressAt(Panel(kOutlinePanel, "main/btns/btn_" + std::to_string(c))));
+    }
 
     TC_Game4_ZXMN_LN* panel_ = nullptr;
     AT_IssueTask_ZXMN_LN* task_ = nullptr;
