@@ -324,8 +324,8 @@ constexpr int kHerbs = 5;
 class LNHerbTest : public LNSceneTest {
 protected:
     std::string Line(const std::vector<int>& counts) {
-        const std::vector<std::string> names = {"我还差几味药材，人参", "、细辛", "、五味子",
-                                                "、天麻",               "、山楂", "、锦灯笼"};
+        const std::vector<std::string> names = {
+            "我还差几味药材，人参", "、细辛", "、五味子", "、天麻", "、山楂", "、锦灯笼"};
         std::string line;
         for (int k = 0; k < 6; ++k)
             line += names[k] + PXUtils::AddRichColor(std::to_string(counts[k]) + "/2", "8C1111");
