@@ -5,12 +5,30 @@ other's or the hidden products' (citylayout.HIDING)."""
 
 GIVER_Y = -6
 # Slot -> x of its giver along y -6, in the plain finds' row.
-GIVER_X = {s: round(-15 + 2.15 * s, 2) for s in (5, 7, 8)}
+GIVER_X = {s: round(-15 + 2.15 * s, 2) for s in (0, 1, 3, 4, 5, 7, 8)}
 
 
 def giver(slot):
     return (GIVER_X[slot], GIVER_Y)
 
+
+# Row y -3.2: the games' openers in the place (games.py).
+CUTTING = (-14.5, -3.2)       # slot 0: the embroidery frame
+LOCK = (-11.5, -3.2)          # slot 1: the code box, shown from the grant
+STALL = (-8.3, -3.2)          # slot 2: the ice-cream stall
+STALL_SOUVENIR = (-6.9, -3.2)
+EASEL = (-4.0, -3.2)          # slot 3: the painter's easel
+# Slot 1's bell and the place it comes back to, nearly invisible, to talk.
+BELL = (-6.5, 4.2)
+BELL_BACK = (-13.5, 4.2)
+
+# Slot 6: the pagoda among the lotus pond's thirteen lily pads, where slot
+# 4's water plants pop up (games.py, chain.py).
+PAGODA = (11.0, -0.7)
+PAGODA_SOUVENIR = (11.0, 1.3)
+HOLES = [(7.6, 1.0), (9.2, 1.0), (12.8, 1.0), (14.4, 1.0),
+         (7.6, -1.0), (9.2, -1.0), (12.8, -1.0), (14.4, -1.0),
+         (7.6, -3.0), (9.2, -3.0), (11.0, -3.0), (12.8, -3.0), (14.4, -3.0)]
 
 # Row y -1.2 (between the plain finds' rows): the finds' items.
 INGREDIENTS = [(-15, -1.2), (-14, -1.2), (-13, -1.2), (-12, -1.2)]    # slot 5
