@@ -372,7 +372,8 @@ protected:
     }
     int Gourds() {
         int shown = 0;
-        for (int k = 0; k < 5; ++k) shown += ShownAt(kColouring + "gourds/gourd_" + std::to_string(k));
+        for (int k = 0; k < 5; ++k)
+            shown += ShownAt(kColouring + "gourds/gourd_" + std::to_string(k));
         return shown;
     }
 
@@ -467,7 +468,8 @@ TEST_F(HZPopUpTest, WavesOfTwoOrThreeRiseAtTheHolesAndSixFoundWin) {
     for (int i : risen) {
         bool atHole = false;
         for (const auto& hole : task_->pos)
-            atHole = atHole || (std::abs(At(Item(4, i))->Position().x - hole->Position().x) < 0.01f);
+            atHole =
+                atHole || (std::abs(At(Item(4, i))->Position().x - hole->Position().x) < 0.01f);
         EXPECT_TRUE(atHole) << i;
     }
     EXPECT_TRUE(Risen().empty()) << "each sinks 2 s after it rose";
