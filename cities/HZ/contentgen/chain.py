@@ -152,9 +152,9 @@ def floor2(ctx):
 
 # ---- floor 3 --------------------------------------------------------------------------------
 
-LINE_ENDS = [(-240, 250), (-80, 250), (80, 250), (240, 250)]
-LAUNCHER = (0, -130)
-RESTS = [(-210, -250), (-70, -250), (70, -250), (210, -250)]
+LINE_ENDS = [(-240, 215), (-80, 215), (80, 215), (240, 215)]
+LAUNCHER = (0, -110)
+RESTS = [(-210, -215), (-70, -215), (70, -215), (210, -215)]
 # The crystal each line wants, line by line (the tags' order).
 WANTED = [1, 3, 0, 2]
 
@@ -190,12 +190,12 @@ def floor3(ctx):
             {"type": "Button", "id": ctx.id(ck + "/btn"), "fields": {"interactable": False}},
             {"type": "TCSup_Game4_3_SCBGL_HZ", "id": ctx.id(ck + "/tag")}],
             rect=at(x, y, 80, 80), node_id=ctx.id(ck)))
-    launch = tap_image(ctx, f"{key}/launch", "btn_Launch", at(0, -330, 160, 70), ca.LAUNCH,
+    launch = tap_image(ctx, f"{key}/launch", "btn_Launch", at(0, -305, 160, 70), ca.LAUNCH,
                        target=ctx.ref(key), method="Z_ClickBigButton")
-    stairs = _stairs(ctx, key, ctx.ref(key), "Z_ClickStairs", at(250, -330, 100, 100))
+    stairs = _stairs(ctx, key, ctx.ref(key), "Z_ClickStairs", at(250, -295, 100, 100))
     board = ui("board", None, tracks + sockets + points + rests + crystals + [launch, stairs],
                at(0, 0, 640, 700))
-    kids = [title("雷峰塔·三层：把水晶送到同色的凹槽", 360), board]
+    kids = [title("雷峰塔·三层：把水晶送到同色的凹槽"), board]
     return LAYOUT.panel_shell(ctx, key, "TC_Game4_3_SCBGL_HZ", {
         "gameID": 6, "aT_TaskBase_SCBGL_HZ": ctx.ref("task_6"),
         "crystalTran": [ctx.ref(f"{key}/crystal{k}") for k in range(4)],
@@ -204,7 +204,7 @@ def floor3(ctx):
         "linePos_Back": [ctx.ref(f"{key}/rest{k}") for k in range(4)],
         "tCSup": [ctx.ref(f"{key}/crystal{k}/tag") for k in WANTED],
         "bigButtonImg": ctx.ref(f"{key}/launch/img"), "stairs": ctx.ref(f"{key}/stairs")},
-        kids, body_rect=at(0, 40, 680, 800))
+        kids)
 
 
 # ---- floor 4 --------------------------------------------------------------------------------

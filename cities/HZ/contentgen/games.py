@@ -70,8 +70,8 @@ def opener(ctx, key, sprite, pos, size=(1.2, 1.2)):
     return P.tap_element(ctx, key, key, sprite, pos, size)
 
 
-def skip(ctx, key, y, method="OnClickSkipButton"):
-    return P.button(ctx, key + "/skip", "btn_Skip", at(0, y, 220, 70), colour=SKIP,
+def skip(ctx, key, y, method="OnClickSkipButton", width=220, x=0):
+    return P.button(ctx, key + "/skip", "btn_Skip", at(x, y, width, 60), colour=SKIP,
                     target=ctx.ref(key), method=method, words="看广告跳过", active=False)
 
 
@@ -109,7 +109,8 @@ def cutting_panel(ctx):
                 rect=at(x, -175, 40, 30)) for k, x in enumerate(THREAD_XS)]
     cover = tap_image(ctx, f"{key}/cover", "cover", at(0, 0, 580, 380), ga.COVER,
                       target=ctx.ref(key), method="Z_ClickBox")
-    threads = ui("threads", None, lines + order + [cover], at(0, -20, 600, 400))
+    # The lifted cloth slides out of the frame, clipped by it.
+    threads = ui("threads", [{"type": "RectClip"}], lines + order + [cover], at(0, -20, 600, 400))
     blade = P.image(ctx, f"{key}/blade", "blade", ga.BLADE, at(20, 10, 60, 16),
                     colour=(0.5, 0.55, 0.6, 1))
     scissor = P.image(ctx, f"{key}/scissor", "scissor", ga.SCISSORS, at(250, -260, 90, 90),
@@ -162,8 +163,8 @@ def lock_panel(ctx):
 # ---- the ice-cream catch (slot 2) ------------------------------------------------------------
 
 LANE_XS = [-240, -80, 80, 240]
-DROP_Y = 420                # the lanes' managers; drops fall from here
-CONE_Y = DROP_Y - 572 - 48  # the cone's middle, its top at the catch band
+DROP_Y = 300                # the lanes' managers; drops fall from here
+CONE_Y = DROP_Y - 572 - 38  # the cone's middle, its top at the catch band
 FIRST_DELAYS = [0.3, 1.05, 1.8, 2.55]
 FALL_SPEED = 200            # canvas units a second
 DROP_SECONDS = 3
@@ -194,17 +195,17 @@ def catch_panel(ctx):
                          70, 40), active=False) for k in range(6)]
     cone = ui("cone", [{"type": "Image", "fields": {"color": list(WHITE), "raycastTarget": False,
                                                      "sprite": ga.CONE}}],
-              layers, at(0, CONE_Y, 90, 120), node_id=ctx.id(f"{key}/cone"))
+              layers, at(0, CONE_Y, 80, 100), node_id=ctx.id(f"{key}/cone"))
     places_ = [ui(f"place_{m}", None, None, at(x, CONE_Y, 10, 10),
                   node_id=ctx.id(f"{key}/place{m}")) for m, x in enumerate(LANE_XS)]
     lanes = [_lane(ctx, key, m, x) for m, x in enumerate(LANE_XS)]
-    arrows = [tap_image(ctx, f"{key}/left", "btn_Left", at(-160, -360, 150, 80), ga.ARROW_L,
+    arrows = [tap_image(ctx, f"{key}/left", "btn_Left", at(-175, -390, 150, 60), ga.ARROW_L,
                         target=ctx.ref(key), method="Z_ClickLeft"),
-              tap_image(ctx, f"{key}/right", "btn_Right", at(160, -360, 150, 80), ga.ARROW_R,
+              tap_image(ctx, f"{key}/right", "btn_Right", at(175, -390, 150, 60), ga.ARROW_R,
                         target=ctx.ref(key), method="Z_ClickRight")]
     recipe = "、".join(ga.INGREDIENT_NAMES[:4]) + "，再加" + "和".join(ga.INGREDIENT_NAMES[4:])
-    kids = [title("西湖冰淇淋", 530), hint("依次接住" + recipe, 480)] + lanes + places_ \
-        + [cone] + arrows + [skip(ctx, key, -470, "SeeAd")]
+    kids = [title("西湖冰淇淋", 395), hint("依次接住" + recipe, 350)] + lanes + places_ \
+        + [cone] + arrows + [skip(ctx, key, -390, "SeeAd", 180)]
     return LAYOUT.panel_shell(ctx, key, "TC_Game2_BQLJS_HZ", {
         "gameID": 2, "aT_TaskBase_BQLJS_HZ": ctx.ref("task_2"), "sprites": list(ga.INGREDIENTS),
         "tianTong": ctx.ref(f"{key}/cone"),
@@ -212,7 +213,7 @@ def catch_panel(ctx):
         "buttonImg": [ctx.ref(f"{key}/left/img"), ctx.ref(f"{key}/right/img")],
         "yuancailiao_Tiantong": [ctx.ref(f"{key}/layer{k}#node") for k in range(6)],
         "tC_DropMgr_BQLJS_HZs": [ctx.ref(f"{key}/lane{m}") for m in range(4)],
-        "skipButton": ctx.ref(f"{key}/skip")}, kids, body_rect=at(0, 0, 680, 1160))
+        "skipButton": ctx.ref(f"{key}/skip")}, kids, body_rect=at(0, 150, 680, 860))
 
 
 # ---- the colouring (slot 3) ------------------------------------------------------------------
@@ -250,7 +251,7 @@ def colouring_nodes(ctx):
 def _part(ctx, key, r, c):
     pkey = f"{key}/part{r}_{c}"
     colour = [v / 255 for v in FOUR[start_colour(r, c)]] + [1]
-    x, y = -262.5 + 75 * c, 112.5 - 75 * r
+    x, y = -262.5 + 75 * c, 112.5 - 75 * r  # in the mask, 4 x 8 of 75
     return ui(f"part_{r}_{c}", [
         {"type": "Image", "id": ctx.id(pkey + "/img"),
          "fields": {"color": colour, "raycastTarget": False, "sprite": ga.PART}},
@@ -264,30 +265,30 @@ def _part(ctx, key, r, c):
 def colouring_panel(ctx):
     key = "tc_3"
     parts = [_part(ctx, key, r, c) for r in range(ROWS) for c in range(COLS)]
-    mask = ui("mask", None, parts, at(0, 40, 600, 300))
+    mask = ui("mask", None, parts, at(0, 15, 600, 300))
     colours = []
     for k, rgb in enumerate(FOUR):
-        check = P.image(ctx, f"{key}/check{k}", "check", ga.CHECK, at(0, 50, 30, 30),
+        check = P.image(ctx, f"{key}/check{k}", "check", ga.CHECK, at(35, 20, 30, 30),
                         active=k == 0)
         colours.append(tap_image(ctx, f"{key}/colour{k}", f"colour_{k}",
-                                 at(-180 + 120 * k, -200, 90, 60), ga.PART,
+                                 at(-180 + 120 * k, -190, 90, 60), ga.PART,
                                  [v / 255 for v in rgb] + [1], raycast=False, children=[check]))
     gourds = [P.image(ctx, f"{key}/gourd{k}", f"gourd_{k}", ga.GOURD,
-                      at(-120 + 60 * k, 250, 50, 62)) for k in range(5)]
+                      at(-120 + 60 * k, 200, 50, 62)) for k in range(5)]
     tips_text = ui("Text", [text("", 22, DARK)], rect=at(0, 0, 560, 70))
-    tips = P.image(ctx, f"{key}/tips", "tips", ga.PAPER, at(0, 330, 600, 80),
+    tips = P.image(ctx, f"{key}/tips", "tips", ga.PAPER, at(0, 275, 600, 80),
                    children=[tips_text])
     tips["scale"] = [1, 0, 1]
-    sample_mask = P.image(ctx, f"{key}/zhezhao2", "zhezhao_Second", None, at(-200, -300, 240, 140),
-                          colour=(0, 0, 0, 0.3), active=False)
-    sample = P.image(ctx, f"{key}/body2", "body_Second", ga.SAMPLE, at(-200, -300, 200, 120))
+    sample_mask = P.image(ctx, f"{key}/zhezhao2", "zhezhao_Second", None,
+                          at(-200, -295, 230, 130), colour=(0, 0, 0, 0.3), active=False)
+    sample = P.image(ctx, f"{key}/body2", "body_Second", ga.SAMPLE, at(-200, -295, 200, 110))
     sample["scale"] = [0, 0, 1]
-    trigger = tap_image(ctx, f"{key}/chufa", "btn_Sample", at(-200, -390, 160, 50), None, BTN,
+    trigger = tap_image(ctx, f"{key}/chufa", "btn_Sample", at(20, -295, 150, 60), None, BTN,
                         target=ctx.ref(key), method="OpenSecondTC", words="看样图")
-    kids = [title("给脸谱涂色：五次内涂成一种颜色", 400), tips,
+    kids = [title("给脸谱涂色：五次内涂成一种颜色", 340), tips,
             ui("colours", None, colours, at(0, 0, 600, 100)),
             ui("gourds", None, gourds, at(0, 0, 400, 80)), mask,
-            sample_mask, sample, trigger, skip(ctx, key, -300)]
+            sample_mask, sample, trigger, skip(ctx, key, -295, width=180, x=210)]
     return LAYOUT.panel_shell(ctx, key, "TC_Game3_LP_HZ", {
         "gameID": 3, "aT_IssueTask_LP_HZ": ctx.ref("task_3"),
         "images": [ctx.ref(f"{key}/part{r}_{c}/img") for r in range(ROWS) for c in range(COLS)],
@@ -296,7 +297,7 @@ def colouring_panel(ctx):
         "hulu": [ctx.ref(f"{key}/gourd{k}#node") for k in range(5)],
         "tips": ctx.ref(f"{key}/tips#node"), "zhezhao_Second": ctx.ref(f"{key}/zhezhao2#node"),
         "body_Second": ctx.ref(f"{key}/body2#node"), "chufaImg": ctx.ref(f"{key}/chufa/img"),
-        "skipButton": ctx.ref(f"{key}/skip")}, kids, body_rect=at(0, 40, 680, 900))
+        "skipButton": ctx.ref(f"{key}/skip")}, kids, body_rect=at(0, 90, 680, 760))
 
 
 # ---- the pop-ups (slot 4) --------------------------------------------------------------------

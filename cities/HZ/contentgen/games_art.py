@@ -40,7 +40,7 @@ def pictures(localization):
         P("prop", EASEL, "画架", (110, 130), colour=(200, 160, 100)),
         P("disc", LILY, None, (90, 60), colour=(90, 160, 90)),
         P("plain", THREAD, None, (16, 200)),
-        P("label", THREAD_CUT, "断", (30, 200), colour=(200, 180, 160)),
+        P("ring", THREAD_CUT, None, (16, 200)),
         P("label", SCISSORS, "剪刀", (90, 90), colour=(180, 190, 200)),
         P("plain", BLADE, None, (60, 16)),
         P("label", COVER, "掀开盖布", (560, 380), colour=(170, 60, 60)),
