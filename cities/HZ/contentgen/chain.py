@@ -45,7 +45,7 @@ def _rgb(c, a=1):
 
 
 def nodes(ctx):
-    return [P.tap_element(ctx, "pagoda_6", "pagoda_6", ca.PAGODA, places.PAGODA, (1.4, 1.8)),
+    return [P.tap_element(ctx, "pagoda_6", "pagoda_6", ca.PAGODA, places.PAGODA, (1.2, 1.6)),
             LAYOUT.souvenir(ctx, 6, _v(*places.PAGODA_SOUVENIR)),
             task(ctx, 6, "AT_TaskBase_SCBGL_HZ", 0, {
                 "elementContent": ctx.ref("pagoda_6/content"), "tcIndex": FIRST_STAGE},
