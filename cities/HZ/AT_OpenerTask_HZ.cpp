@@ -10,6 +10,9 @@ void AT_OpenerTask_HZ::Describe(engine::Fields<AT_OpenerTask_HZ>& f) {
 void AT_OpenerTask_HZ::OnCreate() {
     AT_IssueTask::OnCreate();
     hzsteps::BindOpener(elementContent, gameID_);
+    // A scene cannot author a switched-off collider: the element waits here
+    // for the grant.
+    hzsteps::SetOpener(elementContent, false);
 }
 
 void AT_OpenerTask_HZ::InitATItem() {

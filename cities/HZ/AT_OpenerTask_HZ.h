@@ -7,7 +7,8 @@
 #include "level/tasks/AT_IssueTask.h"
 
 // A giver task whose scene element opens its game panel from the grant to
-// the completion, the giving up or the time-out; the time-out also stops
+// the completion, the giving up or the time-out (its collider is off until
+// the grant); the time-out also stops
 // the game, so a late win completes nothing.
 class AT_OpenerTask_HZ : public AT_IssueTask {
 public:

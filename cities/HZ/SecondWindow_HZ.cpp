@@ -7,7 +7,6 @@ void SecondWindow_HZ::Describe(engine::Fields<SecondWindow_HZ>& f) {
     f.Field("obj_Main", &SecondWindow_HZ::obj_Main);
     f.Field("obj_Zhezhao", &SecondWindow_HZ::obj_Zhezhao);
     f.Field("obj_Close", &SecondWindow_HZ::obj_Close);
-    f.Method("CloseWindow", &SecondWindow_HZ::CloseWindow);
 }
 
 void SecondWindow_HZ::OnCreate() {

@@ -16,7 +16,8 @@ class TC_DropMgr_BQLJS_HZ;
 // Panel 2, the catch game: ingredients fall down four lanes; the cone,
 // moved a lane a tap, must catch types 0, 1, 2, 3 in turn and then 4 and 5
 // in either order. A wrong catch loses (with a retry); the sixth layer wins
-// and shows the task's souvenir in the scene.
+// and shows the task's souvenir in the scene. The skip's ad holds the game
+// still while it plays.
 class TC_Game2_BQLJS_HZ : public BaseGamePanel {
 public:
     static void Describe(engine::Fields<TC_Game2_BQLJS_HZ>& f);
@@ -41,6 +42,9 @@ public:
     void OpenGameWindow(std::function<void()> action) override;
     void SkipGame() override;
 
+    // The skip button's tap: the ad of the panel's skip, the lanes standing
+    // still while it plays; a watched one skips, else the game goes on.
+    void SeeAd();
     void Z_ClickLeft();
     void Z_ClickRight();
     void ShowTianTong();
@@ -77,4 +81,7 @@ private:
     void SetButtons(bool on);
     void Won();
     void Start();
+
+    bool adPlaying_ = false;   // the skip's ad is on screen
+    bool runAfterAd_ = false;  // the game runs again when it ends
 };

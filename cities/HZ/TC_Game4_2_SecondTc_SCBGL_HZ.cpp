@@ -16,6 +16,8 @@
 void TC_Game4_2_SecondTc_SCBGL_HZ::Describe(engine::Fields<TC_Game4_2_SecondTc_SCBGL_HZ>& f) {
     using T = TC_Game4_2_SecondTc_SCBGL_HZ;
     f.Base<SecondWindow_HZ>();
+    // The base is no component of its own: its close is bound here.
+    f.Method("CloseWindow", &SecondWindow_HZ::CloseWindow);
     f.Field("images", &T::images);
     f.Field("diImgs", &T::diImgs);
     f.Field("slots", &T::slots);

@@ -11,6 +11,8 @@
 void TC_Game4_4_SecondTc_SCBGL_HZ::Describe(engine::Fields<TC_Game4_4_SecondTc_SCBGL_HZ>& f) {
     using T = TC_Game4_4_SecondTc_SCBGL_HZ;
     f.Base<SecondWindow_HZ>();
+    // The base is no component of its own: its close is bound here.
+    f.Method("CloseWindow", &SecondWindow_HZ::CloseWindow);
     f.Field("tC_Game4_4_SCBGL_HZ", &T::tC_Game4_4_SCBGL_HZ);
     f.Field("guangxiao", &T::guangxiao);
     f.Field("buttonImgZero", &T::buttonImgZero);

@@ -4,8 +4,13 @@
 # merges these into the configuration tables. The per-visit trigger lists
 # this module does not set are citykit.DEFAULTS'.
 #
-# Slots (index = souvenir relative id): each holds a plain giver find task
-# ("plain" in __init__.py) until an area of the city's takes it.
+# Slots (index = souvenir relative id), by the area that fills them:
+#   games.py: the cutting (slot 0), the sound clue and lock (1), the catch
+#     (2, no giver), the colouring (3) and the pop-ups (4).
+#   chain.py: the pagoda's five floors (6, no giver).
+#   finds.py: the vinegar fish (5), the props (7), the display (8) and the
+#     bells (9, no giver).
+#   tasks (the city's table): the plain finds (slots 10 to 14).
 
 import sys
 
@@ -17,14 +22,21 @@ CITY_ID = 18
 
 _row, _find_task, _place_task = cityconfig.task_row, cityconfig.find_task, cityconfig.place_task
 
+
+
+def _scripted_task(slot, name):
+    """A giver whose task is played in a game: nothing to count."""
+    return _row(slot, name, True, False, False, False, False)
+
+
 AT_CONFIG = [
-    _find_task(0, "任务1"),
-    _find_task(1, "任务2"),
-    _find_task(2, "任务3"),
-    _find_task(3, "任务4"),
-    _find_task(4, "任务5"),
+    _scripted_task(0, "剪丝线"),
+    _scripted_task(1, "钟声密码"),
+    _place_task(2, "西湖冰淇淋"),
+    _scripted_task(3, "涂脸谱"),
+    _find_task(4, "水八仙"),
     _find_task(5, "西湖醋鱼"),
-    _find_task(6, "任务7"),
+    _place_task(6, "雷峰塔"),
     _find_task(7, "白娘子道具"),
     _find_task(8, "花好月圆"),
     _row(9, "灵隐钟声", False, True, True, True, True),
@@ -35,15 +47,23 @@ AT_CONFIG = [
     _find_task(14, "任务15"),
 ]
 
+# Four givers a visit: the twelve givers over three visits, the three
+# tasks without a giver besides.
+MAX_TRIGGER_COUNT = 4
+
 # name, request, thank-you line, failure line; by slot.
 AT_TEXTS = [
-    ("任务1", "帮我找到两个物品1吧！", "物品1找到了，这个送给你。", "物品1没找齐，下次再来吧。"),
-    ("任务2", "帮我找到两个物品2吧！", "物品2找到了，这个送给你。", "物品2没找齐，下次再来吧。"),
-    ("任务3", "帮我找到两个物品3吧！", "物品3找到了，这个送给你。", "物品3没找齐，下次再来吧。"),
-    ("任务4", "帮我找到两个物品4吧！", "物品4找到了，这个送给你。", "物品4没找齐，下次再来吧。"),
-    ("任务5", "帮我找到两个物品5吧！", "物品5找到了，这个送给你。", "物品5没找齐，下次再来吧。"),
+    ("剪丝线", "绣好的西湖图要收线了，帮我按绣谱剪断那八根丝线吧！", "线剪得真齐，这个送给你。",
+     "线剪乱了，下次再来吧。"),
+    ("钟声密码", "我的密码箱打不开了，密码藏在断桥的铃声里，帮我找找铜铃！", "箱子开了，这个送给你。",
+     "箱子还锁着，下次再来吧。"),
+    ("西湖冰淇淋", "", "", ""),
+    ("涂脸谱", "帮我把这张脸谱涂成一种颜色，只能换五次颜色哦！", "涂得真匀，这个送给你。",
+     "没涂好，下次再来吧。"),
+    ("水八仙", "荷塘里的水八仙冒出来了，帮我捞六样，小心别碰到青蛙和乌龟！", "都捞齐了，这个送给你。",
+     "碰到捣乱的了，下次再来吧。"),
     ("西湖醋鱼", "我想做西湖醋鱼给我媳妇吃，帮我找找材料。", "材料齐了，这个送给你。", "材料没找齐，下次再来吧。"),
-    ("任务7", "帮我找到两个物品7吧！", "物品7找到了，这个送给你。", "物品7没找齐，下次再来吧。"),
+    ("雷峰塔", "", "", ""),
     ("白娘子道具", "道具呢？快帮我找齐道具！", "道具齐了，这个送给你。", "道具没找齐，下次再来吧。"),
     ("花好月圆", "帮我把花灯和月饼找回来摆好吧！", "都摆好了，这个送给你。", "没摆齐，下次再来吧。"),
     ("灵隐钟声", "钟声响过两次，铜钟和木鱼才会现身。", "找到了，纪念品出现了。", "没找齐，下次再来吧。"),
@@ -63,7 +83,8 @@ DYNAMIC_TEXTS = {
     1800: "《白娘子》第一百八十幕马上开拍了,道具呢？道具呢！道具蛇", 1801: "、法海帽",
     1802: "、白头纱", 1803: "、还有金钵", 1804: "，快快快！",
     # the sound clue (slot 1)
-    1805: "这声音……是断桥边的老钟！", 1806: "你听到那段声音了吗？密码就藏在里面。",
+    # The clue's silent placeholder clip rings 1 3 1 2 1; the found bell says so.
+    1805: "叮——叮叮叮——叮——叮叮——叮：一、三、一、二、一。", 1806: "你听到那段铃声了吗？密码就藏在里面。",
     1807: "仔细听，声音里藏着密码……",
     # the pop-ups (slot 4)
     1808: "点到了捣乱的东西！",
@@ -89,7 +110,8 @@ DYNAMIC_TEXTS = {
 # each area appends to its own line.
 ITEM_NAMES = ["物品1", "物品2", "物品3", "物品4", "物品5", "物品6", "物品7", "物品8", "物品9", "物品10", "物品11", "物品12", "物品13", "物品14", "物品15",
               "草鱼", "米醋", "酱油", "淀粉", "道具蛇", "法海帽", "白头纱", "金钵",
-              "花灯", "月饼", "荷花", "桂花", "玉兔", "铜钟", "木鱼"]
+              "花灯", "月饼", "荷花", "桂花", "玉兔", "铜钟", "木鱼",
+              "铜铃", "茭白", "莲藕", "水芹", "芡实", "慈姑", "荸荠", "青蛙", "乌龟", "小白蛇"]
 ITEM_NAME_FIRST_ID = 4000 + 100 * CITY_ID
 
 

@@ -20,7 +20,13 @@ TEST(HZCityContent, TheRowTheTextsAndTheSceneAgree) {
 
     std::map<int, std::string> want;
     for (int slot = 0; slot < 15; ++slot) want[slot] = "AT_IssueTask";
+    want[0] = "AT_IssueTask_FBTK_HZ";
+    want[1] = "AT_IssueTask_DJJ_HZ";
+    want[2] = "AT_TaskBase_BQLJS_HZ";
+    want[3] = "AT_IssueTask_LP_HZ";
+    want[4] = "AT_IssueTask_LFTMX_HZ";
     want[5] = "AT_IssueTask_WNZL_HZ";
+    want[6] = "AT_TaskBase_SCBGL_HZ";
     want[7] = "AT_IssueTask_DJJS_HZ";
     want[8] = "AT_IssueTask_HHYK_HZ";
     want[9] = "AT_TaskBase_LZJB_HZ";
@@ -40,17 +46,17 @@ TEST_F(HZScene, APlainFindIsAskedFoundAndRewardedOnTheCitysTaskManager) {
     LoadShipped();
     ASSERT_TRUE(Tasks());
     EXPECT_EQ(typeid(*Tasks()), typeid(ATBaseMananger));
-    auto* task = Get<AT_IssueTask>(TaskPath(0));
+    auto* task = Get<AT_IssueTask>(TaskPath(10));
     ASSERT_TRUE(task);
-    Ask(0, 2.5);
+    Ask(10, 2.5);
     ASSERT_TRUE(task->isTaskTrigger);
     for (int i = 0; i < 2; ++i) {
-        EXPECT_TRUE(TapOn(Item(0, i))) << i;
+        EXPECT_TRUE(TapOn(Item(10, i))) << i;
         StepSeconds(1);
     }
     EXPECT_TRUE(task->isTaskEnd);
-    TakeReward(0);
-    EXPECT_TRUE(Taken(0));
+    TakeReward(10);
+    EXPECT_TRUE(Taken(10));
 }
 
 }  // namespace
