@@ -30,14 +30,12 @@ TEST(HZCityContent, TheRowTheTextsAndTheSceneAgree) {
 class HZScene : public hzscene::HZSceneTest {};
 
 TEST_F(HZScene, EveryTapTargetRestsInViewClearOfTheEdgesAndTheBottomBar) {
-    Finished({});
-    LoadShipped();
+    Visit();
     ExpectTapTargetsInReach(40);
 }
 
 TEST_F(HZScene, APlainFindIsAskedFoundAndRewardedOnTheCitysTaskManager) {
-    Finished({});
-    LoadShipped();
+    Visit();
     ASSERT_TRUE(Tasks());
     EXPECT_EQ(typeid(*Tasks()), typeid(ATBaseMananger));
     auto* task = Get<AT_IssueTask>(TaskPath(0));

@@ -25,14 +25,12 @@ TEST(JLCityContent, TheRowTheTextsAndTheSceneAgree) {
 class JLScene : public jlscene::JLSceneTest {};
 
 TEST_F(JLScene, EveryTapTargetRestsInViewClearOfTheEdgesAndTheBottomBar) {
-    Finished({});
-    LoadShipped();
+    Visit();
     ExpectTapTargetsInReach(40);
 }
 
 TEST_F(JLScene, APlainFindIsAskedFoundAndRewardedOnTheCitysTaskManager) {
-    Finished({});
-    LoadShipped();
+    Visit();
     EXPECT_NE(dynamic_cast<ATBaseMananger_JL*>(Tasks()), nullptr);
     auto* task = Get<AT_IssueTask>(TaskPath(0));
     ASSERT_TRUE(task);

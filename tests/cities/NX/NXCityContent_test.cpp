@@ -29,14 +29,12 @@ TEST(NXCityContent, TheRowTheTextsAndTheSceneAgree) {
 class NXScene : public nxscene::NXSceneTest {};
 
 TEST_F(NXScene, EveryTapTargetRestsInViewClearOfTheEdgesAndTheBottomBar) {
-    Finished({});
-    LoadShipped();
+    Visit();
     ExpectTapTargetsInReach(40);
 }
 
 TEST_F(NXScene, APlainFindIsAskedFoundAndRewardedOnTheCitysTaskManager) {
-    Finished({});
-    LoadShipped();
+    Visit();
     EXPECT_NE(dynamic_cast<ATBaseManager_NX*>(Tasks()), nullptr);
     auto* task = Get<AT_IssueTask>(TaskPath(14));
     ASSERT_TRUE(task);

@@ -29,14 +29,12 @@ TEST(TWCityContent, TheRowTheTextsAndTheSceneAgree) {
 class TWScene : public twscene::TWSceneTest {};
 
 TEST_F(TWScene, EveryTapTargetRestsInViewClearOfTheEdgesAndTheBottomBar) {
-    Finished({});
-    LoadShipped();
+    Visit();
     ExpectTapTargetsInReach(40);
 }
 
 TEST_F(TWScene, APlainFindIsAskedFoundAndRewardedOnTheCitysTaskManager) {
-    Finished({});
-    LoadShipped();
+    Visit();
     EXPECT_NE(dynamic_cast<LevelSceneMananger_TW*>(LevelSceneMananger::Instance()), nullptr);
     auto* task = Get<AT_IssueTask>(TaskPath(8));
     ASSERT_TRUE(task);
