@@ -9,7 +9,6 @@
 #include <typeinfo>
 
 #include "level/tasks/ATBaseMananger.h"
-#include "level/tasks/AT_IssueTask.h"
 #include "tests/cities/HZ/HZSceneFixture.h"
 #include "tests/support/data/CitySceneTasks.h"
 
@@ -38,17 +37,7 @@ TEST_F(HZScene, APlainFindIsAskedFoundAndRewardedOnTheCitysTaskManager) {
     Visit();
     ASSERT_TRUE(Tasks());
     EXPECT_EQ(typeid(*Tasks()), typeid(ATBaseMananger));
-    auto* task = Get<AT_IssueTask>(TaskPath(0));
-    ASSERT_TRUE(task);
-    Ask(0, 2.5);
-    ASSERT_TRUE(task->isTaskTrigger);
-    for (int i = 0; i < 2; ++i) {
-        EXPECT_TRUE(TapOn(Item(0, i))) << i;
-        StepSeconds(1);
-    }
-    EXPECT_TRUE(task->isTaskEnd);
-    TakeReward(0);
-    EXPECT_TRUE(Taken(0));
+    ExpectPlainFindPlays(0);
 }
 
 }  // namespace

@@ -8,7 +8,6 @@
 #include <string>
 
 #include "cities/JL/ATBaseMananger_JL.h"
-#include "level/tasks/AT_IssueTask.h"
 #include "tests/cities/JL/JLSceneFixture.h"
 #include "tests/support/data/CitySceneTasks.h"
 
@@ -32,17 +31,7 @@ TEST_F(JLScene, EveryTapTargetRestsInViewClearOfTheEdgesAndTheBottomBar) {
 TEST_F(JLScene, APlainFindIsAskedFoundAndRewardedOnTheCitysTaskManager) {
     Visit();
     EXPECT_NE(dynamic_cast<ATBaseMananger_JL*>(Tasks()), nullptr);
-    auto* task = Get<AT_IssueTask>(TaskPath(0));
-    ASSERT_TRUE(task);
-    Ask(0, 2.5);
-    ASSERT_TRUE(task->isTaskTrigger);
-    for (int i = 0; i < 2; ++i) {
-        EXPECT_TRUE(TapOn(Item(0, i))) << i;
-        StepSeconds(1);
-    }
-    EXPECT_TRUE(task->isTaskEnd);
-    TakeReward(0);
-    EXPECT_TRUE(Taken(0));
+    ExpectPlainFindPlays(0);
 }
 
 }  // namespace

@@ -35,6 +35,7 @@
 #include "level/popups/GameAgainTC.h"
 #include "level/tasks/ATBaseMananger.h"
 #include "level/tasks/AT_CollectElement.h"
+#include "level/tasks/AT_IssueTask.h"
 #include "level/tasks/AT_TaskBase.h"
 #include "tests/data/CFGTestContent.h"
 #include "tests/engine/content/ContentTestFiles.h"
@@ -337,6 +338,20 @@ void CitySceneTest::ExpectTapTargetsInReach(size_t atLeast) {
             << name << " at (" << p.x << ", " << p.y << ") rests at screen (" << s.x << ", " << s.y
             << ")";
     }
+}
+
+void CitySceneTest::ExpectPlainFindPlays(int slot) {
+    auto* task = TaskAt<AT_IssueTask>(slot);
+    ASSERT_TRUE(task) << "slot " << slot;
+    Ask(slot, 2.5);
+    ASSERT_TRUE(task->isTaskTrigger);
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_TRUE(TapOn(Item(slot, i))) << i;
+        StepSeconds(1);
+    }
+    EXPECT_TRUE(task->isTaskEnd);
+    TakeReward(slot);
+    EXPECT_TRUE(Taken(slot));
 }
 
 LevelCommonEffectMgr* CitySceneTest::Popups() {

@@ -177,6 +177,9 @@ protected:
     // fifth), with the view as near as it rests after a drag: it springs back
     // from the boundary's margin, so a target near the boundary may never show.
     void ExpectTapTargetsInReach(size_t atLeast);
+    // The plain find of `slot` (a giver asking for two items) plays by taps:
+    // asked, both items found, the reward taken.
+    void ExpectPlainFindPlays(int slot);
 
     // The pop-ups of the level loaded last.
     static LevelCommonEffectMgr* Popups();
