@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -8,6 +9,10 @@
 #include "engine/core/Component.h"
 #include "engine/core/Node.h"
 #include "engine/core/Object.h"
+
+namespace engine {
+class Button;
+}
 
 // Null-safe steps on the parts of a scene, shared by the level's pop-ups and
 // panels and by the cities. A part is a node, a component (shown and hidden
@@ -71,6 +76,27 @@ template <class P>
 bool IsShown(const P& part) {
     engine::Node* n = NodeOf(part);
     return n && n->ActiveSelf();
+}
+
+// The button of a part: a button's own handle, else the button on the
+// part's node; null when there is none.
+engine::Button* ButtonOf(engine::Node* node);
+engine::Button* ButtonOf(const engine::Handle<engine::Button>& button);
+template <class T>
+engine::Button* ButtonOf(const engine::Handle<T>& part) {
+    return ButtonOf(NodeOf(part));
+}
+
+// The press of `button` runs `press` while `owner` lives; no button: nothing.
+void BindPress(engine::Button* button, const engine::Object* owner, std::function<void()> press);
+// Scene calls carry no argument: the press of the button of parts[i] is
+// bound here to press(i), while `owner` lives; a part without one is passed
+// over.
+template <class P>
+void BindPresses(const std::vector<P>& parts, const engine::Object* owner,
+                 const std::function<void(int)>& press) {
+    for (size_t i = 0; i < parts.size(); ++i)
+        BindPress(ButtonOf(parts[i]), owner, [press, k = static_cast<int>(i)] { press(k); });
 }
 
 // What a missing dynamic text is worth saying.

@@ -179,13 +179,7 @@ void ADMgr::SetLevelAdStateHook(LevelAdStateFn hook) {
 }
 
 void ADMgr::ShowTips(const std::string& text, bool blockInput) {
-    TipsMgr* tips = TipsMgr::Instance();
-    TipsFcService* fc = tips ? tips->GetTipsFc() : nullptr;
-    if (!fc) {
-        Log::Warning("ADMgr: no toast to show \"" + text + "\"");
-        return;
-    }
-    fc->OpenWindow(text, blockInput);
+    if (!TipsMgr::Toast(text, blockInput)) Log::Warning("ADMgr: no toast to show \"" + text + "\"");
 }
 
 QV_COMPONENT(ADMgr);

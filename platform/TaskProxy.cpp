@@ -26,12 +26,7 @@ std::string Format1(std::string pattern, const std::string& value) {
 // The hall's tip pop-up comes with the hall scene; until then the message
 // shows as a toast and gold goes straight into the save.
 void ShowTip(const std::string& text) {
-    TipsMgr* tips = TipsMgr::Instance();
-    TipsFcService* fc = tips ? tips->GetTipsFc() : nullptr;
-    if (fc)
-        fc->OpenWindow(text, false);
-    else
-        engine::Log::Info(text);
+    if (!TipsMgr::Toast(text, false)) engine::Log::Info(text);
 }
 
 void SendClaimEvent(const char* type, const char* count) {

@@ -160,9 +160,7 @@ void AT_IssueTask_LSWO_CQ::ShowRequest() {
 }
 
 void AT_IssueTask_LSWO_CQ::InitATItem() {
-    if (AT_TaskItem* speaker = ItemAt(0)) {
-        PXUtils::SetLocalPositionZ(speaker->GetNode(), -4.0f);
-        speaker->InitControlAndID(this);
+    if (AT_TaskItem* speaker = TakeItem(0)) {
         speaker->isShowTipsEffect = false;
         if (::ElementContent* content = speaker->ElementContent()) {
             content->SetBoxState(true);

@@ -11,7 +11,6 @@
 #include "engine/random/RandomGenerator.h"
 #include "engine/tween/NodeTweens.h"
 #include "engine/tween/TweenManager.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTweens.h"
@@ -51,10 +50,7 @@ int Game1_JGGG_CQ::PanOfId(int foodId) {
 void Game1_JGGG_CQ::OnCreate() {
     BaseGamePanel::OnCreate();
     // Pan button i reports pan i.
-    for (int i = 0; i < static_cast<int>(clickBtns.size()); ++i)
-        if (engine::Image* img = At(clickBtns, i))
-            if (auto* b = img->GetNode()->GetComponent<engine::Button>())
-                b->Clicked().Add(engine::Guard(this, [this, i] { ClickPan(i); }));
+    nodesteps::BindPresses(clickBtns, this, [this](int i) { ClickPan(i); });
 }
 
 void Game1_JGGG_CQ::InitList() {
@@ -193,10 +189,7 @@ void Game1_JGGG_CQ::RightFeedback() {
                           if (nowRound > 2) {
                               panelsteps::ShowWin(TaskSlot(), engine::Guard(this, [this] {
                                                       CloseWindow();
-                                                      AT_IssueTask_JGGG_CQ* task =
-                                                          aT_IssueTask_JGGG_CQ.Get();
-                                                      if (task && !task->IsTaskOver())
-                                                          task->CompleteTask({0, 0, 0});
+                                                      CompletePanelTask();
                                                   }));
                               return;
                           }

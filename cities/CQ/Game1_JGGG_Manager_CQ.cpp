@@ -59,10 +59,7 @@ std::vector<int>& Game1_JGGG_Manager_CQ::RoundList(int round) {
 void Game1_JGGG_Manager_CQ::OnCreate() {
     BaseGamePanel::OnCreate();
     // Pot button i reports pot i.
-    for (int i = 0; i < static_cast<int>(potButtons.size()); ++i)
-        if (engine::Node* n = nodesteps::At(potButtons, i))
-            if (auto* b = n->GetComponent<engine::Button>())
-                b->Clicked().Add(engine::Guard(this, [this, i] { ClickPotBtn(i); }));
+    nodesteps::BindPresses(potButtons, this, [this](int i) { ClickPotBtn(i); });
 }
 
 void Game1_JGGG_Manager_CQ::OpenGameWindow(std::function<void()> action) {
@@ -242,8 +239,7 @@ void Game1_JGGG_Manager_CQ::NextRound(int round) {
 void Game1_JGGG_Manager_CQ::Win(float delay) {
     auto won = engine::Guard(this, [this] {
         panelsteps::ShowWin(TaskSlot(), engine::Guard(this, [this] {
-                                AT_IssueTask_JGGG_CQ* task = aT_IssueTask_JGGG_CQ.Get();
-                                if (task && !task->IsTaskOver()) task->CompleteTask({0, 0, 0});
+                                CompletePanelTask();
                                 CloseWindow();
                             }));
     });

@@ -223,8 +223,7 @@ void Game2_SSQQ_CQ::Win() {
     decided_ = true;
     panelsteps::ShowWin(TaskSlot(), engine::Guard(this, [this] {
                             CloseAllBtns();
-                            AT_IssueTask_SSQQ_CQ* task = aT_IssueTask_SSQQ_CQ.Get();
-                            if (task && !task->IsTaskOver()) task->CompleteTask({0, 0, 0});
+                            CompletePanelTask();
                             HideSkip();
                         }));
 }

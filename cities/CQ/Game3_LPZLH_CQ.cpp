@@ -11,7 +11,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "foundation/PXUtils.h"
-#include "foundation/startup/TipsFcService.h"
 #include "foundation/startup/TipsMgr.h"
 #include "level/NodeSteps.h"
 #include "level/minigames/PanelLoseFlow.h"
@@ -39,16 +38,6 @@ void Game3_LPZLH_CQ::Describe(engine::Fields<Game3_LPZLH_CQ>& f) {
 
 AT_TaskBase* Game3_LPZLH_CQ::PanelTask() const {
     return aT_IssueTask_LPZLH_CQ.Get();
-}
-
-void Game3_LPZLH_CQ::Toast(int textId) {
-    if (TipsMgr* tips = TipsMgr::Instance())
-        if (TipsFcService* toast = tips->GetTipsFc()) toast->OpenWindow(textId, false);
-}
-
-void Game3_LPZLH_CQ::Toast(const std::string& text) {
-    if (TipsMgr* tips = TipsMgr::Instance())
-        if (TipsFcService* toast = tips->GetTipsFc()) toast->OpenWindow(text, false);
 }
 
 void Game3_LPZLH_CQ::OnCreate() {
@@ -130,7 +119,7 @@ void Game3_LPZLH_CQ::JudgeWin() {
         if (i < static_cast<int>(inputNums.size()) &&
             inputNums[static_cast<size_t>(i)] == result[static_cast<size_t>(i)])
             continue;
-        Toast(kWrongToast);
+        TipsMgr::Toast(kWrongToast, false);
         PXUtils::TimeTween(1, {},
                            engine::Guard(this,
                                          [this] {
@@ -143,7 +132,7 @@ void Game3_LPZLH_CQ::JudgeWin() {
         return;
     }
     task->ClosePaopao();
-    Toast(kCalledToast);
+    TipsMgr::Toast(kCalledToast, false);
     Won(2);
 }
 
@@ -199,7 +188,7 @@ void Game3_LPZLH_CQ::SkipGame() {
             Show(i, numsSp[static_cast<size_t>(result[static_cast<size_t>(i)])]);
     SetCall(1);
     if (task) task->ClosePaopao();
-    PXUtils::TimeTween(1, {}, [] { Toast(kSkipToast); }).SetTarget(this);
+    PXUtils::TimeTween(1, {}, [] { TipsMgr::Toast(kSkipToast, false); }).SetTarget(this);
     Won(2);
 }
 

@@ -76,6 +76,4 @@ private:
     void Retry();
     void GiveUp();
     void Won(float closeAfter);
-    static void Toast(int textId);
-    static void Toast(const std::string& text);
 };

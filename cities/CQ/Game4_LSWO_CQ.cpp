@@ -175,8 +175,7 @@ void Game4_LSWO_CQ::Escaped(bool skipped) {
     fade(guaiwuSk1.Get(), 0.01f, 0.5f);
     auto won = engine::Guard(this, [this, skipped] {
         panelsteps::ShowWin(TaskSlot(), engine::Guard(this, [this, skipped] {
-                                AT_IssueTask_LSWO_CQ* task = aT_IssueTask_LSWO_CQ.Get();
-                                if (task && !task->IsTaskOver()) task->CompleteTask({0, 0, 0});
+                                CompletePanelTask();
                                 CloseWindow();
                                 if (!skipped) HideSkip();
                             }));

@@ -80,8 +80,7 @@ void Game5_JFBMX_CQ::JudgeTrue() {
 void Game5_JFBMX_CQ::Win(float after) {
     auto won = engine::Guard(this, [this] {
         panelsteps::ShowWin(TaskSlot(), engine::Guard(this, [this] {
-                                AT_IssueTask_JFBMX_CQ* task = aT_IssueTask_JFBMX_CQ.Get();
-                                if (task && !task->IsTaskOver()) task->CompleteTask({0, 0, 0});
+                                CompletePanelTask();
                                 CloseWindow();
                                 HideSkip();
                             }));

@@ -85,12 +85,8 @@ void Game6_JCP_CQ::OnCreate() {
     // Each card shows its own line.
     for (int i = 0; i < kLines; ++i)
         if (engine::Text* t = At(wordsUp, i)) t->SetText(lines[static_cast<size_t>(i)]);
-    for (int i = 0; i < static_cast<int>(wordsBtns.size()); ++i)
-        if (engine::Button* b = wordsBtns[static_cast<size_t>(i)].Get())
-            b->Clicked().Add(engine::Guard(this, [this, i] { ClickWords(i); }));
-    for (int s = 0; s < static_cast<int>(peopleBtns.size()); ++s)
-        if (engine::Button* b = peopleBtns[static_cast<size_t>(s)].Get())
-            b->Clicked().Add(engine::Guard(this, [this, s] { ClickPeople(s + 1); }));
+    nodesteps::BindPresses(wordsBtns, this, [this](int i) { ClickWords(i); });
+    nodesteps::BindPresses(peopleBtns, this, [this](int s) { ClickPeople(s + 1); });
 }
 
 void Game6_JCP_CQ::ResetState() {
@@ -282,8 +278,7 @@ void Game6_JCP_CQ::EndShow() {
 void Game6_JCP_CQ::Win() {
     panelsteps::ShowWin(TaskSlot(), engine::Guard(this, [this] {
                             CloseWindow();
-                            AT_IssueTask_JCP_CQ* task = aT_IssueTask_JCP_CQ.Get();
-                            if (task && !task->IsTaskOver()) task->CompleteTask({0, 0, 0});
+                            CompletePanelTask();
                             HideSkip();
                         }));
 }

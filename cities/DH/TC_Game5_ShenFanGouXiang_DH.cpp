@@ -8,7 +8,6 @@
 #include "engine/core/Log.h"
 #include "engine/system/Application.h"
 #include "foundation/PXUtils.h"
-#include "foundation/startup/TipsFcService.h"
 #include "foundation/startup/TipsMgr.h"
 #include "level/LevelCommonEffectMgr.h"
 
@@ -137,8 +136,7 @@ void TC_Game5_ShenFanGouXiang_DH::GameEnd() {
 }
 
 void TC_Game5_ShenFanGouXiang_DH::Z_CopyNums() {
-    if (TipsMgr* tips = TipsMgr::Instance())
-        if (TipsFcService* toast = tips->GetTipsFc()) toast->OpenWindow(kCopiedTextID, true);
+    TipsMgr::Toast(kCopiedTextID, true);
     engine::Application::SetClipboardText(kCopiedNumber);
 }
 

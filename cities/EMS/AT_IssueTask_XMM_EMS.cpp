@@ -34,11 +34,8 @@ void AT_IssueTask_XMM_EMS::ClickTriggerEle() {
 
 void AT_IssueTask_XMM_EMS::InitATItem() {
     for (int i = 0; i < static_cast<int>(ATelements.size()); ++i) {
-        AT_TaskItem* item = ItemAt(i);
+        AT_TaskItem* item = TakeItem(i);
         if (!item) continue;
-        engine::Vec3 p = item->GetNode()->LocalPosition();
-        item->GetNode()->SetLocalPosition({p.x, p.y, -4});
-        item->InitControlAndID(this);
         ::ElementContent* content = item->ElementContent();
         if (content) {
             content->SetBoxState(true);

@@ -41,7 +41,7 @@ void AT_Task12_FSJZ_GD::Glow(int target, bool on) {
 }
 
 void AT_Task12_FSJZ_GD::CLickPoPo() {
-    if (isInitShouZhang || !isTaskTrigger || IsTaskOver()) return;
+    if (isInitShouZhang || !IsTaskLive()) return;
     isInitShouZhang = true;
     Glow(kAskedTarget, false);
     AT_TaskItem* crutch = item_ShouZhang.Get();

@@ -11,7 +11,6 @@
 #include "engine/content/SceneFile.h"
 #include "engine/core/Guard.h"
 #include "engine/core/Log.h"
-#include "foundation/startup/TipsFcService.h"
 #include "foundation/startup/TipsMgr.h"
 #include "level/minigames/PanelLoseFlow.h"
 #include "level/minigames/PanelSkip.h"
@@ -151,16 +150,11 @@ void Game1_DWQJD_GD::FlashDisTanceShow() {
         label->SetText(strs[2] + std::to_string(disTance));
 }
 
-void Game1_DWQJD_GD::Toast(const std::string& text) {
-    if (TipsMgr* tips = TipsMgr::Instance())
-        if (TipsFcService* toast = tips->GetTipsFc()) toast->OpenWindow(text, false);
-}
-
 void Game1_DWQJD_GD::ClickPoint(Dot* d) {
     Dot* end = lastClickPoint.Get();
     if (isGameOver || !d || !end || d == end) return;
     if (!end->isCanCLick(*d)) {
-        Toast(strs[0]);
+        TipsMgr::Toast(strs[0], false);
         return;
     }
     const size_t n = clickPoints.size();
@@ -169,7 +163,7 @@ void Game1_DWQJD_GD::ClickPoint(Dot* d) {
         return;
     }
     if (!JudgeIsCanLine(*end, *d)) {
-        Toast(strs[1]);
+        TipsMgr::Toast(strs[1], false);
         return;
     }
     Draw(*end, *d);

@@ -75,7 +75,6 @@ protected:
     engine::Node* SkipButton() const override { return skipBtn.Get(); }
 
 private:
-    static void Toast(const std::string& text);
     void Undo(Game1_Point_DWQJD_GD& end, Game1_Point_DWQJD_GD& back);
     void Draw(Game1_Point_DWQJD_GD& end, Game1_Point_DWQJD_GD& to);
 };

@@ -41,8 +41,7 @@ void AT_6_HHL::InitATItem() {
     for (int i = 0; i < static_cast<int>(ATelements.size()); ++i) {
         AT_TaskItem* item = ItemAt(i);
         if (!item) continue;
-        engine::Vec3 p = item->GetNode()->LocalPosition();
-        item->GetNode()->SetLocalPosition({p.x, p.y, -4});
+        nodesteps::SetLocalZ(item->GetNode(), -4);
         item->Init_Chat(1, true, HintLine());
     }
 }

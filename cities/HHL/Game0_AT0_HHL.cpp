@@ -6,9 +6,9 @@
 #include "data/CFGMananger.h"
 #include "engine/content/ComponentTypes.h"
 #include "engine/core/Guard.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Utf8.h"
+#include "foundation/startup/TipsMgr.h"
 #include "level/NodeSteps.h"
 #include "level/chat/ChatElement.h"
 #include "level/minigames/PanelLoseFlow.h"
@@ -57,11 +57,7 @@ AT_TaskBase* Game0_AT0_HHL::PanelTask() const {
 void Game0_AT0_HHL::OnCreate() {
     BaseGamePanel::OnCreate();
     // Each wheel's button turns that wheel.
-    for (int i = 0; i < static_cast<int>(img_Choose.size()); ++i) {
-        engine::Image* img = img_Choose[i].Get();
-        auto* b = img ? img->GetNode()->GetComponent<engine::Button>() : nullptr;
-        if (b) b->Clicked().Add(engine::Guard(this, [this, i] { Z_ClickIndex(i); }));
-    }
+    nodesteps::BindPresses(img_Choose, this, [this](int i) { Z_ClickIndex(i); });
 }
 
 void Game0_AT0_HHL::ShowWheel(int i) {
@@ -98,8 +94,7 @@ void Game0_AT0_HHL::InitPanel() {
     isGameOver = true;
     ShowLock(false);
     // A task accepted before this first opening plays at once.
-    AT_0_HHL* t = task.Get();
-    if (t && t->isTaskTrigger && !t->IsTaskOver()) GameStart();
+    if (TaskLive()) GameStart();
 }
 
 void Game0_AT0_HHL::OnTaskArmed(AT_TaskBase& armed) {
@@ -148,11 +143,10 @@ void Game0_AT0_HHL::Z_Sure() {
     isGetSuc = true;
     hhlsteps::OnSouvenirTap(*this, PanelTask(), [this] { isGetSuc = false; });
     panelsteps::ShowWin(TaskSlot(), engine::Guard(this, [this] {
-                            AT_TaskBase* t = PanelTask();
-                            if (!t || t->IsTaskOver()) return;
+                            if (TaskOver()) return;
                             SetShown(baoxiang, false);
                             SetShown(baoxiangkai, true);
-                            t->CompleteTask({0, 0, 0});
+                            CompletePanelTask();
                         }));
 }
 
@@ -161,7 +155,7 @@ void Game0_AT0_HHL::CloseWindow() {
         BaseGamePanel::CloseWindow();
         return;
     }
-    if (IsOpen()) hhlsteps::Toast(kHeldText, true);
+    if (IsOpen()) TipsMgr::Toast(kHeldText, true);
 }
 
 QV_COMPONENT(Game0_AT0_HHL);

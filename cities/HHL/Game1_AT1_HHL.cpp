@@ -6,6 +6,7 @@
 #include "engine/content/ComponentTypes.h"
 #include "engine/core/Guard.h"
 #include "engine/ui/Button.h"
+#include "foundation/startup/TipsMgr.h"
 #include "level/minigames/PanelLoseFlow.h"
 #include "level/minigames/PanelSteps.h"
 
@@ -75,7 +76,7 @@ void Game1_AT1_HHL::CloseWindow() {
         BaseGamePanel::CloseWindow();
         return;
     }
-    if (IsOpen()) hhlsteps::Toast(kHeldText, true);
+    if (IsOpen()) TipsMgr::Toast(kHeldText, true);
 }
 
 QV_COMPONENT(Game1_AT1_HHL);

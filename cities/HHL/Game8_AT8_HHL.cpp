@@ -4,6 +4,7 @@
 #include "cities/HHL/HHLSteps.h"
 #include "engine/content/ComponentTypes.h"
 #include "engine/core/Guard.h"
+#include "foundation/startup/TipsMgr.h"
 
 void Game8_AT8_HHL::Describe(engine::Fields<Game8_AT8_HHL>& f) {
     f.Base<BaseGamePanel>();
@@ -33,7 +34,7 @@ void Game8_AT8_HHL::CloseWindow() {
         BaseGamePanel::CloseWindow();
         return;
     }
-    if (IsOpen()) hhlsteps::Toast(kHeldText, false);
+    if (IsOpen()) TipsMgr::Toast(kHeldText, false);
 }
 
 QV_COMPONENT(Game8_AT8_HHL);

@@ -4,8 +4,6 @@
 
 #include "engine/core/Action.h"
 #include "engine/core/Guard.h"
-#include "foundation/startup/TipsFcService.h"
-#include "foundation/startup/TipsMgr.h"
 #include "level/LevelSceneMananger.h"
 #include "level/tasks/AT_TaskBase.h"
 
@@ -14,12 +12,6 @@ namespace hhlsteps {
 void OpenPanel(int gameID) {
     if (LevelSceneMananger* level = LevelSceneMananger::Instance())
         level->Click_OpenGamePanel(gameID);
-}
-
-void Toast(int textID, bool blocks) {
-    TipsMgr* tips = TipsMgr::Instance();
-    if (TipsFcService* toast = tips ? tips->GetTipsFc() : nullptr)
-        toast->OpenWindow(textID, blocks);
 }
 
 void OnSouvenirTap(const engine::Object& owner, AT_TaskBase* task, std::function<void()> onTap) {

@@ -12,9 +12,6 @@ namespace hhlsteps {
 
 // Panel `gameID` requested through the level manager (so under its lock).
 void OpenPanel(int gameID);
-// The toast of dynamic text `textID`; `blocks` keeps touches off what is
-// under it while it shows.
-void Toast(int textID, bool blocks);
 // A tap on `task`'s souvenir also runs `onTap` while `owner` lives (added;
 // the souvenir's own tap is kept).
 void OnSouvenirTap(const engine::Object& owner, AT_TaskBase* task, std::function<void()> onTap);

@@ -5,6 +5,7 @@
 #include "engine/content/ComponentTypes.h"
 #include "engine/core/Action.h"
 #include "engine/core/Guard.h"
+#include "foundation/startup/TipsMgr.h"
 #include "level/minigames/BaseGamePanel.h"
 
 void AT03_NP_HK::Describe(engine::Fields<AT03_NP_HK>& f) {
@@ -40,7 +41,7 @@ void AT03_NP_HK::OnClickEle() {
     if (isNight)
         level->Click_OpenGamePanel(kGameID);
     else
-        hkpanel::Toast(kDayText, false);
+        TipsMgr::Toast(kDayText, false);
 }
 
 void AT03_NP_HK::TriggerTask() {

@@ -4,6 +4,7 @@
 #include "cities/HK/LevelSceneManager_HK.h"
 #include "engine/content/ComponentTypes.h"
 #include "engine/core/Action.h"
+#include "foundation/startup/TipsMgr.h"
 #include "level/NodeSteps.h"
 
 void AT04_YBMJ_HK::Describe(engine::Fields<AT04_YBMJ_HK>& f) {
@@ -35,7 +36,7 @@ void AT04_YBMJ_HK::OnClickTFL() {
             level->Click_OpenGamePanel(kQuizGameID);
         return;
     }
-    hkpanel::Toast(kDayText, true);
+    TipsMgr::Toast(kDayText, true);
 }
 
 void AT04_YBMJ_HK::ClickAchieveItem(int clickItemIndex) {

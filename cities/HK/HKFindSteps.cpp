@@ -6,9 +6,6 @@
 #include "engine/render/Camera.h"
 #include "foundation/audio/AudioSourceManager.h"
 #include "foundation/touch/MobileTouchCamera.h"
-#include "level/LevelSceneMananger.h"
-#include "level/bar/PassCollectBox.h"
-#include "level/chat/ATTriggerChatModel.h"
 #include "level/tasks/AT_IssueTask.h"
 
 namespace hkfind {
@@ -26,11 +23,7 @@ bool Count(AT_IssueTask& task, int i, bool shown) {
     if (::ElementContent* content = item->ElementContent()) content->SetBoxState(false);
     item->isShowTipsEffect = false;
     task.AddTaskInfo();
-    LevelSceneMananger* level = LevelSceneMananger::Instance();
-    if (PassCollectBox* bar = level ? level->CollectBox() : nullptr)
-        bar->ClickATTask(&task, task.GetTaskCountInfo(false));
-    if (ATTriggerChatModel* bubble = task.chatModel.Get())
-        bubble->FlashChatStr(task.triggerChatStr, task.GetChatStr(), true);
+    task.ShowFoundCount();
     if (shown) {
         item->TaskMoveUp({0, 0, 0}, false, nullptr);
         if (task.isEleShowEffect) item->ShowEffect();

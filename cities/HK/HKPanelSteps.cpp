@@ -3,8 +3,6 @@
 #include <utility>
 
 #include "engine/core/Guard.h"
-#include "foundation/startup/TipsFcService.h"
-#include "foundation/startup/TipsMgr.h"
 #include "level/LevelSceneMananger.h"
 #include "level/minigames/BaseGamePanel.h"
 
@@ -19,12 +17,6 @@ void CloseThenOpen(BaseGamePanel& panel, int gameID, std::function<void()> then)
         if (then) then();
     };
     panel.CloseWindow();
-}
-
-void Toast(int textID, bool blocks) {
-    TipsMgr* tips = TipsMgr::Instance();
-    if (TipsFcService* toast = tips ? tips->GetTipsFc() : nullptr)
-        toast->OpenWindow(textID, blocks);
 }
 
 }  // namespace hkpanel

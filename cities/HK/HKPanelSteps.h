@@ -11,8 +11,5 @@ namespace hkpanel {
 // run), panel `gameID` opens and `then` runs. Panels that lead into each
 // other this way never show the level's panel mask for two at once.
 void CloseThenOpen(BaseGamePanel& panel, int gameID, std::function<void()> then = {});
-// The toast of dynamic text `textID`; `blocks` keeps touches off what is
-// under it while it shows.
-void Toast(int textID, bool blocks);
 
 }  // namespace hkpanel

@@ -1,7 +1,6 @@
 #include "cities/HK/HKQuizPanel.h"
 
 #include "engine/core/Guard.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiGroup.h"
@@ -23,11 +22,7 @@ const engine::Color kWrong{0.9f, 0.3f, 0.3f, 1};
 
 void HKQuizPanel::OnCreate() {
     BaseGamePanel::OnCreate();
-    for (int i = 0; i < static_cast<int>(img_Infos.size()); ++i) {
-        engine::Image* img = img_Infos[i].Get();
-        auto* b = img ? img->GetNode()->GetComponent<engine::Button>() : nullptr;
-        if (b) b->Clicked().Add(engine::Guard(this, [this, i] { Z_OnCLick(i); }));
-    }
+    nodesteps::BindPresses(img_Infos, this, [this](int i) { Z_OnCLick(i); });
 }
 
 std::string HKQuizPanel::TextOr(int id, std::string_view fallback) {

@@ -6,7 +6,6 @@
 #include "engine/core/Log.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/ValueTween.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiGroup.h"
 #include "engine/ui/UiTweens.h"
@@ -45,11 +44,7 @@ bool TC3_AT2_HK::CanSkip() const {
 void TC3_AT2_HK::OnCreate() {
     BaseGamePanel::OnCreate();
     // Each target's button reports its number.
-    for (int i = 0; i < static_cast<int>(img_Qiangs.size()); ++i) {
-        engine::Image* img = img_Qiangs[i].Get();
-        auto* b = img ? img->GetNode()->GetComponent<engine::Button>() : nullptr;
-        if (b) b->Clicked().Add(engine::Guard(this, [this, i] { Z_BtnClick_ZiDan(i); }));
-    }
+    nodesteps::BindPresses(img_Qiangs, this, [this](int i) { Z_BtnClick_ZiDan(i); });
 }
 
 void TC3_AT2_HK::InitPanel() {

@@ -6,6 +6,7 @@
 #include "engine/content/ComponentTypes.h"
 #include "engine/core/Action.h"
 #include "engine/core/Guard.h"
+#include "foundation/startup/TipsMgr.h"
 #include "level/LevelSceneMananger.h"
 
 void TC4_AT3_HK::Describe(engine::Fields<TC4_AT3_HK>& f) {
@@ -42,8 +43,7 @@ void TC4_AT3_HK::Z_ClickNextTC() {
     const std::vector<bool>& finished = level->GetATAchieveIsCompleteInfo();
     if (kSlot < static_cast<int>(finished.size()) && finished[kSlot]) return;
     // The gauges are the task's game: not before the giver has given it.
-    AT03_NP_HK* t = task.Get();
-    if (!t || !t->isTaskTrigger || t->IsTaskOver()) return;
+    if (!TaskLive()) return;
     hkpanel::CloseThenOpen(*this, kGaugesGameID);
 }
 
@@ -67,7 +67,7 @@ void TC4_AT3_HK::CloseWindow() {
         return;
     }
     // Only a closing the player asks for is refused with the toast.
-    if (IsOpen()) hkpanel::Toast(kHeldText, false);
+    if (IsOpen()) TipsMgr::Toast(kHeldText, false);
 }
 
 QV_COMPONENT(TC4_AT3_HK);

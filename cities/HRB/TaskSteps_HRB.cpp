@@ -3,7 +3,6 @@
 #include <string>
 
 #include "engine/core/Log.h"
-#include "foundation/startup/TipsFcService.h"
 #include "foundation/startup/TipsMgr.h"
 #include "level/LevelSceneMananger.h"
 #include "level/NodeSteps.h"
@@ -21,12 +20,7 @@ bool SlotFinished(int slot) {
 }
 
 void ShowToast(int textID) {
-    if (TipsMgr* tips = TipsMgr::Instance())
-        if (TipsFcService* toast = tips->GetTipsFc()) {
-            toast->OpenWindow(textID, true);
-            return;
-        }
-    Log::Error("没有提示框，提示ID:" + std::to_string(textID));
+    if (!TipsMgr::Toast(textID, true)) Log::Error("没有提示框，提示ID:" + std::to_string(textID));
 }
 
 void SetShown(const Nodes& list, int i, bool shown) {

@@ -7,6 +7,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "foundation/PXUtils.h"
 #include "foundation/audio/AudioSourceManager.h"
+#include "foundation/startup/TipsMgr.h"
 #include "level/LevelSceneMananger.h"
 #include "level/NodeSteps.h"
 #include "level/bar/PassCollectBox.h"
@@ -52,7 +53,7 @@ void AT_IssueTask_DJJ_HZ::BeforeReplayChat(ATTriggerChatModel& bubble) {
 
 void AT_IssueTask_DJJ_HZ::PlayClue() {
     isInAudio = true;
-    hzsteps::Toast(kClueToast);
+    TipsMgr::Toast(kClueToast, true);
     if (AudioSourceManager* audio = AudioSourceManager::Instance())
         audio->ReduceBGMusicVolume(kMusicShare);
     if (LevelSceneMananger* level = LevelSceneMananger::Instance()) level->PlayLevelAudio("DJJ");

@@ -2,7 +2,6 @@
 
 #include "engine/content/ComponentTypes.h"
 #include "foundation/audio/AudioSourceManager.h"
-#include "level/NodeSteps.h"
 
 void AT_TaskBase_LZJB_HZ::Describe(engine::Fields<AT_TaskBase_LZJB_HZ>& f) {
     f.Base<AT_TaskBase>();
@@ -12,10 +11,8 @@ void AT_TaskBase_LZJB_HZ::Describe(engine::Fields<AT_TaskBase_LZJB_HZ>& f) {
 void AT_TaskBase_LZJB_HZ::InitATItem() {
     // As the base, but the colliders wait for the scene's two events.
     for (int i = 0; i < static_cast<int>(ATelements.size()); ++i) {
-        AT_TaskItem* item = ItemAt(i);
+        AT_TaskItem* item = TakeItem(i);
         if (!item) continue;
-        nodesteps::SetLocalZ(item->GetNode(), -4);
-        item->InitControlAndID(this);
         if (::ElementContent* c = item->ElementContent()) c->SetBoxState(arriveCount >= 2);
         BindItemClick(i);
     }

@@ -2,15 +2,10 @@
 
 #include "engine/core/Action.h"
 #include "foundation/audio/AudioSourceManager.h"
-#include "foundation/startup/TipsFcService.h"
-#include "foundation/startup/TipsMgr.h"
 #include "level/LevelSceneMananger.h"
-#include "level/bar/PassCollectBox.h"
-#include "level/chat/ATTriggerChatModel.h"
 #include "level/minigames/BaseGamePanel.h"
 #include "level/minigames/SceneGamePanelMananger.h"
 #include "level/tasks/AT_IssueTask.h"
-#include "level/tasks/AT_TaskBase.h"
 
 namespace hzsteps {
 
@@ -27,20 +22,11 @@ void BindOpener(const engine::Handle<::ElementContent>& opener, int gameID) {
     }));
 }
 
-bool IsLive(const AT_TaskBase* task) {
-    return task && task->isTaskTrigger && !task->IsTaskOver();
-}
-
 void TimeOutGame(const engine::Handle<::ElementContent>& opener, int gameID) {
     SetOpener(opener, false);
     LevelSceneMananger* level = LevelSceneMananger::Instance();
     SceneGamePanelMananger* panels = level ? level->GamePanelMgr() : nullptr;
     if (BaseGamePanel* panel = panels ? panels->GetGame(gameID) : nullptr) panel->OnTaskTimeOut();
-}
-
-void Toast(int textID) {
-    if (TipsMgr* tips = TipsMgr::Instance())
-        if (TipsFcService* toast = tips->GetTipsFc()) toast->OpenWindow(textID, true);
 }
 
 int ShownPlaceOfItem(const std::array<int, 4>& shown, int itemIndex) {
@@ -56,10 +42,7 @@ void CountFind(AT_IssueTask& task, AT_TaskItem& item) {
         audio->PlayAudioFindAchievementItemClick();
     if (::ElementContent* content = item.ElementContent()) content->SetBoxState(false);
     task.AddTaskInfo();
-    if (PassCollectBox* bar = LevelSceneMananger::CurrentCollectBox())
-        bar->ClickATTask(&task, task.GetTaskCountInfo(false));
-    if (ATTriggerChatModel* bubble = task.chatModel.Get())
-        bubble->FlashChatStr(task.triggerChatStr, task.GetChatStr(), true);
+    task.ShowFoundCount();
 }
 
 }  // namespace hzsteps

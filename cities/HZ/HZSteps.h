@@ -6,7 +6,6 @@
 #include "level/ElementContent.h"
 
 class AT_IssueTask;
-class AT_TaskBase;
 class AT_TaskItem;
 
 // Steps the Hangzhou tasks and panels share.
@@ -16,14 +15,9 @@ namespace hzsteps {
 void SetOpener(const engine::Handle<::ElementContent>& opener, bool on);
 // Adds to the opener a tap that opens panel `gameID` (the level's panel call).
 void BindOpener(const engine::Handle<::ElementContent>& opener, int gameID);
-// The task was given and has not ended: a game result may still count.
-bool IsLive(const AT_TaskBase* task);
 // The slot's time ran out: the opener goes off and panel `gameID` is told
 // (OnTaskTimeOut: its game stops and it closes when open).
 void TimeOutGame(const engine::Handle<::ElementContent>& opener, int gameID);
-
-// The toast with dynamic text `textID`.
-void Toast(int textID);
 
 // The bubble's place of the count that item `itemIndex` raises, for a
 // four-kind request whose counts show the entries `shown` in turn, items 3

@@ -58,7 +58,7 @@ AT_TaskBase* TC_Game0_FNTK_HZ::PanelTask() const {
 }
 
 bool TC_Game0_FNTK_HZ::CanSkip() const {
-    return hzsteps::IsLive(aT_IssueTask_FBTK_HZ.Get()) && !isOver;
+    return TaskLive() && !isOver;
 }
 
 void TC_Game0_FNTK_HZ::OnCreate() {

@@ -70,7 +70,7 @@ AT_TaskBase* TC_Game3_LP_HZ::PanelTask() const {
 }
 
 bool TC_Game3_LP_HZ::CanSkip() const {
-    return hzsteps::IsLive(aT_IssueTask_LP_HZ.Get()) && !isSuc && chanceCount > 0;
+    return TaskLive() && !isSuc && chanceCount > 0;
 }
 
 void TC_Game3_LP_HZ::OnCreate() {

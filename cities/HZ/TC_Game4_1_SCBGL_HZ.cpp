@@ -69,17 +69,8 @@ void TC_Game4_1_SCBGL_HZ::OpenGameWindow(std::function<void()> action) {
                                          MoveFeitou();
                                      }))
         .SetTarget(this);
-    PXUtils::TimeTween(0.02f, {},
-                       engine::Guard(this,
-                                     [this] {
-                                         AT_TriggerElement_SCBGL_HZ* giver = triggerEle.Get();
-                                         if (!giver) return;
-                                         giver->Init_Chat(1, true, nodesteps::Text(kGiverLine));
-                                         if (::ElementContent* c = giver->ElementContent())
-                                             c->AddL_ClickAction(engine::Action::From(
-                                                 engine::Guard(this, [this] { ClickGiver(); })));
-                                     }))
-        .SetTarget(this);
+    AT_TriggerElement_SCBGL_HZ::OfferStage(*this, triggerEle, kGiverLine,
+                                           engine::Guard(this, [this] { ClickGiver(); }));
 }
 
 void TC_Game4_1_SCBGL_HZ::MoveFeitou() {

@@ -9,6 +9,7 @@
 #include "engine/core/Guard.h"
 #include "engine/tween/ValueTween.h"
 #include "foundation/PXUtils.h"
+#include "foundation/startup/TipsMgr.h"
 #include "level/NodeSteps.h"
 #include "level/minigames/PanelSteps.h"
 
@@ -86,7 +87,7 @@ void TC_Game4_2_SecondTc_SCBGL_HZ::GameFail() {
     PXUtils::TimeTween(0.35f, {},
                        engine::Guard(this,
                                      [this] {
-                                         hzsteps::Toast(kWrongToast);
+                                         TipsMgr::Toast(kWrongToast, true);
                                          EmptySlots();
                                      }))
         .SetTarget(this);

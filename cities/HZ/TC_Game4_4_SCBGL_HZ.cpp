@@ -6,7 +6,6 @@
 #include "engine/content/ComponentTypes.h"
 #include "engine/core/Action.h"
 #include "engine/core/Guard.h"
-#include "foundation/PXUtils.h"
 #include "level/NodeSteps.h"
 
 void TC_Game4_4_SCBGL_HZ::Describe(engine::Fields<TC_Game4_4_SCBGL_HZ>& f) {
@@ -24,17 +23,8 @@ void TC_Game4_4_SCBGL_HZ::OpenGameWindow(std::function<void()> action) {
     BaseGamePanel::OpenGameWindow(std::move(action));
     if (!isOnlyOne) return;
     isOnlyOne = false;
-    PXUtils::TimeTween(0.02f, {},
-                       engine::Guard(this,
-                                     [this] {
-                                         AT_TriggerElement_SCBGL_HZ* giver = triggerEle.Get();
-                                         if (!giver) return;
-                                         giver->Init_Chat(1, true, nodesteps::Text(kGiverLine));
-                                         if (::ElementContent* c = giver->ElementContent())
-                                             c->AddL_ClickAction(engine::Action::From(
-                                                 engine::Guard(this, [this] { ClickGiver(); })));
-                                     }))
-        .SetTarget(this);
+    AT_TriggerElement_SCBGL_HZ::OfferStage(*this, triggerEle, kGiverLine,
+                                           engine::Guard(this, [this] { ClickGiver(); }));
 }
 
 void TC_Game4_4_SCBGL_HZ::ClickGiver() {

@@ -12,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTweens.h"
 #include "foundation/PXUtils.h"
+#include "level/NodeSteps.h"
 #include "level/minigames/PanelLoseFlow.h"
 #include "level/minigames/PanelSteps.h"
 
@@ -61,13 +62,7 @@ int Game0_SJQ_JL::ChangeIdToTemp(int id) {
 void Game0_SJQ_JL::OnCreate() {
     BaseGamePanel::OnCreate();
     // Each cup image carries the button that pours it.
-    for (size_t i = 0; i < cups.size(); ++i) {
-        engine::Image* img = cups[i].Get();
-        auto* button = img ? img->GetNode()->GetComponent<engine::Button>() : nullptr;
-        if (!button) continue;
-        const int id = static_cast<int>(i);
-        button->Clicked().Add(engine::Guard(this, [this, id] { ClickCup(id); }));
-    }
+    nodesteps::BindPresses(cups, this, [this](int i) { ClickCup(i); });
 }
 
 AT_TaskBase* Game0_SJQ_JL::PanelTask() const {
@@ -163,18 +158,14 @@ void Game0_SJQ_JL::Judge() {
 }
 
 void Game0_SJQ_JL::Win() {
-    if (AT_IssueTask_SJQ_JL* task = aT_IssueTask_SJQ_JL.Get()) {
-        if (!task->IsTaskOver()) task->CompleteTask({0, 0, 0});
-        task->isTriggerTask = false;
-    }
+    CompletePanelTask();
+    if (AT_IssueTask_SJQ_JL* task = aT_IssueTask_SJQ_JL.Get()) task->isTriggerTask = false;
     CloseWindow();
 }
 
 void Game0_SJQ_JL::GiveUp() {
-    if (AT_IssueTask_SJQ_JL* task = aT_IssueTask_SJQ_JL.Get()) {
-        if (!task->IsTaskOver()) task->TaskManualFail();
-        task->isTriggerTask = false;
-    }
+    FailPanelTask();
+    if (AT_IssueTask_SJQ_JL* task = aT_IssueTask_SJQ_JL.Get()) task->isTriggerTask = false;
     CloseWindow();
 }
 

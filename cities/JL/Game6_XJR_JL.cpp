@@ -2,9 +2,7 @@
 
 #include "cities/JL/AT_IssueTask_XJR_JL.h"
 #include "engine/content/ComponentTypes.h"
-#include "engine/core/Guard.h"
 #include "engine/random/RandomGenerator.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "level/NodeSteps.h"
 
@@ -18,13 +16,7 @@ void Game6_XJR_JL::Describe(engine::Fields<Game6_XJR_JL>& f) {
 
 void Game6_XJR_JL::OnCreate() {
     JLRoundPanel::OnCreate();
-    for (size_t i = 0; i < directionBtns.size(); ++i) {
-        engine::Image* img = directionBtns[i].Get();
-        auto* button = img ? img->GetNode()->GetComponent<engine::Button>() : nullptr;
-        if (!button) continue;
-        const int index = static_cast<int>(i);
-        button->Clicked().Add(engine::Guard(this, [this, index] { ClickDirectionBtns(index); }));
-    }
+    nodesteps::BindPresses(directionBtns, this, [this](int i) { ClickDirectionBtns(i); });
 }
 
 AT_TaskBase* Game6_XJR_JL::PanelTask() const {

@@ -83,8 +83,7 @@ void JLRoundPanel::Lose(int reasonText, bool byTimeOut) {
     ShowPanelLoseFlow(reasonText, RoundRules().againText, TaskSlot(),
                       engine::Guard(this, [this] { GameAgain(); }),
                       engine::Guard(this, [this, byTimeOut] {
-                          if (AT_TaskBase* task = PanelTask(); task && !task->IsTaskOver())
-                              task->TaskManualFail();
+                          FailPanelTask();
                           OnEnded(false, byTimeOut);
                           HideSkip();
                           CloseWindow();
@@ -103,7 +102,7 @@ void JLRoundPanel::Win() {
 }
 
 void JLRoundPanel::Finish() {
-    if (AT_TaskBase* task = PanelTask(); task && !task->IsTaskOver()) task->CompleteTask({0, 0, 0});
+    CompletePanelTask();
     OnEnded(true, false);
     HideSkip();
     CloseWindow();

@@ -30,8 +30,7 @@ void AT_IssueTask_LMKZT_NX::Collect(int i) {
     if (!item) return;
     if (::ElementContent* content = item->ElementContent()) content->SetBoxState(false);
     AddTaskInfo();
-    nxsteps::ReportCount(*this);
-    nxsteps::FlashBubble(*this);
+    ShowFoundCount();
     item->TaskMoveUp({0, 0, 0}, false, nullptr);
     if (isEleShowEffect) item->ShowEffect();
 }

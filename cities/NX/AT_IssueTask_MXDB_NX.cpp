@@ -30,8 +30,7 @@ void AT_IssueTask_MXDB_NX::ClickAchieveItem(int i) {
     nxsteps::PlayFindSound();
     if (::ElementContent* content = item->ElementContent()) content->SetBoxState(false);
     AddTaskInfo();
-    nxsteps::ReportCount(*this);
-    nxsteps::FlashBubble(*this);
+    ShowFoundCount();
     engine::Node* home = nodesteps::At(pos, i);
     const engine::Vec3 at = home ? home->Position() : item->GetNode()->Position();
     item->TaskMoveUp(at, true, engine::Guard(this, [this, i] { Returned(i); }));

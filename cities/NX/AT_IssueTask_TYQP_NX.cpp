@@ -143,14 +143,7 @@ void AT_IssueTask_TYQP_NX::MakeCornflour() {
 // ---- items --------------------------------------------------------------------------
 
 void AT_IssueTask_TYQP_NX::MakeClickable(int first, int last) {
-    for (int i = first; i <= last; ++i) {
-        AT_TaskItem* item = ItemAt(i);
-        if (!item) continue;
-        nodesteps::SetLocalZ(item->GetNode(), -4);
-        item->InitControlAndID(this);
-        if (::ElementContent* content = item->ElementContent()) content->SetBoxState(true);
-        BindItemClick(i);
-    }
+    for (int i = first; i <= last; ++i) TakeFindItem(i);
 }
 
 void AT_IssueTask_TYQP_NX::InitATItem() {
@@ -183,8 +176,7 @@ void AT_IssueTask_TYQP_NX::ClickAchieveItem(int index) {
     nxsteps::PlayFindSound();
     if (content) content->SetBoxState(false);
     AddTaskInfo();
-    nxsteps::ReportCount(*this);
-    nxsteps::FlashBubble(*this);
+    ShowFoundCount();
     item->TaskMoveUp({0, 0, 0}, false, nullptr);
     if (isEleShowEffect) item->ShowEffect();
     if (progressCount != kBuckets + kFinds) return;

@@ -35,10 +35,8 @@ void AT_IssueTask_ZXSL_NX::OnStart() {
 
 void AT_IssueTask_ZXSL_NX::InitATItem() {
     for (int i = 0; i < 2; ++i) {
-        AT_TaskItem* item = ItemAt(i);
+        AT_TaskItem* item = TakeItem(i);
         if (!item) continue;
-        nodesteps::SetLocalZ(item->GetNode(), -4);
-        item->InitControlAndID(this);
         ::ElementContent* content = item->ElementContent();
         if (!content) continue;
         content->SetBoxState(true);

@@ -9,7 +9,6 @@
 #include "engine/core/Log.h"
 #include "foundation/PXUtils.h"
 #include "level/LevelSceneMananger.h"
-#include "level/NodeSteps.h"
 #include "level/chat/ATTriggerChatModel.h"
 #include "level/tasks/GiverTaskSteps.h"
 
@@ -67,10 +66,8 @@ void AT_StagedFindTask_NX::SetUpStage(int stage) {
     for (int s = 0; s < stage; ++s) first += _setCount[s];
     const bool last = stage == StageCount() - 1;
     for (int i = first; i < first + _setCount[stage]; ++i) {
-        AT_TaskItem* item = ItemAt(i);
+        AT_TaskItem* item = TakeItem(i);
         if (!item) continue;
-        nodesteps::SetLocalZ(item->GetNode(), -4);
-        item->InitControlAndID(this);
         item->isShowTipsEffect = true;
         if (level) level->OpenFindEffect(achievementID);
         ::ElementContent* content = item->ElementContent();

@@ -4,7 +4,6 @@
 #include "engine/core/Log.h"
 #include "foundation/PXUtils.h"
 #include "foundation/audio/AudioSourceManager.h"
-#include "foundation/startup/TipsFcService.h"
 #include "foundation/startup/TipsMgr.h"
 #include "level/LevelSceneMananger.h"
 #include "level/NodeSteps.h"
@@ -22,12 +21,7 @@ std::string Text(int id, const std::string& fallback) {
 }
 
 void ShowToast(int id) {
-    if (TipsMgr* tips = TipsMgr::Instance())
-        if (TipsFcService* toast = tips->GetTipsFc()) {
-            toast->OpenWindow(id, true);
-            return;
-        }
-    Log::Error("宁夏: 没有提示框，提示ID:" + std::to_string(id));
+    if (!TipsMgr::Toast(id, true)) Log::Error("宁夏: 没有提示框，提示ID:" + std::to_string(id));
 }
 
 void PlayClip(const std::string& name) {

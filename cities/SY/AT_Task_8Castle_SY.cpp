@@ -2,10 +2,7 @@
 
 #include "engine/content/ComponentTypes.h"
 #include "engine/core/Log.h"
-#include "level/LevelSceneMananger.h"
-#include "level/bar/PassCollectBox.h"
 #include "level/chat/ATShowEffectMgr.h"
-#include "level/chat/ATTriggerChatModel.h"
 
 void AT_Task_8Castle_SY::Describe(engine::Fields<AT_Task_8Castle_SY>& f) {
     f.Base<AT_IssueTask>();
@@ -20,11 +17,7 @@ void AT_Task_8Castle_SY::ClickAchieveItem(int clickItemIndex) {
     }
     if (::ElementContent* content = item->ElementContent()) content->SetBoxState(false);
     AddTaskInfo();
-    LevelSceneMananger* level = LevelSceneMananger::Instance();
-    if (PassCollectBox* bar = level ? level->CollectBox() : nullptr)
-        bar->ClickATTask(this, GetTaskCountInfo(false));
-    if (ATTriggerChatModel* bubble = chatModel.Get())
-        bubble->FlashChatStr(triggerChatStr, GetChatStr(), true);
+    ShowFoundCount();
     engine::Node* shovel = trans_chanziPos.Get();
     item->TaskMoveUp(shovel ? shovel->Position() : item->GetNode()->Position(), true, nullptr);
     if (isEleShowEffect) item->ShowEffect();

@@ -53,8 +53,4 @@ bool SouvenirTaken(int slot) {
            flags[static_cast<size_t>(slot)];
 }
 
-bool IsLive(const AT_TaskBase* task) {
-    return task && task->isTaskTrigger && !task->IsTaskOver();
-}
-
 }  // namespace szsteps

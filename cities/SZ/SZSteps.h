@@ -8,7 +8,6 @@
 #include "level/minigames/PanelSkip.h"
 
 class AT_IssueTask;
-class AT_TaskBase;
 
 // Steps the Suzhou games and tasks share.
 namespace szsteps {
@@ -36,8 +35,5 @@ void FlashJumpButton(const engine::Handle<engine::Button>& button, bool isshow);
 // The souvenir of `slot` was taken before this visit (the city's saved flags
 // as the task manager holds them once the level is set up).
 bool SouvenirTaken(int slot);
-
-// The task was given and has not ended: a game result may still count.
-bool IsLive(const AT_TaskBase* task);
 
 }  // namespace szsteps

@@ -4,9 +4,6 @@
 #include "engine/core/Log.h"
 #include "foundation/PXUtils.h"
 #include "foundation/audio/AudioSourceManager.h"
-#include "level/LevelSceneMananger.h"
-#include "level/bar/PassCollectBox.h"
-#include "level/chat/ATTriggerChatModel.h"
 
 void SZ_AT10::Describe(engine::Fields<SZ_AT10>& f) {
     f.Base<AT_IssueTask>();
@@ -24,11 +21,7 @@ void SZ_AT10::ClickAchieveItem(int clickItemIndex) {
         audio->PlayAudioFindAchievementItemClick();
     if (::ElementContent* content = item->ElementContent()) content->SetBoxState(false);
     AddTaskInfo();
-    LevelSceneMananger* level = LevelSceneMananger::Instance();
-    if (PassCollectBox* bar = level ? level->CollectBox() : nullptr)
-        bar->ClickATTask(this, GetTaskCountInfo(false));
-    if (ATTriggerChatModel* bubble = chatModel.Get())
-        bubble->FlashChatStr(triggerChatStr, GetChatStr(), true);
+    ShowFoundCount();
     item->TaskMoveUp({0, 0, 0}, false, nullptr);
     if (isEleShowEffect) item->ShowEffect();
     if (setCount != 0 && nowCount == setCount + 1) {

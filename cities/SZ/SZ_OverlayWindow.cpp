@@ -60,5 +60,6 @@ int SZ_OverlayWindow::TaskSlot() const {
 }
 
 bool SZ_OverlayWindow::IsLive() const {
-    return szsteps::IsLive(WindowTask());
+    const AT_TaskBase* task = WindowTask();
+    return task && task->IsTaskLive();
 }

@@ -45,7 +45,7 @@ Node* SZ_TC_03::SkipButton() const {
 
 bool SZ_TC_03::CanSkip() const {
     // Not once the board is confirmed or walked: one result per play.
-    return szsteps::IsLive(_at03.Get()) && _isCanClickWindow;
+    return TaskLive() && _isCanClickWindow;
 }
 
 SZ_TC_03_ClickModule* SZ_TC_03::Cell(int id) const {
@@ -178,7 +178,7 @@ void SZ_TC_03::Btn_ClickComfirm() {
     if (!_isCanClickWindow) return;
     _isCanClickWindow = false;
     SZ_AT03* task = _at03.Get();
-    if (!szsteps::IsLive(task)) {
+    if (!TaskLive()) {
         ForceClose();
         return;
     }
@@ -226,7 +226,7 @@ engine::Routine SZ_TC_03::OrvelOnShip() {
         co_await engine::WaitSeconds{kEndMove};
     }
     // A walk that ends after the slot ran out completes nothing.
-    if (SZ_AT03* task = _at03.Get(); szsteps::IsLive(task)) task->CompleteTask({0, 0, 0});
+    if (TaskLive()) CompletePanelTask();
     ForceClose();
 }
 

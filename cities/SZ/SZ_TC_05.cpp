@@ -35,7 +35,7 @@ engine::Node* SZ_TC_05::SkipButton() const {
 }
 
 bool SZ_TC_05::CanSkip() const {
-    return szsteps::IsLive(_at05.Get()) && !isGameOver;
+    return TaskLive() && !isGameOver;
 }
 
 SZ_TC_05_RotateModule* SZ_TC_05::Knob(int id) const {
@@ -111,7 +111,7 @@ void SZ_TC_05::GameCompelted() {
         if (knob && !knob->isCurrect) return;
     }
     // A turn that ends after the slot ran out wins nothing.
-    if (!szsteps::IsLive(_at05.Get())) return;
+    if (!TaskLive()) return;
     isGameOver = true;
     Win();
 }

@@ -45,13 +45,7 @@ void AT_IssueTask_FZ_TJ::TriggerTask() {
 }
 
 void AT_IssueTask_FZ_TJ::InitATItem() {
-    for (int i = 0; i < static_cast<int>(ATelements.size()); ++i) {
-        AT_TaskItem* item = ItemAt(i);
-        if (!item) continue;
-        engine::Vec3 p = item->GetNode()->LocalPosition();
-        item->GetNode()->SetLocalPosition({p.x, p.y, -4});
-        item->InitControlAndID(this);
-    }
+    for (int i = 0; i < static_cast<int>(ATelements.size()); ++i) TakeItem(i);
     if (AT_TaskItem* drink = ItemAt(0)) {
         tjsteps::SetBox(drink->ElementContent(), true);
         BindItemClick(0);

@@ -51,18 +51,13 @@ void AT_IssueTask_JSP_TJ::InitChat() {
 }
 
 void AT_IssueTask_JSP_TJ::BeforeTriggerChat(ATTriggerChatModel& /*bubble*/) {
-    startChat.resize(ATelements.size());
-    for (int i = 0; i < static_cast<int>(ATelements.size()); ++i)
-        if (AT_TaskItem* item = ItemAt(i)) startChat[i] = item->chatStr;
+    tjsteps::KeepLines(ATelements, startChat);
 }
 
 void AT_IssueTask_JSP_TJ::InitATItem() {
     for (int i = 0; i < static_cast<int>(ATelements.size()); ++i) {
-        AT_TaskItem* item = ItemAt(i);
+        AT_TaskItem* item = TakeItem(i);
         if (!item) continue;
-        engine::Vec3 p = item->GetNode()->LocalPosition();
-        item->GetNode()->SetLocalPosition({p.x, p.y, -4});
-        item->InitControlAndID(this);
         ElementContent* content = item->ElementContent();
         tjsteps::SetBox(content, true);
         AT_TaskItem_JSP_TJ* person = Person(i);

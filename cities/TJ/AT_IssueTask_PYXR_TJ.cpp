@@ -88,10 +88,7 @@ void AT_IssueTask_PYXR_TJ::OnTriggerGranted() {
 
 void AT_IssueTask_PYXR_TJ::BeforeTriggerChat(ATTriggerChatModel& /*bubble*/) {
     if (AT_TriggerElement* giver = triggerEle.Get()) startTriggerChat = giver->chatStr;
-    startChat.resize(aT_TaskItem_PYXR_TJs.size());
-    for (int i = 0; i < static_cast<int>(aT_TaskItem_PYXR_TJs.size()); ++i)
-        if (AT_TaskItem_PYXR_TJ* item = nodesteps::At(aT_TaskItem_PYXR_TJs, i))
-            startChat[i] = item->chatStr;
+    tjsteps::KeepLines(aT_TaskItem_PYXR_TJs, startChat);
 }
 
 void AT_IssueTask_PYXR_TJ::ClickTriggerEle() {
@@ -105,14 +102,8 @@ void AT_IssueTask_PYXR_TJ::ClickTriggerEle() {
 }
 
 void AT_IssueTask_PYXR_TJ::InitATItem() {
-    for (int i = 0; i < static_cast<int>(ATelements.size()); ++i) {
-        AT_TaskItem* item = ItemAt(i);
-        if (!item) continue;
-        engine::Vec3 p = item->GetNode()->LocalPosition();
-        item->GetNode()->SetLocalPosition({p.x, p.y, -4});
-        item->InitControlAndID(this);
-        tjsteps::SetBox(item->ElementContent(), true);
-    }
+    for (int i = 0; i < static_cast<int>(ATelements.size()); ++i)
+        if (AT_TaskItem* item = TakeItem(i)) tjsteps::SetBox(item->ElementContent(), true);
 }
 
 void AT_IssueTask_PYXR_TJ::Later(float seconds, std::function<void()> fn) {

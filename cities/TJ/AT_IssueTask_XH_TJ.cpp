@@ -38,15 +38,12 @@ void AT_IssueTask_XH_TJ::OnCreate() {
                 level->Click_OpenGamePanel(kGameID);
         })));
     nodesteps::SetShown(flower, false);
-    // A scene's press carries no index: each bubble's press is bound here.
-    for (int carrier = 0; carrier < 2; ++carrier) {
-        AT_TaskItem_XH_TJ* item = Performer(carrier);
-        if (!item) continue;
-        for (int i = 0; i < static_cast<int>(item->paopaoBtn.size()); ++i)
-            if (engine::Button* b = item->paopaoBtn[i].Get())
-                b->Clicked().Add(engine::Guard(this, [this, index = carrier * kBubblesPerCarrier +
-                                                                    i] { ClickPaopao(index); }));
-    }
+    // Bubble i of carrier c is pick c * kBubblesPerCarrier + i.
+    for (int carrier = 0; carrier < 2; ++carrier)
+        if (AT_TaskItem_XH_TJ* item = Performer(carrier))
+            nodesteps::BindPresses(item->paopaoBtn, this, [this, carrier](int i) {
+                ClickPaopao(carrier * kBubblesPerCarrier + i);
+            });
 }
 
 void AT_IssueTask_XH_TJ::OnTriggerGranted() {
@@ -57,9 +54,7 @@ void AT_IssueTask_XH_TJ::OnTriggerGranted() {
 }
 
 void AT_IssueTask_XH_TJ::BeforeTriggerChat(ATTriggerChatModel& /*bubble*/) {
-    startChatInfo.resize(aT_TaskItem_XH_TJs.size());
-    for (int i = 0; i < static_cast<int>(aT_TaskItem_XH_TJs.size()); ++i)
-        if (AT_TaskItem_XH_TJ* item = Performer(i)) startChatInfo[i] = item->chatStr;
+    tjsteps::KeepLines(aT_TaskItem_XH_TJs, startChatInfo);
 }
 
 void AT_IssueTask_XH_TJ::SetLine(int i, int style, const std::string& line) {
@@ -70,14 +65,8 @@ void AT_IssueTask_XH_TJ::SetLine(int i, int style, const std::string& line) {
 }
 
 void AT_IssueTask_XH_TJ::InitATItem() {
-    for (int i = 0; i < static_cast<int>(ATelements.size()); ++i) {
-        AT_TaskItem* item = ItemAt(i);
-        if (!item) continue;
-        engine::Vec3 p = item->GetNode()->LocalPosition();
-        item->GetNode()->SetLocalPosition({p.x, p.y, -4});
-        item->InitControlAndID(this);
-        tjsteps::SetBox(item->ElementContent(), true);
-    }
+    for (int i = 0; i < static_cast<int>(ATelements.size()); ++i)
+        if (AT_TaskItem* item = TakeItem(i)) tjsteps::SetBox(item->ElementContent(), true);
     if (chatInfo.size() >= 4) {
         SetLine(7, 1, chatInfo[0]);
         SetLine(5, 1, chatInfo[1]);

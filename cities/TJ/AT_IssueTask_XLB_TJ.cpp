@@ -18,11 +18,8 @@ void AT_IssueTask_XLB_TJ::InitTask() {
 
 void AT_IssueTask_XLB_TJ::InitATItem() {
     for (int i = 0; i < static_cast<int>(ATelements.size()); ++i) {
-        AT_TaskItem* item = ItemAt(i);
+        AT_TaskItem* item = TakeItem(i);
         if (!item) continue;
-        engine::Vec3 p = item->GetNode()->LocalPosition();
-        item->GetNode()->SetLocalPosition({p.x, p.y, -4});
-        item->InitControlAndID(this);
         if (i < kFirstMarker) {
             item->isShowTipsEffect = true;
             tjsteps::SetBox(item->ElementContent(), true);

@@ -3,9 +3,7 @@
 #include <utility>
 
 #include "engine/content/ComponentTypes.h"
-#include "engine/core/Guard.h"
 #include "engine/system/Application.h"
-#include "foundation/startup/TipsFcService.h"
 #include "foundation/startup/TipsMgr.h"
 #include "level/NodeSteps.h"
 
@@ -35,11 +33,8 @@ void Game9_SZ::InitNumbers(std::vector<int> answer, std::function<void()> winAct
     winAc = std::move(winAction);
     failAc = std::move(failAction);
     nowState.assign(numButtons.size(), 0);
-    for (int i = 0; i < static_cast<int>(numButtons.size()); ++i) {
-        ShowDigit(i);
-        if (engine::Button* b = numButtons[i].Get())
-            b->Clicked().Add(engine::Guard(this, [this, i] { ClickNumber(i); }));
-    }
+    for (int i = 0; i < static_cast<int>(numButtons.size()); ++i) ShowDigit(i);
+    nodesteps::BindPresses(numButtons, this, [this](int i) { ClickNumber(i); });
 }
 
 void Game9_SZ::ShowDigit(int i) {
@@ -71,8 +66,7 @@ void Game9_SZ::ChangeBtnState(bool open) {
 }
 
 void Game9_SZ::Z_CopyNums() {
-    if (TipsMgr* tips = TipsMgr::Instance())
-        if (TipsFcService* toast = tips->GetTipsFc()) toast->OpenWindow(kCopiedText, true);
+    TipsMgr::Toast(kCopiedText, true);
     engine::Application::SetClipboardText(kCopiedNumber);
 }
 

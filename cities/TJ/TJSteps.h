@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/core/Object.h"
@@ -15,5 +16,13 @@ bool SlotFinished(int slot);
 void SetBoxes(const std::vector<engine::Handle<ElementContent>>& boxes, bool on);
 // The tap box of one element, when it is there.
 void SetBox(ElementContent* box, bool on);
+// What each talker of `talkers` says now, kept in `lines` (sized to the
+// list; an absent talker's entry is left as it was).
+template <class T>
+void KeepLines(const std::vector<engine::Handle<T>>& talkers, std::vector<std::string>& lines) {
+    lines.resize(talkers.size());
+    for (size_t i = 0; i < talkers.size(); ++i)
+        if (T* t = talkers[i].Get()) lines[i] = t->chatStr;
+}
 
 }  // namespace tjsteps

@@ -3,9 +3,6 @@
 #include "engine/content/ComponentTypes.h"
 #include "engine/core/Log.h"
 #include "foundation/audio/AudioSourceManager.h"
-#include "level/LevelSceneMananger.h"
-#include "level/bar/PassCollectBox.h"
-#include "level/chat/ATTriggerChatModel.h"
 
 void AT_Task7_F4HB_TW::Describe(engine::Fields<AT_Task7_F4HB_TW>& f) {
     using T = AT_Task7_F4HB_TW;
@@ -51,10 +48,7 @@ void AT_Task7_F4HB_TW::ClickAchieveItem(int i) {
         audio->PlayAudioFindAchievementItemClick();
     if (::ElementContent* content = item->ElementContent()) content->SetBoxState(false);
     AddTaskInfo();
-    if (PassCollectBox* bar = LevelSceneMananger::CurrentCollectBox())
-        bar->ClickATTask(this, GetTaskCountInfo(false));
-    if (ATTriggerChatModel* bubble = chatModel.Get())
-        bubble->FlashChatStr(triggerChatStr, GetChatStr(), true);
+    ShowFoundCount();
     // Down again at its end place, where it stays.
     item->TaskMoveUp(PlaceOf(transEndPos, i), true, nullptr);
     if (isEleShowEffect) item->ShowEffect();

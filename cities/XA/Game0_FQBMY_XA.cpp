@@ -258,8 +258,7 @@ void Game0_FQBMY_XA::GameSuc() {
     isCanCheese = false;
     HideSkip();
     xasteps::Win(PanelTask(), engine::Guard(this, [this] {
-                     AT_TaskBase* t = PanelTask();
-                     if (t && !t->IsTaskOver()) t->CompleteTask({0, 0, 0});
+                     CompletePanelTask();
                      CloseWindow();
                  }));
 }

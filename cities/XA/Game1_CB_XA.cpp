@@ -63,8 +63,7 @@ void Game1_CB_XA::GameSuc() {
     opened_ = true;
     HideSkip();
     xasteps::Win(PanelTask(), engine::Guard(this, [this] {
-                     AT_TaskBase* t = PanelTask();
-                     if (t && !t->IsTaskOver()) t->CompleteTask({0, 0, 0});
+                     CompletePanelTask();
                      CloseWindow();
                  }));
 }

@@ -136,8 +136,7 @@ void Game2_SDSD_XA::GameSuc() {
                 g->SetColor(Colour(targetNum));
             }
     xasteps::Win(PanelTask(), engine::Guard(this, [this] {
-                     AT_TaskBase* t = PanelTask();
-                     if (t && !t->IsTaskOver()) t->CompleteTask({0, 0, 0});
+                     CompletePanelTask();
                      CloseWindow();
                  }));
 }

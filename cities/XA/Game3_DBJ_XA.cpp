@@ -107,9 +107,8 @@ void Game3_DBJ_XA::GameSuc() {
     nodesteps::SetShown(halvek, false);
     Home(qinwang.Get(), trans_Qingwang.Get());
     SetGiverShown(true);
-    AT_TaskBase* t = PanelTask();
-    if (!t || t->IsTaskOver()) return;
-    t->CompleteTask({0, 0, 0});
+    if (TaskOver()) return;
+    CompletePanelTask();
     isCanClose = false;
 }
 

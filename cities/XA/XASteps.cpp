@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "engine/core/Log.h"
-#include "foundation/startup/TipsFcService.h"
 #include "foundation/startup/TipsMgr.h"
 #include "level/LevelCommonEffectMgr.h"
 #include "level/minigames/PanelLoseFlow.h"
@@ -14,8 +13,7 @@
 namespace xasteps {
 
 void RefuseClose() {
-    if (TipsMgr* tips = TipsMgr::Instance())
-        if (TipsFcService* toast = tips->GetTipsFc()) toast->OpenWindow(kCloseToast, false);
+    TipsMgr::Toast(kCloseToast, false);
 }
 
 void Win(const AT_TaskBase* task, std::function<void()> then) {

@@ -298,62 +298,6 @@ std::string Catalog::VersionOf(const JsonValue& doc) {
     return Sha256Hex(text);
 }
 
-std::string Catalog::VersionOfText(std::string_view text) {
-    // The document's compact text, as VersionOf would write it, less the
-    // top-level "version" member and the comma that set it apart.
-    std::string compact = JsonValue::CompactText(text);
-    const std::string_view s = compact;
-    const auto stringEnd = [&s](size_t quote) {  // just past the closing quote
-        size_t i = quote + 1;
-        while (i < s.size() && s[i] != '"') i += s[i] == '\\' ? 2 : 1;
-        return std::min(i + 1, s.size());
-    };
-    constexpr std::string_view kKey = "\"version\":";
-    int depth = 0;
-    bool atKey = false;
-    for (size_t i = 0; i < s.size();) {
-        const char c = s[i];
-        if (c == '"') {
-            if (depth == 1 && atKey && s.substr(i, kKey.size()) == kKey) {
-                // The value ends at the next ',' or '}' of the top level.
-                size_t end = i + kKey.size();
-                int inner = 0;
-                while (end < s.size()) {
-                    const char v = s[end];
-                    if (v == '"') {
-                        end = stringEnd(end);
-                        continue;
-                    }
-                    if (inner == 0 && (v == ',' || v == '}')) break;
-                    if (v == '{' || v == '[') ++inner;
-                    if (v == '}' || v == ']') --inner;
-                    ++end;
-                }
-                size_t start = i;
-                if (s[start - 1] == ',')
-                    --start;
-                else if (end < s.size() && s[end] == ',')
-                    ++end;
-                compact.erase(start, end - start);
-                break;
-            }
-            atKey = false;
-            i = stringEnd(i);
-            continue;
-        }
-        if (c == '{' || c == '[') {
-            ++depth;
-            atKey = c == '{' && depth == 1;
-        } else if (c == '}' || c == ']') {
-            --depth;
-        } else if (c == ',') {
-            atKey = depth == 1;
-        }
-        ++i;
-    }
-    return Sha256Hex(compact);
-}
-
 CatalogParseResult Catalog::Parse(std::string_view text) {
     CatalogParseResult out;
     JsonResult<JsonValue> parsed = JsonValue::Parse(text);
@@ -381,8 +325,7 @@ CatalogParseResult Catalog::Parse(std::string_view text) {
         out.error = "catalog has no version";
         return out;
     }
-    // From the text: the same as VersionOf(doc) without writing the document.
-    if (VersionOfText(text) != *version->StringIf()) {
+    if (VersionOf(doc) != *version->StringIf()) {
         out.error = "catalog does not match its version (damaged or edited by hand)";
         return out;
     }

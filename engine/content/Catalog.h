@@ -87,8 +87,6 @@ public:
 private:
     JsonValue ToJson() const;  // without the version
     static std::string VersionOf(const JsonValue& doc);
-    // VersionOf the document `text` holds, for text that parses as one.
-    static std::string VersionOfText(std::string_view text);
 
     std::string version_;
     EntryMap entries_;

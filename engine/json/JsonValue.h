@@ -80,13 +80,6 @@ public:
     std::string Dump() const;
     void DumpTo(std::string& out) const;
 
-    // What Parse(text).value.Dump() gives, written straight from the text
-    // without building the value: white space dropped, and only the strings
-    // with escapes and the numbers not already in Dump's form rewritten.
-    // For text that Parse accepts; on any other text the result is
-    // unspecified (though it never reads outside the text).
-    static std::string CompactText(std::string_view text);
-
     Type GetType() const { return static_cast<Type>(v_.index()); }
     static std::string_view TypeName(Type type);  // "null", "bool", "int", ...
     bool IsNull() const { return GetType() == Type::Null; }

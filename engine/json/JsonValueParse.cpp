@@ -418,67 +418,6 @@ private:
 
 }  // namespace
 
-std::string JsonValue::CompactText(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
-    const char* p = text.data();
-    const char* const end = p + text.size();
-    if (end - p >= 3 && p[0] == '\xEF' && p[1] == '\xBB' && p[2] == '\xBF') p += 3;
-    // A token whose text may differ from Dump's goes through the value.
-    const auto rewrite = [&out](std::string_view token) {
-        JsonResult<JsonValue> v = Parse(token);
-        if (v)
-            v.value.DumpTo(out);
-        else
-            out.append(token);
-    };
-    while (p < end) {
-        const char c = *p;
-        if (c == ' ' || c == '\n' || c == '\r' || c == '\t') {
-            ++p;
-        } else if (c == '"') {
-            // Without an escape a string is written as it stands: Parse
-            // took only valid UTF-8 and no control character.
-            const char* start = p++;
-            bool escaped = false;
-            while (p < end && *p != '"') {
-                if (*p == '\\') {
-                    escaped = true;
-                    p = end - p > 1 ? p + 2 : end;
-                } else {
-                    ++p;
-                }
-            }
-            if (p < end) ++p;
-            const std::string_view token(start, static_cast<size_t>(p - start));
-            if (escaped)
-                rewrite(token);
-            else
-                out.append(token);
-        } else if (c == '-' || (c >= '0' && c <= '9')) {
-            // Integers within 18 digits are written as they stand, but "-0".
-            const char* start = p;
-            bool integer = true;
-            for (++p; p < end; ++p) {
-                const char d = *p;
-                if (d >= '0' && d <= '9') continue;
-                if (d != '.' && d != 'e' && d != 'E' && d != '+' && d != '-') break;
-                integer = false;
-            }
-            const std::string_view token(start, static_cast<size_t>(p - start));
-            const size_t digits = token.size() - (c == '-' ? 1 : 0);
-            if (integer && digits <= 18 && token != "-0")
-                out.append(token);
-            else
-                rewrite(token);
-        } else {
-            out += c;  // brackets, braces, ',' ':' and the letters of literals
-            ++p;
-        }
-    }
-    return out;
-}
-
 JsonResult<JsonValue> JsonValue::Parse(std::string_view text) {
     JsonResult<JsonValue> result;
     try {

@@ -112,4 +112,23 @@ TipsFcService* TipsMgr::GetTipsFc() {
     return tipsFcService.Get();
 }
 
+namespace {
+
+template <class Text>
+bool ShowToast(const Text& text, bool isOpenRaycast) {
+    TipsMgr* tips = TipsMgr::Instance();
+    TipsFcService* toast = tips ? tips->GetTipsFc() : nullptr;
+    if (toast) toast->OpenWindow(text, isOpenRaycast);
+    return toast != nullptr;
+}
+
+}  // namespace
+
+bool TipsMgr::Toast(int textID, bool isOpenRaycast) {
+    return ShowToast(textID, isOpenRaycast);
+}
+bool TipsMgr::Toast(const std::string& content, bool isOpenRaycast) {
+    return ShowToast(content, isOpenRaycast);
+}
+
 QV_COMPONENT(TipsMgr);

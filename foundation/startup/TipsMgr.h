@@ -29,6 +29,10 @@ public:
     engine::Node* GetTipsCanvas();
     // Null, after an error line, only when the toast cannot be built.
     TipsFcService* GetTipsFc();
+    // The toast with text `textID`, or `content` as it stands; false when
+    // there is none (no TipsMgr, or GetTipsFc could not build one).
+    static bool Toast(int textID, bool isOpenRaycast);
+    static bool Toast(const std::string& content, bool isOpenRaycast);
     template <class T>
     T* GetVipIntroduceWindow() {
         return Window<T>(vipIntroduceWindowPref, vipIntroduceWindowObj, vipIntroduceWindowTran,

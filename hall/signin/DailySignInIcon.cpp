@@ -7,7 +7,6 @@
 #include "data/DataManager.h"
 #include "engine/content/ComponentTypes.h"
 #include "engine/core/Guard.h"
-#include "foundation/startup/TipsFcService.h"
 #include "foundation/startup/TipsMgr.h"
 #include "hall/room/HallRoomService.h"
 #include "hall/vip/DailyGetWindow_Vip.h"
@@ -62,9 +61,7 @@ void DailySignInIcon::InitUI() {
 
 void DailySignInIcon::OnClick() {
     if (nowCount < needCount) {
-        TipsMgr* tips = TipsMgr::Instance();
-        if (TipsFcService* toast = tips ? tips->GetTipsFc() : nullptr)
-            toast->OpenWindow(kTxtTooEarly, false);
+        TipsMgr::Toast(kTxtTooEarly, false);
         return;
     }
     if (obj_RedPoint) obj_RedPoint->SetActive(false);

@@ -52,13 +52,8 @@ constexpr int kBarFullItemText = 20024;  // toast: no free slot for a hidden ite
 constexpr int kBarFullTaskText = 20025;  // toast: no free slot for a task or souvenir
 
 void Toast(int textID) {
-    TipsMgr* tips = TipsMgr::Instance();
-    TipsFcService* fc = tips ? tips->GetTipsFc() : nullptr;
-    if (!fc) {
+    if (!TipsMgr::Toast(textID, false))
         Log::Error("PassCollectBox: 没有提示窗口，文本ID:" + std::to_string(textID));
-        return;
-    }
-    fc->OpenWindow(textID, false);
 }
 
 engine::UiRect* RectOf(const engine::Handle<engine::Image>& img) {

@@ -187,9 +187,7 @@ void SouInfoTC_Level::Z_GoToTriggers() {
     LevelSceneMananger* level = LevelSceneMananger::Instance();
     if (!level) return;
     if (level->GetIsHaveTcOpen()) {
-        if (TipsMgr* tips = TipsMgr::Instance())
-            if (TipsFcService* toast = tips->GetTipsFc())
-                toast->OpenWindow(kCloseTcFirstTips, false);
+        TipsMgr::Toast(kCloseTcFirstTips, false);
         return;
     }
     if (engine::UiGroup* g = group_GoTriggers.Get()) {

@@ -63,6 +63,19 @@ bool BaseGamePanel::TaskOver() const {
     return !task || task->IsTaskOver();
 }
 
+bool BaseGamePanel::TaskLive() const {
+    const AT_TaskBase* task = PanelTask();
+    return task && task->IsTaskLive();
+}
+
+void BaseGamePanel::CompletePanelTask() {
+    if (AT_TaskBase* task = PanelTask(); task && !task->IsTaskOver()) task->CompleteTask({0, 0, 0});
+}
+
+void BaseGamePanel::FailPanelTask() {
+    if (AT_TaskBase* task = PanelTask(); task && !task->IsTaskOver()) task->TaskManualFail();
+}
+
 bool BaseGamePanel::CanSkip() const {
     const AT_TaskBase* task = PanelTask();
     return !task || !task->IsTaskOver();

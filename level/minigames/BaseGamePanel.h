@@ -96,6 +96,12 @@ protected:
     int TaskSlot() const;
     // No task, or its task has ended (completed, failed or closed).
     bool TaskOver() const;
+    // Its task was given and has not ended: a game result may still count.
+    bool TaskLive() const;
+    // The task completed (a won game) or failed (a lost one) unless it has
+    // ended already; nothing without a task.
+    void CompletePanelTask();
+    void FailPanelTask();
 
     // The skip button's node; null: the panel has none.
     virtual engine::Node* SkipButton() const { return nullptr; }

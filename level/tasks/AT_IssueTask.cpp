@@ -167,13 +167,17 @@ void AT_IssueTask::ClickAchieveItem(int clickItemIndex) {
     if (::ElementContent* content = item->ElementContent()) content->SetBoxState(false);
     AddTaskInfo();
     OnItemCounted(*item, clickItemIndex);
+    ShowFoundCount();
+    item->TaskMoveUp({0, 0, 0}, false, nullptr);
+    if (isEleShowEffect) item->ShowEffect();
+    CompleteWhenAllFound(clickItemIndex);
+}
+
+void AT_IssueTask::ShowFoundCount() {
     if (PassCollectBox* bar = LevelSceneMananger::CurrentCollectBox())
         bar->ClickATTask(this, GetTaskCountInfo(false));
     if (ATTriggerChatModel* bubble = chatModel.Get())
         bubble->FlashChatStr(triggerChatStr, GetChatStr(), CutsTriggerChat());
-    item->TaskMoveUp({0, 0, 0}, false, nullptr);
-    if (isEleShowEffect) item->ShowEffect();
-    CompleteWhenAllFound(clickItemIndex);
 }
 
 void AT_IssueTask::CompleteTask(Vec3 /*position*/) {

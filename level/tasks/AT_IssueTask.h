@@ -46,6 +46,9 @@ public:
 
     // The bubble text for the souvenir card; empty unless isShowInHandBook.
     std::string GetTriggerChatStr();
+    // The found count shown: the bar's slot and the giver's open bubble told
+    // (the bubble's request laid out as CutsTriggerChat says).
+    void ShowFoundCount();
 
     std::string triggerChatStr;   // the request
     std::string rewardTankWord;   // the thank-you line of the reward bubble

@@ -70,14 +70,23 @@ void AT_TaskBase::InitTask() {
 }
 
 void AT_TaskBase::InitATItem() {
-    for (int i = 0; i < static_cast<int>(ATelements.size()); ++i) {
-        AT_TaskItem* item = ItemAt(i);
-        if (!item) continue;
-        nodesteps::SetLocalZ(item->GetNode(), -4);
-        item->InitControlAndID(this);
-        if (::ElementContent* content = item->ElementContent()) content->SetBoxState(true);
-        BindItemClick(i);
-    }
+    for (int i = 0; i < static_cast<int>(ATelements.size()); ++i) TakeFindItem(i);
+}
+
+AT_TaskItem* AT_TaskBase::TakeItem(int i) {
+    AT_TaskItem* item = ItemAt(i);
+    if (!item) return nullptr;
+    nodesteps::SetLocalZ(item->GetNode(), -4);
+    item->InitControlAndID(this);
+    return item;
+}
+
+AT_TaskItem* AT_TaskBase::TakeFindItem(int i) {
+    AT_TaskItem* item = TakeItem(i);
+    if (!item) return nullptr;
+    if (::ElementContent* content = item->ElementContent()) content->SetBoxState(true);
+    BindItemClick(i);
+    return item;
 }
 
 void AT_TaskBase::BindItemClick(int i) {

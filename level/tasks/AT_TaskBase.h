@@ -72,6 +72,8 @@ public:
     // completion or failure is ignored (a late win must not complete a
     // failed slot, and no end is counted or reported twice).
     bool IsTaskOver() const { return isTaskOver_; }
+    // Given (started) and not over: a game result may still count.
+    bool IsTaskLive() const { return isTaskTrigger && !isTaskOver_; }
 
 protected:
     // Marks the task over; false (with a log line naming `what`) when it
@@ -81,6 +83,12 @@ protected:
     void CloseTaskSteps();
     // Binds item i's tap to ClickAchieveItem(i).
     void BindItemClick(int i);
+    // Item i taken by this task: on the items' depth, its taps cleared
+    // (InitControlAndID); null when it is absent.
+    AT_TaskItem* TakeItem(int i);
+    // Item i taken, its box on and its tap bound to ClickAchieveItem(i): what
+    // the base InitATItem does to each item; null when it is absent.
+    AT_TaskItem* TakeFindItem(int i);
     // Completion at item i's chat anchor when every item is found.
     void CompleteWhenAllFound(int i);
 

@@ -55,6 +55,32 @@ TEST_F(NodeStepsTest, AListShowsEveryPartThereAndAnEntryOnlyWithinRange) {
     EXPECT_TRUE(list[2]->ActiveSelf());
 }
 
+TEST_F(NodeStepsTest, EachButtonOfAListPressesWithItsIndexWhileItsOwnerLives) {
+    auto button = [](const char* name) {
+        return engine::Node::Create(name)->AddComponent<engine::Button>();
+    };
+    // Buttons themselves, and nodes that carry one (or none, or are unset).
+    std::vector<engine::Handle<engine::Button>> buttons{button("b0"), {}, button("b2")};
+    std::vector<engine::Handle<engine::Node>> nodes{
+        button("n0")->GetNode(), engine::Node::Create("plain"), {}};
+    engine::Node* owner = engine::Node::Create("owner");
+    std::vector<int> pressed;
+    nodesteps::BindPresses(buttons, owner, [&pressed](int i) { pressed.push_back(i); });
+    nodesteps::BindPresses(nodes, owner, [&pressed](int i) { pressed.push_back(10 + i); });
+
+    buttons[2]->Clicked().Invoke();
+    buttons[0]->Clicked().Invoke();
+    nodes[0]->GetComponent<engine::Button>()->Clicked().Invoke();
+    EXPECT_EQ(pressed, (std::vector<int>{2, 0, 10}));
+    EXPECT_EQ(nodesteps::ButtonOf(nodes[1]), nullptr);
+    EXPECT_EQ(nodesteps::ButtonOf(nodes[2]), nullptr);
+
+    engine::Destroy(owner);
+    StepFrames(1);
+    buttons[0]->Clicked().Invoke();
+    EXPECT_EQ(pressed.size(), 3u) << "the presses stop with their owner";
+}
+
 TEST_F(NodeStepsTest, ATextFallsBackWhenMissingAndWarnsOnlyWhenAsked) {
     EXPECT_EQ(nodesteps::TextOr(7, "built-in"), "built-in") << "no text table at all";
 

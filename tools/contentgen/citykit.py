@@ -9,9 +9,11 @@ files (`from . import art`, `from ._layout import LAYOUT`):
 
   art       the picture keys and pictures() (cityconfig.bind_art): the
             table's givers, places and item colours, then the pictures of
-            each scene module's <area>_art module
+            each scene module's <area>_art module (or of the table's
+            "pictures" modules)
   _layout   LAYOUT, the shared builders (citylayout.Layout) bound to art
-            and the config's item fields
+            and the config's item fields, and task(), a slot's task object
+            named by its configuration row
   base      the framework objects (citylayout.framework): camera, chat
             layers, the level manager with the chat managers and the sound
             component, the task manager over the slots "task_<slot>", the
@@ -47,9 +49,9 @@ _v = citylayout._v
 
 SLOTS = 15
 
-# The passers-by of the places' common layout: (element id, position).
-PASSERSBY = [(1, _v(-3.75, 7.5)), (2, _v(0, 7.5)), (3, _v(3.75, 7.5)), (4, _v(7.5, 7.5)),
-             (5, _v(11.25, 7.5)), (6, _v(15, 7.5))]
+# The passers-by of the places' common layout: (element id, (x, y)).
+PASSERSBY = [(1, (-3.75, 7.5)), (2, (0, 7.5)), (3, (3.75, 7.5)), (4, (7.5, 7.5)),
+             (5, (11.25, 7.5)), (6, (15, 7.5))]
 
 # What a city's table gives when it does not say otherwise: the one table
 # of the skeleton's defaults. "{code}" stands for the city's code.
@@ -66,11 +68,21 @@ DEFAULTS = {
     "level_manager": "LevelSceneMananger",
     "audio_source": "AudioDataSource_{code}",
     "hiding": citylayout.HIDING,
+    # The sound component's fields beside the music (clip_bg), field ->
+    # clip key, where they are not each of "sounds" by its key.
+    "audio_fields": None,
+    # More fields of the level manager and of the task manager, each a
+    # reference to the object of that name (or a list of them).
+    "level_manager_refs": {},
+    "task_manager_refs": {},
     # art: slot -> the giver's name; a slot without a giver shows its
     # place's name; item name -> (r, g, b) for items whose name says a colour.
     "givers": {},
     "places": {},
     "item_colours": {},
+    # The modules whose pictures(localization) follow the framework's,
+    # where they are not the scene modules' <area>_art.
+    "pictures": None,
     # tasks: the plain finds and the passers-by.
     "plain": {},
     "passersby": PASSERSBY,
@@ -86,8 +98,9 @@ MUSIC_SECONDS = 2.0
 
 # The table's keys that only a made module reads.
 _KEYS_OF = {
-    "art": ("givers", "places", "item_colours"),
-    "base": ("task_manager", "level_manager", "audio_source", "hiding"),
+    "art": ("givers", "places", "item_colours", "pictures"),
+    "base": ("task_manager", "level_manager", "audio_source", "hiding", "audio_fields",
+             "level_manager_refs", "task_manager_refs"),
     "tasks": ("plain", "passersby"),
 }
 _LEVEL_ROW = ("MAX_TRIGGER_COUNT", "NO_LIMIT_TRIGGER_IDS", "BEFORE_TRIGGER_CLOSE_IDS")
@@ -119,7 +132,7 @@ def package(name, code, **table):
     if art.CODE != code:
         sys.exit(f"cities/{code}/contentgen: its art calls the city {art.CODE!r}")
     if not own("_layout"):
-        _made(pkg, "_layout").LAYOUT = citylayout.Layout(art, config.item_fields)
+        _layout(pkg, art, config)
     makers = {"base": lambda: _base(pkg, code, art, t), "tasks": lambda: _tasks(pkg, config, t)}
     areas = []
     for module in t["scene"]:
@@ -136,9 +149,11 @@ def package(name, code, **table):
     return pkg
 
 
-def audio_fields(code, sounds):
-    """The sound component's fields: the music, then each sound by its key."""
-    return {"clip_bg": f"BGM_{code}", **{k: k for k in sorted(sounds)}}
+def audio_fields(code, sounds, fields=None):
+    """The sound component's fields: the music, then `fields` (field ->
+    clip key) or else each sound by its key."""
+    return {"clip_bg": f"BGM_{code}", **(fields if fields is not None
+                                         else {k: k for k in sorted(sounds)})}
 
 
 def _level_row_defaults(config, t):
@@ -163,26 +178,51 @@ def _art(pkg, code, config, t):
     art = _made(pkg, "art")
     art.GIVER_NAMES, art.PLACE_NAMES, art.ITEM_COLOURS = t["givers"], t["places"], t["item_colours"]
     folder = pkg.__path__[0]
-    areas = [importlib.import_module(f"{pkg.__name__}.{m}_art") for m in t["scene"]
-             if m not in ("base", "tasks") and os.path.isfile(os.path.join(folder, m + "_art.py"))]
-    cityconfig.bind_art(art, code, config, areas)
+    modules = t["pictures"]
+    if modules is None:
+        modules = [m + "_art" for m in t["scene"] if m not in ("base", "tasks")
+                   and os.path.isfile(os.path.join(folder, m + "_art.py"))]
+    cityconfig.bind_art(art, code, config,
+                        [importlib.import_module(f"{pkg.__name__}.{m}") for m in modules])
     return art
+
+
+def _layout(pkg, art, config):
+    layout = _made(pkg, "_layout")
+    layout.LAYOUT = citylayout.Layout(art, config.item_fields)
+    finish = getattr(config, "FINISH_TIME", {})
+
+    def task(ctx, slot, type_, fields=None, items=(), giver=True, children=None, node_id=False):
+        """The task object task_<slot> of `type_`, named by the slot's
+        configuration row, its time the config's FINISH_TIME[slot] (else
+        180 s); citylayout.task_node says the rest."""
+        return citylayout.task_node(ctx, slot, config.AT_CONFIG[slot]["atName"], type_, items,
+                                    fields, giver, finish.get(slot, 180), children, node_id)
+
+    layout.task = task
+    return layout
 
 
 def _base(pkg, code, art, t):
     base = _made(pkg, "base")
     base.SLOTS, base.HIDING = SLOTS, t["hiding"]
     base.BOUNDARY_MIN, base.BOUNDARY_MAX = citylayout.BOUNDARY_MIN, citylayout.BOUNDARY_MAX
+    def refs(ctx, fields):
+        return {k: ([ctx.ref(n) for n in v] if isinstance(v, list) else ctx.ref(v))
+                for k, v in fields.items()}
+
     base.nodes = lambda ctx: citylayout.framework(
         ctx, art, t["task_manager"], t["audio_source"], base.HIDING, base.BOUNDARY_MIN,
-        base.BOUNDARY_MAX, SLOTS, t["level_manager"])
-    base.audio_source_fields = lambda: audio_fields(code, t["sounds"])
+        base.BOUNDARY_MAX, SLOTS, t["level_manager"], refs(ctx, t["level_manager_refs"]),
+        refs(ctx, t["task_manager_refs"]))
+    base.audio_source_fields = lambda: audio_fields(code, t["sounds"], t["audio_fields"])
     return base
 
 
 def _tasks(pkg, config, t):
     tasks = _made(pkg, "tasks")
-    tasks.PLAIN, tasks.PASSERBY = t["plain"], t["passersby"]
+    tasks.PLAIN = t["plain"]
+    tasks.PASSERBY = [(eid, _v(*pos)) for eid, pos in t["passersby"]]
     layout = pkg._layout.LAYOUT
     tasks.nodes = lambda ctx: (layout.plain_finds(ctx, tasks.PLAIN, config.AT_CONFIG)
                                + layout.passersby(ctx, tasks.PASSERBY))

@@ -1,7 +1,8 @@
 """Node builders of city scenes that every city generator shares: UI nodes,
-panels with their mask and close button, tappable scene elements, givers
-with their marks, task items, souvenirs and plain find tasks, in the world
-and standing inside a panel. A city binds the builders that draw its own
+panels' titles, labels and skip buttons, panels with their mask and close
+button, tappable scene elements and props, givers with their marks, task
+items, souvenirs and plain find tasks, in the world and standing inside a
+panel. A city binds the builders that draw its own
 pictures with Layout(art, item_fields): `art` gives the sprite keys
 (giver(slot), item(name), souvenir(slot), MARK, GLOW, PANEL) and
 `item_fields(name, line)` a task item's authored fields."""
@@ -47,6 +48,15 @@ def text(t, size=28, color=(1, 1, 1, 1)):
                                        "color": list(color), "raycastTarget": False}}
 
 
+def with_id(comp, comp_id, lead=False):
+    """A copy of the component `comp` with the scene id `comp_id`, for refs to
+    it: after its fields, or with `lead` right after its type."""
+    if lead:
+        return {"type": comp["type"], "id": comp_id,
+                **{k: v for k, v in comp.items() if k != "type"}}
+    return dict(comp, id=comp_id)
+
+
 def button(name, rect, color, target=None, method=None, label=None, node_id=None,
            comp_id=None, active=True):
     fields = {}
@@ -59,16 +69,49 @@ def button(name, rect, color, target=None, method=None, label=None, node_id=None
     return ui(name, [image(color, True), b], kids, rect, active, node_id)
 
 
+# ---- panel texts and buttons ----------------------------------------------------
+
+INK = (0.25, 0.2, 0.15, 1)  # a panel's title
+DARK = (0.2, 0.2, 0.25, 1)  # a panel's text, where the city keeps a slate one
+WHITE = [1, 1, 1, 1]
+
+
+def title(label, y=310, size=30, color=INK, width=640, height=60):
+    """A panel's title line across its top."""
+    return ui("title", [text(label, size, color)], rect=at(0, y, width, height))
+
+
+def label(name, t, x, y, w, h, size=26, colour=DARK, node_id=None, active=True):
+    return ui(name, [text(t, size, colour)], rect=at(x, y, w, h), node_id=node_id,
+              active=active)
+
+
+def text_comp(ctx, key, t, size=26, colour=DARK):
+    """A text component with an id of its own (a field's target)."""
+    return with_id(text(t, size, colour), ctx.id(key))
+
+
+def skip_button(ctx, key, method="OnClickSkipButton", x=250, y=-320, active=False, target=None):
+    """The paid skip of panel `key` (node "<key>/skip"), wired to the
+    method of `target` (else of the panel)."""
+    return button("btn_Skip", at(x, y, 180, 64), [0.93, 0.55, 0.2, 1], ctx.ref(target or key),
+                  method, "看广告跳过", node_id=ctx.id(key + "/skip"), active=active)
+
+
 def point(ctx, name, pos):
     return {"name": name, "id": ctx.id(name), "position": pos}
+
+
+def renderer(sprite, color, order):
+    """A SpriteRenderer of `sprite` tinted `color` on the game's layer."""
+    return {"type": "SpriteRenderer", "fields": {"sprite": sprite, "color": list(color),
+                                                 "sortingLayerName": GAME, "sortingOrder": order}}
 
 
 def sprite_node(ctx, name, node_name, sprite, color, pos=(0, 0), order=11, active=True,
                 scale=None):
     n = {"name": node_name, "id": ctx.id(name), "position": [pos[0], pos[1], 0],
-         "components": [{"type": "SpriteRenderer", "fields": {
-             "sprite": sprite, "color": list(color), "sortingLayerName": "Game",
-             "sortingOrder": order}}]}
+         "components": [renderer(sprite, color, order)]}
     if not active:
         n["active"] = False
     if scale is not None:
@@ -81,9 +124,7 @@ def scene_element(ctx, name, node_name, sprite, pos, size, color=(1, 1, 1, 1), o
     """A scene element: NAME / main / content (sprite, box, ElementContent) and
     main/chatPos."""
     content = {"name": "content", "components": [
-        {"type": "SpriteRenderer", "fields": {"sprite": sprite, "color": list(color),
-                                              "sortingLayerName": "Game",
-                                              "sortingOrder": order}},
+        renderer(sprite, color, order),
         {"type": "BoxCollider2D", "fields": {"size": list(size)}},
         {"type": "ElementContent", "id": content_id if content_id is not None
          else ctx.id(name + "/content")}]}
@@ -120,6 +161,25 @@ def world_element(ctx, name, node_name, sprite, pos, size, comp=None, color=None
     if scale:
         n["scale"] = [scale, scale, 1]
     return n
+
+
+def prop(ctx, name, pos, sprite, size, comp=None, event=None, active=True):
+    """A tappable prop NAME/main/content (its ElementContent "<name>/content");
+    `event` = (target name, method) the tap also calls; an inactive prop's
+    content is hidden."""
+    n = world_element(ctx, name, name, sprite, pos, size, comp)
+    content = n["children"][0]["children"][0]
+    if event:
+        content["components"][2]["fields"] = {
+            "clickEvent": [{"target": ctx.ref(event[0]), "method": event[1]}]}
+    if not active:
+        content["active"] = False
+    return n
+
+
+def chat_offset(x):
+    """The bubble's side (ChatOffset: 0 mid, 1 left, 2 right): towards the middle."""
+    return 1 if x > 8 else 2 if x < -8 else 0
 
 
 def content(sprite, size=(1, 1), order=10, scale=None, color=None, box=None):
@@ -177,17 +237,27 @@ def world_canvas(ctx, name, pos, children, unit=0.01):
             "children": children}
 
 
-def task_node(ctx, slot, name, type_, items, extra, giver=True):
+def task_node(ctx, slot, name, type_, items=(), extra=None, giver=True, finish_time=180,
+              children=None, node_id=False):
     """The task object task_<slot> of `type_` named `name` over `items` (names
-    of nodes), its souvenir souvenir_<slot> and, with `giver`, giver_<slot>."""
-    fields = {"achievementID": slot, "taskName": name, "finishTime": 180, "addTime": 180,
+    of nodes, or their count n for item_<slot>_0 .. n-1), its souvenir
+    souvenir_<slot> and, with `giver`, giver_<slot>; its more fields `extra`,
+    its children and, with `node_id`, the node's id "task_<slot>#node"."""
+    if isinstance(items, int):
+        items = [f"item_{slot}_{i}" for i in range(items)]
+    fields = {"achievementID": slot, "taskName": name, "finishTime": finish_time, "addTime": 180,
               "ATelements": [ctx.ref(n) for n in items],
               "finishElement": ctx.ref(f"souvenir_{slot}")}
     if giver:
         fields["triggerEle"] = ctx.ref(f"giver_{slot}")
-    fields.update(extra)
-    return {"name": f"task_{slot}", "components": [{"type": type_, "id": ctx.id(f"task_{slot}"),
-                                                    "fields": fields}]}
+    fields.update(extra or {})
+    node = {"name": f"task_{slot}"}
+    if node_id:
+        node["id"] = ctx.id(f"task_{slot}#node")
+    node["components"] = [{"type": type_, "id": ctx.id(f"task_{slot}"), "fields": fields}]
+    if children:
+        node["children"] = children
+    return node
 
 
 class Layout:
@@ -274,10 +344,8 @@ class Layout:
         switched on when offered, the others scale in when shown."""
         def mark(name, color):
             scale = [1, 1, 1] if name == "TMark" else [0, 0, 0]
-            return {"name": name, "scale": scale, "components": [
-                {"type": "SpriteRenderer", "fields": {"sprite": self.art.MARK, "color": color,
-                                                      "sortingLayerName": GAME,
-                                                      "sortingOrder": 12}}]}
+            return {"name": name, "scale": scale,
+                    "components": [renderer(self.art.MARK, color, 12)]}
         return [{"name": "taskIconPos", "position": _v(0.55, 0.9), "children": [
             {"name": "icon", "components": [{"type": "BoxCollider2D",
                                              "fields": {"size": [0.5, 0.5]}},
@@ -319,10 +387,25 @@ class Layout:
                        (0.6, 0.6), scale=0.9, box=(0.5, 0.5))
         return content_ids(ctx, node, f"item_{slot}_{i}")
 
+    def find_item(self, ctx, name, pos, item_name, line="", type_="AT_TaskItem", size=(0.6, 0.6),
+                  extra=None, sprite=None, active=True):
+        """A findable thing of the scene named `name`, shown as `item_name`,
+        its bubble towards the middle."""
+        fields = dict(self.item_fields(item_name, line), chatOffset=chat_offset(pos[0]))
+        fields.update(extra or {})
+        n = element(ctx, name, type_, _v(*pos), fields, sprite or self.art.item(item_name), size)
+        if not active:
+            n["active"] = False
+        return n
+
     def souvenir(self, ctx, slot, pos, type_="AT_CollectElement"):
         return element(ctx, f"souvenir_{slot}", type_, pos,
                        {"sprites_guang": [self.art.GLOW, self.art.GLOW], "size_guang": 0.8},
                        self.art.souvenir(slot), (0.8, 0.8), scale=0.8)
+
+    def giver_and_souvenir(self, ctx, slot, pos):
+        """Slot `slot`'s giver and its souvenir, both at `pos` (x, y)."""
+        return [self.giver(ctx, slot, _v(*pos)), self.souvenir(ctx, slot, _v(*pos))]
 
     def issue_task(self, ctx, slot, name, items, giver_pos, type_="AT_IssueTask", extra=None):
         """A giver with items to find; items: [(name, pos), ...]."""
@@ -458,13 +541,14 @@ BOUNDARY_MIN, BOUNDARY_MAX = (-22, -15), (22, 15)
 
 
 def framework(ctx, art, task_manager, audio_source, hiding, boundary_min, boundary_max,
-              slots=15, level_manager="LevelSceneMananger"):
+              slots=15, level_manager="LevelSceneMananger", level_fields=None, task_fields=None):
     """A place's framework objects: camera, chat layers, the level manager
     `level_manager` with the chat managers and the sound component `audio_source`, the task
     manager `task_manager` over the slots' "task_<slot>", the background, the
-    hidden items (`hiding`, as hidden_items takes it) and the panel canvas."""
+    hidden items (`hiding`, as hidden_items takes it) and the panel canvas;
+    `level_fields` and `task_fields` are more fields of the two managers."""
     level = {"name": "LevelMgr", "id": ctx.id("mgr#node"), "components": [
-        {"type": level_manager, "id": ctx.id("mgr"), "fields": {}},
+        {"type": level_manager, "id": ctx.id("mgr"), "fields": dict(level_fields or {})},
         {"type": "ChatMananger"}, {"type": "ChatElementMananger"},
         {"type": audio_source, "id": ctx.id("audio"),
          "fields": audio_fields(ctx)}]}
@@ -472,7 +556,8 @@ def framework(ctx, art, task_manager, audio_source, hiding, boundary_min, bounda
         {"type": task_manager, "id": ctx.id("atMgr"), "fields": {
             "baseItems": [ctx.ref(f"task_{i}") for i in range(slots)],
             "sprite_Achieve": [art.souvenir(i) for i in range(slots)],
-            "sprite_HeadIcon": [art.head(i) for i in range(slots)]}}]}
+            "sprite_HeadIcon": [art.head(i) for i in range(slots)],
+            **(task_fields or {})}}]}
     return ([camera(ctx, boundary_min, boundary_max)] + chat_layers() + [level, tasks]
             + [background(art.CODE, art.BG, art.BG_SIZE, boundary_min, boundary_max),
                hidden_items(ctx, art.product, hiding), panel_canvas(ctx)])

@@ -1,8 +1,9 @@
 """Node builders city generators share on top of citylayout's: UI images,
 texts and buttons, plain sprites and tappable scene elements whose parts
-carry ids of their own (the tasks and panels refer to those parts)."""
+carry ids of their own (the tasks and panels refer to those parts); the
+parts are citylayout's components, given their ids by citylayout.with_id(lead=True)."""
 import citylayout
-from citylayout import GAME, at, ui
+from citylayout import at, renderer, ui, with_id
 
 _v = citylayout._v
 
@@ -10,18 +11,15 @@ _v = citylayout._v
 def image(ctx, key, name, sprite=None, rect=None, colour=(1, 1, 1, 1), raycast=False,
           active=True, children=None, extra=None):
     """A UI node with an Image whose id is `key`; the node's is `key#node`."""
-    f = {"color": list(colour), "raycastTarget": raycast}
-    if sprite:
-        f["sprite"] = sprite
-    comps = [{"type": "Image", "id": ctx.id(key), "fields": f}] + list(extra or [])
+    comps = [with_id(citylayout.image(list(colour), raycast, sprite), ctx.id(key), lead=True)]
+    comps += list(extra or [])
     return ui(name, comps, children, rect or at(0, 0, 60, 60), active, ctx.id(key + "#node"))
 
 
 def label(ctx, key, name, words, size, colour, rect, active=True):
     """A UI node with a Text whose id is `key`."""
-    return ui(name, [{"type": "Text", "id": ctx.id(key), "fields": {
-        "text": words, "fontSize": size, "alignment": 4, "color": list(colour),
-        "raycastTarget": False}}], rect=rect, active=active, node_id=ctx.id(key + "#node"))
+    return ui(name, [with_id(citylayout.text(words, size, colour), ctx.id(key), lead=True)],
+              rect=rect, active=active, node_id=ctx.id(key + "#node"))
 
 
 def button(ctx, key, name, rect, sprite=None, colour=(1, 1, 1, 1), target=None, method=None,
@@ -31,13 +29,11 @@ def button(ctx, key, name, rect, sprite=None, colour=(1, 1, 1, 1), target=None, 
     fields = {}
     if target is not None:
         fields["onClick"] = [{"target": target, "method": method}]
-    f = {"color": list(colour), "raycastTarget": True}
-    if sprite:
-        f["sprite"] = sprite
     kids = list(children or [])
     if words:
         kids.append(ui("Text", [citylayout.text(words, 26, (0.2, 0.15, 0.1, 1))]))
-    return ui(name, [{"type": "Image", "id": ctx.id(key + "/img"), "fields": f},
+    img = citylayout.image(list(colour), True, sprite)
+    return ui(name, [with_id(img, ctx.id(key + "/img"), lead=True),
                      {"type": "Button", "id": ctx.id(key + "/btn"), "fields": fields}],
               kids or None, rect, active, ctx.id(key))
 
@@ -46,9 +42,7 @@ def sprite(ctx, key, name, key_sprite, pos, colour=(1, 1, 1, 1), order=11, activ
            scale=None, children=None):
     """A plain world picture: SpriteRenderer `key`, node `key#node`."""
     n = {"name": name, "id": ctx.id(key + "#node"), "position": _v(*pos),
-         "components": [{"type": "SpriteRenderer", "id": ctx.id(key), "fields": {
-             "sprite": key_sprite, "color": list(colour), "sortingLayerName": GAME,
-             "sortingOrder": order}}]}
+         "components": [with_id(renderer(key_sprite, colour, order), ctx.id(key), lead=True)]}
     if not active:
         n["active"] = False
     if scale is not None:
@@ -72,9 +66,7 @@ def tap_element(ctx, key, name, key_sprite, pos, size, calls=(), order=10, colou
     if calls:
         ec["fields"] = {"clickEvent": [{"target": t, "method": m} for t, m in calls]}
     content = {"name": "content", "components": [
-        {"type": "SpriteRenderer", "id": ctx.id(key + "/sprite"), "fields": {
-            "sprite": key_sprite, "color": list(colour), "sortingLayerName": GAME,
-            "sortingOrder": order}},
+        with_id(renderer(key_sprite, colour, order), ctx.id(key + "/sprite"), lead=True),
         {"type": "BoxCollider2D", "fields": {"size": list(size)}}, ec]}
     main = {"name": "main", "children": [content, {"name": "chatPos",
                                                    "position": [0, size[1] * 0.6, 0]}]
@@ -96,17 +88,3 @@ def skeleton(animations, start="daiji", ui_player=False):
     return {"type": "UiSkeletonPlayer" if ui_player else "SkeletonPlayer", "fields": {
         "animations": {"animations": [{"name": n, "duration": d} for n, d in animations.items()]},
         "startAnimation": start, "loop": True}}
-
-
-def task(ctx, slot, type_, name, items=0, fields=None, giver=True):
-    """Slot `slot`'s task object "task_<slot>": its items item_<slot>_<i>,
-    giver giver_<slot> (unless it has none) and souvenir souvenir_<slot>,
-    and its own fields."""
-    base = {"achievementID": slot, "taskName": name, "finishTime": 180, "addTime": 180,
-            "ATelements": [ctx.ref(f"item_{slot}_{i}") for i in range(items)],
-            "finishElement": ctx.ref(f"souvenir_{slot}")}
-    if giver:
-        base["triggerEle"] = ctx.ref(f"giver_{slot}")
-    base.update(fields or {})
-    return {"name": f"task_{slot}", "components": [{"type": type_, "id": ctx.id(f"task_{slot}"),
-                                                    "fields": base}]}

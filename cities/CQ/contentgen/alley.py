@@ -23,7 +23,7 @@ from citylayout import at, ui
 import cityparts as P
 
 from . import alley_art as aa
-from ._layout import LAYOUT
+from ._layout import LAYOUT, task
 
 _v = citylayout._v
 DARK = (0.2, 0.15, 0.1, 1)
@@ -63,10 +63,10 @@ def figure_nodes(ctx):
               for n, pos in enumerate(FIGURE_PLACES, start=1)]
     for place in places:  # the task shows the one the count has reached
         place["active"] = False
-    task = P.task(ctx, slot, "AT_IssueTask_LSWO_CQ", "追逐", 1 + len(places), {
+    t = task(ctx, slot, "AT_IssueTask_LSWO_CQ", items=1 + len(places), fields={
         "game4_LSWO_CQ": ctx.ref("tc_4"), "trigger": ctx.ref("giver_4#node"),
         "aT_TaskItem_LSWO_CQ": ctx.ref("item_4_0"), "control": ctx.ref("mgr")})
-    return [giver, companion] + places + [LAYOUT.souvenir(ctx, slot, _v(*FIGURE_GIVER)), task]
+    return [giver, companion] + places + [LAYOUT.souvenir(ctx, slot, _v(*FIGURE_GIVER)), t]
 
 
 def chase_panel(ctx):
@@ -124,11 +124,11 @@ def fire_nodes(ctx):
         node["active"] = False
         P.content_sprite(node)["id"] = ctx.id(f"item_6_{i}/flame")
         fires.append(node)
-    task = P.task(ctx, slot, "AT_IssueTask_HLZ_CQ", "灭火", len(fires), {
+    t = task(ctx, slot, "AT_IssueTask_HLZ_CQ", items=len(fires), fields={
         "fireSpis": [ctx.ref(f"item_6_{i}/flame") for i in range(len(fires))],
         "fireNumTxt": ctx.ref("fires_6/count"), "fireTips": ctx.ref("fires_6#node")})
     return [LAYOUT.giver(ctx, slot, _v(*FIRE_GIVER))] + fires + [
-        LAYOUT.souvenir(ctx, slot, _v(*FIRE_GIVER)), task]
+        LAYOUT.souvenir(ctx, slot, _v(*FIRE_GIVER)), t]
 
 
 def fire_counter(ctx):
@@ -158,13 +158,13 @@ def children_nodes(ctx):
         node = _item(ctx, slot, i, pos, name)
         node["active"] = False
         toys.append(node)
-    task = P.task(ctx, slot, "AT_IssueTask_SKMX_CQ", "捉迷藏", len(toys), {
+    t = task(ctx, slot, "AT_IssueTask_SKMX_CQ", items=len(toys), fields={
         "childrens": [ctx.ref(f"child_7_{i}") for i in range(len(CHILDREN))],
         "zhanliPeos": [ctx.ref(f"child_7_{i}/stand#node") for i in range(len(CHILDREN))],
         "zouluPeos": [ctx.ref(f"child_7_{i}/walk#node") for i in range(len(CHILDREN))],
         "doorPos": ctx.ref("hole_7/door"), "doorInsidePos": ctx.ref("hole_7/inside")})
     return ([LAYOUT.giver(ctx, slot, _v(*CHILD_GIVER))] + kids + [hole, door, inside] + toys
-            + [LAYOUT.souvenir(ctx, slot, _v(*CHILD_GIVER)), task])
+            + [LAYOUT.souvenir(ctx, slot, _v(*CHILD_GIVER)), t])
 
 
 def nodes(ctx):

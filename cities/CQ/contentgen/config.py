@@ -9,7 +9,8 @@
 #   stage.py: the light code (slot 3) and the crosstalk dialogue (5).
 #   alley.py: the wandering figure and its chase (slot 4), the fires (6) and
 #     the children's hide-and-seek (7).
-# A slot no area has taken holds a plain giver find task (tasks.py).
+# A slot no area has taken holds a plain giver find task ("plain" in
+# __init__.py).
 
 import sys
 

@@ -21,7 +21,7 @@ from citylayout import at, ui
 import cityparts as P
 
 from . import hotpot_art as ha
-from ._layout import LAYOUT
+from ._layout import LAYOUT, task
 
 _v = citylayout._v
 KEY = "tc_1"
@@ -59,10 +59,10 @@ def cook_nodes(ctx):
     giver["active"] = False
     window = P.tap_element(ctx, "window_0", "CQ_Window", ha.WINDOW, (COOK[0], COOK[1] + 0.2),
                            (1.2, 1.8), [(ctx.ref(f"task_{slot}"), "OpenDoor")], order=13)
-    task = P.task(ctx, slot, "AT_IssueTask_JGGG_CQ", "火锅", fields={
+    t = task(ctx, slot, "AT_IssueTask_JGGG_CQ", fields={
         "game1_JGGG_Manager_CQ": ctx.ref(KEY), "game1_JGGG_Tips_CQ": ctx.ref(KEY + "/tips"),
         "chuanghu1guan": ctx.ref("window_0/sprite"), "trigger": ctx.ref("giver_0#node")})
-    return [giver, window, LAYOUT.souvenir(ctx, slot, _v(*COOK)), task]
+    return [giver, window, LAYOUT.souvenir(ctx, slot, _v(*COOK)), t]
 
 
 def ingredient_nodes(ctx):

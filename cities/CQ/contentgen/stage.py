@@ -22,7 +22,7 @@ from citylayout import at, ui
 import cityparts as P
 
 from . import stage_art as sa
-from ._layout import LAYOUT
+from ._layout import LAYOUT, task
 
 _v = citylayout._v
 DARK = (0.2, 0.15, 0.1, 1)
@@ -40,19 +40,18 @@ def code_nodes(ctx):
     switch = P.tap_element(ctx, "switch_3", "CQ_Switch", sa.SWITCH, SWITCH_AT, (0.8, 0.8))
     box = P.tap_element(ctx, "box_3", "CQ_CodeBox", sa.BOX, BOX_AT, (0.9, 0.8))
     lamp = P.sprite(ctx, "lamp_3", "CQ_Lamp", sa.LAMP, LAMP_AT, (1, 1, 1, 0.01), order=12)
-    task = P.task(ctx, slot, "AT_IssueTask_JFBMX_CQ", "灯语", fields={
+    t = task(ctx, slot, "AT_IssueTask_JFBMX_CQ", fields={
         "lightSwitch": ctx.ref("switch_3/content"), "trigger": ctx.ref("box_3/content"),
         "lights": ctx.ref("lamp_3"), "password": [0, 0, 0, 1, 0, 1, 0]})
     return [LAYOUT.giver(ctx, slot, _v(*CODE_GIVER)), switch, box, lamp,
-            LAYOUT.souvenir(ctx, slot, _v(*CODE_GIVER)), task]
+            LAYOUT.souvenir(ctx, slot, _v(*CODE_GIVER)), t]
 
 
 def dialogue_nodes(ctx):
     slot = 5
-    task = P.task(ctx, slot, "AT_IssueTask_JCP_CQ", "相声",
-                  fields={"game6_JCP_CQ": ctx.ref("tc_6")})
+    t = task(ctx, slot, "AT_IssueTask_JCP_CQ", fields={"game6_JCP_CQ": ctx.ref("tc_6")})
     return [LAYOUT.giver(ctx, slot, _v(*STAGE_GIVER)),
-            LAYOUT.souvenir(ctx, slot, _v(*STAGE_GIVER)), task]
+            LAYOUT.souvenir(ctx, slot, _v(*STAGE_GIVER)), t]
 
 
 def nodes(ctx):

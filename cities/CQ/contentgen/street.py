@@ -23,7 +23,7 @@ from citylayout import at, ui
 import cityparts as P
 
 from . import street_art as sa
-from ._layout import LAYOUT
+from ._layout import LAYOUT, task
 
 _v = citylayout._v
 DARK = (0.2, 0.15, 0.1, 1)
@@ -54,10 +54,10 @@ def queue_nodes(ctx):
     slot = 1
     queue = P.tap_element(ctx, "queue_1", "CQ_Queue", sa.QUEUE, QUEUE_AT, (1.6, 1.0),
                           [(ctx.ref(f"task_{slot}"), "ClickTrigger")])
-    task = P.task(ctx, slot, "AT_IssueTask_SSQQ_CQ", "排队", fields={
+    t = task(ctx, slot, "AT_IssueTask_SSQQ_CQ", fields={
         "game2_SSQQ_CQ": ctx.ref("tc_2"), "trigger": ctx.ref("queue_1/content")})
     return [LAYOUT.giver(ctx, slot, _v(*QUEUE_GIVER)), queue,
-            LAYOUT.souvenir(ctx, slot, _v(*QUEUE_GIVER)), task]
+            LAYOUT.souvenir(ctx, slot, _v(*QUEUE_GIVER)), t]
 
 
 def courier_nodes(ctx):
@@ -76,12 +76,12 @@ def courier_nodes(ctx):
                              order=9, active=False))
     basket = P.sprite(ctx, "basket_2", "CQ_LanZi", sa.BASKET, BASKET_AT, order=12)
     end = P.point(ctx, "basket_2/end", "CQ_LanZiEnd", BASKET_END)
-    task = P.task(ctx, slot, "AT_IssueTask_LPZLH_CQ", "外卖", fields={
+    t = task(ctx, slot, "AT_IssueTask_LPZLH_CQ", fields={
         "paopao": ctx.ref("paopao_2#node"), "waimaiyuan": ctx.ref("giver_2/sprite"),
         "lanzi": ctx.ref("basket_2"), "waimaiyuanb": sa.COURIER_CALLED, "shiwu": sa.BASKET_FULL,
         "konglanzi": sa.BASKET_EMPTY, "end": ctx.ref("basket_2/end"),
         "xians": [ctx.ref(f"route_2_{i}#node") for i in range(ROUTE_DOTS)]})
-    return [giver, anchor, basket, end] + dots + [LAYOUT.souvenir(ctx, slot, _v(*COURIER)), task]
+    return [giver, anchor, basket, end] + dots + [LAYOUT.souvenir(ctx, slot, _v(*COURIER)), t]
 
 
 def nodes(ctx):

@@ -8,7 +8,7 @@
 #     guess (2) and the eight balls (3).
 #   music.py: the music room (slot 4).
 #   harbour.py: the road dodge (slot 5), the yachts (6) and the crutch (12).
-#   tasks.py: plain giver find tasks (slots 7 to 11, 13 and 14).
+#   __init__.py: plain giver find tasks ("plain", slots 7 to 11, 13 and 14).
 
 import sys
 

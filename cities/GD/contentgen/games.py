@@ -27,7 +27,8 @@ from citylayout import at, button, image, text, ui
 
 from . import config
 from . import props_art as pa
-from ._layout import LAYOUT, content_ids, giver_at, item, task
+from ._layout import LAYOUT, task
+from .places import giver_at
 
 _v = citylayout._v
 DARK = (0.25, 0.2, 0.15, 1)
@@ -48,7 +49,7 @@ DOOR_AT = (-14, -2.6)
 def lock_nodes(ctx):
     door = citylayout.world_element(ctx, "gd_door", "gd_door", pa.DOOR, DOOR_AT, (1.1, 1.5),
                                     {"type": "IElmement"})
-    t = task(ctx, 0, "AT_Task00_JQMD_GD", [], {"ele_Door": ctx.ref("gd_door/content"),
+    t = task(ctx, 0, "AT_Task00_JQMD_GD", {"ele_Door": ctx.ref("gd_door/content"),
                                                 "tc": ctx.ref("tc_0")})
     return [LAYOUT.giver(ctx, 0, _v(*giver_at(0))), door,
             LAYOUT.souvenir(ctx, 0, _v(*giver_at(0))), t]
@@ -86,7 +87,7 @@ Y_POS = [-300 + GRID_STEP * j for j in range(6)]
 def path_nodes(ctx):
     board = citylayout.world_element(ctx, "gd_heiban", "gd_heiban", pa.BLACKBOARD, BOARD_AT,
                                      (1.4, 1.0), {"type": "IElmement"})
-    t = task(ctx, 1, "AT_Task01_DWQJD_GD", [], {"ele_HeiBan": ctx.ref("gd_heiban/content"),
+    t = task(ctx, 1, "AT_Task01_DWQJD_GD", {"ele_HeiBan": ctx.ref("gd_heiban/content"),
                                                  "game": ctx.ref("tc_1")})
     return [LAYOUT.giver(ctx, 1, _v(*giver_at(1))), board,
             LAYOUT.souvenir(ctx, 1, _v(*giver_at(1))), t]
@@ -151,9 +152,11 @@ def _role_bubble(ctx, k):
 
 
 def role_nodes(ctx):
-    people = [item(ctx, 2, k, p, "茶客", PEOPLE_LINES[k]) for k, p in enumerate(PEOPLE_AT)]
-    t = task(ctx, 2, "AT_Task02_TWGZ_GD", [f"item_2_{k}" for k in range(3)], {
-        "paopaos": [ctx.ref(f"gd_role_{k}") for k in range(3)], "playerStr": list(PEOPLE_LINES)})
+    people = [LAYOUT.task_item(ctx, 2, k, p, "茶客", PEOPLE_LINES[k])
+              for k, p in enumerate(PEOPLE_AT)]
+    t = task(ctx, 2, "AT_Task02_TWGZ_GD", {
+        "paopaos": [ctx.ref(f"gd_role_{k}") for k in range(3)], "playerStr": list(PEOPLE_LINES)},
+        items=3)
     return ([LAYOUT.giver(ctx, 2, _v(*giver_at(2)))] + people
             + [_role_bubble(ctx, k) for k in range(3)]
             + [LAYOUT.souvenir(ctx, 2, _v(*giver_at(2))), t])
@@ -167,8 +170,7 @@ STAND_AT = (-1.5, -2.6)
 def ball_nodes(ctx):
     stand = citylayout.world_element(ctx, "gd_qiujia", "gd_qiujia", pa.BALL_STAND, STAND_AT,
                                      (1.1, 1.0))
-    t = task(ctx, 3, "AT_Task03_WYJMX_GD", [], {"elemnt": ctx.ref("gd_qiujia/content")},
-             giver=False)
+    t = task(ctx, 3, "AT_Task03_WYJMX_GD", {"elemnt": ctx.ref("gd_qiujia/content")}, giver=False)
     return [stand, LAYOUT.souvenir(ctx, 3, _v(STAND_AT[0] + 1.2, STAND_AT[1])), t]
 
 

@@ -23,7 +23,8 @@ from citylayout import at, button, image, text, ui
 
 from . import config
 from . import props_art as pa
-from ._layout import LAYOUT, content_ids, giver_at, task
+from ._layout import LAYOUT, task
+from .places import giver_at
 
 _v = citylayout._v
 DARK = (0.25, 0.2, 0.15, 1)
@@ -38,7 +39,7 @@ LANES = [-142, 0, 142]
 def road_nodes(ctx):
     door = citylayout.world_element(ctx, "gd_cheku", "gd_cheku", pa.ROAD_DOOR, ROAD_DOOR_AT,
                                     (1.2, 1.3))
-    t = task(ctx, 5, "AT_Task05_HSH_GD", [], {"element_Door": ctx.ref("gd_cheku/content")})
+    t = task(ctx, 5, "AT_Task05_HSH_GD", {"element_Door": ctx.ref("gd_cheku/content")})
     return [LAYOUT.giver(ctx, 5, _v(*giver_at(5))), door,
             LAYOUT.souvenir(ctx, 5, _v(*giver_at(5))), t]
 
@@ -95,7 +96,7 @@ def yacht_nodes(ctx):
                                        (1.1, 0.7), {"type": "IElmement",
                                                     "id": ctx.id(f"gd_youting_{k}")})
               for k, p in enumerate(YACHTS_AT)]
-    t = task(ctx, 6, "AT_Task06_XYL_GD", [], {
+    t = task(ctx, 6, "AT_Task06_XYL_GD", {
         "elemt_Chuan": ctx.ref("gd_chuan"),
         "element_YouTing": [ctx.ref(f"gd_youting_{k}") for k in range(4)]})
     return [LAYOUT.giver(ctx, 6, _v(*giver_at(6))), boat] + yachts + [
@@ -147,17 +148,17 @@ def crutch_nodes(ctx):
         if effect is not None:
             node["components"].append({"type": "EffectObj", "id": ctx.id(name + "/glow"),
                                        "fields": {"isShowEffect": effect}})
-        return content_ids(ctx, node, name)
+        return citylayout.content_ids(ctx, node, name)
 
     woman = person("item_laopopo", "AT_TaskItem", WOMAN_AT, "老婆婆", WOMAN_LINE, True)
     crutch = person("item_shouzhang", "AT_TaskItem", CRUTCH_AT, "拐杖", "", False)
     cake = LAYOUT.task_item(ctx, 12, 0, CAKE_AT, "老婆饼")
     with_her = citylayout.sprite_node(ctx, "gd_guaizhang", "gd_guaizhang", pa.CRUTCH_WITH_HER,
                                       (1, 1, 1, 1), CRUTCH_WITH_HER_AT, active=False)
-    t = task(ctx, 12, "AT_Task12_FSJZ_GD", ["item_12_0"], {
+    t = task(ctx, 12, "AT_Task12_FSJZ_GD", {
         "item_LaoPoPo": ctx.ref("item_laopopo"), "obj_LaoPoBing": ctx.ref("item_12_0"),
         "item_ShouZhang": ctx.ref("item_shouzhang"), "obj_ShouZhang": ctx.ref("gd_guaizhang"),
-        "effectObjs": [ctx.ref("item_shouzhang/glow"), ctx.ref("item_laopopo/glow")]})
+        "effectObjs": [ctx.ref("item_shouzhang/glow"), ctx.ref("item_laopopo/glow")]}, items=1)
     return [LAYOUT.giver(ctx, 12, _v(*giver_at(12))), woman, crutch, cake, with_her,
             LAYOUT.souvenir(ctx, 12, _v(*giver_at(12))), t]
 

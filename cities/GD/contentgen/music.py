@@ -19,7 +19,8 @@ import citylayout
 from citylayout import at, button, image, text, ui
 
 from . import props_art as pa
-from ._layout import LAYOUT, giver_at, task
+from ._layout import LAYOUT, task
+from .places import giver_at
 
 _v = citylayout._v
 DARK = (0.25, 0.2, 0.15, 1)
@@ -41,7 +42,7 @@ def room_nodes(ctx):
     opened["active"] = False
     cups = citylayout.sprite_node(ctx, "gd_beizi", "gd_beizi", pa.CUPS_IN_SCENE, (1, 1, 1, 1),
                                   CUPS_AT, active=False)
-    t = task(ctx, 4, "AT_Task04_YYJB_GD", [], {
+    t = task(ctx, 4, "AT_Task04_YYJB_GD", {
         "menDoor": ctx.ref("gd_menDoor/content"), "eleDoor": ctx.ref("gd_eleDoor/content"),
         "YYJBTC": ctx.ref("dial_window"), "btn_OpenYYJB": ctx.ref("tc_3/dials"),
         "beiziTC": ctx.ref("cup_window"), "btn_OpenBeizi": ctx.ref("tc_3/cups"),

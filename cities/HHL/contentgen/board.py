@@ -15,10 +15,11 @@ Tap guide:
     success pop-up, the chest opens and souvenir_5 shows at (-3.4, -5.5).
 """
 import citylayout
-from citylayout import at, button, image, ui
+from citylayout import WHITE, _v, at, button, image, prop, skip_button, ui
 
 from . import props_art as pa
-from ._layout import LAYOUT, WHITE, _v, opener, skip_button, task, title
+from ._layout import LAYOUT, task
+from .look import title
 
 BOARD_AT, BOARD_SOUVENIR = (-10.71, -3.2), (-10.71, -5.5)
 CELL = 90
@@ -60,11 +61,12 @@ def _piece(ctx, key, name, cells, right, vertical=None):
 
 
 def board_nodes(ctx):
-    board = opener(ctx, "board_2", BOARD_AT, pa.STONE, (1.1, 1.1))
+    board = prop(ctx, "board_2", BOARD_AT, pa.STONE, (1.1, 1.1))
     sou = LAYOUT.world_souvenir(ctx, 2, BOARD_SOUVENIR)
     show = {"name": "board_2_souvenir", "id": ctx.id("board_2_souvenir"), "position": _v(*BOARD_SOUVENIR)}
     t = task(ctx, 2, "AT_2_HHL", {"ele": ctx.ref("board_2/content"),
-                                  "showPos": ctx.ref("board_2_souvenir")}, giver=False)
+                                  "showPos": ctx.ref("board_2_souvenir")},
+             giver=False, node_id=True)
     return [board, sou, show, t]
 
 
@@ -84,7 +86,7 @@ def board_panel(ctx):
     kids = [title("每块木板都推到同色的位置", 380), board,
             button("btn_Reset", at(-120, -345, 180, 60), [0.5, 0.5, 0.55, 1], ctx.ref(key),
                    "Z_OnCLickResetBoard", "重来"),
-            skip_button(ctx, key, x=200, y=-345)]
+            skip_button(ctx, key, "Z_BtnClick_Skip", x=200, y=-345)]
     return LAYOUT.panel_shell(ctx, key, "Game2_AT2_HHL", {
         "gameID": 2, "task": ctx.ref("task_2"), "trans_StartPos": ctx.ref(key + "/start"),
         "offsetX": CELL, "offsetY": CELL,
@@ -97,8 +99,8 @@ POSTER_AT, CHEST_AT, CHEST_SOUVENIR = (-4.29, -3.2), (-2.6, -3.2), (-3.4, -5.5)
 
 
 def chest_nodes(ctx):
-    poster = opener(ctx, "poster_5", POSTER_AT, pa.POSTER, (1.1, 1.3))
-    chest = opener(ctx, "chest_5", CHEST_AT, pa.CHEST, (1.3, 1.0))
+    poster = prop(ctx, "poster_5", POSTER_AT, pa.POSTER, (1.1, 1.3))
+    chest = prop(ctx, "chest_5", CHEST_AT, pa.CHEST, (1.3, 1.0))
     closed = citylayout.sprite_node(ctx, "chest_5_closed", "xz_GB", pa.CHEST, (1, 1, 1, 1),
                                     (CHEST_AT[0], CHEST_AT[1] - 0.1), order=9)
     opened = citylayout.sprite_node(ctx, "chest_5_open", "xz_DK", pa.CHEST_OPEN, (1, 1, 1, 1),
@@ -107,7 +109,7 @@ def chest_nodes(ctx):
     t = task(ctx, 5, "AT_5_HHL", {
         "xz_GB": ctx.ref("chest_5_closed"), "xz_DK": ctx.ref("chest_5_open"),
         "ele_GG": ctx.ref("poster_5/content"), "ele_XZ": ctx.ref("chest_5/content"),
-        "showPos": ctx.ref("chest_5_souvenir")}, giver=False)
+        "showPos": ctx.ref("chest_5_souvenir")}, giver=False, node_id=True)
     return [poster, chest, closed, opened, show, LAYOUT.world_souvenir(ctx, 5, CHEST_SOUVENIR), t]
 
 
@@ -141,7 +143,7 @@ def chest_panel(ctx):
                          [digit], rect=at(-195 + 130 * k, 40, 110, 130)))
     kids = [title("宝箱的密码锁"), ui("chest", [image(WHITE, sprite=pa.CHEST)],
                                        rect=at(0, 220, 150, 110))] + wheels + [
-        skip_button(ctx, key, x=0, y=-250)]
+        skip_button(ctx, key, "Z_BtnClick_Skip", x=0, y=-250)]
     return LAYOUT.panel_shell(ctx, key, "Game6_BaoXiang_AT5_HHL", {
         "gameID": 6, "task": ctx.ref("task_5"), "sp_Nums": list(pa.DIGITS),
         "Nums": [ctx.ref(f"{key}/wheel_{k}") for k in range(4)], "skip": ctx.ref(key + "/skip")},

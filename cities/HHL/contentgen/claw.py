@@ -17,11 +17,11 @@ Tap guide:
     the last strike began the strikes are counted: the success pop-up, the
     panel closes and giver_6 holds the souvenir.
 """
-import citylayout
-from citylayout import at, button, image, ui
+from citylayout import WHITE, at, button, image, prop, skip_button, ui
 
 from . import props_art as pa
-from ._layout import LAYOUT, WHITE, _v, item, opener, skip_button, task, title
+from ._layout import LAYOUT, task
+from .look import title
 
 CLAW_GIVER = (-6.43, -6)
 BELL_GIVER, BELL_AT = (-2.14, -6), (-0.9, -3.2)
@@ -29,18 +29,16 @@ TELLERS = [("老师傅", (-2.6, 1.8), "钟声一响，万事大吉。"), ("小�
 
 
 def claw_nodes(ctx):
-    return [LAYOUT.giver(ctx, 4, _v(*CLAW_GIVER)), LAYOUT.souvenir(ctx, 4, _v(*CLAW_GIVER)),
-            task(ctx, 4, "AT_4_HHL")]
+    return LAYOUT.giver_and_souvenir(ctx, 4, CLAW_GIVER) + [task(ctx, 4, "AT_4_HHL", node_id=True)]
 
 
 def bell_nodes(ctx):
-    tellers = [item(ctx, f"item_6_{k}", pos, name, line=line, size=(0.9, 1.4))
+    tellers = [LAYOUT.find_item(ctx, f"item_6_{k}", pos, name, line=line, size=(0.9, 1.4))
                for k, (name, pos, line) in enumerate(TELLERS)]
-    bell = opener(ctx, "bell_6", BELL_AT, pa.BELL_STAND, (1.2, 1.3), active=False)
-    t = task(ctx, 6, "AT_6_HHL", {"ele_Zhong": ctx.ref("bell_6/content")},
-             items=[f"item_6_{k}" for k in range(len(TELLERS))])
-    return [LAYOUT.giver(ctx, 6, _v(*BELL_GIVER)), LAYOUT.souvenir(ctx, 6, _v(*BELL_GIVER))] + \
-        tellers + [bell, t]
+    bell = prop(ctx, "bell_6", BELL_AT, pa.BELL_STAND, (1.2, 1.3), active=False)
+    t = task(ctx, 6, "AT_6_HHL", {"ele_Zhong": ctx.ref("bell_6/content")}, items=len(TELLERS),
+             node_id=True)
+    return LAYOUT.giver_and_souvenir(ctx, 6, BELL_GIVER) + tellers + [bell, t]
 
 
 def _rect(ctx, key, name, x, y, w, h, kids=None, sprite=None, pivot=None, node_id=None):
@@ -86,7 +84,7 @@ def claw_panel(ctx):
             _hold(ctx, key, "btn_Right", False, -80, pa.ARROW_R),
             button("btn_OK", at(130, -300, 150, 90), [0.85, 0.35, 0.3, 1], ctx.ref(key), "Z_ClickOK",
                    "抓", node_id=ctx.id(key + "/ok")),
-            skip_button(ctx, key, x=210, y=-220, active=True)]
+            skip_button(ctx, key, "Z_BtnClick_Skip", x=210, y=-220, active=True)]
     return LAYOUT.panel_shell(ctx, key, "Game4_AT4_HHL", {
         "gameID": 4, "task": ctx.ref("task_4"), "skip": ctx.ref(key + "/skip"),
         "btn_OK": ctx.ref(key + "/ok"), "rect_ZhuaShou": ctx.ref(f"{key}/carriage"),
@@ -103,7 +101,8 @@ def bell_panel(ctx):
                 node_id=ctx.id(key + "/hammer"))
     strike = button("btn_Strike", at(0, -200, 220, 80), [0.55, 0.4, 0.2, 1], ctx.ref(key),
                     "Z_CLickQiao", "敲钟")
-    kids = [title("敲响黄鹤楼的钟"), bell, hammer, strike, skip_button(ctx, key, x=0, y=-300, active=True)]
+    kids = [title("敲响黄鹤楼的钟"), bell, hammer, strike,
+            skip_button(ctx, key, "Z_BtnClick_Skip", x=0, y=-300, active=True)]
     return LAYOUT.panel_shell(ctx, key, "Game7_AT6_HHL", {
         "gameID": 7, "task": ctx.ref("task_6"), "skip": ctx.ref(key + "/skip"),
         "rect_Zhong": ctx.ref(key + "/bell"), "rect_Chui": ctx.ref(key + "/hammer")}, kids)

@@ -15,7 +15,8 @@
 #     panel 7).
 #   finds.py: the view (slot 8, panel 8), the wallet chain (12) and the
 #     mallets (14).
-#   tasks.py: the frame's plain finds (slots 9, 10, 11 and 13) and the passers-by.
+#   __init__.py: the frame's plain finds ("plain", slots 9, 10, 11 and 13) and
+#     the passers-by.
 
 import sys
 
@@ -56,13 +57,6 @@ MAX_TRIGGER_COUNT = 3
 NO_LIMIT_TRIGGER_IDS = []
 AFTER_TRIGGER_CLOSE_IDS = [row["atID"] for row in AT_CONFIG if row["isHaveTrigger"]]
 BEFORE_TRIGGER_CLOSE_IDS = []
-
-FINISH_TIME = {}
-
-
-def finish_time(slot):
-    return FINISH_TIME.get(slot, 180)
-
 
 # name, request, thank-you line, failure line; by slot.
 AT_TEXTS = [

@@ -17,10 +17,11 @@ Tap guide:
 import math
 
 import citylayout
-from citylayout import at, image, ui
+from citylayout import WHITE, at, image, skip_button, ui
 
 from . import props_art as pa
-from ._layout import LAYOUT, WHITE, _v, item, skip_button, task, title
+from ._layout import LAYOUT, task
+from .look import title
 
 CRANE_GIVER = (-8.57, -6)
 CRANE_AT = (-8.57, 3.2)
@@ -50,8 +51,8 @@ def _line(ctx, name, a, b):
 def crane_nodes(ctx):
     crane = citylayout.sprite_node(ctx, "crane_3", "xianhe", pa.CRANE_LIT, (1, 1, 1, 1),
                                    CRANE_AT, order=10, active=False)
-    kids = [LAYOUT.giver(ctx, 3, _v(*CRANE_GIVER)), LAYOUT.souvenir(ctx, 3, _v(*CRANE_GIVER)), crane]
-    return [task(ctx, 3, "AT_3_HHL", {"xianhe": ctx.ref("crane_3")}, kids)]
+    kids = LAYOUT.giver_and_souvenir(ctx, 3, CRANE_GIVER) + [crane]
+    return [task(ctx, 3, "AT_3_HHL", {"xianhe": ctx.ref("crane_3")}, children=kids, node_id=True)]
 
 
 def mirror_nodes(ctx):
@@ -64,8 +65,8 @@ def mirror_nodes(ctx):
             refs.append(ctx.ref(name + "/line"))
             if to is not None:
                 nexts.append(ctx.ref(f"item_7_{to}"))
-        mirrors.append(item(ctx, f"item_7_{i}", pos, "镜子", type_="AT_7_JZ_HHL",
-                            extra={"lines": refs, "nextJingzi": nexts}))
+        mirrors.append(LAYOUT.find_item(ctx, f"item_7_{i}", pos, "镜子", type_="AT_7_JZ_HHL",
+                                        extra={"lines": refs, "nextJingzi": nexts}))
     dark = citylayout.sprite_node(ctx, "crane_7_dark", "he_An", pa.CRANE_DARK, (1, 1, 1, 1),
                                   LIT_CRANE, order=10)
     lit = citylayout.sprite_node(ctx, "crane_7_lit", "he_Liang", pa.CRANE_LIT, (1, 1, 1, 1),
@@ -74,14 +75,14 @@ def mirror_nodes(ctx):
                                    order=8, active=False)
     shade["scale"] = [44, 30, 1]
     shade["components"][0]["id"] = ctx.id("shade_7/sr")
-    kids = [LAYOUT.giver(ctx, 7, _v(*MIRROR_GIVER)), LAYOUT.souvenir(ctx, 7, _v(*MIRROR_GIVER)),
-            {"name": "xians", "id": ctx.id("xians_7"), "active": False, "children": lines},
-            {"name": "jingzis", "id": ctx.id("jingzis_7"), "active": False, "children": mirrors},
-            dark, lit, shade]
+    kids = LAYOUT.giver_and_souvenir(ctx, 7, MIRROR_GIVER) + [
+        {"name": "xians", "id": ctx.id("xians_7"), "active": False, "children": lines},
+        {"name": "jingzis", "id": ctx.id("jingzis_7"), "active": False, "children": mirrors},
+        dark, lit, shade]
     return [task(ctx, 7, "AT_7_HHL", {
         "he_An": ctx.ref("crane_7_dark"), "he_Liang": ctx.ref("crane_7_lit"),
         "shade_SP": ctx.ref("shade_7/sr"), "xians": ctx.ref("xians_7"),
-        "jingzis": ctx.ref("jingzis_7")}, kids, items=[f"item_7_{i}" for i in range(len(MIRRORS))])]
+        "jingzis": ctx.ref("jingzis_7")}, items=len(MIRRORS), children=kids, node_id=True)]
 
 
 def symbols_panel(ctx):
@@ -100,7 +101,8 @@ def symbols_panel(ctx):
                         "btn_Symbol": ctx.ref(f"{key}/symbol_{k}/btn"),
                         "group": ctx.ref(f"{key}/symbol_{k}/group")}}], [pic],
                         rect=at(x, y, 90, 90)))
-    kids = [title("找出不动的那个符号"), ui("symbols", None, slots), skip_button(ctx, key, y=-310)]
+    kids = [title("找出不动的那个符号"), ui("symbols", None, slots),
+            skip_button(ctx, key, "Z_BtnClick_Skip", y=-310)]
     return LAYOUT.panel_shell(ctx, key, "Game3_AT3_HHL", {
         "gameID": 3, "task": ctx.ref("task_3"), "skip": ctx.ref(key + "/skip"),
         "symbols": [ctx.ref(f"{key}/symbol_{k}") for k in range(30)],

@@ -13,8 +13,11 @@ Tap guide ("X" means X/main/content):
     item_14_5 and the sticks item_14_6, item_14_7 on the left of the scene;
     the giver's line counts each kind.
 """
-from ._layout import LAYOUT, _v, item, opener, task
+from citylayout import prop
+
 from . import props_art as pa
+from ._layout import LAYOUT, task
+from .look import title
 
 VIEW_AT = (2.14, -3.2)
 VIEW_ITEMS = [("帆船", -150, 100), ("江鸥", 40, 220), ("长江大桥", 200, 0)]
@@ -29,25 +32,27 @@ STICKS = [(-9.0, 3.0), (-7.0, 4.6)]
 
 
 def view_nodes(ctx):
-    view = opener(ctx, "view_8", VIEW_AT, pa.VIEW, (1.2, 1.2))
-    t = task(ctx, 8, "AT_8_HHL", {"ele": ctx.ref("view_8/content")},
-             items=[f"item_8_{k}" for k in range(len(VIEW_ITEMS))])
+    view = prop(ctx, "view_8", VIEW_AT, pa.VIEW, (1.2, 1.2))
+    t = task(ctx, 8, "AT_8_HHL", {"ele": ctx.ref("view_8/content")}, items=len(VIEW_ITEMS),
+             node_id=True)
     return [view, LAYOUT.world_souvenir(ctx, 8, (2.14, -5.8), top=True), t]
 
 
 def wallet_nodes(ctx):
-    persons = [item(ctx, f"item_12_{k}", pos, name, line=line, type_="AT_TaskItem_Colored",
-                    size=(0.9, 1.4), extra={"isShowTipsEffect": False})
+    persons = [LAYOUT.find_item(ctx, f"item_12_{k}", pos, name, line=line,
+                                type_="AT_TaskItem_Colored", size=(0.9, 1.4),
+                                extra={"isShowTipsEffect": False})
                for k, (name, pos, line) in enumerate(WALLET)]
-    return [LAYOUT.giver(ctx, 12, _v(*WALLET_GIVER)), LAYOUT.souvenir(ctx, 12, _v(*WALLET_GIVER))] + \
-        persons + [task(ctx, 12, "AT_12_HHL", items=[f"item_12_{k}" for k in range(len(WALLET))])]
+    return (LAYOUT.giver_and_souvenir(ctx, 12, WALLET_GIVER) + persons
+            + [task(ctx, 12, "AT_12_HHL", items=len(WALLET), node_id=True)])
 
 
 def mallet_nodes(ctx):
-    things = [item(ctx, f"item_14_{k}", pos, "木槌") for k, pos in enumerate(MALLETS)]
-    things += [item(ctx, f"item_14_{6 + k}", pos, "木棒") for k, pos in enumerate(STICKS)]
-    return [LAYOUT.giver(ctx, 14, _v(*MALLET_GIVER)), LAYOUT.souvenir(ctx, 14, _v(*MALLET_GIVER))] + \
-        things + [task(ctx, 14, "AT_14_HHL", items=[f"item_14_{k}" for k in range(8)])]
+    things = [LAYOUT.find_item(ctx, f"item_14_{k}", pos, "木槌") for k, pos in enumerate(MALLETS)]
+    things += [LAYOUT.find_item(ctx, f"item_14_{6 + k}", pos, "木棒")
+               for k, pos in enumerate(STICKS)]
+    return (LAYOUT.giver_and_souvenir(ctx, 14, MALLET_GIVER) + things
+            + [task(ctx, 14, "AT_14_HHL", items=8, node_id=True)])
 
 
 def nodes(ctx):
@@ -58,6 +63,5 @@ def panel_nodes(ctx):
     key = "tc_8"
     kids = [LAYOUT.panel_giver(ctx, 8, -230, -200)]
     kids += [LAYOUT.panel_item(ctx, 8, k, x, y, name) for k, (name, x, y) in enumerate(VIEW_ITEMS)]
-    from ._layout import title
     return [LAYOUT.panel_shell(ctx, key, "Game8_AT8_HHL", {"gameID": 8, "task": ctx.ref("task_8")},
                                [title("登楼远眺")] + kids, tap_elements=True)]

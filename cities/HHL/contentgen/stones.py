@@ -15,22 +15,23 @@ Tap guide:
     main/window/main/btn_Skip skips by ad.
 """
 import citylayout
-from citylayout import at, button, image, text, ui
+from citylayout import WHITE, at, button, image, prop, text_comp, ui
 
 from . import props_art as pa
-from ._layout import LAYOUT, WHITE, opener, task, text_comp, title
+from ._layout import LAYOUT, task
+from .look import title
 
 STONE_TEXT = "宝箱密码甲丙丁戊"
 RING_STEPS = [k * 45.0 for k in range(8)]
 
 
 def nodes(ctx):
-    stele = opener(ctx, "stele_0", (-15, -3.2), pa.STELE, (1.1, 1.3), ("task_0", "OpenGame"))
-    tower = opener(ctx, "tower_1", (-12.86, -3.2), pa.TOWER, (1.1, 1.1), ("task_1", "OpenGame"))
+    stele = prop(ctx, "stele_0", (-15, -3.2), pa.STELE, (1.1, 1.3), event=("task_0", "OpenGame"))
+    tower = prop(ctx, "tower_1", (-12.86, -3.2), pa.TOWER, (1.1, 1.1), event=("task_1", "OpenGame"))
     return [stele, LAYOUT.world_souvenir(ctx, 0, (-15, -5.8), top=True),
-            task(ctx, 0, "AT_0_HHL", {"game0": ctx.ref("tc_0")}),
+            task(ctx, 0, "AT_0_HHL", {"game0": ctx.ref("tc_0")}, node_id=True),
             tower, LAYOUT.world_souvenir(ctx, 1, (-12.86, -5.8), top=True),
-            task(ctx, 1, "AT_1_HHL", {"tc": ctx.ref("tc_1")})]
+            task(ctx, 1, "AT_1_HHL", {"tc": ctx.ref("tc_1")}, node_id=True)]
 
 
 def stones_panel(ctx):

@@ -13,10 +13,10 @@ middle. After gauge 2 the success pop-up; tc_4 comes back, giver_3 holds the
 souvenir and tc_4 cannot be closed until souvenir_3 is taken.
 """
 import citylayout
-from citylayout import at, button, image, text, ui
+from citylayout import WHITE, at, button, image, label, text, ui
 
 from . import props_art as pa
-from ._layout import LAYOUT, WHITE, label, task
+from ._layout import LAYOUT, task
 
 PUB_AT = (-8.57, -3.2)
 SOUVENIR_AT = (-8.57, -6)

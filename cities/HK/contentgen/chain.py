@@ -9,7 +9,10 @@ later tc_1 opens. Answer main/card/answer_<k>: any first answer k, then
 the one it asks (0 -> 1, 1 -> 0, 2 -> 2): the success pop-up, the panel
 closes and giver_5 holds the souvenir. main/btn_Skip skips by ad.
 """
-from ._layout import LAYOUT, giver_and_souvenir, item, quiz_card, skip_button, task
+from citylayout import skip_button
+
+from ._layout import LAYOUT, task
+from .quiz import quiz_card
 
 GIVER_AT = (-4.29, -6)
 PERSONS = [("茶餐厅伙计", (6.5, 1.5), "欢迎光临！"), ("码头阿伯", (9.0, 2.6), "今天风浪有点大。"),
@@ -18,11 +21,12 @@ PERSONS = [("茶餐厅伙计", (6.5, 1.5), "欢迎光临！"), ("码头阿伯", 
 
 
 def nodes(ctx):
-    persons = [item(ctx, f"item_5_{k}", pos, name, line=line, type_="AT_TaskItem_Colored",
-                    size=(0.9, 1.4), extra={"isShowTipsEffect": False})
+    persons = [LAYOUT.find_item(ctx, f"item_5_{k}", pos, name, line=line,
+                                type_="AT_TaskItem_Colored", size=(0.9, 1.4),
+                                extra={"isShowTipsEffect": False})
                for k, (name, pos, line) in enumerate(PERSONS)]
-    t = task(ctx, 5, "AT05_YGBH_HK", items=[f"item_5_{k}" for k in range(len(PERSONS))])
-    return giver_and_souvenir(ctx, 5, GIVER_AT) + persons + [t]
+    t = task(ctx, 5, "AT05_YGBH_HK", items=len(PERSONS))
+    return LAYOUT.giver_and_souvenir(ctx, 5, GIVER_AT) + persons + [t]
 
 
 def panel_nodes(ctx):

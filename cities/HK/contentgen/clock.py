@@ -4,7 +4,7 @@
 (Canvas_Clock/overlay: the time, the step and the +1 / -1 buttons in the
 top right corner) is off."""
 import citylayout
-from citylayout import at, button, image, text, ui
+from citylayout import button, text, ui
 
 from . import props_art as pa
 

@@ -14,7 +14,8 @@
 #   story.py: the story over the mornings and the watch (slot 6, panel 0).
 #   finds.py: the fish balls (slot 7), the broken signs (8), the night market
 #     (12) and the fleeing figure (14).
-#   tasks.py: the frame's plain finds (slots 9, 10, 11 and 13) and the passers-by.
+#   __init__.py: the frame's plain finds ("plain", slots 9, 10, 11 and 13) and
+#     the passers-by.
 
 import sys
 
@@ -59,12 +60,9 @@ BEFORE_TRIGGER_CLOSE_IDS = []
 # Seconds each slot's bar countdown gives once the task runs (the scene's
 # finishTime). The queue waits two game hours (two real minutes) for nine
 # o'clock; the story waits for two mornings, a game day lasting 24 real
-# minutes; the night tasks may wait for the evening.
+# minutes; the night tasks may wait for the evening. The others' are 180 s
+# (the made _layout.task reads this table).
 FINISH_TIME = {0: 300, 3: 900, 4: 900, 5: 1200, 6: 3000}
-
-
-def finish_time(slot):
-    return FINISH_TIME.get(slot, 180)
 
 
 # name, request, thank-you line, failure line; by slot.

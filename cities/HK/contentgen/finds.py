@@ -16,9 +16,10 @@ Tap guide ("X" means X/main/content):
     along y -1.2: x -11, -7, -3, 1, 14.6. The sixth wins 3.5 s later.
 """
 import citylayout
+from citylayout import _v
 
 from . import props_art as pa
-from ._layout import _v, giver_and_souvenir, item, task
+from ._layout import LAYOUT, task
 
 # ---- the fish balls (slot 7) -------------------------------------------------------
 
@@ -28,10 +29,10 @@ SNACK_XS, SNACK_YS = (-7.2, -5.6, -4.0, -2.4), (1.0, 2.5, 4.0)
 
 
 def snack_nodes(ctx):
-    snacks = [item(ctx, f"item_7_{3 * k + r}", (x, y), SNACKS[k])
+    snacks = [LAYOUT.find_item(ctx, f"item_7_{3 * k + r}", (x, y), SNACKS[k])
               for k, x in enumerate(SNACK_XS) for r, y in enumerate(SNACK_YS)]
-    t = task(ctx, 7, "AT07_XGSL_HK", items=[f"item_7_{i}" for i in range(12)])
-    return giver_and_souvenir(ctx, 7, SNACK_GIVER) + snacks + [t]
+    t = task(ctx, 7, "AT07_XGSL_HK", items=12)
+    return LAYOUT.giver_and_souvenir(ctx, 7, SNACK_GIVER) + snacks + [t]
 
 
 # ---- the broken signs (slot 8) -----------------------------------------------------
@@ -45,13 +46,13 @@ def sign_nodes(ctx):
     for k, pos in enumerate(SIGNS):
         lit = citylayout.sprite_node(ctx, f"item_8_{k}/lit", "obj_Liang", pa.SIGN_LIT,
                                      (1, 1, 1, 1), order=11, active=False)
-        n = item(ctx, f"item_8_{k}", pos, "招牌", type_="AT08_TaskItem_SBPK_HK", extra={
-            "isSlanting": k % 2 == 0, "rotateZ": -10, "obj_Liang": ctx.ref(f"item_8_{k}/lit"),
-            "isDestory": False})
+        n = LAYOUT.find_item(ctx, f"item_8_{k}", pos, "招牌", type_="AT08_TaskItem_SBPK_HK",
+                             extra={"isSlanting": k % 2 == 0, "rotateZ": -10,
+                                    "obj_Liang": ctx.ref(f"item_8_{k}/lit"), "isDestory": False})
         n["children"][0]["children"].append(lit)
         signs.append(n)
-    t = task(ctx, 8, "AT08_SBPK_HK", items=[f"item_8_{k}" for k in range(len(SIGNS))])
-    return giver_and_souvenir(ctx, 8, SIGN_GIVER) + signs + [t]
+    t = task(ctx, 8, "AT08_SBPK_HK", items=len(SIGNS))
+    return LAYOUT.giver_and_souvenir(ctx, 8, SIGN_GIVER) + signs + [t]
 
 
 # ---- the night market (slot 12) ----------------------------------------------------
@@ -62,9 +63,10 @@ GOODS = [("灯笼", (-0.8, 5.3)), ("玩具", (1.2, 4.8)), ("手表", (3.2, 5.3))
 
 
 def market_nodes(ctx):
-    goods = [item(ctx, f"item_12_{k}", pos, name) for k, (name, pos) in enumerate(GOODS)]
-    t = task(ctx, 12, "AT12_TMJ_HK", items=[f"item_12_{k}" for k in range(len(GOODS))])
-    return giver_and_souvenir(ctx, 12, MARKET_GIVER) + goods + [t]
+    goods = [LAYOUT.find_item(ctx, f"item_12_{k}", pos, name)
+             for k, (name, pos) in enumerate(GOODS)]
+    t = task(ctx, 12, "AT12_TMJ_HK", items=len(GOODS))
+    return LAYOUT.giver_and_souvenir(ctx, 12, MARKET_GIVER) + goods + [t]
 
 
 # ---- the fleeing figure (slot 14) --------------------------------------------------
@@ -75,13 +77,12 @@ PLACES = [(-11, -1.2), (-7, -1.2), (-3, -1.2), (1, -1.2), (14.6, -1.2)]
 
 
 def figure_nodes(ctx):
-    figure = item(ctx, "item_14_0", FIGURE_AT, "女人", line="……", size=(0.9, 1.4))
+    figure = LAYOUT.find_item(ctx, "item_14_0", FIGURE_AT, "女人", line="……", size=(0.9, 1.4))
     places = [{"name": f"place_14_{k}", "id": ctx.id(f"place_14_{k}"), "position": _v(*p)}
               for k, p in enumerate(PLACES)]
     t = task(ctx, 14, "AT14_CHJ_HK",
-             {"trans_Pos": [ctx.ref(f"place_14_{k}") for k in range(len(PLACES))]},
-             items=["item_14_0"])
-    return giver_and_souvenir(ctx, 14, POLICE_AT) + [figure] + places + [t]
+             {"trans_Pos": [ctx.ref(f"place_14_{k}") for k in range(len(PLACES))]}, items=1)
+    return LAYOUT.giver_and_souvenir(ctx, 14, POLICE_AT) + [figure] + places + [t]
 
 
 def nodes(ctx):

@@ -11,10 +11,10 @@ giver_2 holds the souvenir; azhu_2 then says she lost. A target out of
 order or the bar's end loses, with a retry. main/btn_Skip skips by ad.
 """
 import citylayout
-from citylayout import at, image, ui
+from citylayout import WHITE, _v, at, image, skip_button, ui
 
 from . import props_art as pa
-from ._layout import LAYOUT, WHITE, _v, giver_and_souvenir, item, skip_button, task
+from ._layout import LAYOUT, task
 
 GIVER_AT = (-10.71, -6)
 ITEMS = [("摄像机", (-15, 1.0)), ("场记板", (-13, 2.2)), ("剧照", (-11, 1.0)),
@@ -27,13 +27,13 @@ TARGETS = [(-220, 120), (40, 190), (230, 60), (-80, -20), (160, -150), (-200, -1
 
 
 def nodes(ctx):
-    items = [item(ctx, f"item_2_{i}", pos, name) for i, (name, pos) in enumerate(ITEMS)]
-    figure = item(ctx, "azhu_2", FIGURE_AT, "阿珠", line="……", size=(0.9, 1.4), active=False)
+    items = [LAYOUT.find_item(ctx, f"item_2_{i}", pos, name) for i, (name, pos) in enumerate(ITEMS)]
+    figure = LAYOUT.find_item(ctx, "azhu_2", FIGURE_AT, "阿珠", line="……", size=(0.9, 1.4),
+                              active=False)
     goal = {"name": "azhu_2_camera", "id": ctx.id("azhu_2_camera"), "position": _v(*CAMERA_GOAL)}
     t = task(ctx, 2, "AT02_AZDMJ_HK", {"transTarget": ctx.ref("azhu_2_camera"),
-                                       "task_Azhu": ctx.ref("azhu_2")},
-             items=[f"item_2_{i}" for i in range(len(ITEMS))])
-    return giver_and_souvenir(ctx, 2, GIVER_AT) + items + [figure, goal, t]
+                                       "task_Azhu": ctx.ref("azhu_2")}, items=len(ITEMS))
+    return LAYOUT.giver_and_souvenir(ctx, 2, GIVER_AT) + items + [figure, goal, t]
 
 
 def panel_nodes(ctx):

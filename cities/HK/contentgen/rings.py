@@ -14,10 +14,10 @@ and giver_1 holds the souvenir. main/btn_Skip skips by ad.
 import math
 
 import citylayout
-from citylayout import at, button, image, ui
+from citylayout import WHITE, at, button, image, label, prop, skip_button, text_comp, ui
 
 from . import props_art as pa
-from ._layout import LAYOUT, WHITE, giver_and_souvenir, label, prop, skip_button, task, text_comp
+from ._layout import LAYOUT, task
 
 GIVER_AT = (-12.86, -6)
 BOX_AT = (-12.86, -3.2)
@@ -58,7 +58,7 @@ def nodes(ctx):
     box["children"][0]["children"][0]["active"] = False  # shown once the task runs
     t = task(ctx, 1, "AT01_JXJ_HK", {"eleTc": ctx.ref("rings_box_1/content"),
                                      "tc": ctx.ref(KEY)})
-    return giver_and_souvenir(ctx, 1, GIVER_AT) + [box, t]
+    return LAYOUT.giver_and_souvenir(ctx, 1, GIVER_AT) + [box, t]
 
 
 def panel_nodes(ctx):

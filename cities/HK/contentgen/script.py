@@ -11,11 +11,11 @@ main/card/answer_<k> 1, 1, 2, 3 (32.0, 16.0, 蛋挞, 54.0). The success
 pop-up, the panel closes and giver_4 holds the souvenir. A wrong answer
 loses, with a retry from the first question. main/btn_Skip skips by ad.
 """
-import citylayout
-from citylayout import at, ui
+from citylayout import at, prop, skip_button, text_comp, ui
 
 from . import props_art as pa
-from ._layout import LAYOUT, giver_and_souvenir, item, prop, quiz_card, skip_button, task, text_comp
+from ._layout import LAYOUT, task
+from .quiz import quiz_card
 
 GIVER_AT = (-6.43, -6)
 SCRIPT_AT = (-7.2, -3.2)
@@ -23,11 +23,11 @@ STAGE_AT = (-5.3, -3.2)
 
 
 def nodes(ctx):
-    script = item(ctx, "item_4_0", SCRIPT_AT, "剧本", active=False)
+    script = LAYOUT.find_item(ctx, "item_4_0", SCRIPT_AT, "剧本", active=False)
     stage = prop(ctx, "stage_4", STAGE_AT, pa.STAGE, (1.2, 1.0))
     stage["children"][0]["children"][0]["active"] = False  # shown once the task runs
-    t = task(ctx, 4, "AT04_YBMJ_HK", {"ele": ctx.ref("stage_4/content")}, items=["item_4_0"])
-    return giver_and_souvenir(ctx, 4, GIVER_AT) + [script, stage, t]
+    t = task(ctx, 4, "AT04_YBMJ_HK", {"ele": ctx.ref("stage_4/content")}, items=1)
+    return LAYOUT.giver_and_souvenir(ctx, 4, GIVER_AT) + [script, stage, t]
 
 
 def script_panel(ctx):

@@ -10,7 +10,7 @@ bubble and souvenir_0.
 import citylayout
 
 from . import props_art as pa
-from ._layout import giver_and_souvenir, task
+from ._layout import LAYOUT, task
 
 KEEPER_AT = (-15, -6)
 TEA_HOUSE_AT = (-15, -3.6)
@@ -19,7 +19,7 @@ TEA_HOUSE_AT = (-15, -3.6)
 def nodes(ctx):
     house = citylayout.sprite_node(ctx, "tea_house_0", "HK_ChaLou", pa.TEA_HOUSE, (1, 1, 1, 1),
                                    TEA_HOUSE_AT, order=8)
-    return [house] + giver_and_souvenir(ctx, 0, KEEPER_AT) + [task(ctx, 0, "AT00_DCHDJ_HK")]
+    return [house] + LAYOUT.giver_and_souvenir(ctx, 0, KEEPER_AT) + [task(ctx, 0, "AT00_DCHDJ_HK")]
 
 
 def panel_nodes(ctx):

@@ -10,19 +10,19 @@ hand takes to go round: the success pop-up, the panel closes and giver_6
 holds the souvenir. Closing it sooner (main/btn_Close) loses.
 """
 import citylayout
-from citylayout import at, image, ui
+from citylayout import WHITE, at, image, ui
 
 from . import props_art as pa
-from ._layout import LAYOUT, WHITE, giver_and_souvenir, item, task
+from ._layout import LAYOUT, task
 
 GIVER_AT = (-2.14, -6)
 OTHER_AT = (-1.3, -3.2)
 
 
 def nodes(ctx):
-    other = item(ctx, "item_6_0", OTHER_AT, "旧情人", line="……", size=(0.9, 1.4))
-    t = task(ctx, 6, "AT06_WJN_HK", items=["item_6_0"])
-    return giver_and_souvenir(ctx, 6, GIVER_AT) + [other, t]
+    other = LAYOUT.find_item(ctx, "item_6_0", OTHER_AT, "旧情人", line="……", size=(0.9, 1.4))
+    t = task(ctx, 6, "AT06_WJN_HK", items=1)
+    return LAYOUT.giver_and_souvenir(ctx, 6, GIVER_AT) + [other, t]
 
 
 def panel_nodes(ctx):

@@ -26,28 +26,19 @@ import citylayout
 from . import config
 from . import finds_art as fa
 from . import places
-from ._layout import LAYOUT
+from ._layout import LAYOUT, task
 
 _v = citylayout._v
 WHITE = (1, 1, 1, 1)
 
 
-def task(ctx, slot, type_, items, extra=None):
-    fields = {"achievementID": slot, "taskName": config.AT_CONFIG[slot]["atName"],
-              "finishTime": 180, "addTime": 180, "ATelements": [ctx.ref(n) for n in items],
-              "finishElement": ctx.ref(f"souvenir_{slot}"),
-              "triggerEle": ctx.ref(f"giver_{slot}")}
-    fields.update(extra or {})
-    return {"name": f"task_{slot}", "components": [{"type": type_, "id": ctx.id(f"task_{slot}"),
-                                                    "fields": fields}]}
 
 
 def giver_and_souvenir(ctx, slot, shown=True):
-    pos = _v(*places.giver(slot))
-    giver = LAYOUT.giver(ctx, slot, pos)
+    nodes = LAYOUT.giver_and_souvenir(ctx, slot, places.giver(slot))
     if not shown:
-        giver["active"] = False
-    return [giver, LAYOUT.souvenir(ctx, slot, pos)]
+        nodes[0]["active"] = False
+    return nodes
 
 
 def items(ctx, slot, names, spots, first=0, scale=None):
@@ -63,7 +54,7 @@ def items(ctx, slot, names, spots, first=0, scale=None):
 def find_task(ctx, slot, type_, names, spots, extra=None):
     names_ = [f"item_{slot}_{i}" for i in range(len(names))]
     return (giver_and_souvenir(ctx, slot) + items(ctx, slot, names, spots)
-            + [task(ctx, slot, type_, names_, extra)])
+            + [task(ctx, slot, type_, extra, items=names_)])
 
 
 # ---- the mill (slot 0) --------------------------------------------------------------
@@ -97,7 +88,7 @@ def mill_nodes(ctx):
     finds = items(ctx, 0, MILL_FINDS, places.MILL_FINDS, first=2)
     names = [f"item_0_{i}" for i in range(2 + len(MILL_FINDS))]
     return giver_and_souvenir(ctx, 0, shown=False) + [mill, meal] + empties + [sign] + persons \
-        + buckets + finds + [task(ctx, 0, "AT_IssueTask_TYQP_NX", names, {
+        + buckets + finds + [task(ctx, 0, "AT_IssueTask_TYQP_NX", items=names, fields={
             "chatElements": [ctx.ref(f"person_0_{k}") for k in range(2)],
             "audioSign": ctx.ref("sign_0"), "mo": [ctx.ref("mo_0_0"), ctx.ref("mo_0_1")],
             "yumimian": ctx.ref("meal_0"),
@@ -147,8 +138,9 @@ def cards_nodes(ctx):
                                         config.item_fields(name), fa.CARD_BACK, (0.9, 0.9),
                                         box=(0.8, 0.8)))
     names = [f"item_12_{i}" for i in range(len(CARDS))]
-    return giver_and_souvenir(ctx, 12) + cards + [task(ctx, 12, "AT_IssueTask_LMKZT_NX", names, {
-        "sprites": [LAYOUT.art.item(n) for n in CARDS]})]
+    return giver_and_souvenir(ctx, 12) + cards + [task(
+        ctx, 12, "AT_IssueTask_LMKZT_NX", {"sprites": [LAYOUT.art.item(n) for n in CARDS]},
+        items=names)]
 
 
 # ---- the partners (slot 13) ---------------------------------------------------------------
@@ -167,7 +159,7 @@ def partner_nodes(ctx):
         partners.append(n)
     names = [f"item_13_{i}" for i in range(len(PARTNERS))]
     return giver_and_souvenir(ctx, 13, shown=False) + homes + partners + [
-        task(ctx, 13, "AT_IssueTask_MXDB_NX", names, {
+        task(ctx, 13, "AT_IssueTask_MXDB_NX", items=names, fields={
             "pos": [ctx.ref(f"home_13_{i}") for i in range(len(PARTNERS))]})]
 
 

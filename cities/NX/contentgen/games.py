@@ -41,8 +41,7 @@ from citylayout import at, button, image, text, ui
 from . import config
 from . import games_art as ga
 from . import places
-from .finds import task
-from ._layout import LAYOUT
+from ._layout import LAYOUT, task
 
 _v = citylayout._v
 DARK = (0.25, 0.2, 0.15, 1)
@@ -104,7 +103,7 @@ STRING_COLOURS = [[0.3, 0.5, 0.95, 1], [0.3, 0.75, 0.35, 1], [0.95, 0.85, 0.2, 1
 def puppet_nodes(ctx):
     return _world_giver(ctx, 3) + [
         _entry(ctx, "puppet_3", ga.PUPPET_BOOTH, places.PUPPET, active=False),
-        task(ctx, 3, "AT_IssueTask_JMMO_NX", [], {
+        task(ctx, 3, "AT_IssueTask_JMMO_NX", {
             "elementContent": ctx.ref("puppet_3/content"), "tC_Game6_JMMO_NX": ctx.ref("tc_6")})]
 
 
@@ -141,7 +140,7 @@ def puppet_panel(ctx):
 def fight_nodes(ctx):
     return [_entry(ctx, "door_4", ga.DOOR, places.DOOR),
             LAYOUT.world_souvenir(ctx, 4, places.SOUVENIR_4, top=True),
-            task(ctx, 4, "AT_IssueTask_YGZ_NX", [], {
+            task(ctx, 4, "AT_IssueTask_YGZ_NX", {
                 "elementContent": ctx.ref("door_4/content"), "tC_Game5_NMB_NX": ctx.ref("tc_5")})]
 
 
@@ -226,7 +225,7 @@ DROP_SECONDS = 3
 def skewer_nodes(ctx):
     return _world_giver(ctx, 5) + [
         _entry(ctx, "stall_5", ga.STALL, places.SKEWER, active=False),
-        task(ctx, 5, "AT_IssueTask_JXYRG_NX", [], {
+        task(ctx, 5, "AT_IssueTask_JXYRG_NX", {
             "elementContent": ctx.ref("stall_5/content"), "tC_Game3_JXYRG_NX": ctx.ref("tc_3")})]
 
 
@@ -276,7 +275,7 @@ def moon_nodes(ctx):
     hoop = LAYOUT.item(ctx, 6, 0, _v(*places.HOOP), "金箍")
     return [_entry(ctx, "moon_6", ga.MOON_GATE, places.MOON), hoop,
             LAYOUT.world_souvenir(ctx, 6, places.SOUVENIR_6, top=True),
-            task(ctx, 6, "AT_IssueTask_ZXSL_NX", ["item_6_0", "item_6_1"], {
+            task(ctx, 6, "AT_IssueTask_ZXSL_NX", items=2, fields={
                 "elementContent": ctx.ref("moon_6/content"), "tC_Game0_ZXSL_NX": ctx.ref("tc_0")})]
 
 
@@ -332,7 +331,7 @@ def lock_nodes(ctx):
                               (0.9, 1.4))
     return _world_giver(ctx, 7) + [
         _entry(ctx, "lock_7", ga.LOCK, places.LOCK), clue, npc2,
-        task(ctx, 7, "AT_IssueTask_YXLP_NX", [], {
+        task(ctx, 7, "AT_IssueTask_YXLP_NX", {
             "npc2": ctx.ref("person_7"), "elementContent": ctx.ref("lock_7/content")})]
 
 
@@ -363,7 +362,7 @@ DESK_PLACES = [(-200, 70), (0, 70), (200, 70), (-200, -110), (0, -110), (200, -1
 def desk_nodes(ctx):
     return [_entry(ctx, "desks_8", ga.DESKS, places.DESKS),
             LAYOUT.world_souvenir(ctx, 8, places.SOUVENIR_8, top=True),
-            task(ctx, 8, "AT_IssueTask_KZYHQ_NX", [f"item_8_{i}" for i in range(6)], {
+            task(ctx, 8, "AT_IssueTask_KZYHQ_NX", items=6, fields={
                 "elementContent": ctx.ref("desks_8/content"), "tC_Game2_KZYHQ_NX": ctx.ref("tc_2"),
                 "chatElement": ctx.ref("host_8"),
                 "ATItemObj_Down": [ctx.ref(f"tc_2/desk{d}/dish{i}") for d in range(6)

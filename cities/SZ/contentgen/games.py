@@ -33,24 +33,17 @@ panels under Canvas_Panels/SceneGamePanelMananger):
     giver_7 has handed over souvenir_7.
 """
 import citylayout
-from citylayout import at, button, image, text, ui
+from citylayout import at, button, image, text, ui, with_id
 
-from . import config
 from . import games_art as ga
 from . import places
-from ._layout import LAYOUT
+from ._layout import LAYOUT, task
 
 _v = citylayout._v
 DARK = (0.25, 0.2, 0.15, 1)
 WHITE = [1, 1, 1, 1]
 BTN = [0.55, 0.4, 0.3, 1]
 SKIP = [0.93, 0.55, 0.2, 1]
-
-
-def _with_id(comp, comp_id):
-    comp = dict(comp)
-    comp["id"] = comp_id
-    return comp
 
 
 def _title(label, y=310):
@@ -61,13 +54,6 @@ def _hint(label, y, size=24):
     return ui("hint", [text(label, size, (0.45, 0.3, 0.2, 1))], rect=at(0, y, 640, 40))
 
 
-def _task(ctx, slot, type_, fields, items=()):
-    f = {"achievementID": slot, "taskName": config.AT_CONFIG[slot]["atName"],
-         "finishTime": 180, "addTime": 180, "ATelements": [ctx.ref(i) for i in items],
-         "finishElement": ctx.ref(f"souvenir_{slot}"), "triggerEle": ctx.ref(f"giver_{slot}")}
-    f.update(fields)
-    return {"name": f"task_{slot}", "components": [{"type": type_, "id": ctx.id(f"task_{slot}"),
-                                                    "fields": f}]}
 
 
 def _door(ctx, name, sprite, pos):
@@ -107,9 +93,9 @@ DIGIT_XS = [-250, -160, -70, 20, 110]
 def value_nodes(ctx):
     sou = LAYOUT.world_souvenir(ctx, 2, (places.DOOR_2[0], places.DOOR_2[1] - 1.2), top=True)
     return [_door(ctx, "door_2", ga.DOOR_FAN, places.DOOR_2), sou,
-            _task(ctx, 2, "SZ_AT02", {"_doorEntry": ctx.ref("door_2/content"),
-                                      "ChooseValuePanel": ctx.ref("win_2"),
-                                      "Tc02": ctx.ref("tc_2")})]
+            task(ctx, 2, "SZ_AT02", {"_doorEntry": ctx.ref("door_2/content"),
+                                     "ChooseValuePanel": ctx.ref("win_2"),
+                                     "Tc02": ctx.ref("tc_2")})]
 
 
 def value_panel(ctx):
@@ -128,13 +114,13 @@ def _value_module(ctx, key, m):
     for i, x in enumerate(DIGIT_XS):
         kids.append(button(f"up_{i}", at(x, 48, 76, 40), BTN, label="+",
                            comp_id=ctx.id(f"{mkey}/up{i}")))
-        kids.append(ui(f"digit_{i}", [_with_id(text("0", 40, DARK), ctx.id(f"{mkey}/digit{i}"))],
+        kids.append(ui(f"digit_{i}", [with_id(text("0", 40, DARK), ctx.id(f"{mkey}/digit{i}"))],
                        rect=at(x, 0, 76, 56)))
         kids.append(button(f"down_{i}", at(x, -48, 76, 40), BTN, label="-",
                            comp_id=ctx.id(f"{mkey}/down{i}")))
     kids.append(button("btn_Confirm", at(235, 0, 130, 70), [0.3, 0.55, 0.35, 1], label="确定",
                        comp_id=ctx.id(mkey + "/confirm")))
-    kids.append(ui("flag", [_with_id(image(WHITE, sprite=ga.FLAG_HIGH), ctx.id(mkey + "/flag"))],
+    kids.append(ui("flag", [with_id(image(WHITE, sprite=ga.FLAG_HIGH), ctx.id(mkey + "/flag"))],
                    rect=at(235, 0, 100, 100), active=False))
     fields = {
         "values": [0] * 5,
@@ -152,7 +138,7 @@ GUIDES = ["猜猜这把檀香扇的价格，点加减调数字，再点确定。
 
 def value_window(ctx):
     key = "win_2"
-    guide = ui("guide", [_with_id(text("", 24, DARK), ctx.id(key + "/guide"))],
+    guide = ui("guide", [with_id(text("", 24, DARK), ctx.id(key + "/guide"))],
                rect=at(0, 310, 560, 50))
     modules = [_value_module(ctx, key, m) for m in range(VALUE_MODULES)]
     kids = [guide] + modules + [_skip(ctx, key, -330)]
@@ -188,7 +174,7 @@ START_STR = _start_str()
 def path_nodes(ctx):
     pos = _v(*places.giver(3))
     return [LAYOUT.giver(ctx, 3, pos), LAYOUT.souvenir(ctx, 3, pos),
-            _task(ctx, 3, "SZ_AT03", {"Tc03": ctx.ref("tc_3")})]
+            task(ctx, 3, "SZ_AT03", {"Tc03": ctx.ref("tc_3")})]
 
 
 def _look(name, colour, sprite, active):
@@ -243,8 +229,8 @@ def knob_nodes(ctx):
                                       places.FOUNTAIN)
     return [LAYOUT.giver(ctx, 5, pos), LAYOUT.souvenir(ctx, 5, pos),
             _door(ctx, "door_5", ga.DOOR_GATE, places.DOOR_5), fountain,
-            _task(ctx, 5, "SZ_AT05", {"doorElment": ctx.ref("door_5/content"),
-                                      "Tc05": ctx.ref("tc_5"), "fountain": ctx.ref("fountain_5")})]
+            task(ctx, 5, "SZ_AT05", {"doorElment": ctx.ref("door_5/content"),
+                                     "Tc05": ctx.ref("tc_5"), "fountain": ctx.ref("fountain_5")})]
 
 
 def knob_panel(ctx):
@@ -278,8 +264,8 @@ WHEEL_XS = [-180, -60, 60, 180]
 def box_nodes(ctx):
     sou = LAYOUT.world_souvenir(ctx, 7, (places.DOOR_7[0], places.DOOR_7[1] - 1.2), top=True)
     return [_door(ctx, "door_7", ga.DOOR_STUDY, places.DOOR_7), sou,
-            _task(ctx, 7, "SZ_AT07", {"DoorCliclElementContent": ctx.ref("door_7/content"),
-                                      "Tc07": ctx.ref("tc_7"), "currectVlaue": CODE})]
+            task(ctx, 7, "SZ_AT07", {"DoorCliclElementContent": ctx.ref("door_7/content"),
+                                     "Tc07": ctx.ref("tc_7"), "currectVlaue": CODE})]
 
 
 def box_panel(ctx):
@@ -301,7 +287,7 @@ def box_panel(ctx):
 
 def number_window(ctx):
     key = "win_7"
-    wheels = [ui(f"wheel_{k}", [_with_id(image(WHITE, True, ga.DIGITS[0]), ctx.id(f"{key}/digit{k}")),
+    wheels = [ui(f"wheel_{k}", [with_id(image(WHITE, True, ga.DIGITS[0]), ctx.id(f"{key}/digit{k}")),
                                 {"type": "Button", "id": ctx.id(f"{key}/wheel{k}")}],
                  rect=at(x, 60, 100, 120))
               for k, x in enumerate(WHEEL_XS)]

@@ -30,25 +30,16 @@ import citylayout
 from . import config
 from . import garden_art as ga
 from . import places
-from ._layout import LAYOUT
+from ._layout import LAYOUT, task
 
 _v = citylayout._v
 WHITE = (1, 1, 1, 1)
 
 
-def _task(ctx, slot, type_, items, extra):
-    fields = {"achievementID": slot, "taskName": config.AT_CONFIG[slot]["atName"],
-              "finishTime": 180, "addTime": 180, "ATelements": [ctx.ref(n) for n in items],
-              "finishElement": ctx.ref(f"souvenir_{slot}"),
-              "triggerEle": ctx.ref(f"giver_{slot}")}
-    fields.update(extra)
-    return {"name": f"task_{slot}", "components": [{"type": type_, "id": ctx.id(f"task_{slot}"),
-                                                    "fields": fields}]}
 
 
 def _giver_and_souvenir(ctx, slot):
-    pos = _v(*places.giver(slot))
-    return [LAYOUT.giver(ctx, slot, pos), LAYOUT.souvenir(ctx, slot, pos)]
+    return LAYOUT.giver_and_souvenir(ctx, slot, places.giver(slot))
 
 
 def _sprite(ctx, name, sprite, pos, order=11, active=True, color=WHITE):
@@ -72,10 +63,12 @@ def answer_nodes(ctx):
                for k, pos in enumerate(places.ANSWERS)]
     group = {"name": "answers_1", "id": ctx.id("answers_1"), "children": answers}
     names = [f"guest_1_{k}" for k in range(len(places.GUESTS))]
-    return _giver_and_souvenir(ctx, 1) + guests + [group, _task(ctx, 1, "SZ_AT_01", names, {
+    t = task(ctx, 1, "SZ_AT_01", {
         "ChatElements": [ctx.ref(n) for n in names], "defaultContents": GUEST_DEFAULT,
         "showContents": GUEST_HINTS, "_threePaoPaos": ctx.ref("answers_1"),
-        "_threeclcik": [ctx.ref(f"answer_1_{k}/content") for k in range(len(places.ANSWERS))]})]
+        "_threeclcik": [ctx.ref(f"answer_1_{k}/content") for k in range(len(places.ANSWERS))]},
+        items=names)
+    return _giver_and_souvenir(ctx, 1) + guests + [group, t]
 
 
 # ---- the photo (slot 4) -------------------------------------------------------------
@@ -87,7 +80,7 @@ def photo_nodes(ctx):
     mom = _sprite(ctx, "SZ_Mom", ga.MOM_POSES[0], places.MOTHER)
     camera = citylayout.world_element(ctx, "camera_4", "camera_4", ga.CAMERA, places.CAMERA,
                                       (0.7, 0.6))
-    return _giver_and_souvenir(ctx, 4) + [mom, camera, _task(ctx, 4, "SZ_AT04", [], {
+    return _giver_and_souvenir(ctx, 4) + [mom, camera, task(ctx, 4, "SZ_AT04", {
         "_spriteRenderer": ctx.ref("SZ_Mom"), "_momsStates": list(ga.MOM_POSES),
         "_timespace": POSE_SECONDS, "_elementContent": ctx.ref("camera_4/content")})]
 
@@ -109,7 +102,7 @@ def search_nodes(ctx):
     monster["children"] = [dust]
     treasures = [_sprite(ctx, f"treasure_6_{k}", ga.TREASURES[k], pos, active=True)
                  for k, pos in enumerate(places.TREASURES)]
-    return _giver_and_souvenir(ctx, 6) + [monster] + treasures + [_task(ctx, 6, "SZ_AT06", [], {
+    return _giver_and_souvenir(ctx, 6) + [monster] + treasures + [task(ctx, 6, "SZ_AT06", {
         "_treasures": [ctx.ref(f"treasure_6_{k}") for k in range(len(places.TREASURES))],
         "_SpriteRenderer": ctx.ref("SZ_XiaoGuai"), "_TriigerImages": list(ga.MONSTER),
         "UvPlaySprite": ctx.ref("search_6/uv")})]
@@ -128,7 +121,7 @@ def mouse_nodes(ctx):
     targets = [citylayout.point(ctx, f"catTarget_11_{k}", _v(*pos))
                for k, pos in enumerate(places.CAT_TARGETS)]
     return _giver_and_souvenir(ctx, 11) + [mouse] + cats + targets + [
-        _task(ctx, 11, "SZ_AT11", ["item_11_0", "item_11_1"], {
+        task(ctx, 11, "SZ_AT11", items=2, fields={
             "_clickContent": ctx.ref("mouse_11/content"), "_mouseLive": ctx.ref("mouse_live"),
             "_mouseDie": ctx.ref("mouse_die"), "_gost": ctx.ref("mouse_ghost"),
             "_cat1": ctx.ref("item_11_0"), "_cat2": ctx.ref("item_11_1"),
@@ -145,7 +138,7 @@ def group_nodes(ctx):
     items = [LAYOUT.item(ctx, 12, i, _v(places.GROUP_X0 + places.GROUP_STEP * i, places.GROUP_Y),
                          name) for i, name in enumerate(names)]
     return _giver_and_souvenir(ctx, 12) + items + [
-        _task(ctx, 12, "SZ_AT12", [f"item_12_{i}" for i in range(len(names))], {})]
+        task(ctx, 12, "SZ_AT12", items=len(names))]
 
 
 def nodes(ctx):

@@ -9,7 +9,7 @@
 #   shows.py: the crosstalk order (slot 4) and the counting show (7).
 #   games.py: the lucky dog (slot 8), the digit lock (9), the tile puzzle (11)
 #     and the loose floorboard (14).
-#   tasks.py: plain giver find tasks (slots 10, 12 and 13).
+#   __init__.py: plain giver find tasks ("plain", slots 10, 12 and 13).
 
 import sys
 

@@ -16,7 +16,7 @@ Taps (object names; "X" means X/main/content):
 """
 import citylayout
 
-from ._layout import LAYOUT, item, task
+from ._layout import LAYOUT, task
 
 _v = citylayout._v
 
@@ -35,25 +35,25 @@ SJJQ_ITEMS = [("茶杯", (-15, 5.2)), ("茶壶", (-7.5, 5.2)), ("鞋子", (-6, 5
 
 
 def paper_nodes(ctx):
-    items = [item(ctx, 0, i, p, n) for i, (n, p) in enumerate(JZ_ITEMS)]
-    t = task(ctx, 0, "AT_IssueTask_JZ_TJ", [f"item_0_{i}" for i in range(len(JZ_ITEMS))], {})
+    items = [LAYOUT.task_item(ctx, 0, i, p, n) for i, (n, p) in enumerate(JZ_ITEMS)]
+    t = task(ctx, 0, "AT_IssueTask_JZ_TJ", items=len(JZ_ITEMS))
     return ([LAYOUT.giver(ctx, 0, _v(*JZ_GIVER_AT))] + items
             + [LAYOUT.souvenir(ctx, 0, _v(*JZ_GIVER_AT)), t])
 
 
 def audience_nodes(ctx):
-    people = [item(ctx, 2, i, p, "听众") for i, p in enumerate(XLB_PEOPLE)]
-    signs = [item(ctx, 2, len(XLB_PEOPLE) + g, p, "座位牌", XLB_SIGN_LINES[g])
+    people = [LAYOUT.task_item(ctx, 2, i, p, "听众") for i, p in enumerate(XLB_PEOPLE)]
+    signs = [LAYOUT.task_item(ctx, 2, len(XLB_PEOPLE) + g, p, "座位牌", XLB_SIGN_LINES[g])
              for g, p in enumerate(XLB_SIGNS)]
     n = len(XLB_PEOPLE) + len(XLB_SIGNS)
-    t = task(ctx, 2, "AT_IssueTask_XLB_TJ", [f"item_2_{i}" for i in range(n)], {})
+    t = task(ctx, 2, "AT_IssueTask_XLB_TJ", items=n)
     return ([LAYOUT.giver(ctx, 2, _v(*XLB_GIVER_AT))] + people + signs
             + [LAYOUT.souvenir(ctx, 2, _v(*XLB_GIVER_AT)), t])
 
 
 def pair_nodes(ctx):
-    items = [item(ctx, 3, i, p, n) for i, (n, p) in enumerate(SJJQ_ITEMS)]
-    t = task(ctx, 3, "AT_IssueTask_SJJQ_TJ", [f"item_3_{i}" for i in range(len(SJJQ_ITEMS))], {})
+    items = [LAYOUT.task_item(ctx, 3, i, p, n) for i, (n, p) in enumerate(SJJQ_ITEMS)]
+    t = task(ctx, 3, "AT_IssueTask_SJJQ_TJ", items=len(SJJQ_ITEMS))
     return ([LAYOUT.giver(ctx, 3, _v(*SJJQ_GIVER_AT))] + items
             + [LAYOUT.souvenir(ctx, 3, _v(*SJJQ_GIVER_AT)), t])
 

@@ -26,7 +26,7 @@ import citylayout
 from citylayout import at, button, image, text, ui
 
 from . import props_art as pa
-from ._layout import LAYOUT, content_ids, task, world_canvas
+from ._layout import LAYOUT, task
 
 _v = citylayout._v
 DARK = (0.25, 0.2, 0.15, 1)
@@ -60,7 +60,7 @@ def lock_nodes(ctx):
     box["components"][1]["fields"]["sprite"] = pa.SZ_BOX
     hint = ui("sz_hint", [text("再点箱子输入密码", 22, DARK)], rect=at(0, 310, 300, 40),
               active=False, node_id=ctx.id("sz_hint"))
-    canvas = world_canvas(ctx, "sz_canvas", SZ_CANVAS_AT, [box, hint])
+    canvas = citylayout.world_canvas(ctx, "sz_canvas", SZ_CANVAS_AT, [box, hint])
     singer = citylayout.sprite_node(ctx, "sz_singer", "sz_singer", pa.SZ_SINGER, (1, 1, 1, 1),
                                     (SZ_CANVAS_AT[0], SZ_CANVAS_AT[1] - 0.4))
     singer_mic = citylayout.sprite_node(ctx, "sz_singerMic", "sz_singerMic", pa.SZ_SINGER_MIC,
@@ -71,14 +71,14 @@ def lock_nodes(ctx):
                                    (SZ_CANVAS_AT[0] + 1.2, SZ_CANVAS_AT[1] - 0.4))
     closed = citylayout.sprite_node(ctx, "sz_closed", "sz_closed", pa.SZ_CLOSE, (1, 1, 1, 1),
                                     (SZ_CANVAS_AT[0], SZ_CANVAS_AT[1] + 1.3), active=False)
-    t = task(ctx, 9, "AT_IssueTask_SZ_TJ", [], {
+    t = task(ctx, 9, "AT_IssueTask_SZ_TJ", {
         "triggerBtn": ctx.ref("sz_box/btn"), "game9_SZ": ctx.ref("sz_window"),
         "specialPeople": [ctx.ref("sz_singer"), ctx.ref("sz_singerMic")],
         "huatong": ctx.ref("sz_mic"), "triggerPeople": ctx.ref("sz_crowd"),
         "closeButton": ctx.ref("sz_closed"),
         "allBox": [ctx.ref("giver_9/content"), ctx.ref("giver_11/content")],
         "result": list(SZ_ANSWER)})
-    giver = content_ids(ctx, LAYOUT.giver(ctx, 9, _v(*SZ_GIVER_AT)), "giver_9")
+    giver = citylayout.content_ids(ctx, LAYOUT.giver(ctx, 9, _v(*SZ_GIVER_AT)), "giver_9")
     return [giver, canvas, singer, singer_mic, mic, crowd, closed,
             LAYOUT.souvenir(ctx, 9, _v(*SZ_GIVER_AT)), t]
 
@@ -119,17 +119,17 @@ def tile_nodes(ctx):
         lamp = ui(f"eh_shine_{k}", [image(WHITE, False, pa.EH_LAMP)], rect=at(x, 60, 60, 60))
         lamp["components"][1]["id"] = ctx.id(f"eh_shine_{k}/img")
         lamps.append(lamp)
-    canvas = world_canvas(ctx, "eh_canvas", EH_CANVAS_AT, [picture] + lamps)
+    canvas = citylayout.world_canvas(ctx, "eh_canvas", EH_CANVAS_AT, [picture] + lamps)
     visitors = citylayout.sprite_node(ctx, "eh_visitors", "eh_visitors", pa.EH_VISITORS,
                                       (1, 1, 1, 1), (EH_FRAME_AT[0] - 1.2, EH_FRAME_AT[1]))
     closed = citylayout.sprite_node(ctx, "eh_closed", "eh_closed", pa.EH_CLOSED, (1, 1, 1, 1),
                                     (EH_FRAME_AT[0] + 1.2, EH_FRAME_AT[1] - 0.2), active=False)
-    giver = content_ids(ctx, LAYOUT.giver(ctx, 11, _v(*EH_GIVER_AT)), "giver_11")
+    giver = citylayout.content_ids(ctx, LAYOUT.giver(ctx, 11, _v(*EH_GIVER_AT)), "giver_11")
     souvenir = LAYOUT.souvenir(ctx, 11, _v(*EH_GIVER_AT))
     # Taking the puzzle's souvenir opens the counting show's ticket box.
     souvenir["children"][0]["children"][0]["components"][2]["fields"] = {
         "clickEvent": [{"target": ctx.ref("task_7"), "method": "InitTri"}]}
-    t = task(ctx, 11, "AT_IssueTask_EH_TJ", [], {
+    t = task(ctx, 11, "AT_IssueTask_EH_TJ", {
         "trigger": ctx.ref("eh_frame/content"), "game11_EH_TJ": ctx.ref("eh_window"),
         "bg": ctx.ref("eh_bg/img"), "shine": [ctx.ref(f"eh_shine_{k}/img") for k in range(2)],
         "shineSpi": [pa.EH_PICTURE_SHINE, pa.EH_LAMP_SHINE],
@@ -171,7 +171,7 @@ def dog_nodes(ctx):
         d = citylayout.element(ctx, f"gmlwo_dog_{k}", "ChatElement", _v(*DOG_AT),
                                {"chatStr": DOG_LINES[k], "elementID": -1}, pa.DOGS[k], (1, 0.8))
         dogs.append(d)
-    t = task(ctx, 8, "AT_TaskBase_GMLWO_TJ", [], {
+    t = task(ctx, 8, "AT_TaskBase_GMLWO_TJ", {
         "dogs": [ctx.ref(f"gmlwo_dog_{k}#node") for k in range(2)]}, giver=False)
     return dogs + [LAYOUT.souvenir(ctx, 8, _v(*DOG_AT)), t]
 
@@ -184,7 +184,7 @@ def floor_nodes(ctx):
     board["rotation"] = [0, 0, 12]
     souvenir = LAYOUT.souvenir(ctx, 14, _v(-0.53, 0.668))
     root = {"name": "sjysk", "position": _v(*FLOOR_ROOT), "children": [hole, souvenir, board]}
-    t = task(ctx, 14, "AT_TaskBase_SJYSK_TJ", [], {
+    t = task(ctx, 14, "AT_TaskBase_SJYSK_TJ", {
         "trigger": ctx.ref("sjysk_floor/content"), "floor": ctx.ref("sjysk_floor#node")},
         giver=False)
     return [root, t]

@@ -33,7 +33,7 @@ from citylayout import at, image, text, ui
 
 from . import config
 from . import props_art as pa
-from ._layout import LAYOUT, content_ids, task, world_canvas
+from ._layout import LAYOUT, task
 
 _v = citylayout._v
 DARK = (0.25, 0.2, 0.15, 1)
@@ -78,13 +78,13 @@ def _performer(ctx, i):
         fields["paopaoImg"] = [ctx.ref(f"xh_b_{i}_{k}/img") for k in range(4)]
     node = citylayout.element(ctx, name, "AT_TaskItem_XH_TJ", _v(_performer_x(i), XH_Y), fields,
                               LAYOUT.art.item("演员"), (0.6, 0.6), scale=0.9, box=(0.5, 0.5))
-    return content_ids(ctx, node, name)
+    return citylayout.content_ids(ctx, node, name)
 
 
 def crosstalk_nodes(ctx):
     stage = citylayout.sprite_node(ctx, "xh_stage", "xh_stage", pa.XH_STAGE, (1, 1, 1, 1),
                                    (0, -1.6), order=6, scale=(3, 1.2))
-    bubbles = world_canvas(ctx, "xh_bubbles", (0, 0),
+    bubbles = citylayout.world_canvas(ctx, "xh_bubbles", (0, 0),
                            [_xh_bubble(ctx, c, k) for c in range(2) for k in range(4)], unit=1)
     flower = citylayout.element(ctx, "xh_flower", "AT_TaskItem", _v(*XH_FLOWER_START),
                                 config.item_fields("花"), LAYOUT.art.item("花"), (0.6, 0.6))
@@ -95,10 +95,10 @@ def crosstalk_nodes(ctx):
                                       XH_POSTER_AT, (0.9, 1.0))
     closed = citylayout.sprite_node(ctx, "xh_closed", "xh_closed", pa.XH_CURTAIN, (1, 1, 1, 1),
                                     XH_CLOSED_AT, active=False)
-    t = task(ctx, 4, "AT_IssueTask_XH_TJ", [f"item_4_{i}" for i in range(8)], {
+    t = task(ctx, 4, "AT_IssueTask_XH_TJ", {
         "aT_TaskItem_XH_TJs": [ctx.ref(f"item_4_{i}") for i in range(8)],
         "flower": ctx.ref("xh_flower#node"), "trigger": ctx.ref("xh_poster/content"),
-        "closeButton": ctx.ref("xh_closed")})
+        "closeButton": ctx.ref("xh_closed")}, items=8)
     return ([stage, LAYOUT.giver(ctx, 4, _v(*XH_GIVER_AT))]
             + [_performer(ctx, i) for i in range(8)]
             + [bubbles, flower_root, poster, closed, LAYOUT.souvenir(ctx, 4, _v(*XH_GIVER_AT)), t])
@@ -147,14 +147,14 @@ def _pyxr_figure(ctx, i, pos, name):
         fields["paopaoBtn"] = [ctx.ref(f"pyxr_mother_{k}/btn") for k in range(3)]
     node = citylayout.element(ctx, node_name, "AT_TaskItem_PYXR_TJ", _v(*pos), fields,
                               LAYOUT.art.item(name), (0.6, 0.6), scale=0.9, box=(0.5, 0.5))
-    return content_ids(ctx, node, node_name)
+    return citylayout.content_ids(ctx, node, node_name)
 
 
 def show_nodes(ctx):
     backdrop = ui("backdrop", [image(WHITE, False, pa.PYXR_STAGE)], rect=at(0, 0, 440, 170))
-    stage = world_canvas(ctx, "pyxr_stage", PYXR_STAGE_AT,
+    stage = citylayout.world_canvas(ctx, "pyxr_stage", PYXR_STAGE_AT,
                          [backdrop] + [_crowd(ctx, k) for k in range(4)])
-    bubbles = world_canvas(ctx, "pyxr_bubbles", (0, 0),
+    bubbles = citylayout.world_canvas(ctx, "pyxr_bubbles", (0, 0),
                            [_number_bubble(ctx, "father", k, p)
                             for k, p in enumerate(FATHER_BUBBLES_AT)]
                            + [_number_bubble(ctx, "mother", k, p)
@@ -164,14 +164,14 @@ def show_nodes(ctx):
                                       PYXR_POSTER_AT, (0.9, 1.0))
     bow = citylayout.sprite_node(ctx, "pyxr_bow", "pyxr_bow", pa.PYXR_BOW, (1, 1, 1, 1),
                                  PYXR_BOW_AT, active=False)
-    t = task(ctx, 7, "AT_IssueTask_PYXR_TJ", ["item_7_0", "item_7_1"], {
+    t = task(ctx, 7, "AT_IssueTask_PYXR_TJ", {
         "aT_TaskItem_PYXR_TJs": [ctx.ref("item_7_0"), ctx.ref("item_7_1")],
         "movePart": [ctx.ref(f"pyxr_part_{k}") for k in range(4)],
         "paopao": [ctx.ref(f"pyxr_father_{k}") for k in range(3)],
         "paopaoBtn": [ctx.ref(f"pyxr_father_{k}/btn") for k in range(3)],
         "paopaoNums": [ctx.ref(f"pyxr_father_{k}/num") for k in range(3)],
         "trigger": ctx.ref("pyxr_poster/content"), "triggerEC": ctx.ref("pyxr_box/content"),
-        "box": ctx.ref("pyxr_box#node"), "closeButton": ctx.ref("pyxr_bow")})
+        "box": ctx.ref("pyxr_box#node"), "closeButton": ctx.ref("pyxr_bow")}, items=2)
     return ([stage, LAYOUT.giver(ctx, 7, _v(*PYXR_GIVER_AT), PYXR_GIVER_LINE),
              _pyxr_figure(ctx, 0, PYXR_CHILD_AT, "孩子"), _pyxr_figure(ctx, 1, PYXR_MOTHER_AT, "妈妈"),
              bubbles, box, poster, bow, LAYOUT.souvenir(ctx, 7, _v(*PYXR_GIVER_AT)), t])

@@ -25,7 +25,7 @@ import citylayout
 
 from . import config
 from . import props_art as pa
-from ._layout import LAYOUT, content_ids, item, task
+from ._layout import LAYOUT, task
 
 _v = citylayout._v
 
@@ -41,18 +41,18 @@ FZ_LINE = "逛街真开心！"
 
 
 def escort_nodes(ctx):
-    giver = content_ids(ctx, LAYOUT.giver(ctx, 1, _v(*FZ_GIVER_AT), FZ_LINE), "giver_1")
-    items = [item(ctx, 1, i, p, n) for i, (n, p) in enumerate(FZ_ITEMS)]
+    giver = citylayout.content_ids(ctx, LAYOUT.giver(ctx, 1, _v(*FZ_GIVER_AT), FZ_LINE), "giver_1")
+    items = [LAYOUT.task_item(ctx, 1, i, p, n) for i, (n, p) in enumerate(FZ_ITEMS)]
     points = [citylayout.point(ctx, f"fz_wp_{k}", _v(*p)) for k, p in enumerate(FZ_WAYPOINTS)]
     shop = citylayout.world_element(ctx, "fz_shop", "fz_shop", pa.FZ_SHOP, FZ_SHOP_AT, (1.4, 1.2))
     helper = citylayout.sprite_node(ctx, "fz_helper", "fz_helper", pa.FZ_HELPER, (1, 1, 1, 1),
                                     FZ_HELPER_AT)
-    t = task(ctx, 1, "AT_IssueTask_FZ_TJ", [f"item_1_{i}" for i in range(3)], {
+    t = task(ctx, 1, "AT_IssueTask_FZ_TJ", {
         "triggerTrans": ctx.ref("giver_1#node"), "triggerSR": ctx.ref("giver_1/sr"),
         "triggerSpi": list(pa.FZ_LOOKS), "triggerPosition": [ctx.ref(f"fz_wp_{k}")
                                                               for k in range(len(FZ_WAYPOINTS))],
         "triggerEC": ctx.ref("giver_1/content"), "taskEC": ctx.ref("fz_shop/content"),
-        "hidePeople": [ctx.ref("fz_helper")]})
+        "hidePeople": [ctx.ref("fz_helper")]}, items=3)
     return ([giver] + items + [{"name": "fz_waypoints", "children": points}, shop, helper,
                                LAYOUT.souvenir(ctx, 1, _v(-12, -4.4)), t])
 
@@ -85,7 +85,7 @@ def _person(ctx, k):
     fields = dict(config.item_fields("发传单的", JSP_LINES[k]),
                   paopaos=[ctx.ref(f"jsp_{k}_{c}#node") for c in range(3)],
                   paopaoBtn=[ctx.ref(f"jsp_{k}_{c}") for c in range(3)], strLimit=10)
-    node = item(ctx, 5, k, JSP_PEOPLE_AT[k], "发传单的", type_="AT_TaskItem_JSP_TJ",
+    node = LAYOUT.task_item(ctx, 5, k, JSP_PEOPLE_AT[k], "发传单的", type_="AT_TaskItem_JSP_TJ",
                 extra={k2: v for k2, v in fields.items()})
     node["children"] += [_jsp_bubble(ctx, k, c) for c in range(3)]
     return node
@@ -95,10 +95,10 @@ def leaflet_nodes(ctx):
     giver = LAYOUT.giver(ctx, 5, _v(*JSP_GIVER_AT), JSP_GIVER_LINE)
     stack = citylayout.sprite_node(ctx, "jsp_stack", "jsp_stack", pa.JSP_STACK, (1, 1, 1, 1),
                                    JSP_STACK_AT)
-    t = task(ctx, 5, "AT_IssueTask_JSP_TJ", [f"item_5_{k}" for k in range(3)], {
+    t = task(ctx, 5, "AT_IssueTask_JSP_TJ", {
         "taskBox": ctx.ref("jsp_stack"),
         "aT_TaskItem_JSP_TJs": [ctx.ref(f"item_5_{k}") for k in range(3)],
-        "levelSceneMananger_TJ": ctx.ref("mgr")})
+        "levelSceneMananger_TJ": ctx.ref("mgr")}, items=3)
     return ([giver] + [_person(ctx, k) for k in range(3)]
             + [stack, LAYOUT.souvenir(ctx, 5, _v(*JSP_GIVER_AT)), t])
 
@@ -117,9 +117,10 @@ def mask_nodes(ctx):
                                     (1, 1, 1, 1), (CBMZ_WALL_AT[0] - 1.5 + k, CBMZ_WALL_AT[1]),
                                     active=False, scale=(0.8, 0.8))
              for k in range(len(CBMZ_ITEMS))]
-    items = [item(ctx, 6, i, p, "脸谱") for i, p in enumerate(CBMZ_ITEMS)]
-    t = task(ctx, 6, "AT_IssueTask_CBMZ_TJ", [f"item_6_{i}" for i in range(len(CBMZ_ITEMS))],
-             {"mazhao": [ctx.ref(f"cbmz_mask_{k}") for k in range(len(CBMZ_ITEMS))]})
+    items = [LAYOUT.task_item(ctx, 6, i, p, "脸谱") for i, p in enumerate(CBMZ_ITEMS)]
+    t = task(ctx, 6, "AT_IssueTask_CBMZ_TJ",
+             {"mazhao": [ctx.ref(f"cbmz_mask_{k}") for k in range(len(CBMZ_ITEMS))]},
+             items=len(CBMZ_ITEMS))
     return ([LAYOUT.giver(ctx, 6, _v(*CBMZ_GIVER_AT)), wall] + masks + items
             + [LAYOUT.souvenir(ctx, 6, _v(*CBMZ_GIVER_AT)), t])
 

@@ -27,37 +27,15 @@ panels under Canvas_Panels/SceneGamePanelMananger):
 import citylayout
 from citylayout import at, button, image, text, ui
 
-from . import config
 from . import games_art as ga
 from . import places
-from ._layout import LAYOUT
+from ._layout import LAYOUT, task
 
 _v = citylayout._v
 DARK = (0.25, 0.2, 0.15, 1)
 WHITE = [1, 1, 1, 1]
 CLEAR = [1, 1, 1, 0]
 SKIP = [0.93, 0.55, 0.2, 1]
-
-
-def _with_id(comp, comp_id):
-    comp = dict(comp)
-    comp["id"] = comp_id
-    return comp
-
-
-def _title(label, y=310):
-    return ui("title", [text(label, 30, DARK)], rect=at(0, y, 640, 60))
-
-
-def _task(ctx, slot, type_, fields, giver=True):
-    f = {"achievementID": slot, "taskName": config.AT_CONFIG[slot]["atName"],
-         "finishTime": 180, "addTime": 180, "ATelements": [],
-         "finishElement": ctx.ref(f"souvenir_{slot}")}
-    if giver:
-        f["triggerEle"] = ctx.ref(f"giver_{slot}")
-    f.update(fields)
-    return {"name": f"task_{slot}", "components": [{"type": type_, "id": ctx.id(f"task_{slot}"),
-                                                     "fields": f}]}
 
 
 def _opener(ctx, name, sprite, pos):
@@ -83,9 +61,9 @@ def odd_nodes(ctx):
     return [_opener(ctx, "gelou_0", ga.PAVILION, places.PAVILION),
             LAYOUT.world_souvenir(ctx, 0, places.SOUVENIR_0),
             citylayout.point(ctx, "endPos_0", _v(*places.SOUVENIR_0)),
-            _task(ctx, 0, "AT_Task0_HHMPG_TW", {"endPos": ctx.ref("endPos_0"),
-                                                "ele_GeLou": ctx.ref("gelou_0/content")},
-                  giver=False)]
+            task(ctx, 0, "AT_Task0_HHMPG_TW", {"endPos": ctx.ref("endPos_0"),
+                                               "ele_GeLou": ctx.ref("gelou_0/content")},
+                 giver=False)]
 
 
 def _card(ctx, key, k):
@@ -93,10 +71,10 @@ def _card(ctx, key, k):
     w, h = ga.CARD_SIZE
 
     def mark(name, sprite):
-        return ui(name, [_with_id(image(WHITE, sprite=sprite, extra={
+        return ui(name, [citylayout.with_id(image(WHITE, sprite=sprite, extra={
             "type": 3, "fillMethod": 1, "fillAmount": 0}), ctx.id(f"{ck}/{name}"))],
             rect=at(w / 2 - 20, h / 2 - 20, 50, 50))
-    icon = ui("icon", [_with_id(image(WHITE, sprite=ga.CARDS[0][k]), ctx.id(ck + "/icon"))],
+    icon = ui("icon", [citylayout.with_id(image(WHITE, sprite=ga.CARDS[0][k]), ctx.id(ck + "/icon"))],
               rect=at(0, 0, w, h))
     fields = {"group": ctx.ref(ck + "/group"), "img_SpriteIcon": ctx.ref(ck + "/icon"),
               "img_Right": ctx.ref(ck + "/right"), "img_Wrong": ctx.ref(ck + "/wrong"),
@@ -111,9 +89,9 @@ def _card(ctx, key, k):
 def odd_panel(ctx):
     key = "tc_0"
     cards = [_card(ctx, key, k) for k in range(4)]
-    clock = ui("time", [_with_id(text("0:30", 40, DARK), ctx.id(key + "/time"))],
+    clock = ui("time", [citylayout.with_id(text("0:30", 40, DARK), ctx.id(key + "/time"))],
                rect=at(0, 200, 200, 60))
-    kids = [_title("找出和其他三张不同类的那一张"), clock, ui("cards", None, cards),
+    kids = [citylayout.title("找出和其他三张不同类的那一张"), clock, ui("cards", None, cards),
             _skip(ctx, key, "Z_BtnCLick_Skip")]
     types = [{"typeName": name, "sps": keys} for (name, _, _), keys in
              zip(ga.CATEGORIES, ga.CARDS)]
@@ -133,8 +111,8 @@ DIAL_LOOK = [0, 1, 2, 0, 1]
 def dial_nodes(ctx):
     return [_opener(ctx, "sjgl_1", ga.DIALS, places.DIALS),
             LAYOUT.world_souvenir(ctx, 1, (places.DIALS[0], places.DIALS[1] - 1.4), top=True),
-            _task(ctx, 1, "AT_Task1_SJGL_TW", {"ele_SJGL": ctx.ref("sjgl_1/content"),
-                                               "gameTC": ctx.ref("tc_1")})]
+            task(ctx, 1, "AT_Task1_SJGL_TW", {"ele_SJGL": ctx.ref("sjgl_1/content"),
+                                              "gameTC": ctx.ref("tc_1")})]
 
 
 def dial_panel(ctx):
@@ -143,13 +121,13 @@ def dial_panel(ctx):
     for k, x in enumerate(DIAL_XS):
         dk = f"{key}/dial_{k}"
         dials.append(ui(f"dial_{k}", [
-            _with_id(image(WHITE, True, ga.DIAL_STATES[DIAL_LOOK[k]]), ctx.id(dk + "/img")),
+            citylayout.with_id(image(WHITE, True, ga.DIAL_STATES[DIAL_LOOK[k]]), ctx.id(dk + "/img")),
             _button_comp(ctx, dk + "/btn"),
             {"type": "Game1_SJGL_Item_TW", "id": ctx.id(dk),
              "fields": {"img_Icon": ctx.ref(dk + "/img"), "btn_Icon": ctx.ref(dk + "/btn"),
                         "index": k}}], rect=at(x, 60, 100, 100)))
     hint = ui("hint", [text("把五个转盘都拨到“酉”", 26, DARK)], rect=at(0, 200, 600, 40))
-    kids = [_title("时间轨迹"), hint, ui("dials", None, dials),
+    kids = [citylayout.title("时间轨迹"), hint, ui("dials", None, dials),
             LAYOUT.panel_giver(ctx, 1, -230, -200)]
     return LAYOUT.panel_shell(ctx, key, "Game1_SJGL_Control_TW", {
         "gameID": 1, "task": ctx.ref("task_1"),
@@ -170,8 +148,8 @@ def path_nodes(ctx):
     return [_opener(ctx, "djcb_3", ga.PATH, places.PATH),
             LAYOUT.world_souvenir(ctx, 3, places.SOUVENIR_3),
             citylayout.point(ctx, "endPos_3", _v(*places.SOUVENIR_3)),
-            _task(ctx, 3, "AT_Task3_DJCB_TW", {"endPos": ctx.ref("endPos_3"),
-                                               "ele": ctx.ref("djcb_3/content")}, giver=False)]
+            task(ctx, 3, "AT_Task3_DJCB_TW", {"endPos": ctx.ref("endPos_3"),
+                                              "ele": ctx.ref("djcb_3/content")}, giver=False)]
 
 
 def _link(a, b):
@@ -190,7 +168,7 @@ def path_panel(ctx):
     for k, (x, y) in enumerate(NODE_AT):
         nk = f"{key}/node_{k}"
         base = ui("base", [image(WHITE, sprite=ga.NODE)], rect=at(0, 0, 70, 70))
-        look = ui("visited", [_with_id(image(CLEAR, sprite=ga.VISITED), ctx.id(nk + "/look"))],
+        look = ui("visited", [citylayout.with_id(image(CLEAR, sprite=ga.VISITED), ctx.id(nk + "/look"))],
                   rect=at(0, 0, 70, 70))
         label = ui("Text", [text(str(k + 1), 24, DARK)], rect=at(0, -55, 40, 30))
         nodes.append(ui(f"node_{k}", [
@@ -199,7 +177,7 @@ def path_panel(ctx):
              "fields": {"obj_Image": ctx.ref(nk + "/look"), "btn_Click": ctx.ref(nk + "/btn"),
                         "itemIndex": k, "canClickNextIndex": LINKS[k]}}],
             [base, look, label], rect=at(x, y, 100, 100)))
-    kids = [_title("从任意一点出发，一笔走完所有的点"), ui("links", None, links),
+    kids = [citylayout.title("从任意一点出发，一笔走完所有的点"), ui("links", None, links),
             ui("nodes", None, nodes), _skip(ctx, key, "Z_CLick_Skip", active=True)]
     return LAYOUT.panel_shell(ctx, key, "Game2_DJCB_Control_TW", {
         "gameID": 2, "task": ctx.ref("task_3"),
@@ -217,9 +195,9 @@ def lock_nodes(ctx):
     pos = _v(*places.giver(5))
     return [_opener(ctx, "ezjzw_5", ga.LOCK, places.LOCK), LAYOUT.giver(ctx, 5, pos),
             LAYOUT.souvenir(ctx, 5, pos),
-            _task(ctx, 5, "AT_Task5_EZJZW_TW", {"ele": ctx.ref("ezjzw_5/content"),
-                                                "paixu": ctx.ref("task_6"),
-                                                "gameTC": ctx.ref("tc_3")})]
+            task(ctx, 5, "AT_Task5_EZJZW_TW", {"ele": ctx.ref("ezjzw_5/content"),
+                                               "paixu": ctx.ref("task_6"),
+                                               "gameTC": ctx.ref("tc_3")})]
 
 
 def lock_panel(ctx):
@@ -228,7 +206,7 @@ def lock_panel(ctx):
     for k, x in enumerate(WHEEL_XS):
         wk = f"{key}/wheel_{k}"
         wheels.append(ui(f"wheel_{k}", [
-            _with_id(image(WHITE, True, ga.DIGITS[0]), ctx.id(wk + "/img")),
+            citylayout.with_id(image(WHITE, True, ga.DIGITS[0]), ctx.id(wk + "/img")),
             _button_comp(ctx, wk + "/btn"),
             {"type": "Game3_EZJZW_Item_TW", "id": ctx.id(wk),
              "fields": {"img_Num": ctx.ref(wk + "/img"), "btn_Click": ctx.ref(wk + "/btn"),
@@ -236,7 +214,7 @@ def lock_panel(ctx):
     clue = ui("clue", [text("便签上写着：四 零 七", 26, DARK)], rect=at(0, 200, 600, 40))
     confirm = button("btn_Confirm", at(0, -140, 180, 70), [0.3, 0.55, 0.35, 1], ctx.ref(key),
                      "Z_BtnClick_Sure", "确定")
-    kids = [_title("密码锁"), clue, ui("wheels", None, wheels), confirm,
+    kids = [citylayout.title("密码锁"), clue, ui("wheels", None, wheels), confirm,
             _skip(ctx, key, "Z_BtnClick_Skip", active=True)]
     return LAYOUT.panel_shell(ctx, key, "Game3_EZJZW_Control_TW", {
         "gameID": 3, "task": ctx.ref("task_5"),

@@ -8,7 +8,8 @@
 #     colour grid (2), the pillar path (3) and the duel (5).
 #   lanes.py: the rhyme (slot 4), the luck draw (6) and the mountain (7).
 #   market.py: the bowl (slot 10) and the ingredients (14).
-# A slot no area has taken holds a plain giver find task (tasks.py).
+# A slot no area has taken holds a plain giver find task ("plain" in
+# __init__.py).
 
 import sys
 

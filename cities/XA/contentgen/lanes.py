@@ -14,7 +14,7 @@ import citylayout
 import cityparts as P
 
 from . import lanes_art as la
-from ._layout import LAYOUT
+from ._layout import LAYOUT, task
 
 _v = citylayout._v
 
@@ -43,10 +43,10 @@ def rhyme_nodes(ctx):
                                                       "choose": ctx.ref(k + "/mark#node"),
                                                       "sp_di": la.BUBBLE, "sp_Head": la.head(i)}},
                                      extra_main=[mark]))
-    task = P.task(ctx, slot, "AT_Task4_FSMYZ_XA", "口诀", len(people),
-                  {"qiPao": [ctx.ref(f"bubble_{slot}_{i}") for i in range(len(BUBBLES))]})
+    t = task(ctx, slot, "AT_Task4_FSMYZ_XA", items=len(people),
+             fields={"qiPao": [ctx.ref(f"bubble_{slot}_{i}") for i in range(len(BUBBLES))]})
     return ([LAYOUT.giver(ctx, slot, _v(*RHYME_GIVER))] + people + bubbles
-            + [LAYOUT.souvenir(ctx, slot, _v(*RHYME_GIVER)), task])
+            + [LAYOUT.souvenir(ctx, slot, _v(*RHYME_GIVER)), t])
 
 
 def draw_nodes(ctx):
@@ -58,11 +58,11 @@ def draw_nodes(ctx):
     balls = [P.sprite(ctx, f"ball_6_{i}", f"XA_Ball_{i}", la.ball(i),
                       (DRAW_AT[0] - 1.0 + 0.5 * i, DRAW_AT[1] + 1.1), order=13, active=False)
              for i in range(len(la.BALL_NAMES))]
-    task = P.task(ctx, slot, "AT_Task6_SGZB_XA", "抽签", fields={
+    t = task(ctx, slot, "AT_Task6_SGZB_XA", fields={
         "Ele": ctx.ref("draw_6"), "ske": ctx.ref("draw_6/ske"),
         "qiu": [ctx.ref(f"ball_6_{i}#node") for i in range(len(balls))]})
     return [LAYOUT.giver(ctx, slot, _v(*DRAW_GIVER)), draw] + balls + [
-        LAYOUT.souvenir(ctx, slot, _v(*DRAW_GIVER)), task]
+        LAYOUT.souvenir(ctx, slot, _v(*DRAW_GIVER)), t]
 
 
 def mountain_nodes(ctx):

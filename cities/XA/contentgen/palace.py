@@ -31,7 +31,7 @@ from citylayout import at, ui
 import cityparts as P
 
 from . import palace_art as pa
-from ._layout import LAYOUT
+from ._layout import LAYOUT, task
 
 _v = citylayout._v
 DARK = (0.25, 0.18, 0.1, 1)
@@ -68,17 +68,17 @@ def nodes(ctx):
                           [(ctx.ref("task_5"), "Z_OpenWindow")])
     return [
         board, finish, LAYOUT.souvenir(ctx, 0, _v(*BOARD_FINISH)),
-        P.task(ctx, 0, "AT_Task0_FQBMY_XA", "骑士", fields={
+        task(ctx, 0, "AT_Task0_FQBMY_XA", fields={
             "ele_Game0Open": ctx.ref("board_0/content"), "trans_FinishPos": ctx.ref("board_0/finish")},
             giver=False),
         LAYOUT.giver(ctx, 1, _v(*LOCK_GIVER)), lock, LAYOUT.souvenir(ctx, 1, _v(*LOCK_GIVER)),
-        P.task(ctx, 1, "AT_Task1_CB_XA", "密码锁", fields={"ele": ctx.ref("lock_1"), "tc": ctx.ref("tc_1")}),
+        task(ctx, 1, "AT_Task1_CB_XA", fields={"ele": ctx.ref("lock_1"), "tc": ctx.ref("tc_1")}),
         LAYOUT.giver(ctx, 2, _v(*GRID_GIVER)), LAYOUT.souvenir(ctx, 2, _v(*GRID_GIVER)),
-        P.task(ctx, 2, "AT_Task2_SDSD_XA", "色块", fields={}),
+        task(ctx, 2, "AT_Task2_SDSD_XA"),
         hall, LAYOUT.world_souvenir(ctx, 3, HALL_AT, top=True),
-        P.task(ctx, 3, "AT_Task3_DBJ_XA", "石柱", fields={"dbj": ctx.ref("tc_3")}),
+        task(ctx, 3, "AT_Task3_DBJ_XA", fields={"dbj": ctx.ref("tc_3")}),
         arena, LAYOUT.world_souvenir(ctx, 5, ARENA_AT, top=True),
-        P.task(ctx, 5, "AT_Task5_JYZJ_XA", "比武", fields={
+        task(ctx, 5, "AT_Task5_JYZJ_XA", fields={
             "qipao": [ctx.ref(f"tc_4/answer_{i}") for i in range(3)], "tc": ctx.ref("tc_4"),
             "ani": ctx.ref("tc_4/hero/ske"), "chatPos": ctx.ref("tc_4/hero/chat"),
             "fighter": [ctx.ref(f"fighter_{i}") for i in range(4)],

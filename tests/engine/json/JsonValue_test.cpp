@@ -54,25 +54,6 @@ TEST(JsonValueDump, CompactAndRoundTrips) {
     EXPECT_EQ(static_cast<float>(ParseOk(built.Dump()).Find("f")->NumberOr(0)), 0.1f);
 }
 
-TEST(JsonValueDump, CompactTextIsTheDumpOfWhatTheTextHolds) {
-    // Each text is kept as it stands where Dump would write it so, and
-    // rewritten where it would not: escapes, number forms, white space.
-    const char* texts[] = {
-        R"({"a": 1, "b" : [ true ,false, null ], "c":{ }, "d":[ ]})",
-        "\xEF\xBB\xBF \r\n\t[1]\n",
-        R"(["\u0041\/\b\f\n\r\t\"\\", "\u00e9\ud83d\ude00", "\u0001", "城市"])",
-        R"([0, -0, -1, 123456789012345678, 1234567890123456789, -9223372036854775808])",
-        R"([18446744073709551616, 1.0, 1.50, 1e3, -0.0, 2E-2, 0.1e+1, 5e-324])",
-        R"({"k\u0065y": {"n\"ested": [[], {}, [{"x": "y z"}]]}})",
-        R"("just text")",
-        "7",
-    };
-    for (const char* text : texts) {
-        JsonValue v = ParseOk(text);
-        EXPECT_EQ(JsonValue::CompactText(text), v.Dump()) << text;
-    }
-}
-
 TEST(JsonValueParse, DuplicateKeyIsAnErrorResult) {
     std::string large = "{";
     for (int i = 0; i < 40; ++i)

@@ -24,6 +24,9 @@ public:
         decided = true;
     }
     void SetRules(const SkipRules& rules) { skipRules = rules; }
+    using BaseGamePanel::CompletePanelTask;
+    using BaseGamePanel::FailPanelTask;
+    using BaseGamePanel::TaskLive;
 
     engine::Handle<engine::Node> skip;
     engine::Handle<AT_TaskBase> task;
@@ -94,6 +97,32 @@ protected:
     SkipPart_TestPanel* panel_ = nullptr;
     engine::Node* skip_ = nullptr;
 };
+
+TEST_F(PanelSkipPartTest, ThePanelEndsAGivenTaskOnceAndLeavesAnEndedOneAlone) {
+    AT_TaskBase* task = panel_->task.Get();
+    EXPECT_FALSE(panel_->TaskLive()) << "not given yet";
+    task->isTaskTrigger = true;
+    EXPECT_TRUE(panel_->TaskLive());
+    panel_->CompletePanelTask();
+    EXPECT_TRUE(task->IsTaskOver());
+    EXPECT_FALSE(panel_->TaskLive());
+    log_.Clear();
+    panel_->CompletePanelTask();
+    panel_->FailPanelTask();
+    EXPECT_FALSE(log_.Contains("任务已结束")) << "an ended task is not told again";
+    EXPECT_FALSE(log_.Contains("手动使任务失败"));
+
+    task->InitTask();
+    task->isTaskTrigger = true;
+    panel_->FailPanelTask();
+    EXPECT_TRUE(log_.Contains("手动使任务失败"));
+    EXPECT_TRUE(task->IsTaskOver());
+
+    panel_->task = {};
+    panel_->CompletePanelTask();
+    panel_->FailPanelTask();
+    EXPECT_FALSE(panel_->TaskLive()) << "a panel without a task has nothing to end";
+}
 
 TEST_F(PanelSkipPartTest, ATapPlaysTheAdOfKindTenLabelledByTheTasksSouvenirAndSkipsOnce) {
     UseFreeCards(2);
