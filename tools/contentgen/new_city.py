@@ -262,7 +262,6 @@ protected:
 #include <string>
 
 #include "cities/{code}/ATBaseMananger_{code}.h"
-#include "level/tasks/AT_IssueTask.h"
 #include "tests/cities/{code}/{code}SceneFixture.h"
 #include "tests/support/data/CitySceneTasks.h"
 
@@ -279,26 +278,14 @@ TEST({code}CityContent, TheRowTheTextsAndTheSceneAgree) {{
 class {code}Scene : public {ns}::{code}SceneTest {{}};
 
 TEST_F({code}Scene, EveryTapTargetRestsInViewClearOfTheEdgesAndTheBottomBar) {{
-    Finished({{}});
-    LoadShipped();
+    Visit();
     ExpectTapTargetsInReach(40);
 }}
 
 TEST_F({code}Scene, APlainFindIsAskedFoundAndRewardedOnTheCitysTaskManager) {{
-    Finished({{}});
-    LoadShipped();
+    Visit();
     EXPECT_NE(dynamic_cast<ATBaseMananger_{code}*>(Tasks()), nullptr);
-    auto* task = Get<AT_IssueTask>(TaskPath(0));
-    ASSERT_TRUE(task);
-    Ask(0, 2.5);
-    ASSERT_TRUE(task->isTaskTrigger);
-    for (int i = 0; i < 2; ++i) {{
-        EXPECT_TRUE(TapOn(Item(0, i))) << i;
-        StepSeconds(1);
-    }}
-    EXPECT_TRUE(task->isTaskEnd);
-    TakeReward(0);
-    EXPECT_TRUE(Taken(0));
+    ExpectPlainFindPlays(0);
 }}
 
 }}  // namespace

@@ -35,12 +35,12 @@ class CQChase : public CQSceneTest {
 protected:
     void SetUp() override {
         CQSceneTest::SetUp();
-        LoadCQ({}, R"({"clickCount":"6"})");
-        task_ = Task<AT_IssueTask_LSWO_CQ>(4);
+        Visit({}, R"({"clickCount":"6"})");
+        task_ = TaskAt<AT_IssueTask_LSWO_CQ>(4);
         panel_ = PanelOf<Game4_LSWO_CQ>(kChase);
         ASSERT_TRUE(task_ && panel_);
         Ask(4, 0.2);
-        ASSERT_TRUE(StepUntil([&] { return PanelOpen(kChase); }, 6));
+        ASSERT_TRUE(StepUntil([&] { return PanelShown(kChase); }, 6));
         ASSERT_TRUE(StepUntil([&] { return panel_->Running(); }, 5)) << "after the count-down";
     }
     // Taps the run button every 0.2 s for `seconds`.
@@ -56,7 +56,7 @@ protected:
 };
 
 TEST_F(CQChase, WithoutATapTheLeadRunsOutIn0Point9SecondsAndTheRunnerIsCaught) {
-    EXPECT_FALSE(ShownAt(cqscene::Panel(kChase) + "/main/btn_Close")) << "no close button";
+    EXPECT_FALSE(ShownAt(PanelPath(kChase) + "/main/btn_Close")) << "no close button";
     StepSeconds(0.8);
     EXPECT_TRUE(panel_->Running());
     StepSeconds(0.15);
@@ -85,7 +85,7 @@ TEST_F(CQChase, ATapAddsAQuarterSecondOnlyBelow1Point25AndTenSecondsEscape) {
     ASSERT_TRUE(StepUntil([&] { return Success()->IsOpen(); }, 2));
     ASSERT_TRUE(StepUntil([&] { return task_->isTaskEnd; }, 5));
     StepSeconds(0.5);
-    EXPECT_FALSE(PanelOpen(kChase));
+    EXPECT_FALSE(PanelShown(kChase));
 }
 
 TEST_F(CQChase, OneLongFrameThatEmptiesTheLeadStillCaptures) {
@@ -95,7 +95,7 @@ TEST_F(CQChase, OneLongFrameThatEmptiesTheLeadStillCaptures) {
 }
 
 TEST_F(CQChase, ASkipWhoseAdFailsLetsTheChaseGoOnAndAWatchedOneWins) {
-    ASSERT_TRUE(StepUntil([&] { return ShownAt(cqscene::Panel(kChase) + "/main/btn_Skip"); }, 1));
+    ASSERT_TRUE(StepUntil([&] { return ShownAt(PanelPath(kChase) + "/main/btn_Skip"); }, 1));
     NextAd(engine::AdResult::Skipped);
     ASSERT_TRUE(PressIn(kChase, "btn_Skip"));
     EXPECT_FALSE(panel_->Running()) << "paused while the ad plays";
@@ -123,8 +123,8 @@ class CQFires : public CQSceneTest {
 protected:
     void SetUp() override {
         CQSceneTest::SetUp();
-        LoadCQ();
-        task_ = Task<AT_IssueTask_HLZ_CQ>(6);
+        Visit();
+        task_ = TaskAt<AT_IssueTask_HLZ_CQ>(6);
         ASSERT_TRUE(task_);
         Ask(6, 0);
         ASSERT_TRUE(task_->totalSwitch) << "the fires start at once";
@@ -205,8 +205,8 @@ TEST_F(CQFires, TimeOverWithNoneBurningWinsAndADrawWithNoFreeFireLightsNone) {
 class CQHideAndSeek : public CQSceneTest {};
 
 TEST_F(CQHideAndSeek, TheToysShowOnlyOnceTheLastChildIsInTheHole) {
-    LoadCQ();
-    auto* task = Task<AT_IssueTask_SKMX_CQ>(7);
+    Visit();
+    auto* task = TaskAt<AT_IssueTask_SKMX_CQ>(7);
     ASSERT_TRUE(task);
     Ask(7, 4);
     EXPECT_FALSE(ShownAt(Item(7, 0)));

@@ -32,7 +32,7 @@ TEST(CQCityContent, TheRowTheTextsAndTheSceneAgree) {
 class CQSceneReach : public cqscene::CQSceneTest {};
 
 TEST_F(CQSceneReach, EveryTapTargetRestsInViewClearOfTheEdgesAndTheBottomBar) {
-    LoadCQ();
+    Visit();
     ExpectTapTargetsInReach(40);
 }
 

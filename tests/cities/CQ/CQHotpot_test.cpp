@@ -26,8 +26,8 @@ class CQHotpot : public CQSceneTest {
 protected:
     void SetUp() override {
         CQSceneTest::SetUp();
-        LoadCQ();
-        task_ = Task<AT_IssueTask_JGGG_CQ>(kSlot);
+        Visit();
+        task_ = TaskAt<AT_IssueTask_JGGG_CQ>(kSlot);
         panel_ = PanelOf<Game1_JGGG_Manager_CQ>(kType);
         ASSERT_TRUE(task_ && panel_);
     }
@@ -42,14 +42,14 @@ protected:
     // The panel opened by the cook and the round show run to its end.
     void OpenAndWatch() {
         Ask(kSlot, 0.5);
-        ASSERT_TRUE(PanelOpen(kType));
+        ASSERT_TRUE(PanelShown(kType));
         ASSERT_TRUE(StepUntil([&] { return PotsShown(); }, 8)) << "the round show ends";
     }
-    bool PotsShown() { return ShownAt(cqscene::Panel(kType) + "/main/pots/pot_0/btn"); }
+    bool PotsShown() { return ShownAt(PanelPath(kType) + "/main/pots/pot_0/btn"); }
     bool Pot(int k) { return PressIn(kType, "pots/pot_" + std::to_string(k) + "/btn"); }
     int Right() { return panel_->result.at(static_cast<size_t>(panel_->dotTimes)); }
     std::string FailLabel() {
-        return Get<engine::Text>(cqscene::Panel(kType) + "/main/tips/txt_Fail")->GetText();
+        return Get<engine::Text>(PanelPath(kType) + "/main/tips/txt_Fail")->GetText();
     }
     // Right taps until `target` targets are found, each round shown out.
     void AnswerUntil(int target) {
@@ -75,20 +75,19 @@ TEST_F(CQHotpot, TheFirstTapDrawsTenTargetsWhosePotsAreTheAnswersInRoundsOfTwoTh
     EXPECT_EQ(panel_->temp1, std::vector<int>(order.begin(), order.begin() + 2));
     EXPECT_EQ(panel_->temp2, std::vector<int>(order.begin() + 2, order.begin() + 5));
     EXPECT_EQ(panel_->temp3, std::vector<int>(order.begin() + 5, order.end()));
-    EXPECT_FALSE(PanelOpen(kType)) << "the request does not open the panel";
-    EXPECT_EQ(Get<Game1_JGGG_Tips_CQ>(cqscene::Panel(kType) + "/main/tips")->info.at(0),
-              Text(2633));
+    EXPECT_FALSE(PanelShown(kType)) << "the request does not open the panel";
+    EXPECT_EQ(Get<Game1_JGGG_Tips_CQ>(PanelPath(kType) + "/main/tips")->info.at(0), Text(2633));
 }
 
 TEST_F(CQHotpot, EachOpeningBeforeTheFirstAnswerReplaysRoundOneWithOneMoreDecoy) {
     Take();
     Ask(kSlot, 0.5);
-    ASSERT_TRUE(PanelOpen(kType));
+    ASSERT_TRUE(PanelShown(kType));
     EXPECT_EQ(panel_->temp1.size(), 3u);
     const int decoy = panel_->temp1.back();
     EXPECT_NE(std::find(panel_->usableNum.begin(), panel_->usableNum.end(), decoy),
               panel_->usableNum.end());
-    EXPECT_FALSE(ShownAt(cqscene::Panel(kType) + "/main/btn_Skip"));
+    EXPECT_FALSE(ShownAt(PanelPath(kType) + "/main/btn_Skip"));
     ASSERT_TRUE(PressIn(kType, "btn_Close"));
     StepSeconds(2.5);  // the replayed request holds the cook's taps meanwhile
     Ask(kSlot, 0.5);
@@ -100,7 +99,7 @@ TEST_F(CQHotpot, EachOpeningBeforeTheFirstAnswerReplaysRoundOneWithOneMoreDecoy)
     StepSeconds(2.5);
     Ask(kSlot, 0.5);
     EXPECT_EQ(panel_->temp1.size(), 4u) << "after the first answer no replay";
-    EXPECT_TRUE(StepUntil([&] { return ShownAt(cqscene::Panel(kType) + "/main/btn_Skip"); }, 1));
+    EXPECT_TRUE(StepUntil([&] { return ShownAt(PanelPath(kType) + "/main/btn_Skip"); }, 1));
 }
 
 TEST_F(CQHotpot, AMissKeepsTheTargetAndTheThirdLosesThenARetryKeepsTheTargets) {
@@ -131,7 +130,7 @@ TEST_F(CQHotpot, TenRightPotsWinCloseThePanelAndLeaveTheSouvenirWithTheCook) {
     OpenAndWatch();
     AnswerUntil(10);
     ASSERT_TRUE(StepUntil([&] { return Success()->IsOpen(); }, 2));
-    ASSERT_TRUE(StepUntil([&] { return !PanelOpen(kType); }, 5));
+    ASSERT_TRUE(StepUntil([&] { return !PanelShown(kType); }, 5));
     EXPECT_TRUE(task_->isTaskEnd);
     EXPECT_FALSE(task_->isTriggerTask);
     TakeReward(kSlot);
@@ -146,13 +145,12 @@ TEST_F(CQHotpot, TheSkipShowsThreeMissesAndTheThirdRoundThenWins) {
     ASSERT_TRUE(PressIn(kType, "btn_Close"));
     StepSeconds(2.5);
     Ask(kSlot, 0.5);
-    ASSERT_TRUE(StepUntil([&] { return ShownAt(cqscene::Panel(kType) + "/main/btn_Skip"); }, 1));
+    ASSERT_TRUE(StepUntil([&] { return ShownAt(PanelPath(kType) + "/main/btn_Skip"); }, 1));
     NextAd(engine::AdResult::Completed);
     ASSERT_TRUE(PressIn(kType, "btn_Skip"));
     StepSeconds(0.5);
     EXPECT_EQ(FailLabel(), "剩余失败次数：3次");
-    EXPECT_EQ(Get<engine::Text>(cqscene::Panel(kType) + "/main/tips/txt_Round")->GetText(),
-              "第  3  轮");
+    EXPECT_EQ(Get<engine::Text>(PanelPath(kType) + "/main/tips/txt_Round")->GetText(), "第  3  轮");
     ASSERT_TRUE(StepUntil([&] { return Success()->IsOpen(); }, 3));
     ASSERT_TRUE(StepUntil([&] { return task_->isTaskEnd; }, 5));
 }

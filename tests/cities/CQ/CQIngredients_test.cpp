@@ -22,8 +22,8 @@ protected:
 };
 
 TEST_F(CQIngredients, EachFindRaisesItsOwnKindsCountInTheRequest) {
-    LoadCQ();
-    auto* task = Task<AT_IssueTask_LJXZ_CQ>(8);
+    Visit();
+    auto* task = TaskAt<AT_IssueTask_LJXZ_CQ>(8);
     ASSERT_TRUE(task);
     Ask(8, 0.5);
     EXPECT_EQ(task->triggerChatStr, Request(0, 0));

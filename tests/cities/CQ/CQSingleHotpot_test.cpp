@@ -26,8 +26,8 @@ class CQSingleHotpot : public cqscene::CQSceneTest {
 protected:
     void SetUp() override {
         CQSceneTest::SetUp();
-        LoadCQ();
-        task_ = Task<AT_IssueTask_JGGG_CQ>(0);
+        Visit();
+        task_ = TaskAt<AT_IssueTask_JGGG_CQ>(0);
         ASSERT_TRUE(task_);
         engine::Node* root = engine::Node::Create("Game1_JGGG_CQ");
         panel_ = root->AddComponent<Game1_JGGG_CQ>();

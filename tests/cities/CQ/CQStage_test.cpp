@@ -28,8 +28,8 @@ class CQLightCode : public CQSceneTest {
 protected:
     void SetUp() override {
         CQSceneTest::SetUp();
-        LoadCQ();
-        task_ = Task<AT_IssueTask_JFBMX_CQ>(3);
+        Visit();
+        task_ = TaskAt<AT_IssueTask_JFBMX_CQ>(3);
         panel_ = PanelOf<Game5_JFBMX_CQ>(kCode);
         ASSERT_TRUE(task_ && panel_);
     }
@@ -40,7 +40,7 @@ protected:
     void Open() {
         Tap("CQ_CodeBox");
         StepSeconds(0.5);
-        ASSERT_TRUE(PanelOpen(kCode));
+        ASSERT_TRUE(PanelShown(kCode));
     }
     void Enter(const std::string& code) {
         for (char c : code) ASSERT_TRUE(PressIn(kCode, c == '1' ? "btn_Long" : "btn_Short"));
@@ -56,7 +56,7 @@ TEST_F(CQLightCode, NothingAnswersBeforeTheRequestAndTheSwitchPlaysTheWholeCodeO
     Tap("CQ_CodeBox");
     StepSeconds(0.5);
     EXPECT_FALSE(task_->isTriggerTask);
-    EXPECT_FALSE(PanelOpen(kCode));
+    EXPECT_FALSE(PanelShown(kCode));
     Start();
     Tap("CQ_Switch");
     EXPECT_TRUE(task_->isTriggerTask);
@@ -105,7 +105,7 @@ TEST_F(CQLightCode, SevenSymbolsAreCheckedAgainstTheTasksCodeReadAtTheOpening) {
         ASSERT_TRUE(StepUntil([&] { return Success()->IsOpen(); }, 2));
         ASSERT_TRUE(StepUntil([&] { return task_->isTaskEnd; }, 5));
         StepSeconds(0.5);
-        EXPECT_FALSE(PanelOpen(kCode));
+        EXPECT_FALSE(PanelShown(kCode));
         break;
     }
     EXPECT_TRUE(task_->isTaskEnd);
@@ -122,12 +122,12 @@ class CQDialogue : public CQSceneTest {
 protected:
     void SetUp() override {
         CQSceneTest::SetUp();
-        LoadCQ();
-        task_ = Task<AT_IssueTask_JCP_CQ>(5);
+        Visit();
+        task_ = TaskAt<AT_IssueTask_JCP_CQ>(5);
         panel_ = PanelOf<Game6_JCP_CQ>(kTalk);
         ASSERT_TRUE(task_ && panel_);
         Ask(5, 0.5);
-        ASSERT_TRUE(StepUntil([&] { return PanelOpen(kTalk); }, 4)) << "after the request";
+        ASSERT_TRUE(StepUntil([&] { return PanelShown(kTalk); }, 4)) << "after the request";
         StepSeconds(0.5);
     }
     // Gives card `card` to speaker `speaker` and waits for the card to fade.
@@ -152,8 +152,8 @@ protected:
         ASSERT_TRUE(Give(6, 2));
     }
     std::string Bubble(int b) {
-        return Get<engine::Text>(cqscene::Panel(kTalk) + "/main/bubbles/bubble_" +
-                                 std::to_string(b) + "/text")
+        return Get<engine::Text>(PanelPath(kTalk) + "/main/bubbles/bubble_" + std::to_string(b) +
+                                 "/text")
             ->GetText();
     }
 
@@ -178,37 +178,37 @@ TEST_F(CQDialogue, TheRightDialogueReplaysFor20Point6SecondsThenWins) {
     EXPECT_FLOAT_EQ(Game6_JCP_CQ::ShowSeconds(), 20.6f);
     Play();
     EXPECT_EQ(panel_->winTimes, 8);
-    EXPECT_FALSE(ShownAt(cqscene::Panel(kTalk) + "/main/btn_Close"));
+    EXPECT_FALSE(ShownAt(PanelPath(kTalk) + "/main/btn_Close"));
     StepSeconds(20.4);
     EXPECT_FALSE(Success()->IsOpen());
     StepSeconds(0.4);
     EXPECT_TRUE(Success()->IsOpen());
     ASSERT_TRUE(StepUntil([&] { return task_->isTaskEnd; }, 5));
     StepSeconds(0.5);
-    EXPECT_FALSE(PanelOpen(kTalk));
+    EXPECT_FALSE(PanelShown(kTalk));
 }
 
 TEST_F(CQDialogue, LinesInTheWrongBubblesFailOnceAndTheRetryEmptiesEveryBubble) {
-    EXPECT_TRUE(ShownAt(cqscene::Panel(kTalk) + "/main/btn_Skip"));
+    EXPECT_TRUE(ShownAt(PanelPath(kTalk) + "/main/btn_Skip"));
     Play(true);
     CloseFailureSaying(Game6_JCP_CQ::kFailText, Game6_JCP_CQ::kAgainText);
     EXPECT_FALSE(Failure()->IsOpen()) << "one failure";
     AnswerAgain(true, 0.5);
     EXPECT_EQ(panel_->doTimes, 0);
     for (int b = 0; b < 8; ++b) EXPECT_EQ(Bubble(b), "") << b;
-    EXPECT_FALSE(ShownAt(cqscene::Panel(kTalk) + "/main/btn_Close")) << "stays hidden";
+    EXPECT_FALSE(ShownAt(PanelPath(kTalk) + "/main/btn_Close")) << "stays hidden";
     Play();
     EXPECT_EQ(panel_->winTimes, 8);
 }
 
 TEST_F(CQDialogue, OnlyTheFirstOpeningWhileTheTaskRunsOffersTheSkip) {
-    EXPECT_TRUE(ShownAt(cqscene::Panel(kTalk) + "/main/btn_Skip"));
+    EXPECT_TRUE(ShownAt(PanelPath(kTalk) + "/main/btn_Skip"));
     ASSERT_TRUE(PressIn(kTalk, "btn_Close"));
     StepSeconds(0.5);
     Ask(5, 0.5);
-    ASSERT_TRUE(PanelOpen(kTalk));
+    ASSERT_TRUE(PanelShown(kTalk));
     StepSeconds(0.5);
-    EXPECT_FALSE(ShownAt(cqscene::Panel(kTalk) + "/main/btn_Skip"));
+    EXPECT_FALSE(ShownAt(PanelPath(kTalk) + "/main/btn_Skip"));
 }
 
 }  // namespace

@@ -14,8 +14,6 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "foundation/startup/TipsFcService.h"
-#include "foundation/startup/TipsMgr.h"
 #include "tests/cities/CQ/CQSceneFixture.h"
 
 namespace {
@@ -30,23 +28,21 @@ class CQQueue : public CQSceneTest {
 protected:
     void SetUp() override {
         CQSceneTest::SetUp();
-        LoadCQ();
-        task_ = Task<AT_IssueTask_SSQQ_CQ>(1);
+        Visit();
+        task_ = TaskAt<AT_IssueTask_SSQQ_CQ>(1);
         panel_ = PanelOf<Game2_SSQQ_CQ>(kQueue);
         ASSERT_TRUE(task_ && panel_);
         Ask(1, 0.5);
         ASSERT_TRUE(task_->isTriggerTask);
         Tap("CQ_Queue");
         StepSeconds(0.5);
-        ASSERT_TRUE(PanelOpen(kQueue));
+        ASSERT_TRUE(PanelShown(kQueue));
     }
     std::string Person(int id) { return "queue/person_" + std::to_string(id); }
-    int SlotOf(int id) {
-        return panel_->SlotOf(At(cqscene::Panel(kQueue) + "/main/" + Person(id)));
-    }
+    int SlotOf(int id) { return panel_->SlotOf(At(PanelPath(kQueue) + "/main/" + Person(id))); }
     // Presses the person once the wave has walked up (its taps on).
     bool TapPerson(int id) {
-        auto* img = Get<engine::Image>(cqscene::Panel(kQueue) + "/main/" + Person(id));
+        auto* img = Get<engine::Image>(PanelPath(kQueue) + "/main/" + Person(id));
         return StepUntil([&] { return img->RaycastTarget(); }, 4) && PressIn(kQueue, Person(id));
     }
 
@@ -70,17 +66,16 @@ TEST_F(CQQueue, EachRightTapClosesTheQueueUpAsItsRuleSaysUntilTheFourWavesAreDon
     for (const Step& s : steps) {
         SCOPED_TRACE(s.id);
         ASSERT_TRUE(TapPerson(s.id));
-        EXPECT_FALSE(ShownAt(cqscene::Panel(kQueue) + "/main/" + Person(s.id)));
+        EXPECT_FALSE(ShownAt(PanelPath(kQueue) + "/main/" + Person(s.id)));
         StepSeconds(0.85);
         for (const auto& [id, slot] : s.slots) EXPECT_EQ(SlotOf(id), slot) << "person " << id;
         StepSeconds(0.15);  // the next wave sets off
     }
     EXPECT_EQ(panel_->doTimes, 4);
     ASSERT_TRUE(StepUntil([&] { return task_->isTaskEnd; }, 5)) << "after the success pop-up";
-    EXPECT_TRUE(PanelOpen(kQueue)) << "the panel stays open";
-    EXPECT_FALSE(
-        Get<engine::Image>(cqscene::Panel(kQueue) + "/main/" + Person(1))->RaycastTarget());
-    EXPECT_FALSE(ShownAt(cqscene::Panel(kQueue) + "/main/btn_Skip"));
+    EXPECT_TRUE(PanelShown(kQueue)) << "the panel stays open";
+    EXPECT_FALSE(Get<engine::Image>(PanelPath(kQueue) + "/main/" + Person(1))->RaycastTarget());
+    EXPECT_FALSE(ShownAt(PanelPath(kQueue) + "/main/btn_Skip"));
 }
 
 TEST_F(CQQueue, WaveTwoTakesItsTwoJumpersInEitherOrder) {
@@ -117,7 +112,7 @@ TEST_F(CQQueue, TheLastArrivalJoinsTheEndOfTheQueueAndTappingHimLoses) {
     CloseFailureSaying(Game2_SSQQ_CQ::kFailText, Game2_SSQQ_CQ::kAgainText);
     AnswerAgain(false, 0.6);
     EXPECT_TRUE(FailReported(1));
-    EXPECT_FALSE(PanelOpen(kQueue));
+    EXPECT_FALSE(PanelShown(kQueue));
 }
 
 // ---- the keypad -----------------------------------------------------------------
@@ -128,15 +123,15 @@ class CQKeypad : public CQSceneTest {
 protected:
     void SetUp() override {
         CQSceneTest::SetUp();
-        LoadCQ();
-        task_ = Task<AT_IssueTask_LPZLH_CQ>(2);
+        Visit();
+        task_ = TaskAt<AT_IssueTask_LPZLH_CQ>(2);
         panel_ = PanelOf<Game3_LPZLH_CQ>(kKeypad);
         ASSERT_TRUE(task_ && panel_);
         Ask(2, 3);
         ASSERT_TRUE(task_->isTriggerTask);
         ASSERT_TRUE(TapOn("CQ_PaoPao_2/paopao"));
         StepSeconds(0.5);
-        ASSERT_TRUE(PanelOpen(kKeypad));
+        ASSERT_TRUE(PanelShown(kKeypad));
     }
     // Presses keys: digits, 'D' delete, 'C' call.
     void Dial(const std::string& keys) {
@@ -148,13 +143,7 @@ protected:
             StepSeconds(0.35);
         }
     }
-    std::string Toast() {
-        TipsFcService* toast = TipsMgr::Instance()->GetTipsFc();
-        return toast && toast->content ? toast->content->GetText() : std::string();
-    }
-    bool Shown(const std::string& part) {
-        return ShownAt(cqscene::Panel(kKeypad) + "/main/" + part);
-    }
+    bool Shown(const std::string& part) { return ShownAt(PanelPath(kKeypad) + "/main/" + part); }
 
     AT_IssueTask_LPZLH_CQ* task_ = nullptr;
     Game3_LPZLH_CQ* panel_ = nullptr;
@@ -205,9 +194,9 @@ TEST_F(CQKeypad, TheRightNumberClosesThePanelAndTheDeliveryCompletesTheTask) {
     Dial("3741C");
     EXPECT_FALSE(Failure()->IsOpen());
     StepSeconds(1.5);
-    EXPECT_TRUE(PanelOpen(kKeypad));
+    EXPECT_TRUE(PanelShown(kKeypad));
     StepSeconds(1.0);
-    EXPECT_FALSE(PanelOpen(kKeypad)) << "2 s after the call";
+    EXPECT_FALSE(PanelShown(kKeypad)) << "2 s after the call";
     ASSERT_TRUE(StepUntil([&] { return Success()->IsOpen(); }, 5)) << "the basket arrives";
     ASSERT_TRUE(StepUntil([&] { return task_->isTaskEnd; }, 5));
     EXPECT_EQ(Get<engine::SpriteRenderer>("CQ_LanZi")->sprite, task_->konglanzi);

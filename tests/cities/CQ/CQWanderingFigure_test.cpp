@@ -38,8 +38,8 @@ TEST(CQClickCount, ARecordTextReadsAsItsCountAndEverythingElseAsZero) {
 class CQFigure : public CQSceneTest {
 protected:
     void Load(const std::string& record, std::initializer_list<int> finished = {}) {
-        LoadCQ(finished, record);
-        task_ = Task<AT_IssueTask_LSWO_CQ>(kSlot);
+        Visit(finished, record);
+        task_ = TaskAt<AT_IssueTask_LSWO_CQ>(kSlot);
         level_ = Get<LevelSceneMananger_CQ>("LevelMgr");
         ASSERT_TRUE(task_ && level_);
     }
@@ -106,9 +106,9 @@ TEST_F(CQFigure, SixFindsInOneVisitBringTheGiverWhoseRequestOpensTheChase) {
     EXPECT_TRUE(task_->isTriggerTask);
     EXPECT_EQ(Get<ChatElement>(Item(kSlot, 0))->chatStr, Text(AT_IssueTask_LSWO_CQ::kSpeechText))
         << "the companion speaks at once";
-    EXPECT_FALSE(PanelOpen("Game4_LSWO_CQ"));
+    EXPECT_FALSE(PanelShown("Game4_LSWO_CQ"));
     // 2 s to the request, which shows 2.4 s; its end opens the chase.
-    EXPECT_TRUE(StepUntil([&] { return PanelOpen("Game4_LSWO_CQ"); }, 6));
+    EXPECT_TRUE(StepUntil([&] { return PanelShown("Game4_LSWO_CQ"); }, 6));
 }
 
 TEST_F(CQFigure, AFinishedSlotShowsNoPlaceAndNoGiver) {

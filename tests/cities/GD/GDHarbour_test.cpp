@@ -28,10 +28,10 @@ protected:
         if (!task_) return nullptr;
         Tap("gd_cheku");
         StepSeconds(0.5);
-        return Get<Game4_HHSTC_GD>(Panel("Game4_HHSTC_GD"));
+        return Get<Game4_HHSTC_GD>(PanelPath("Game4_HHSTC_GD"));
     }
     static std::string Button(const char* name) {
-        return Panel("Game4_HHSTC_GD") + "/main/" + name;
+        return PanelPath("Game4_HHSTC_GD") + "/main/" + name;
     }
     AT_Task05_HSH_GD* task_ = nullptr;
 };
@@ -62,7 +62,7 @@ TEST_F(GDRoadTest, TheFifteenthPassWinsAndAClosedPanelHoldsItsRoad) {
     // Obstacles are taken out of the way: only the passes count here.
     for (auto* piece : {road->step.Get(), road->step1.Get()}) piece->obstacles.clear();
     ASSERT_TRUE(StepUntil([&] { return road->turn == 3; }, 10));
-    ASSERT_TRUE(PressAt(Panel("Game4_HHSTC_GD") + "/main/btn_Close"));
+    ASSERT_TRUE(PressIn("Game4_HHSTC_GD", "btn_Close"));
     StepSeconds(5);
     EXPECT_EQ(road->turn, 3) << "no pass while closed";
     Tap("gd_cheku");
@@ -105,7 +105,7 @@ protected:
         if (!task_) return nullptr;
         Tap("gd_chuan");
         StepSeconds(0.5);
-        return Get<Game5_XYL_GD>(Panel("Game5_XYL_GD"));
+        return Get<Game5_XYL_GD>(PanelPath("Game5_XYL_GD"));
     }
     AT_Task06_XYL_GD* task_ = nullptr;
 };
@@ -118,9 +118,9 @@ TEST_F(GDYachtTest, TheCodeRowsHoldTheKinds8754TimesAndTheirOrderIsTheAnswer) {
         for (int kind : panel->huaResult[r]) ++counts[kind];
     ASSERT_EQ(task_->result.size(), 4u);
     for (int k = 0; k < 4; ++k) EXPECT_EQ(counts[task_->result[k]], panel->countArray[k]) << k;
-    ASSERT_TRUE(PressButton(Panel("Game5_XYL_GD") + "/main/nums/num_2"));
+    ASSERT_TRUE(PressButton(PanelPath("Game5_XYL_GD") + "/main/nums/num_2"));
     EXPECT_EQ(panel->lastClickNum, 2);
-    ASSERT_TRUE(PressAt(Panel("Game5_XYL_GD") + "/main/btn_Close"));
+    ASSERT_TRUE(PressIn("Game5_XYL_GD", "btn_Close"));
     StepSeconds(0.5);
     for (int yacht : task_->result) {
         Tap("gd_youting_" + std::to_string(yacht));

@@ -22,7 +22,7 @@ constexpr int kRoom = 4;
 class GDMusicTest : public GDSceneTest {
 protected:
     static std::string Room(const std::string& part) {
-        return Panel("Game3_YYJB_GD") + "/main/" + part;
+        return PanelPath("Game3_YYJB_GD") + "/main/" + part;
     }
     static std::string Dial(int k) {
         return "Canvas_Windows/dial_window/main/dial_" + std::to_string(k);

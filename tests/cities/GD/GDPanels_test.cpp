@@ -28,10 +28,10 @@ protected:
         if (!task_) return nullptr;
         Tap("gd_door");
         StepSeconds(0.5);
-        return Get<Game0_JQMD_GD>(Panel("Game0_JQMD_GD"));
+        return Get<Game0_JQMD_GD>(PanelPath("Game0_JQMD_GD"));
     }
     static std::string Wheel(int k) {
-        return Panel("Game0_JQMD_GD") + "/main/wheel_" + std::to_string(k);
+        return PanelPath("Game0_JQMD_GD") + "/main/wheel_" + std::to_string(k);
     }
     void Press(int k, int times) {
         for (int n = 0; n < times; ++n) ASSERT_TRUE(PressButton(Wheel(k))) << k << "/" << n;
@@ -63,7 +63,7 @@ TEST_F(GDLockTest, TheSixthRightDigitOpensTheLockAndTheWheelsStop) {
 TEST_F(GDLockTest, AWatchedSkipShowsTheAnswerAndWinsAndNoAdKeepsTheButton) {
     Game0_JQMD_GD* lock = Open();
     ASSERT_TRUE(lock);
-    const std::string skip = Panel("Game0_JQMD_GD") + "/main/btn_Skip";
+    const std::string skip = PanelPath("Game0_JQMD_GD") + "/main/btn_Skip";
     NextAd(AdResult::NotReady);
     StepFrames(2);
     lock->Z_BtnClick_Skip();
@@ -89,7 +89,7 @@ TEST_F(GDLockTest, AWatchedSkipShowsTheAnswerAndWinsAndNoAdKeepsTheButton) {
 TEST_F(GDLockTest, TheCountdownsEndFailsTheLockOpenOrClosed) {
     Game0_JQMD_GD* lock = Open();
     ASSERT_TRUE(lock);
-    ASSERT_TRUE(PressAt(Panel("Game0_JQMD_GD") + "/main/btn_Close"));
+    ASSERT_TRUE(PressIn("Game0_JQMD_GD", "btn_Close"));
     StepSeconds(0.5);
     task_->TaskTimeOut();
     EXPECT_FALSE(ShownAt("gd_door")) << "the closed task takes its door";
@@ -105,15 +105,15 @@ protected:
         if (!task_) return nullptr;
         Tap("gd_heiban");
         StepSeconds(0.5);
-        return Get<Game1_DWQJD_GD>(Panel("Game1_DWQJD_GD"));
+        return Get<Game1_DWQJD_GD>(PanelPath("Game1_DWQJD_GD"));
     }
     // Dot (column, row).
     bool Dot(int i, int j) {
-        return PressButton(Panel("Game1_DWQJD_GD") + "/main/points/point_" + std::to_string(i) +
+        return PressButton(PanelPath("Game1_DWQJD_GD") + "/main/points/point_" + std::to_string(i) +
                            "_" + std::to_string(j) + "/marker");
     }
     std::string Label() {
-        return At(Panel("Game1_DWQJD_GD") + "/main/distance")
+        return At(PanelPath("Game1_DWQJD_GD") + "/main/distance")
             ->GetComponent<engine::Text>()
             ->GetText();
     }
@@ -194,7 +194,7 @@ TEST_F(GDPathTest, AnEndOfAnotherLengthFailsAtOnceAnd46Wins) {
 TEST_F(GDPathTest, TheSkipButtonComesBackWhenNoAdCouldStart) {
     Game1_DWQJD_GD* path = Open();
     ASSERT_TRUE(path);
-    const std::string skip = Panel("Game1_DWQJD_GD") + "/main/btn_Skip";
+    const std::string skip = PanelPath("Game1_DWQJD_GD") + "/main/btn_Skip";
     NextAd(AdResult::NotReady);
     StepFrames(2);
     path->Z_BtnCLick_SkipGame();

@@ -74,10 +74,10 @@ protected:
         Visit({}, record);
         Tap("gd_qiujia");
         StepSeconds(0.5);
-        return Get<Game2_WYJMX_GD>(Panel("Game2_WYJMX_GD"));
+        return Get<Game2_WYJMX_GD>(PanelPath("Game2_WYJMX_GD"));
     }
     static std::string Ball(int b) {
-        return Panel("Game2_WYJMX_GD") + "/main/ball_" + std::to_string(b);
+        return PanelPath("Game2_WYJMX_GD") + "/main/ball_" + std::to_string(b);
     }
 };
 
@@ -97,7 +97,7 @@ TEST_F(GDBallsTest, TwoBallsOnOfferAVisitAndTheLastOneAlone) {
         EXPECT_TRUE(ShownAt(Ball(0)));
         EXPECT_EQ(ShownAt(Ball(1)), c.secondBall);
         for (int id : panel->collectID)
-            EXPECT_EQ(At(Panel("Game2_WYJMX_GD") + "/main/places/place_" + std::to_string(id))
+            EXPECT_EQ(At(PanelPath("Game2_WYJMX_GD") + "/main/places/place_" + std::to_string(id))
                           ->LocalScale()
                           .x,
                       1)
@@ -119,7 +119,7 @@ TEST_F(GDBallsTest, EachBallIsWrittenAtOnceAndTheEighthShowsTheSouvenir) {
     EXPECT_FALSE(ShownAt(Souvenir(kBalls) + "/main"));
     StepSeconds(0.4);
     EXPECT_TRUE(ShownAt(Souvenir(kBalls) + "/main")) << "shown after the place has grown";
-    ASSERT_TRUE(PressAt(Panel("Game2_WYJMX_GD") + "/main/btn_Close"));
+    ASSERT_TRUE(PressIn("Game2_WYJMX_GD", "btn_Close"));
     StepSeconds(0.5);
     Tap(Souvenir(kBalls));
     StepSeconds(0.5);

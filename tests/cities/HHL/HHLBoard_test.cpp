@@ -21,7 +21,7 @@ protected:
     void SetUp() override {
         HHLSceneTest::SetUp();
         Finished({});
-        LoadHHL();
+        LoadShipped();
         board_ = PanelOf<Game2_AT2_HHL>("Game2_AT2_HHL");
         ASSERT_TRUE(board_ && TapOn("board_2"));
         StepSeconds(0.5);
@@ -29,7 +29,7 @@ protected:
     }
     Game2_ClickItem_HHL* Piece(int i) { return board_->items[i].Get(); }
     void Slide(int i) {
-        ASSERT_TRUE(PressAt(Panel("Game2_AT2_HHL") + "board/piece_" + std::to_string(i)));
+        ASSERT_TRUE(PressIn("Game2_AT2_HHL", "board/piece_" + std::to_string(i)));
         StepSeconds(0.2);
     }
     std::vector<ItemIndex> Cells(int i) { return Piece(i)->indexs; }
@@ -59,7 +59,7 @@ TEST_F(HHLBoardTest, APieceBlockedBothWaysOnlyTurns) {
 }
 
 TEST_F(HHLBoardTest, TapsDuringASlideCountForNothingAndFixedPiecesTakeNoCells) {
-    ASSERT_TRUE(PressAt(Panel("Game2_AT2_HHL") + "board/piece_2"));
+    ASSERT_TRUE(PressIn("Game2_AT2_HHL", "board/piece_2"));
     StepSeconds(0.05);
     board_->CLick(2);
     board_->CLick(1);

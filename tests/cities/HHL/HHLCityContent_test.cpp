@@ -27,13 +27,13 @@ class HHLSceneReach : public hhlscene::HHLSceneTest {};
 
 TEST_F(HHLSceneReach, EveryTapTargetOfTheCranesVisitRestsInView) {
     Finished({});
-    LoadHHL();
+    LoadShipped();
     ExpectTapTargetsInReach(30);
 }
 
 TEST_F(HHLSceneReach, EveryTapTargetOfTheMirrorsVisitRestsInView) {
     Finished({3});
-    LoadHHL();
+    LoadShipped();
     ExpectTapTargetsInReach(30);
 }
 

@@ -15,7 +15,7 @@ class HHLLockTest : public hhlscene::HHLSceneTest {};
 
 TEST_F(HHLLockTest, ALockLetsOnlyItsPanelOpen) {
     Finished({});
-    LoadHHL();
+    LoadShipped();
     LevelSceneMananger_HHL* level = Manager();
     ASSERT_TRUE(level);
     EXPECT_EQ(level->onlyOpenId, -1) << "free from the start";
@@ -34,7 +34,7 @@ TEST_F(HHLLockTest, ALockLetsOnlyItsPanelOpen) {
 
 TEST_F(HHLLockTest, ALaterLockReplacesTheEarlierAndEachResetRunsOnItsOwnTime) {
     Finished({});
-    LoadHHL();
+    LoadShipped();
     LevelSceneMananger_HHL* level = Manager();
     Ask(3, 1.0);
     EXPECT_EQ(level->onlyOpenId, 3);
@@ -49,14 +49,14 @@ TEST_F(HHLLockTest, ALaterLockReplacesTheEarlierAndEachResetRunsOnItsOwnTime) {
 
 TEST_F(HHLLockTest, TheLoadOffersTheCraneUntilItsSouvenirIsTaken) {
     Finished({});
-    LoadHHL();
+    LoadShipped();
     EXPECT_TRUE(ShownAt(TaskPath(3)));
     EXPECT_FALSE(ShownAt(TaskPath(7)));
 }
 
 TEST_F(HHLLockTest, TheLoadOffersTheMirrorsOnceTheCranesSouvenirIsTaken) {
     Finished({3});
-    LoadHHL();
+    LoadShipped();
     EXPECT_FALSE(ShownAt(TaskPath(3)));
     EXPECT_TRUE(ShownAt(TaskPath(7)));
 }

@@ -24,7 +24,7 @@ protected:
     void SetUp() override {
         HHLSceneTest::SetUp();
         Finished({3});
-        LoadHHL();
+        LoadShipped();
         task_ = Get<AT_7_HHL>(TaskPath(7));
         ASSERT_TRUE(task_);
         Ask(7);
@@ -71,7 +71,7 @@ protected:
     void SetUp() override {
         HHLSceneTest::SetUp();
         Finished({});
-        LoadHHL();
+        LoadShipped();
     }
 };
 
@@ -116,15 +116,16 @@ TEST_F(HHLLightTasksTest, TheViewIsHeldOpenFromItsCompletionUntilTheSouvenir) {
     EXPECT_FALSE(view->IsOpen());
     ASSERT_TRUE(TapOn("view_8"));
     StepSeconds(0.5);
-    Ask(Panel("Game8_AT8_HHL") + "giver_8");
-    for (int k = 0; k < 3; ++k) Tap(Panel("Game8_AT8_HHL") + "item_8_" + std::to_string(k));
+    Ask(PanelPath("Game8_AT8_HHL") + "/main/giver_8");
+    for (int k = 0; k < 3; ++k)
+        Tap(PanelPath("Game8_AT8_HHL") + "/main/item_8_" + std::to_string(k));
     StepSeconds(0.5);
     ASSERT_TRUE(task->isTaskEnd);
     view->CloseWindow();
     StepSeconds(1.2);
     EXPECT_TRUE(view->IsOpen());
     EXPECT_EQ(Toast(), Text(3108));
-    EXPECT_TRUE(TakeReward(Panel("Game8_AT8_HHL") + "giver_8", *task));
+    EXPECT_TRUE(TakeReward(PanelPath("Game8_AT8_HHL") + "/main/giver_8", *task));
     view->CloseWindow();
     StepSeconds(0.5);
     EXPECT_FALSE(view->IsOpen());

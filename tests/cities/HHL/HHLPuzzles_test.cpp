@@ -34,7 +34,7 @@ protected:
     void SetUp() override {
         HHLSceneTest::SetUp();
         Finished({});
-        LoadHHL();
+        LoadShipped();
     }
 };
 
@@ -116,23 +116,23 @@ TEST_F(HHLPuzzlesTest, TheStonesLockTakesOneConfirmAndHoldsItsSouvenir) {
     ASSERT_TRUE(TapOn("stele_0"));
     StepSeconds(0.5);
     ASSERT_TRUE(panel->IsOpen());
-    EXPECT_FALSE(ShownAt(Panel("Game0_AT0_HHL") + "lock"));
+    EXPECT_FALSE(ShownAt(PanelPath("Game0_AT0_HHL") + "/main/lock"));
     panel->Z_ClickIndex(1);
     EXPECT_EQ(panel->chooseIndex[1], 0) << "no turn before the task";
-    Ask(Panel("Game0_AT0_HHL") + "giver_0");
-    EXPECT_TRUE(ShownAt(Panel("Game0_AT0_HHL") + "lock"));
+    Ask(PanelPath("Game0_AT0_HHL") + "/main/giver_0");
+    EXPECT_TRUE(ShownAt(PanelPath("Game0_AT0_HHL") + "/main/lock"));
     for (int t = 0; t < 8; ++t) panel->Z_ClickIndex(0);
     EXPECT_EQ(panel->chooseIndex[0], 0) << "eight turns come round";
     for (int k = 1; k < 4; ++k)
         for (int t = 0; t < panel->rightIndex[k]; ++t) panel->Z_ClickIndex(k);
     panel->Z_Sure();
     ASSERT_TRUE(StepUntil([&] { return task->isTaskEnd; }, 5));
-    EXPECT_TRUE(ShownAt(Panel("Game0_AT0_HHL") + "baoxiangkai"));
+    EXPECT_TRUE(ShownAt(PanelPath("Game0_AT0_HHL") + "/main/baoxiangkai"));
     panel->CloseWindow();
     StepSeconds(1.2);
     EXPECT_TRUE(panel->IsOpen());
     EXPECT_EQ(Toast(), Text(3108));
-    EXPECT_TRUE(TakeReward(Panel("Game0_AT0_HHL") + "giver_0", *task));
+    EXPECT_TRUE(TakeReward(PanelPath("Game0_AT0_HHL") + "/main/giver_0", *task));
     panel->CloseWindow();
     StepSeconds(0.5);
     EXPECT_FALSE(panel->IsOpen());
@@ -141,7 +141,7 @@ TEST_F(HHLPuzzlesTest, TheStonesLockTakesOneConfirmAndHoldsItsSouvenir) {
 TEST_F(HHLPuzzlesTest, AWrongCodeFailsTheStonesTaskAtOnce) {
     ASSERT_TRUE(TapOn("stele_0"));
     StepSeconds(0.5);
-    Ask(Panel("Game0_AT0_HHL") + "giver_0");
+    Ask(PanelPath("Game0_AT0_HHL") + "/main/giver_0");
     PanelOf<Game0_AT0_HHL>("Game0_AT0_HHL")->Z_Sure();
     EXPECT_EQ(CloseFailure(2, kNoRetry), Text(3110));
     EXPECT_TRUE(FailReported(0));
@@ -153,11 +153,11 @@ TEST_F(HHLPuzzlesTest, TheRingsWinOnTheirRightStepsAndHoldTheirSouvenir) {
     auto* task = Get<AT_1_HHL>(TaskPath(1));
     ASSERT_TRUE(TapOn("tower_1"));
     StepSeconds(0.5);
-    Ask(Panel("Game1_AT1_HHL") + "giver_1");
-    ASSERT_TRUE(PressAt(Panel("Game1_AT1_HHL") + "btn_Rings"));
+    Ask(PanelPath("Game1_AT1_HHL") + "/main/giver_1");
+    ASSERT_TRUE(PressIn("Game1_AT1_HHL", "btn_Rings"));
     StepSeconds(0.3);
     Game1_CirclePanel_HHL* rings = panel->circlePanel.Get();
-    ASSERT_TRUE(ShownAt(Panel("Game1_AT1_HHL") + "window/main"));
+    ASSERT_TRUE(ShownAt(PanelPath("Game1_AT1_HHL") + "/main/window/main"));
     auto tap = [&](int k, int times) {
         for (int t = 0; t < times; ++t) {
             rings->points[k]->Z_OnClick();
@@ -176,17 +176,17 @@ TEST_F(HHLPuzzlesTest, TheRingsWinOnTheirRightStepsAndHoldTheirSouvenir) {
     StepSeconds(1.2);
     EXPECT_TRUE(panel->IsOpen());
     EXPECT_EQ(Toast(), Text(3108));
-    EXPECT_TRUE(TakeReward(Panel("Game1_AT1_HHL") + "giver_1", *task));
+    EXPECT_TRUE(TakeReward(PanelPath("Game1_AT1_HHL") + "/main/giver_1", *task));
 }
 
 TEST_F(HHLPuzzlesTest, TheRingsTimeOutShowsItsReasonEvenWithTheWindowClosed) {
     ASSERT_TRUE(TapOn("tower_1"));
     StepSeconds(0.5);
-    Ask(Panel("Game1_AT1_HHL") + "giver_1");
+    Ask(PanelPath("Game1_AT1_HHL") + "/main/giver_1");
     Get<AT_1_HHL>(TaskPath(1))->TaskTimeOut();
     EXPECT_EQ(CloseFailure(2, kNoRetry), Text(3111));
-    EXPECT_FALSE(PressAt(Panel("Game1_AT1_HHL") + "btn_Rings") &&
-                 ShownAt(Panel("Game1_AT1_HHL") + "window/main"));
+    EXPECT_FALSE(PressIn("Game1_AT1_HHL", "btn_Rings") &&
+                 ShownAt(PanelPath("Game1_AT1_HHL") + "/main/window/main"));
 }
 
 }  // namespace

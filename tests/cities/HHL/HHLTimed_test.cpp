@@ -22,7 +22,7 @@ protected:
     void SetUp() override {
         HHLSceneTest::SetUp();
         Finished({});
-        LoadHHL();
+        LoadShipped();
         claw_ = PanelOf<Game4_AT4_HHL>("Game4_AT4_HHL");
         Ask(4, 3);
         ASSERT_TRUE(claw_->IsOpen());
@@ -96,7 +96,7 @@ TEST_F(HHLClawTest, TheCoinFallsBothWaysAndAGrabHidesTheSkip) {
         claw_->ResetGame();
         PutCarriage(54);
         claw_->Z_ClickOK();
-        EXPECT_FALSE(ShownAt(Panel("Game4_AT4_HHL") + "btn_Skip"));
+        EXPECT_FALSE(ShownAt(PanelPath("Game4_AT4_HHL") + "/main/btn_Skip"));
         wins += claw_->isWin ? 1 : 0;
     }
     EXPECT_GT(wins, 5);
@@ -108,7 +108,7 @@ protected:
     void SetUp() override {
         HHLSceneTest::SetUp();
         Finished({});
-        LoadHHL();
+        LoadShipped();
         task_ = Get<AT_6_HHL>(TaskPath(6));
         bell_ = PanelOf<Game7_AT6_HHL>("Game7_AT6_HHL");
         Ask(6);

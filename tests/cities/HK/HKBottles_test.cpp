@@ -28,7 +28,7 @@ protected:
     void SetUp() override {
         HKSceneTest::SetUp();
         Finished({});
-        LoadHK();
+        LoadShipped();
         task_ = Get<AT03_NP_HK>(TaskPath(3));
         bottles_ = PanelOf<TC4_AT3_HK>("TC4_AT3_HK");
         gauges_ = PanelOf<TC5_AT3_HK>("TC5_AT3_HK");

@@ -19,7 +19,7 @@ class HKChainTest : public hkscene::HKSceneTest {};
 
 TEST_F(HKChainTest, TheLastCharacterIsHiddenUntilTheChainReachesHerAtNight) {
     Finished({});
-    LoadHK();
+    LoadShipped();
     auto* chain = Get<AT05_YGBH_HK>(TaskPath(5));
     EXPECT_FALSE(ShownAt(Item(5, 4))) << "hidden at the load while unfinished";
     Ask(5);
@@ -47,7 +47,7 @@ TEST_F(HKChainTest, TheLastCharacterIsHiddenUntilTheChainReachesHerAtNight) {
 
 TEST_F(HKChainTest, AVisitAfterTheChainShowsTheLastCharacter) {
     Finished({5});
-    LoadHK();
+    LoadShipped();
     EXPECT_TRUE(ShownAt(Item(5, 4)));
 }
 
@@ -56,7 +56,7 @@ protected:
     void SetUp() override {
         HKSceneTest::SetUp();
         Finished({});
-        LoadHK();
+        LoadShipped();
         story_ = Get<AT06_WJN_HK>(TaskPath(6));
         ASSERT_TRUE(story_);
     }

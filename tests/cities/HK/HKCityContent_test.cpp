@@ -28,7 +28,7 @@ class HKSceneReach : public hkscene::HKSceneTest {};
 
 TEST_F(HKSceneReach, EveryTapTargetRestsInViewClearOfTheEdgesAndTheBottomBar) {
     Finished({});
-    LoadHK();
+    LoadShipped();
     ExpectTapTargetsInReach(40);
 }
 

@@ -20,7 +20,7 @@ class HKFindsTest : public hkscene::HKSceneTest {
 protected:
     void Load(std::initializer_list<int> taken = {}) {
         Finished(taken);
-        LoadHK();
+        LoadShipped();
     }
     AT08_TaskItem_SBPK_HK* Sign(int k) { return Get<AT08_TaskItem_SBPK_HK>(Item(8, k)); }
     bool Lit(int k) { return ShownAt(Item(8, k) + "/main/obj_Liang"); }

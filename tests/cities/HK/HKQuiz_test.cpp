@@ -23,7 +23,7 @@ protected:
     void SetUp() override {
         HKSceneTest::SetUp();
         Finished({});
-        LoadHK();
+        LoadShipped();
     }
     // Answer k of the open quiz, once its card takes answers.
     template <class Quiz>

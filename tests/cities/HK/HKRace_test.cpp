@@ -19,7 +19,7 @@ protected:
     void SetUp() override {
         HKSceneTest::SetUp();
         Finished({});
-        LoadHK();
+        LoadShipped();
         task_ = Get<AT02_AZDMJ_HK>(TaskPath(2));
         race_ = PanelOf<TC3_AT2_HK>("TC3_AT2_HK");
         ASSERT_TRUE(task_ && race_);

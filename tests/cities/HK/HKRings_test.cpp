@@ -21,7 +21,7 @@ protected:
     void SetUp() override {
         HKSceneTest::SetUp();
         Finished({});
-        LoadHK();
+        LoadShipped();
         task_ = Get<AT01_JXJ_HK>(TaskPath(1));
         rings_ = PanelOf<TC6_AT1_HK>("TC6_AT1_HK");
         ASSERT_TRUE(task_ && rings_);

@@ -18,7 +18,7 @@ protected:
     void SetUp() override {
         HKSceneTest::SetUp();
         Finished({});
-        LoadHK();
+        LoadShipped();
         keeper_ = Get<AT00_DCHDJ_HK>(TaskPath(0));
         ASSERT_TRUE(keeper_);
     }

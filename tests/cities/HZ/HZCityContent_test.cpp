@@ -9,7 +9,6 @@
 #include <typeinfo>
 
 #include "level/tasks/ATBaseMananger.h"
-#include "level/tasks/AT_IssueTask.h"
 #include "tests/cities/HZ/HZSceneFixture.h"
 #include "tests/support/data/CitySceneTasks.h"
 
@@ -36,27 +35,15 @@ TEST(HZCityContent, TheRowTheTextsAndTheSceneAgree) {
 class HZScene : public hzscene::HZSceneTest {};
 
 TEST_F(HZScene, EveryTapTargetRestsInViewClearOfTheEdgesAndTheBottomBar) {
-    Finished({});
-    LoadShipped();
+    Visit();
     ExpectTapTargetsInReach(40);
 }
 
 TEST_F(HZScene, APlainFindIsAskedFoundAndRewardedOnTheCitysTaskManager) {
-    Finished({});
-    LoadShipped();
+    Visit();
     ASSERT_TRUE(Tasks());
     EXPECT_EQ(typeid(*Tasks()), typeid(ATBaseMananger));
-    auto* task = Get<AT_IssueTask>(TaskPath(10));
-    ASSERT_TRUE(task);
-    Ask(10, 2.5);
-    ASSERT_TRUE(task->isTaskTrigger);
-    for (int i = 0; i < 2; ++i) {
-        EXPECT_TRUE(TapOn(Item(10, i))) << i;
-        StepSeconds(1);
-    }
-    EXPECT_TRUE(task->isTaskEnd);
-    TakeReward(10);
-    EXPECT_TRUE(Taken(10));
+    ExpectPlainFindPlays(10);
 }
 
 }  // namespace

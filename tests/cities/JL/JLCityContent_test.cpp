@@ -8,7 +8,6 @@
 #include <string>
 
 #include "cities/JL/ATBaseMananger_JL.h"
-#include "level/tasks/AT_IssueTask.h"
 #include "tests/cities/JL/JLSceneFixture.h"
 #include "tests/support/data/CitySceneTasks.h"
 
@@ -25,26 +24,14 @@ TEST(JLCityContent, TheRowTheTextsAndTheSceneAgree) {
 class JLScene : public jlscene::JLSceneTest {};
 
 TEST_F(JLScene, EveryTapTargetRestsInViewClearOfTheEdgesAndTheBottomBar) {
-    Finished({});
-    LoadShipped();
+    Visit();
     ExpectTapTargetsInReach(40);
 }
 
 TEST_F(JLScene, APlainFindIsAskedFoundAndRewardedOnTheCitysTaskManager) {
-    Finished({});
-    LoadShipped();
+    Visit();
     EXPECT_NE(dynamic_cast<ATBaseMananger_JL*>(Tasks()), nullptr);
-    auto* task = Get<AT_IssueTask>(TaskPath(0));
-    ASSERT_TRUE(task);
-    Ask(0, 2.5);
-    ASSERT_TRUE(task->isTaskTrigger);
-    for (int i = 0; i < 2; ++i) {
-        EXPECT_TRUE(TapOn(Item(0, i))) << i;
-        StepSeconds(1);
-    }
-    EXPECT_TRUE(task->isTaskEnd);
-    TakeReward(0);
-    EXPECT_TRUE(Taken(0));
+    ExpectPlainFindPlays(0);
 }
 
 }  // namespace

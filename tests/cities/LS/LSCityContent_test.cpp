@@ -10,7 +10,6 @@
 #include <typeinfo>
 
 #include "level/tasks/ATBaseMananger.h"
-#include "level/tasks/AT_IssueTask.h"
 #include "tests/cities/LS/LSSceneFixture.h"
 #include "tests/support/data/CitySceneTasks.h"
 
@@ -31,27 +30,15 @@ TEST(LSCityContent, TheRowTheTextsAndTheSceneAgree) {
 class LSScene : public lsscene::LSSceneTest {};
 
 TEST_F(LSScene, EveryTapTargetRestsInViewClearOfTheEdgesAndTheBottomBar) {
-    Finished({});
-    LoadShipped();
+    Visit();
     ExpectTapTargetsInReach(40);
 }
 
 TEST_F(LSScene, APlainFindIsAskedFoundAndRewardedOnTheCitysTaskManager) {
-    Finished({});
-    LoadShipped();
+    Visit();
     ASSERT_NE(Tasks(), nullptr);
     EXPECT_EQ(typeid(*Tasks()), typeid(ATBaseMananger)) << "Lhasa runs on the base task manager";
-    auto* task = Get<AT_IssueTask>(TaskPath(10));
-    ASSERT_TRUE(task);
-    Ask(10, 2.5);
-    ASSERT_TRUE(task->isTaskTrigger);
-    for (int i = 0; i < 2; ++i) {
-        EXPECT_TRUE(TapOn(Item(10, i))) << i;
-        StepSeconds(1);
-    }
-    EXPECT_TRUE(task->isTaskEnd);
-    TakeReward(10);
-    EXPECT_TRUE(Taken(10));
+    ExpectPlainFindPlays(10);
 }
 
 }  // namespace

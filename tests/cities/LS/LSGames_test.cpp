@@ -51,16 +51,13 @@ protected:
         Finished({});
         LoadShipped();
     }
-    static void PressTimes(const std::string& path, int times) {
-        for (int i = 0; i < times; ++i) PressAt(path);
-    }
 };
 
 // ---- the lock (slot 0) ---------------------------------------------------------------------
 
 TEST_F(LSGamesTest, TheLockOpensOnceGivenAndWinsTheMomentItReadsTheCode) {
     auto* task = Get<AT_Issue_FoXiangShouBan>("task_0");
-    auto* lock = Get<TC_Game0_FXSB_LS>(kPanels + "TC_Game0_FXSB_LS");
+    auto* lock = PanelOf<TC_Game0_FXSB_LS>("TC_Game0_FXSB_LS");
     ASSERT_TRUE(task && lock);
     Tap("cabinet_0");
     StepSeconds(0.6);
@@ -96,7 +93,7 @@ protected:
     void SetUp() override {
         LSGamesTest::SetUp();
         task_ = Get<AT_Issue_ZangXiang>("task_1");
-        panel_ = Get<Pointer>(kPanels + "TC_Game1_ZX_LS");
+        panel_ = PanelOf<Pointer>("TC_Game1_ZX_LS");
         ASSERT_TRUE(task_ && panel_);
         Ask(1, 0.5);
         ASSERT_TRUE(TapOn("mask_1_0"));
@@ -176,7 +173,7 @@ protected:
     void SetUp() override {
         LSGamesTest::SetUp();
         task_ = Get<AT_Issue_YouSuTong>("task_2");
-        panel_ = Get<Weighing>(kPanels + "TC_Game2_YST_LS");
+        panel_ = PanelOf<Weighing>("TC_Game2_YST_LS");
         ASSERT_TRUE(task_ && panel_);
         Tap("bucket_2");
         StepSeconds(0.6);
@@ -247,7 +244,7 @@ protected:
     void SetUp() override {
         LSGamesTest::SetUp();
         task_ = Get<AT_Issue_WuZeiJinQi>("task_3");
-        panel_ = Get<TC_Game3_WZJQ_LS>(kPanels + "TC_Game3_WZJQ_LS");
+        panel_ = PanelOf<TC_Game3_WZJQ_LS>("TC_Game3_WZJQ_LS");
         ASSERT_TRUE(task_ && panel_);
         ASSERT_TRUE(TapOn("train_3"));
         StepSeconds(0.6);

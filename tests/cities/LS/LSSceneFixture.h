@@ -14,7 +14,7 @@ namespace lsscene {
 
 constexpr int kCityID = 17;
 
-inline const std::string kPanels = "Canvas_Panels/SceneGamePanelMananger/";
+using cityscene::kPanels;
 inline const std::string kLockPanel = kPanels + "TC_Game0_FXSB_LS/main/";
 inline const std::string kPointerPanel = kPanels + "TC_Game1_ZX_LS/main/";
 inline const std::string kWeighPanel = kPanels + "TC_Game2_YST_LS/main/";

@@ -8,7 +8,6 @@
 #include <string>
 
 #include "cities/NX/ATBaseManager_NX.h"
-#include "level/tasks/AT_IssueTask.h"
 #include "tests/cities/NX/NXSceneFixture.h"
 #include "tests/support/data/CitySceneTasks.h"
 
@@ -29,26 +28,14 @@ TEST(NXCityContent, TheRowTheTextsAndTheSceneAgree) {
 class NXScene : public nxscene::NXSceneTest {};
 
 TEST_F(NXScene, EveryTapTargetRestsInViewClearOfTheEdgesAndTheBottomBar) {
-    Finished({});
-    LoadShipped();
+    Visit();
     ExpectTapTargetsInReach(40);
 }
 
 TEST_F(NXScene, APlainFindIsAskedFoundAndRewardedOnTheCitysTaskManager) {
-    Finished({});
-    LoadShipped();
+    Visit();
     EXPECT_NE(dynamic_cast<ATBaseManager_NX*>(Tasks()), nullptr);
-    auto* task = Get<AT_IssueTask>(TaskPath(14));
-    ASSERT_TRUE(task);
-    Ask(14, 2.5);
-    ASSERT_TRUE(task->isTaskTrigger);
-    for (int i = 0; i < 2; ++i) {
-        EXPECT_TRUE(TapOn(Item(14, i))) << i;
-        StepSeconds(1);
-    }
-    EXPECT_TRUE(task->isTaskEnd);
-    TakeReward(14);
-    EXPECT_TRUE(Taken(14));
+    ExpectPlainFindPlays(14);
 }
 
 }  // namespace

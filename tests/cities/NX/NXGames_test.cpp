@@ -107,7 +107,7 @@ protected:
 // ---- the marionette (slot 3) ------------------------------------------------------------
 
 TEST_F(NXGamesTest, TheMarionetteFollowsItsStringsAndWinsWithYellowUp) {
-    auto* panel = Get<Puppet>(kPanels + "TC_Game6_JMMO_NX");
+    auto* panel = PanelOf<Puppet>("TC_Game6_JMMO_NX");
     ASSERT_TRUE(panel);
     EXPECT_FALSE(ShownAt("puppet_3/main/content")) << "the booth waits for the grant";
     Ask(3, 0.5);
@@ -147,7 +147,7 @@ protected:
     void SetUp() override {
         NXGamesTest::SetUp();
         task_ = Get<AT_IssueTask_YGZ_NX>("task_4");
-        fight_ = Get<Fight>(kPanels + "TC_Game5_NMB_NX");
+        fight_ = PanelOf<Fight>("TC_Game5_NMB_NX");
         ASSERT_TRUE(task_ && fight_);
         Tap("door_4");
         StepSeconds(0.8);
@@ -224,7 +224,7 @@ TEST_F(NXFightTest, ATimeOutMidFightStopsItClosesThePanelAndALateHitCountsForNot
 
 TEST_F(NXGamesTest, TheSkewerGameHasNoCloseAndThreeLambWinWhileOtherFoodLoses) {
     auto* task = Get<AT_IssueTask_JXYRG_NX>("task_5");
-    auto* panel = Get<Skewer>(kPanels + "TC_Game3_JXYRG_NX");
+    auto* panel = PanelOf<Skewer>("TC_Game3_JXYRG_NX");
     ASSERT_TRUE(task && panel);
     Ask(5, 0.5);
     Tap("stall_5");
@@ -251,7 +251,7 @@ TEST_F(NXGamesTest, TheSkewerGameHasNoCloseAndThreeLambWinWhileOtherFoodLoses) {
 
 TEST_F(NXGamesTest, ATimeOutStopsTheFoodAndClosesTheSkewerGame) {
     auto* task = Get<AT_IssueTask_JXYRG_NX>("task_5");
-    auto* panel = Get<Skewer>(kPanels + "TC_Game3_JXYRG_NX");
+    auto* panel = PanelOf<Skewer>("TC_Game3_JXYRG_NX");
     Ask(5, 0.5);
     Tap("stall_5");
     StepSeconds(4);
@@ -265,7 +265,7 @@ TEST_F(NXGamesTest, ATimeOutStopsTheFoodAndClosesTheSkewerGame) {
 
 TEST_F(NXGamesTest, TheHoopWakesTheMoonTheCloudsRevealTheBoxAndThePanelWaitsForTheSouvenir) {
     auto* task = Get<AT_IssueTask_ZXSL_NX>("task_6");
-    auto* panel = Get<TC_Game0_ZXSL_NX>(kPanels + "TC_Game0_ZXSL_NX");
+    auto* panel = PanelOf<TC_Game0_ZXSL_NX>("TC_Game0_ZXSL_NX");
     ASSERT_TRUE(task && panel);
     Tap("moon_6");
     StepSeconds(0.6);
@@ -304,7 +304,7 @@ TEST_F(NXGamesTest, TheHoopWakesTheMoonTheCloudsRevealTheBoxAndThePanelWaitsForT
 
 TEST_F(NXGamesTest, TheLockOpensAfterTheSecondVoiceAndOnItsCodeOnly) {
     auto* task = Get<AT_IssueTask_YXLP_NX>("task_7");
-    auto* lock = Get<TC_Game1_YXLP_NX>(kPanels + "TC_Game1_YXLP_NX");
+    auto* lock = PanelOf<TC_Game1_YXLP_NX>("TC_Game1_YXLP_NX");
     ASSERT_TRUE(task && lock);
     EXPECT_FALSE(BoxOn("lock_7"));
     Ask(7, 0.5);

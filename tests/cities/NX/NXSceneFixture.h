@@ -14,7 +14,7 @@ namespace nxscene {
 
 constexpr int kCityID = 16;
 
-inline const std::string kPanels = "Canvas_Panels/SceneGamePanelMananger/";
+using cityscene::kPanels;
 inline const std::string kMoonPanel = kPanels + "TC_Game0_ZXSL_NX/main/";
 inline const std::string kClouds = kPanels + "TC_Game0_ZXSL_Moon_NX/main/";
 inline const std::string kLockPanel = kPanels + "TC_Game1_YXLP_NX/main/";
@@ -33,10 +33,6 @@ protected:
     void LoadOffering(int slot) {
         Finished({slot == 0 ? 13 : 0});
         LoadShipped();
-    }
-    // A press on a panel's button `times` times.
-    static void PressTimes(const std::string& path, int times) {
-        for (int i = 0; i < times; ++i) PressAt(path);
     }
 };
 

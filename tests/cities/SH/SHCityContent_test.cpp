@@ -8,7 +8,6 @@
 #include <string>
 
 #include "level/tasks/ATBaseMananger.h"
-#include "level/tasks/AT_IssueTask.h"
 #include "tests/cities/SH/SHSceneFixture.h"
 #include "tests/support/data/CitySceneTasks.h"
 
@@ -29,26 +28,14 @@ TEST(SHCityContent, TheRowTheTextsAndTheSceneAgree) {
 class SHScene : public shscene::SHSceneTest {};
 
 TEST_F(SHScene, EveryTapTargetRestsInViewClearOfTheEdgesAndTheBottomBar) {
-    Finished({});
-    LoadShipped();
+    Visit();
     ExpectTapTargetsInReach(40);
 }
 
 TEST_F(SHScene, APlainFindIsAskedFoundAndRewardedOnTheCitysTaskManager) {
-    Finished({});
-    LoadShipped();
+    Visit();
     EXPECT_EQ(Tasks()->TypeName(), "ATBaseMananger");
-    auto* task = Get<AT_IssueTask>(TaskPath(11));
-    ASSERT_TRUE(task);
-    Ask(11, 2.5);
-    ASSERT_TRUE(task->isTaskTrigger);
-    for (int i = 0; i < 2; ++i) {
-        EXPECT_TRUE(TapOn(Item(11, i))) << i;
-        StepSeconds(1);
-    }
-    EXPECT_TRUE(task->isTaskEnd);
-    TakeReward(11);
-    EXPECT_TRUE(Taken(11));
+    ExpectPlainFindPlays(11);
 }
 
 }  // namespace

@@ -20,7 +20,6 @@ namespace {
 using shscene::kBubbles;
 using shscene::kDials;
 using shscene::kKeypad;
-using shscene::kPanels;
 
 TEST(SHDials, TheShortestWinFromAFreshPanelTakes26Taps) {
     EXPECT_EQ(TC_Game0_YLYMP_SH::TapsToReach({3, 7, 5, 2, 1, 2}), 26);
@@ -32,7 +31,7 @@ protected:
     void SetUp() override {
         SHSceneTest::SetUp();
         task_ = Get<AT_IssueTask_YLYMP_SH>("task_0");
-        panel_ = Get<TC_Game0_YLYMP_SH>(kPanels + "TC_Game0_YLYMP_SH");
+        panel_ = PanelOf<TC_Game0_YLYMP_SH>("TC_Game0_YLYMP_SH");
         ASSERT_TRUE(task_ && panel_);
     }
     static std::string Dial(int k) { return kDials + "dials/dial_" + std::to_string(k); }
@@ -78,7 +77,7 @@ protected:
     void SetUp() override {
         SHSceneTest::SetUp();
         task_ = Get<AT_IssueTask_SHRX_SH>("task_1");
-        panel_ = Get<TC_Game1_SHRX_SH>(kPanels + "TC_Game1_SHRX_SH");
+        panel_ = PanelOf<TC_Game1_SHRX_SH>("TC_Game1_SHRX_SH");
         ASSERT_TRUE(task_ && panel_);
         Ask(1, 0.5);
         ASSERT_TRUE(StepUntil([&] { return ShownAt(kKeypad); }, 8));
@@ -130,7 +129,7 @@ protected:
     void SetUp() override {
         SHSceneTest::SetUp();
         task_ = Get<AT_IssueTask_SHYD_SH>("task_3");
-        panel_ = Get<TC_Game3_SHYD_SH>(kPanels + "TC_Game3_SHYD_SH");
+        panel_ = PanelOf<TC_Game3_SHYD_SH>("TC_Game3_SHYD_SH");
         ASSERT_TRUE(task_ && panel_);
         Ask(3, 0.5);
         ASSERT_TRUE(StepUntil([&] { return ShownAt(kBubbles); }, 8));

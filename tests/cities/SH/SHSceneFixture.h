@@ -15,7 +15,7 @@ namespace shscene {
 
 constexpr int kCityID = 15;
 
-inline const std::string kPanels = "Canvas_Panels/SceneGamePanelMananger/";
+using cityscene::kPanels;
 inline const std::string kDials = kPanels + "TC_Game0_YLYMP_SH/main/";
 inline const std::string kKeypad = kPanels + "TC_Game1_SHRX_SH/main/";
 inline const std::string kBoxes = kPanels + "SH_Boxes_2/main/";
@@ -30,9 +30,6 @@ protected:
         ShippedCitySceneTest::SetUp();
         Finished({});
         LoadShipped();
-    }
-    static void PressTimes(const std::string& path, int times) {
-        for (int i = 0; i < times; ++i) PressAt(path);
     }
     // The visit's givers used up (`none`) or free again.
     void GiversUsedUp(bool none) { Tasks()->oncGameMaxTriggerCount = none ? 0 : 4; }

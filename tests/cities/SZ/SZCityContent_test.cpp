@@ -38,7 +38,7 @@ class SZSceneReach : public szscene::SZSceneTest {};
 
 TEST_F(SZSceneReach, EveryTapTargetRestsInViewClearOfTheEdgesAndTheBottomBar) {
     Finished({});
-    LoadSZ();
+    LoadShipped();
     ExpectTapTargetsInReach(60);
 }
 

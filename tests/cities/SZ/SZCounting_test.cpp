@@ -27,7 +27,7 @@ class SZCountingTest : public szscene::SZSceneTest, public ::testing::WithParamI
 TEST_P(SZCountingTest, CountsAndEndsAsTheRuleSays) {
     const Order& o = GetParam();
     Finished({});
-    LoadSZ();
+    LoadShipped();
     auto* task = Get<AT_IssueTask>(TaskPath(o.slot));
     ASSERT_TRUE(task);
     Ask(o.slot, 0.5);

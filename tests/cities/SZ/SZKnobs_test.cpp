@@ -12,7 +12,6 @@
 namespace {
 
 using szscene::kPanel5;
-using szscene::kPanels;
 using Knob = SZ_TC_05_RotateModule;
 
 TEST(SZKnobSteps, APositionCountIsAFullTurnOverTheStepAndTheLastWrapsToZero) {
@@ -43,9 +42,9 @@ protected:
     void SetUp() override {
         SZSceneTest::SetUp();
         Finished({});
-        LoadSZ();
+        LoadShipped();
         task_ = Get<SZ_AT05>("task_5");
-        panel_ = Get<SZ_TC_05>(kPanels + "SZ_TC_05");
+        panel_ = PanelOf<SZ_TC_05>("SZ_TC_05");
         ASSERT_TRUE(task_ && panel_);
         Tap("door_5");
         StepSeconds(0.5);

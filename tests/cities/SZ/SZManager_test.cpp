@@ -16,7 +16,7 @@ class SZManagerTest : public szscene::SZSceneTest {
 protected:
     void Load(std::initializer_list<int> finished) {
         Finished(finished);
-        LoadSZ();
+        LoadShipped();
         ASSERT_TRUE(dynamic_cast<ATBaseMananger_SZ*>(Tasks()));
         giver8_ = Get<AT_TriggerElement>(Giver(8));
         ASSERT_TRUE(giver8_);

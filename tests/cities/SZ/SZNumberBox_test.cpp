@@ -13,17 +13,16 @@ namespace {
 
 using szscene::kNumberWindow;
 using szscene::kPanel7;
-using szscene::kPanels;
 
 class SZNumberBoxTest : public szscene::SZSceneTest {
 protected:
     void SetUp() override {
         SZSceneTest::SetUp();
         Finished({});
-        LoadSZ();
+        LoadShipped();
         task_ = Get<SZ_AT07>("task_7");
-        panel_ = Get<SZ_TC_07>(kPanels + "SZ_TC_07");
-        window_ = Get<SZ_TC_07_ChooseNumberPanel>(kPanels + "SZ_TC_07_ChooseNumberPanel");
+        panel_ = PanelOf<SZ_TC_07>("SZ_TC_07");
+        window_ = PanelOf<SZ_TC_07_ChooseNumberPanel>("SZ_TC_07_ChooseNumberPanel");
         ASSERT_TRUE(task_ && panel_ && window_);
         Tap("door_7");
         StepSeconds(0.5);

@@ -16,16 +16,15 @@
 namespace {
 
 using szscene::kPanel3;
-using szscene::kPanels;
 
 class SZPathTest : public szscene::SZSceneTest {
 protected:
     void SetUp() override {
         SZSceneTest::SetUp();
         Finished({8});  // the giver shows once slot 8's souvenir was taken
-        LoadSZ();
+        LoadShipped();
         task_ = Get<SZ_AT03>("task_3");
-        panel_ = Get<SZ_TC_03>(kPanels + "SZ_TC_03");
+        panel_ = PanelOf<SZ_TC_03>("SZ_TC_03");
         ASSERT_TRUE(task_ && panel_);
         path_ = panel_->_currectArr;
         ASSERT_GE(path_.size(), 8u);

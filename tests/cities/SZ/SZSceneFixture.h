@@ -8,14 +8,13 @@
 
 #include <string>
 
-#include "engine/core/Node.h"
 #include "tests/support/level/CitySceneFixture.h"
 
 namespace szscene {
 
 constexpr int kCityID = 13;
 
-inline const std::string kPanels = "Canvas_Panels/SceneGamePanelMananger/";
+using cityscene::kPanels;
 inline const std::string kPanel2 = kPanels + "SZ_TC_02/main/";
 inline const std::string kValueWindow = kPanels + "SZ_TC_02_ChooseValuePanel/main/";
 inline const std::string kPanel3 = kPanels + "SZ_TC_03/main/";
@@ -26,18 +25,6 @@ inline const std::string kNumberWindow = kPanels + "SZ_TC_07_ChooseNumberPanel/m
 class SZSceneTest : public cityscene::ShippedCitySceneTest {
 protected:
     SZSceneTest() : ShippedCitySceneTest("SZ", kCityID, "ATBaseMananger_SZ") {}
-
-    void LoadSZ(uint64_t seed = 1) { LoadShipped(seed); }
-
-    // The giver wears its done (QMark) or failed (WMark) mark.
-    static bool MarkShown(const std::string& giver, const std::string& mark) {
-        engine::Node* n = At(giver + "/main/taskIconPos/" + mark);
-        return n && n->LocalScale().x > 0.5f;
-    }
-    // A press on a window's or panel's button, `times` times.
-    static void PressTimes(const std::string& path, int times) {
-        for (int i = 0; i < times; ++i) PressAt(path);
-    }
 };
 
 }  // namespace szscene

@@ -40,7 +40,7 @@ protected:
     void SetUp() override {
         SZSceneTasksTest::SetUp();
         Finished({});
-        LoadSZ();
+        LoadShipped();
         task_ = Get<SZ_AT_01>("task_1");
         ASSERT_TRUE(task_);
     }
@@ -109,7 +109,7 @@ class SZPhotoTest : public SZSceneTasksTest {
 protected:
     void Load(std::initializer_list<int> finished) {
         Finished(finished);
-        LoadSZ();
+        LoadShipped();
         task_ = Get<SZ_AT04>("task_4");
         mom_ = Get<engine::SpriteRenderer>("SZ_Mom");
         ASSERT_TRUE(task_ && mom_);
@@ -182,7 +182,7 @@ protected:
     void SetUp() override {
         SZSceneTasksTest::SetUp();
         Finished({4});  // no poses: the search draws alone
-        LoadSZ();
+        LoadShipped();
         task_ = Get<SZ_AT06>("task_6");
         ASSERT_TRUE(task_);
         Ask(6, 0.3);
@@ -247,7 +247,7 @@ TEST_F(SZSearchTest, ASearchEndingAfterTheTimeOutDecidesNothing) {
 
 TEST_F(SZSceneTasksTest, TheMouseBringsOutTheCatsWhoAreThenFound) {
     Finished({});
-    LoadSZ();
+    LoadShipped();
     auto* task = Get<SZ_AT11>("task_11");
     ASSERT_TRUE(task);
     EXPECT_FALSE(ShownAt(Item(11, 0)));

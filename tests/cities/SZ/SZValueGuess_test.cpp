@@ -15,7 +15,6 @@
 namespace {
 
 using szscene::kPanel2;
-using szscene::kPanels;
 using szscene::kValueWindow;
 
 class SZValueGuessTest : public szscene::SZSceneTest {
@@ -23,10 +22,10 @@ protected:
     void SetUp() override {
         SZSceneTest::SetUp();
         Finished({});
-        LoadSZ();
+        LoadShipped();
         task_ = Get<SZ_AT02>("task_2");
-        window_ = Get<SZ_TC_02_ChooseValuePanel>(kPanels + "SZ_TC_02_ChooseValuePanel");
-        panel_ = Get<SZ_TC_02>(kPanels + "SZ_TC_02");
+        window_ = PanelOf<SZ_TC_02_ChooseValuePanel>("SZ_TC_02_ChooseValuePanel");
+        panel_ = PanelOf<SZ_TC_02>("SZ_TC_02");
         ASSERT_TRUE(task_ && window_ && panel_);
         Tap("door_2");
         StepSeconds(0.5);

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "cities/TT/AT_IssueTask_XQ_TT.h"
-#include "tests/cities/TT/TTGamesFixture.h"
+#include "tests/cities/TT/TTSceneFixture.h"
 
 namespace {
 
@@ -15,10 +15,10 @@ const std::string kMain = kPanel + "/main/";
 const std::string kGiver = kMain + "giver_0";
 const std::string kTower = "task_0/TT_XiuQiuLou";
 
-class TTBallThrowTest : public ttgames::TTGamesTest {
+class TTBallThrowTest : public ttscene::TTSceneTest {
 protected:
     void SetUp() override {
-        TTGamesTest::SetUp();
+        TTSceneTest::SetUp();
         Finished({});
         LoadTT();
         panel_ = Get<TC_Game0_XiuQiu_TT>(kPanel);

@@ -7,14 +7,14 @@
 #include "cities/TT/ATBaseMananger_TT.h"
 #include "level/ElementContent.h"
 #include "level/chat/NormalChatModel.h"
-#include "tests/cities/TT/TTGamesFixture.h"
+#include "tests/cities/TT/TTSceneFixture.h"
 
 namespace {
 
 const std::string kGiver = "task_10/giver_10";
 const std::string kPole = "task_10/TT_BianDan";
 
-class TTCarryingPoleTest : public ttgames::TTGamesTest {
+class TTCarryingPoleTest : public ttscene::TTSceneTest {
 protected:
     void Load(std::initializer_list<int> finished = {}) {
         Finished(finished);

@@ -28,28 +28,6 @@ protected:
     // With the city's sounds: the buffalo's moo is heard.
     TTFieldsTest() { sounds_ = true; }
 
-    void Visit(std::initializer_list<int> finished = {}) {
-        Finished(finished);
-        LoadTT();
-    }
-    // The lines of the plain bubbles on show in the middle chat layer.
-    std::vector<std::string> Bubbles() {
-        std::vector<std::string> out;
-        engine::Node* layer = Level()->ChatModelMidTran();
-        for (int i = 0; layer && i < layer->ChildCount(); ++i) {
-            engine::Node* n = layer->GetChild(i);
-            NormalChatModel* b = n->GetComponent<NormalChatModel>();
-            if (!b || !n->ActiveInHierarchy() || !b->txt_Content) continue;
-            std::string line = b->txt_Content->GetText();
-            std::erase(line, '\n');
-            out.push_back(line);
-        }
-        return out;
-    }
-    bool Saying(const std::string& line) {
-        const std::vector<std::string> all = Bubbles();
-        return std::find(all.begin(), all.end(), line) != all.end();
-    }
     bool GaveUp() const { return log_.Contains("手动使任务失败！"); }
     // A finger's tap on `path` (a node with a tap box) with the view brought
     // as near as it rests.

@@ -8,7 +8,7 @@
 
 #include "cities/TT/AT_IssueTask_DMCH_TT.h"
 #include "engine/ui/Image.h"
-#include "tests/cities/TT/TTGamesFixture.h"
+#include "tests/cities/TT/TTSceneFixture.h"
 
 namespace {
 
@@ -17,10 +17,10 @@ const std::string kMain = kPanel + "/main/";
 const std::string kGiver = "task_1/giver_1";
 const std::string kBoard = "task_1/TT_HuaBan";
 
-class TTOneStrokeTest : public ttgames::TTGamesTest {
+class TTOneStrokeTest : public ttscene::TTSceneTest {
 protected:
     void SetUp() override {
-        TTGamesTest::SetUp();
+        TTSceneTest::SetUp();
         Finished({});
         LoadTT();
         panel_ = Get<AT_Game1_DMCH_TT>(kPanel);

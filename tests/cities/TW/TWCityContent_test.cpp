@@ -8,7 +8,6 @@
 #include <string>
 
 #include "cities/TW/LevelSceneMananger_TW.h"
-#include "level/tasks/AT_IssueTask.h"
 #include "tests/cities/TW/TWSceneFixture.h"
 #include "tests/support/data/CitySceneTasks.h"
 
@@ -29,26 +28,14 @@ TEST(TWCityContent, TheRowTheTextsAndTheSceneAgree) {
 class TWScene : public twscene::TWSceneTest {};
 
 TEST_F(TWScene, EveryTapTargetRestsInViewClearOfTheEdgesAndTheBottomBar) {
-    Finished({});
-    LoadShipped();
+    Visit();
     ExpectTapTargetsInReach(40);
 }
 
 TEST_F(TWScene, APlainFindIsAskedFoundAndRewardedOnTheCitysTaskManager) {
-    Finished({});
-    LoadShipped();
+    Visit();
     EXPECT_NE(dynamic_cast<LevelSceneMananger_TW*>(LevelSceneMananger::Instance()), nullptr);
-    auto* task = Get<AT_IssueTask>(TaskPath(8));
-    ASSERT_TRUE(task);
-    Ask(8, 2.5);
-    ASSERT_TRUE(task->isTaskTrigger);
-    for (int i = 0; i < 2; ++i) {
-        EXPECT_TRUE(TapOn(Item(8, i))) << i;
-        StepSeconds(1);
-    }
-    EXPECT_TRUE(task->isTaskEnd);
-    TakeReward(8);
-    EXPECT_TRUE(Taken(8));
+    ExpectPlainFindPlays(8);
 }
 
 }  // namespace

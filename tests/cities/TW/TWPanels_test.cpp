@@ -17,6 +17,7 @@
 #include "cities/TW/Game2_DJCB_Item_TW.h"
 #include "cities/TW/Game3_EZJZW_Control_TW.h"
 #include "engine/ui/Text.h"
+#include "level/tasks/ATBaseMananger.h"
 #include "tests/cities/TW/TWSceneFixture.h"
 
 namespace {
@@ -24,7 +25,6 @@ namespace {
 using twscene::kDialPanel;
 using twscene::kLockPanel;
 using twscene::kOddPanel;
-using twscene::kPanels;
 using twscene::kPathPanel;
 
 // ---- the odd-one-out (slot 0) -------------------------------------------------------------
@@ -45,7 +45,7 @@ protected:
         Finished(finished);
         LoadShipped();
         task_ = Get<AT_Task0_HHMPG_TW>("task_0");
-        panel_ = Get<Game0_ZBT_Control_TW>(kPanels + "Game0_ZBT_Control_TW");
+        panel_ = PanelOf<Game0_ZBT_Control_TW>("Game0_ZBT_Control_TW");
         ASSERT_TRUE(task_ && panel_);
         Tap("gelou_0");
         StepSeconds(0.4);
@@ -185,7 +185,7 @@ protected:
         Finished({});
         LoadShipped();
         task_ = Get<AT_Task1_SJGL_TW>("task_1");
-        panel_ = Get<Game1_SJGL_Control_TW>(kPanels + "Game1_SJGL_Control_TW");
+        panel_ = PanelOf<Game1_SJGL_Control_TW>("Game1_SJGL_Control_TW");
         ASSERT_TRUE(task_ && panel_);
     }
     void OpenPanel() {
@@ -269,7 +269,7 @@ protected:
         Finished({});
         LoadShipped();
         task_ = Get<AT_Task3_DJCB_TW>("task_3");
-        panel_ = Get<Game2_DJCB_Control_TW>(kPanels + "Game2_DJCB_Control_TW");
+        panel_ = PanelOf<Game2_DJCB_Control_TW>("Game2_DJCB_Control_TW");
         ASSERT_TRUE(task_ && panel_);
         Tap("djcb_3");
         StepSeconds(0.5);
@@ -337,7 +337,7 @@ protected:
         Finished({});
         LoadShipped();
         task_ = Get<AT_Task5_EZJZW_TW>("task_5");
-        panel_ = Get<Game3_EZJZW_Control_TW>(kPanels + "Game3_EZJZW_Control_TW");
+        panel_ = PanelOf<Game3_EZJZW_Control_TW>("Game3_EZJZW_Control_TW");
         ASSERT_TRUE(task_ && panel_);
     }
     void Grant() {

@@ -17,6 +17,7 @@
 #include "cities/TW/AT_Task7_F4HB_TW.h"
 #include "cities/TW/AT_Task9_SGEH_TW.h"
 #include "level/StrCutLine.h"
+#include "level/tasks/ATBaseMananger.h"
 #include "tests/cities/TW/TWSceneFixture.h"
 
 namespace {

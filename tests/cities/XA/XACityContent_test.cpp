@@ -33,7 +33,7 @@ TEST(XACityContent, TheRowTheTextsAndTheSceneAgree) {
 class XASceneReach : public xascene::XASceneTest {};
 
 TEST_F(XASceneReach, EveryTapTargetRestsInViewClearOfTheEdgesAndTheBottomBar) {
-    LoadXA();
+    Visit();
     ExpectTapTargetsInReach(40);
 }
 

@@ -32,19 +32,19 @@ class XADuel : public XASceneTest {
 protected:
     void SetUp() override {
         XASceneTest::SetUp();
-        LoadXA();
-        task_ = Task<AT_Task5_JYZJ_XA>(5);
+        Visit();
+        task_ = TaskAt<AT_Task5_JYZJ_XA>(5);
         panel_ = PanelOf<Game4_JYZJ_XA>(kDuel);
         ASSERT_TRUE(task_ && panel_);
         Tap("XA_Arena");
         StepSeconds(0.5);
-        ASSERT_TRUE(PanelOpen(kDuel));
+        ASSERT_TRUE(PanelShown(kDuel));
         Ask(Giver(), 0.1);
         ASSERT_TRUE(task_->isTaskTrigger);
         EXPECT_FALSE(BoxOn(Giver()) && Get<ElementContent>(Giver() + "/main/content")->isOpenClick)
             << "the giver takes no taps during the duel";
     }
-    static std::string Giver() { return xascene::Panel(kDuel) + "/main/giver_5"; }
+    static std::string Giver() { return PanelPath(kDuel) + "/main/giver_5"; }
     // Waits for the answers, then answers `index`.
     bool Answer(int index) {
         return StepUntil([&] { return task_->isCanClickQiPao; }, 6) &&
@@ -73,12 +73,12 @@ TEST_F(XADuel, TheRightSkillsFellTheFourOpponentsAndThePanelWaitsForTheSouvenir)
     ASSERT_TRUE(PressIn(kDuel, "btn_Close"));
     StepSeconds(1.2);
     EXPECT_EQ(TipsMgr::Instance()->GetTipsFc()->content->GetText(), Text(2824));
-    EXPECT_TRUE(PanelOpen(kDuel));
+    EXPECT_TRUE(PanelShown(kDuel));
     ASSERT_TRUE(TakeReward(Giver(), *task_));
     EXPECT_TRUE(panel_->isCanClose);
     ASSERT_TRUE(PressIn(kDuel, "btn_Close"));
     StepSeconds(0.5);
-    EXPECT_FALSE(PanelOpen(kDuel));
+    EXPECT_FALSE(PanelShown(kDuel));
 }
 
 TEST_F(XADuel, AWrongSkillLosesAndTheRetryBringsEveryOpponentBack) {
@@ -104,8 +104,8 @@ class XARhyme : public XASceneTest {
 protected:
     void SetUp() override {
         XASceneTest::SetUp();
-        LoadXA();
-        task_ = Task<AT_Task4_FSMYZ_XA>(4);
+        Visit();
+        task_ = TaskAt<AT_Task4_FSMYZ_XA>(4);
         ASSERT_TRUE(task_);
         EXPECT_FALSE(ShownAt("XA_Bubble_0")) << "the bubbles hide until the request";
         Ask(4, 0.5);
@@ -143,8 +143,8 @@ TEST_F(XARhyme, AnyOtherThreeFailAndNoFurtherMarkCounts) {
 class XAFinds : public XASceneTest {};
 
 TEST_F(XAFinds, TheDrawShowsAfterTheRequestAndItsBallDecidesTheTask) {
-    LoadXA();
-    auto* task = Task<AT_Task6_SGZB_XA>(6);
+    Visit();
+    auto* task = TaskAt<AT_Task6_SGZB_XA>(6);
     ASSERT_TRUE(task);
     EXPECT_FALSE(ShownAt("XA_Draw"));
     Ask(6, 0.5);
@@ -162,8 +162,8 @@ TEST_F(XAFinds, TheDrawShowsAfterTheRequestAndItsBallDecidesTheTask) {
 }
 
 TEST_F(XAFinds, EachIngredientRaisesOnlyItsOwnCountInARequestCutIntoLinesOfEight) {
-    LoadXA();
-    auto* task = Task<AT_Task14_NJJ_XA>(14);
+    Visit();
+    auto* task = TaskAt<AT_Task14_NJJ_XA>(14);
     ASSERT_TRUE(task);
     auto request = [&](int a, int b, int c, int d) {
         auto n = [](int v) { return PXUtils::AddRichColor(std::to_string(v) + "/1", "8C1111"); };
@@ -180,8 +180,8 @@ TEST_F(XAFinds, EachIngredientRaisesOnlyItsOwnCountInARequestCutIntoLinesOfEight
 }
 
 TEST_F(XAFinds, TheBowlFillsAStageAFindAndTheMountainStandsAlone) {
-    LoadXA();
-    auto* bowl = Task<AT_Task10_MMSLP_XA>(10);
+    Visit();
+    auto* bowl = TaskAt<AT_Task10_MMSLP_XA>(10);
     ASSERT_TRUE(bowl);
     EXPECT_EQ(bowl->wanCount, -1);
     EXPECT_FALSE(bowl->wan->sprite);

@@ -19,8 +19,6 @@
 #include "cities/XA/Game3_DBJ_ZhuZi_XA.h"
 #include "cities/XA/LevelMananger_XA.h"
 #include "engine/ui/Text.h"
-#include "foundation/startup/TipsFcService.h"
-#include "foundation/startup/TipsMgr.h"
 #include "tests/cities/XA/XASceneFixture.h"
 
 namespace {
@@ -35,13 +33,13 @@ class XAKnightBoard : public XASceneTest {
 protected:
     void SetUp() override {
         XASceneTest::SetUp();
-        LoadXA();
-        task_ = Task<AT_Task0_FQBMY_XA>(0);
+        Visit();
+        task_ = TaskAt<AT_Task0_FQBMY_XA>(0);
         panel_ = PanelOf<Game0_FQBMY_XA>(kBoard);
         ASSERT_TRUE(task_ && panel_);
         Tap("XA_Board");
         StepSeconds(0.5);
-        ASSERT_TRUE(PanelOpen(kBoard));
+        ASSERT_TRUE(PanelShown(kBoard));
     }
     bool Cell(int x, int y) {
         return PressIn(kBoard, "board/cells/cell_" + std::to_string(x) + "_" + std::to_string(y));
@@ -99,7 +97,7 @@ TEST_F(XAKnightBoard, TheSoldiersStepAfterEachMoveAndTakingAllFiveWinsAtOnce) {
     EXPECT_TRUE(panel_->IsEnemyDeadAll());
     EXPECT_EQ(panel_->infantryLine, 0);
     ASSERT_TRUE(StepUntil([&] { return Success()->IsOpen(); }, 1));
-    ASSERT_TRUE(StepUntil([&] { return task_->isTaskEnd || !PanelOpen(kBoard); }, 5));
+    ASSERT_TRUE(StepUntil([&] { return task_->isTaskEnd || !PanelShown(kBoard); }, 5));
     StepSeconds(1.5);
     EXPECT_TRUE(ShownAt(Souvenir(0))) << "at the board's finish point";
     EXPECT_TRUE(TakeSouvenir(*task_));
@@ -148,8 +146,8 @@ class XALock : public XASceneTest {
 protected:
     void SetUp() override {
         XASceneTest::SetUp();
-        LoadXA();
-        task_ = Task<AT_Task1_CB_XA>(1);
+        Visit();
+        task_ = TaskAt<AT_Task1_CB_XA>(1);
         panel_ = PanelOf<Game1_CB_XA>(kLock);
         ASSERT_TRUE(task_ && panel_);
         ASSERT_TRUE(ShownAt("XA_Lock"));
@@ -166,10 +164,10 @@ protected:
 
 TEST_F(XALock, TheLockOpensOnlyAfterTheRequestAnd24TapsOpenIt) {
     Open();
-    EXPECT_FALSE(PanelOpen(kLock)) << "nothing before the request";
+    EXPECT_FALSE(PanelShown(kLock)) << "nothing before the request";
     Ask(1, 0.5);
     Open();
-    ASSERT_TRUE(PanelOpen(kLock));
+    ASSERT_TRUE(PanelShown(kLock));
     // Nine taps bring a wheel back to its first symbol.
     for (int i = 0; i < 9; ++i) ASSERT_TRUE(Wheel(5));
     EXPECT_EQ(panel_->startIndex[5], 0);
@@ -186,7 +184,7 @@ TEST_F(XALock, TheLockOpensOnlyAfterTheRequestAnd24TapsOpenIt) {
     EXPECT_EQ(panel_->startIndex[0], 1);
     ASSERT_TRUE(StepUntil([&] { return task_->isTaskEnd; }, 5));
     StepSeconds(0.5);
-    EXPECT_FALSE(PanelOpen(kLock));
+    EXPECT_FALSE(PanelShown(kLock));
     EXPECT_FALSE(ShownAt("XA_Lock"));
 }
 
@@ -203,11 +201,11 @@ TEST_F(XALock, AWatchedSkipShowsTheCombinationWithTheSuccess) {
 TEST_F(XALock, AFailedTaskClosesTheOpenLockAndHidesItsSkip) {
     Ask(1, 0.5);
     Open();
-    ASSERT_TRUE(ShownAt(xascene::Panel(kLock) + "/main/btn_Skip"));
+    ASSERT_TRUE(ShownAt(PanelPath(kLock) + "/main/btn_Skip"));
     task_->TaskManualFail();
     StepSeconds(0.5);
-    EXPECT_FALSE(PanelOpen(kLock));
-    EXPECT_FALSE(ShownAt(xascene::Panel(kLock) + "/main/btn_Skip"));
+    EXPECT_FALSE(PanelShown(kLock));
+    EXPECT_FALSE(ShownAt(PanelPath(kLock) + "/main/btn_Skip"));
 }
 
 // ---- the colour grid and the 2 s gate --------------------------------------------------
@@ -218,12 +216,12 @@ class XAGrid : public XASceneTest {
 protected:
     void SetUp() override {
         XASceneTest::SetUp();
-        LoadXA();
-        task_ = Task<AT_Task2_SDSD_XA>(2);
+        Visit();
+        task_ = TaskAt<AT_Task2_SDSD_XA>(2);
         panel_ = PanelOf<Game2_SDSD_XA>(kGrid);
         ASSERT_TRUE(task_ && panel_);
         Ask(2, 0.5);
-        ASSERT_TRUE(StepUntil([&] { return PanelOpen(kGrid); }, 2)) << "opens by itself";
+        ASSERT_TRUE(StepUntil([&] { return PanelShown(kGrid); }, 2)) << "opens by itself";
     }
     bool Cell(int i) { return PressIn(kGrid, "grid/cell_" + std::to_string(i)); }
     // A grid of colour 0 but for the cells `target`, of colour 1, the target.
@@ -247,7 +245,7 @@ TEST_F(XAGrid, TapsCountOnlyAfterTheShowAndEveryTargetTapWins) {
     ASSERT_TRUE(Cell(3));
     EXPECT_FALSE(Failure()->IsOpen()) << "a tap during the show does nothing";
     ASSERT_TRUE(StepUntil([&] { return panel_->isCanChoose; }, 20));
-    EXPECT_TRUE(ShownAt(xascene::Panel(kGrid) + "/main/btn_Skip"));
+    EXPECT_TRUE(ShownAt(PanelPath(kGrid) + "/main/btn_Skip"));
     ASSERT_TRUE(Cell(7));
     EXPECT_TRUE(Success()->IsOpen()) << "a single target cell: one tap wins";
     ASSERT_TRUE(StepUntil([&] { return task_->isTaskEnd; }, 5));
@@ -276,23 +274,23 @@ TEST_F(XAGrid, TheSameTargetCellTappedAsOftenAsThereAreTargetsWinsAndAWrongColou
 class XAGate : public XASceneTest {};
 
 TEST_F(XAGate, OtherPanelsWaitTheTwoSecondsAfterTheGridsRequest) {
-    LoadXA();
+    Visit();
     auto* level = Get<LevelMananger_XA>("LevelMgr");
     ASSERT_TRUE(level);
     Ask(2, 0.1);
     EXPECT_FALSE(level->isCanOpenOtherTC);
     Tap("XA_Board");
     StepSeconds(0.5);
-    EXPECT_FALSE(PanelOpen(kBoard)) << "lost, not queued";
-    ASSERT_TRUE(StepUntil([&] { return PanelOpen(kGrid); }, 2));
+    EXPECT_FALSE(PanelShown(kBoard)) << "lost, not queued";
+    ASSERT_TRUE(StepUntil([&] { return PanelShown(kGrid); }, 2));
     EXPECT_TRUE(level->isCanOpenOtherTC);
     level->isCanOpenOtherTC = false;
     level->Click_OpenGamePanel(2);  // the grid's own opening always passes
-    EXPECT_TRUE(PanelOpen(kGrid));
+    EXPECT_TRUE(PanelShown(kGrid));
     level->isCanOpenOtherTC = true;
     Tap("XA_Board");
     StepSeconds(0.5);
-    EXPECT_TRUE(PanelOpen(kBoard));
+    EXPECT_TRUE(PanelShown(kBoard));
 }
 
 // ---- the pillar path -------------------------------------------------------------------
@@ -303,21 +301,17 @@ class XAPillars : public XASceneTest {
 protected:
     void SetUp() override {
         XASceneTest::SetUp();
-        LoadXA();
-        task_ = Task<AT_Task3_DBJ_XA>(3);
+        Visit();
+        task_ = TaskAt<AT_Task3_DBJ_XA>(3);
         panel_ = PanelOf<Game3_DBJ_XA>(kPillars);
         ASSERT_TRUE(task_ && panel_);
         Tap("XA_Hall");
         StepSeconds(0.5);
-        ASSERT_TRUE(PanelOpen(kPillars));
-        Ask(xascene::Panel(kPillars) + "/main/giver_3", 0.1);
+        ASSERT_TRUE(PanelShown(kPillars));
+        Ask(PanelPath(kPillars) + "/main/giver_3", 0.1);
         ASSERT_TRUE(task_->isTaskTrigger);
     }
     bool Pillar(int i) { return PressIn(kPillars, "pillars/pillar_" + std::to_string(i)); }
-    std::string Toast() {
-        TipsFcService* toast = TipsMgr::Instance()->GetTipsFc();
-        return toast && toast->content ? toast->content->GetText() : std::string();
-    }
 
     AT_Task3_DBJ_XA* task_ = nullptr;
     Game3_DBJ_XA* panel_ = nullptr;
@@ -331,7 +325,7 @@ TEST_F(XAPillars, TapsCountFromFourteenSecondsAndTheNinePathStepsWin) {
     EXPECT_FALSE(panel_->isCanClick);
     StepSeconds(0.3);
     EXPECT_TRUE(panel_->isCanClick);
-    EXPECT_FALSE(ShownAt(xascene::Panel(kPillars) + "/main/giver_3"));
+    EXPECT_FALSE(ShownAt(PanelPath(kPillars) + "/main/giver_3"));
     ASSERT_TRUE(Pillar(1));
     ASSERT_TRUE(Pillar(0));
     EXPECT_EQ(panel_->qinwang->Parent()->Parent(), panel_->zhuzhis[0]->GetNode());
@@ -343,12 +337,12 @@ TEST_F(XAPillars, TapsCountFromFourteenSecondsAndTheNinePathStepsWin) {
     ASSERT_TRUE(PressIn(kPillars, "btn_Close"));
     StepSeconds(1.2);
     EXPECT_EQ(Toast(), Text(2824));
-    EXPECT_TRUE(PanelOpen(kPillars));
-    ASSERT_TRUE(TakeReward(xascene::Panel(kPillars) + "/main/giver_3", *task_));
+    EXPECT_TRUE(PanelShown(kPillars));
+    ASSERT_TRUE(TakeReward(PanelPath(kPillars) + "/main/giver_3", *task_));
     EXPECT_TRUE(panel_->isCanClose);
     ASSERT_TRUE(PressIn(kPillars, "btn_Close"));
     StepSeconds(0.5);
-    EXPECT_FALSE(PanelOpen(kPillars));
+    EXPECT_FALSE(PanelShown(kPillars));
 }
 
 TEST_F(XAPillars, AWrongPillarLosesAndTheRetryBringsBothFiguresHomeAndShowsThePathAgain) {
@@ -373,10 +367,10 @@ TEST_F(XAPillars, GivingUpFailsTheTaskPutsTheChaserInTheKingsPlaceAndLetsThePane
     EXPECT_TRUE(FailReported(3));
     EXPECT_FALSE(panel_->qinwang->ActiveSelf());
     EXPECT_EQ(panel_->halvek->Parent(), panel_->trans_Qingwang.Get());
-    EXPECT_TRUE(ShownAt(xascene::Panel(kPillars) + "/main/giver_3"));
+    EXPECT_TRUE(ShownAt(PanelPath(kPillars) + "/main/giver_3"));
     ASSERT_TRUE(PressIn(kPillars, "btn_Close"));
     StepSeconds(0.5);
-    EXPECT_FALSE(PanelOpen(kPillars));
+    EXPECT_FALSE(PanelShown(kPillars));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "tests/support/level/CitySceneFixture.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -18,18 +19,23 @@
 #include "engine/render/Camera.h"
 #include "engine/script/ScreenLocator.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRect.h"
+#include "foundation/startup/TipsFcService.h"
+#include "foundation/startup/TipsMgr.h"
 #include "foundation/touch/MobileTouchCamera.h"
 #include "level/ElementContent.h"
 #include "level/LevelCommonEffectMgr.h"
 #include "level/LevelSceneMananger.h"
 #include "level/chat/NormalChatModel.h"
+#include "level/minigames/BaseGamePanel.h"
 #include "level/popups/ChallangeFailTC.h"
 #include "level/popups/ChallangeSucTC.h"
 #include "level/popups/GameAgainTC.h"
 #include "level/tasks/ATBaseMananger.h"
 #include "level/tasks/AT_CollectElement.h"
+#include "level/tasks/AT_IssueTask.h"
 #include "level/tasks/AT_TaskBase.h"
 #include "tests/data/CFGTestContent.h"
 #include "tests/engine/content/ContentTestFiles.h"
@@ -75,6 +81,17 @@ void CitySceneTest::LoadShipped(uint64_t seed) {
     ASSERT_TRUE(bar_);
 }
 
+void CitySceneTest::Visit(std::initializer_list<int> finished, const std::string& record,
+                          uint64_t seed) {
+    Finished(finished);
+    data_->BaseIDGetLevelData(cityID_)->levelInfo = record;
+    LoadShipped(seed);
+}
+
+std::string CitySceneTest::Record() const {
+    return data_->BaseIDGetLevelData(cityID_)->levelInfo;
+}
+
 std::vector<std::string> CitySceneTest::BubbleLines(bool top) {
     std::vector<std::string> out;
     engine::Node* layer = top ? Level()->ChatModelTopTran() : Level()->ChatModelMidTran();
@@ -89,6 +106,11 @@ std::vector<std::string> CitySceneTest::BubbleLines(bool top) {
     return out;
 }
 
+int CitySceneTest::Saying(const std::string& line, bool top) {
+    const std::vector<std::string> all = BubbleLines(top);
+    return static_cast<int>(std::count(all.begin(), all.end(), line));
+}
+
 bool CitySceneTest::Taken(int slot) {
     return data_->BaseIDGetLevelData(cityID_)->souvenirIsGet.at(slot);
 }
@@ -100,6 +122,22 @@ engine::Node* CitySceneTest::At(const std::string& path) {
 bool CitySceneTest::ShownAt(const std::string& path) {
     engine::Node* n = At(path);
     return n && n->ActiveInHierarchy();
+}
+
+bool CitySceneTest::PanelOpen(const std::string& type) {
+    auto* p = PanelOf<BaseGamePanel>(type);
+    return p && p->IsOpen();
+}
+
+std::string CitySceneTest::Toast() {
+    TipsMgr* tips = TipsMgr::Instance();
+    TipsFcService* toast = tips ? tips->GetTipsFc() : nullptr;
+    return toast && toast->content ? toast->content->GetText() : std::string();
+}
+
+bool CitySceneTest::MarkShown(const std::string& giver, const std::string& mark) {
+    engine::Node* n = At(giver + "/main/taskIconPos/" + mark);
+    return n && n->LocalScale().x > 0.5f;
 }
 
 bool CitySceneTest::StepUntil(const std::function<bool()>& done, double limit) {
@@ -162,6 +200,25 @@ bool CitySceneTest::PressAt(const std::string& path) {
     engine::PointerData pd;
     b->OnClick(pd);
     return true;
+}
+
+void CitySceneTest::PressTimes(const std::string& path, int times) {
+    for (int i = 0; i < times; ++i) PressAt(path);
+}
+
+bool CitySceneTest::Sized(const std::string& path) {
+    engine::Node* n = At(path);
+    if (!n) return false;
+    const engine::Vec3 s = n->LossyScale();
+    return std::abs(s.x) > 1e-5f && std::abs(s.y) > 1e-5f;
+}
+
+bool CitySceneTest::PressButton(const std::string& path) {
+    engine::Node* n = At(path);
+    auto* image = n ? n->GetComponent<engine::Image>() : nullptr;
+    if (!n || !n->ActiveInHierarchy() || (image && !image->RaycastTarget()) || !Sized(path))
+        return false;
+    return PressAt(path);
 }
 
 bool CitySceneTest::TapScreen(const std::string& path) {
@@ -281,6 +338,20 @@ void CitySceneTest::ExpectTapTargetsInReach(size_t atLeast) {
             << name << " at (" << p.x << ", " << p.y << ") rests at screen (" << s.x << ", " << s.y
             << ")";
     }
+}
+
+void CitySceneTest::ExpectPlainFindPlays(int slot) {
+    auto* task = TaskAt<AT_IssueTask>(slot);
+    ASSERT_TRUE(task) << "slot " << slot;
+    Ask(slot, 2.5);
+    ASSERT_TRUE(task->isTaskTrigger);
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_TRUE(TapOn(Item(slot, i))) << i;
+        StepSeconds(1);
+    }
+    EXPECT_TRUE(task->isTaskEnd);
+    TakeReward(slot);
+    EXPECT_TRUE(Taken(slot));
 }
 
 LevelCommonEffectMgr* CitySceneTest::Popups() {

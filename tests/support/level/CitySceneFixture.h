@@ -25,6 +25,10 @@ class AT_TaskBase;
 
 namespace cityscene {
 
+// Where a scene keeps its game panels: a panel of type T is the node
+// kPanels + T, its body T/main.
+inline const std::string kPanels = "Canvas_Panels/SceneGamePanelMananger/";
+
 class CitySceneTest : public popuptest::PopupTest {
 protected:
     // With `sounds` the city's own sounds load too (a test that hears them).
@@ -37,6 +41,12 @@ protected:
     // Loads the shipped scene with the draws seeded, and waits until its
     // taps open (2 s after its first frame).
     void LoadShipped(uint64_t seed = 1);
+    // A visit: the slots' souvenirs taken before, `record` as the city's
+    // level record, then the shipped scene loaded.
+    void Visit(std::initializer_list<int> finished = {}, const std::string& record = "",
+               uint64_t seed = 1);
+    // The city's level record as it stands.
+    std::string Record() const;
     // The souvenir of `slot` is taken.
     bool Taken(int slot);
 
@@ -47,9 +57,49 @@ protected:
         return n ? n->GetComponent<T>() : nullptr;
     }
     static bool ShownAt(const std::string& path);
+    // The task of the scene in `slot`.
+    template <class T>
+    static T* TaskAt(int slot) {
+        return Get<T>(TaskPath(slot));
+    }
+    // A visit (as Visit) with the task of `slot` given by a tap on its giver.
+    template <class T>
+    T* Start(int slot, std::initializer_list<int> finished = {}, const std::string& record = "") {
+        Visit(finished, record);
+        T* task = TaskAt<T>(slot);
+        EXPECT_TRUE(task);
+        if (!task) return nullptr;
+        Tap(Giver(slot));
+        EXPECT_TRUE(task->isTaskTrigger);
+        StepSeconds(0.1);
+        return task;
+    }
+
+    // A game panel's node by its type, e.g. PanelPath("Game1_CB_XA").
+    static std::string PanelPath(const std::string& type) { return kPanels + type; }
+    template <class T>
+    static T* PanelOf(const std::string& type) {
+        return Get<T>(PanelPath(type));
+    }
+    // The panel says it is open.
+    static bool PanelOpen(const std::string& type);
+    // The panel's body (PANEL/main) shows.
+    static bool PanelShown(const std::string& type) { return ShownAt(PanelPath(type) + "/main"); }
+    // A press on a button of a panel: PANEL/main/PATH.
+    static bool PressIn(const std::string& type, const std::string& path) {
+        return PressAt(PanelPath(type) + "/main/" + path);
+    }
+    // The toast's text as it shows ("" without one).
+    static std::string Toast();
+    // The giver wears its done (QMark) or failed (WMark) mark.
+    static bool MarkShown(const std::string& giver, const std::string& mark);
+
     // The lines of the plain bubbles on show in the middle chat layer (the
     // top one with `top`), without their line breaks.
     std::vector<std::string> BubbleLines(bool top = false);
+    // How many of those say `line`.
+    int Saying(const std::string& line, bool top = false);
+
     bool StepUntil(const std::function<bool()>& done, double limit = 15);
 
     // The names the shipped scenes give a slot's objects.
@@ -71,6 +121,14 @@ protected:
     static bool TapOn(const std::string& element);
     // A press on a UI button: only while it can be pressed.
     static bool PressAt(const std::string& path);
+    // A press on `path`, `times` times.
+    static void PressTimes(const std::string& path, int times);
+    // The parts under `path` are drawn with some size: a part shrunk to
+    // nothing cannot be hit.
+    static bool Sized(const std::string& path);
+    // A press on a UI button as a player's would reach it: only while it can
+    // be pressed, its image takes taps and it has a size.
+    static bool PressButton(const std::string& path);
     // A finger's tap on the object's screen point.
     bool TapScreen(const std::string& path);
 
@@ -119,6 +177,9 @@ protected:
     // fifth), with the view as near as it rests after a drag: it springs back
     // from the boundary's margin, so a target near the boundary may never show.
     void ExpectTapTargetsInReach(size_t atLeast);
+    // The plain find of `slot` (a giver asking for two items) plays by taps:
+    // asked, both items found, the reward taken.
+    void ExpectPlainFindPlays(int slot);
 
     // The pop-ups of the level loaded last.
     static LevelCommonEffectMgr* Popups();

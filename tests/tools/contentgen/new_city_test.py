@@ -4,6 +4,7 @@ what it lays out, the sound class it keeps, and the input it refuses
 without writing anything. Run by ctest (tools.new_city); the checks that
 load the laid-out package need Pillow and are skipped without it."""
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -82,6 +83,19 @@ class NewCityTest(unittest.TestCase):
         self.assertEqual(made, sorted(SZ_FILES))
         with open(os.path.join(self.root, "cities/SZ/ATBaseMananger_SZ.h")) as f:
             self.assertIn("class ATBaseMananger_SZ : public ATBaseMananger {", f.read())
+        # The city's fixture names only its code, id and task manager; its
+        # content test takes its steps from the shared city scene fixture.
+        with open(os.path.join(self.root, "tests/cities/SZ/SZSceneFixture.h")) as f:
+            fixture = f.read()
+        self.assertIn("constexpr int kCityID = 13;", fixture)
+        self.assertIn('SZSceneTest() : ShippedCitySceneTest("SZ", kCityID, "ATBaseMananger_SZ") {}',
+                      fixture)
+        with open(os.path.join(self.root, "tests/cities/SZ/SZCityContent_test.cpp")) as f:
+            steps = set(re.findall(r"^    ([A-Z][a-z]\w*)\(", f.read(), re.M))
+        with open(os.path.join(ROOT, "tests/support/level/CitySceneFixture.h")) as f:
+            shared = set(re.findall(r"\b([A-Z]\w*)\(", f.read()))
+        self.assertTrue({"Visit", "ExpectPlainFindPlays"} <= steps, steps)
+        self.assertEqual(steps - shared, set())
         # Each command of a stub has its one output line, numbered by its line.
         for stub in ("CitySZ", "CitySZWindow"):
             with open(os.path.join(self.root, "tests/e2e", stub + ".qvs")) as f:
