@@ -66,7 +66,7 @@ const std::string& AT_IssueTask_SDQSP_SD::Answer(int contestant, int riddle) con
     if (contestant < 0 || contestant >= kContestants) return kNone;
     const std::vector<std::string>& l = *lines[contestant];
     return riddle >= 0 && riddle < static_cast<int>(l.size()) ? l[static_cast<size_t>(riddle)]
-                                                               : kNone;
+                                                              : kNone;
 }
 
 void AT_IssueTask_SDQSP_SD::Ask(int line) {

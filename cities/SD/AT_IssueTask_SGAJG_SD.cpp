@@ -20,15 +20,18 @@ void AT_IssueTask_SGAJG_SD::Describe(engine::Fields<AT_IssueTask_SGAJG_SD>& f) {
 }
 
 AT_IssueTask_SGAJG_SD::AT_IssueTask_SGAJG_SD()
-    : AT_CountedRequestTask(2316, 2321, {1, 1, 1, 1, 1}, {0, 1, 2, 3, 4},
-                            {"我的阿胶糕还差一些原材料，阿胶", "，黑芝麻", "，核桃仁", "，黄酒",
-                             "，冰糖", "。"}),
+    : AT_CountedRequestTask(
+          2316, 2321, {1, 1, 1, 1, 1}, {0, 1, 2, 3, 4},
+          {"我的阿胶糕还差一些原材料，阿胶", "，黑芝麻", "，核桃仁", "，黄酒", "，冰糖", "。"}),
       item(kKinds, 0) {}
 
 void AT_IssueTask_SGAJG_SD::OnCreate() {
     AT_CountedRequestTask::OnCreate();
     // One counter an item; the request counts five kinds whatever the items.
     item.assign(std::max(ATelements.size(), static_cast<size_t>(kKinds)), 0);
+    // The donkey waits for the task to be accepted.
+    if (ChatElement* donkey = lv.Get())
+        if (::ElementContent* c = donkey->ElementContent()) c->SetBoxState(false);
 }
 
 void AT_IssueTask_SGAJG_SD::InitATItem() {
@@ -62,20 +65,22 @@ void AT_IssueTask_SGAJG_SD::Z_LvMove() {
     if (::ElementContent* c = first->ElementContent())
         c->AddL_ClickAction(
             engine::Action::From(engine::Guard(this, [this] { ClickAchieveItem(0); })));
-    PXUtils::TimeTween(kEJiaoSeconds, {}, engine::Guard(this, [this] {
-                           // An ended task uncovers nothing more.
-                           if (IsTaskOver()) return;
-                           AT_TaskItem* e = ItemAt(0);
-                           if (!e) return;
-                           ::ElementContent* c = e->ElementContent();
-                           if (!c) return;
-                           if (engine::SpriteRenderer* sr = c->SprteR())
-                               if (eJiao) sr->sprite = eJiao;
-                           c->SetL_ClickAction(engine::Action::From(
-                               engine::Guard(this, [this] { ClickAchieveItem(0); })));
-                           c->SetBoxState(true);
-                           isChange = true;
-                       }))
+    PXUtils::TimeTween(kEJiaoSeconds, {},
+                       engine::Guard(this,
+                                     [this] {
+                                         // An ended task uncovers nothing more.
+                                         if (IsTaskOver()) return;
+                                         AT_TaskItem* e = ItemAt(0);
+                                         if (!e) return;
+                                         ::ElementContent* c = e->ElementContent();
+                                         if (!c) return;
+                                         if (engine::SpriteRenderer* sr = c->SprteR())
+                                             if (eJiao) sr->sprite = eJiao;
+                                         c->SetL_ClickAction(engine::Action::From(
+                                             engine::Guard(this, [this] { ClickAchieveItem(0); })));
+                                         c->SetBoxState(true);
+                                         isChange = true;
+                                     }))
         .SetTarget(this);
 }
 

@@ -19,8 +19,8 @@ void AT_IssueTask_SHLCB_SD::Describe(engine::Fields<AT_IssueTask_SHLCB_SD>& f) {
 }
 
 AT_IssueTask_SHLCB_SD::AT_IssueTask_SHLCB_SD()
-    : dialog{"我怀里的小孩跑去玩了，你能帮我把他找回来吗？", "我的玉如意不知被谁拿了，你帮我找找吧！",
-             "我的仙桃不知丢在了哪里，可否帮我寻回？"} {}
+    : dialog{"我怀里的小孩跑去玩了，你能帮我把他找回来吗？",
+             "我的玉如意不知被谁拿了，你帮我找找吧！", "我的仙桃不知丢在了哪里，可否帮我寻回？"} {}
 
 AT_TaskItem_SHLCB_SD* AT_IssueTask_SHLCB_SD::Requester(int i) const {
     return i < kRequesters ? dynamic_cast<AT_TaskItem_SHLCB_SD*>(ItemAt(i)) : nullptr;

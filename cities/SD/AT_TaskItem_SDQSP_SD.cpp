@@ -17,7 +17,8 @@ void AT_TaskItem_SDQSP_SD::ShowTaskDialog(const std::string& text) {
     if (!bubble) return;
     bubble->oneLineMaxStrCount = strLimit;
     bubble->chatStrDuringTime = 4;
-    bubble->ShowChat(givertask::ChatAnchor(this), text, "", [] {}, false, chatOffset);
+    bubble->ShowChat(
+        givertask::ChatAnchor(this), text, "", [] {}, false, chatOffset);
 }
 
 QV_COMPONENT(AT_TaskItem_SDQSP_SD);

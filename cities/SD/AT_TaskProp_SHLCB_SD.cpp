@@ -28,13 +28,15 @@ void AT_TaskProp_SHLCB_SD::ClickProp() {
         own->isShowTipsEffect = false;
         own->ShowEffect();
     }
-    PXUtils::TimeTween(kCarrySeconds, {}, engine::Guard(this, [this] {
-                           engine::Node* moving = thisTrans.Get();
-                           engine::Node* to = targetPos.Get();
-                           if (moving && to) moving->SetPosition(to->Position());
-                           if (engine::BoxCollider2D* box = boxCollider2D.Get())
-                               box->GetNode()->SetLocalEulerAngles({0, 0, 0});
-                       }))
+    PXUtils::TimeTween(kCarrySeconds, {},
+                       engine::Guard(this,
+                                     [this] {
+                                         engine::Node* moving = thisTrans.Get();
+                                         engine::Node* to = targetPos.Get();
+                                         if (moving && to) moving->SetPosition(to->Position());
+                                         if (engine::BoxCollider2D* box = boxCollider2D.Get())
+                                             box->GetNode()->SetLocalEulerAngles({0, 0, 0});
+                                     }))
         .SetTarget(this);
     AT_TaskItem* requester = task->ItemAt(id);
     if (engine::Node* moving = thisTrans.Get())

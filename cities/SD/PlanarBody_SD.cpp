@@ -69,8 +69,9 @@ void PlanarBody_SD::Translate(Vec2 units) {
 
 void PlanarBody_SD::IgnoreCollision(const Collider2D* other, bool ignore) {
     if (!other) return;
-    auto it = std::find_if(ignored_.begin(), ignored_.end(),
-                           [other](const engine::Handle<Collider2D>& h) { return h.Get() == other; });
+    auto it =
+        std::find_if(ignored_.begin(), ignored_.end(),
+                     [other](const engine::Handle<Collider2D>& h) { return h.Get() == other; });
     if (ignore && it == ignored_.end()) ignored_.emplace_back(const_cast<Collider2D*>(other));
     if (!ignore && it != ignored_.end()) ignored_.erase(it);
 }

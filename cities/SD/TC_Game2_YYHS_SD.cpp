@@ -83,10 +83,9 @@ void TC_Game2_YYHS_SD::Press(Move move) {
     posX += dx;
     posY += dy;
     if (engine::UiRect* marker = player.Get())
-        marker->SetAnchoredPosition(
-            marker->AnchoredPosition() +
-            engine::Vec2{static_cast<float>(dx * verticalFloat),
-                         static_cast<float>(dy * horizontalFloat)});
+        marker->SetAnchoredPosition(marker->AnchoredPosition() +
+                                    engine::Vec2{static_cast<float>(dx * verticalFloat),
+                                                 static_cast<float>(dy * horizontalFloat)});
     IsGameOver();
 }
 

@@ -45,20 +45,20 @@ void TC_Game3_WQGJ_SD::ShowTime() {
 
 void TC_Game3_WQGJ_SD::OpenGameWindow(std::function<void()> closeAction) {
     BaseGamePanel::OpenGameWindow(std::move(closeAction));
-    panelsteps::StartCountdown(kCountdownWait, engine::Guard(this, [this] {
-                                   if (TaskOver()) return;
-                                   nodesteps::SetShown(obj_Close, false);
-                                   startPos.clear();
-                                   for (const auto& h : tC_WQGJ_Di_SDs) {
-                                       TC_WQGJ_di_SD* d = h.Get();
-                                       startPos.push_back(d ? d->GetNode()->LocalPosition()
-                                                            : engine::Vec3{});
-                                   }
-                                   if (PlanarBody_SD* body = player.Get())
-                                       startPlayerPos = body->GetNode()->LocalPosition();
-                                   Z_Play();
-                                   isPlay = true;
-                               }));
+    panelsteps::StartCountdown(
+        kCountdownWait, engine::Guard(this, [this] {
+            if (TaskOver()) return;
+            nodesteps::SetShown(obj_Close, false);
+            startPos.clear();
+            for (const auto& h : tC_WQGJ_Di_SDs) {
+                TC_WQGJ_di_SD* d = h.Get();
+                startPos.push_back(d ? d->GetNode()->LocalPosition() : engine::Vec3{});
+            }
+            if (PlanarBody_SD* body = player.Get())
+                startPlayerPos = body->GetNode()->LocalPosition();
+            Z_Play();
+            isPlay = true;
+        }));
 }
 
 void TC_Game3_WQGJ_SD::OnUpdate() {

@@ -108,13 +108,13 @@ void TC_Game5_FLTT_SD::ClickTong(engine::Node* bucket) {
     MoveMark(n, static_cast<float>(moved) * kUnitHeight);
     MoveMark(s, -static_cast<float>(moved) * kUnitHeight);
     isPouring = true;
-    PXUtils::TimeTween(
-        kPourSeconds, engine::Guard(this,
-                                    [this, s] {
-                                        nodesteps::SetShown(liu, s, true);
-                                        SetBuckets(false);
-                                    }),
-        engine::Guard(this, [this, s] { EndPour(s); }))
+    PXUtils::TimeTween(kPourSeconds,
+                       engine::Guard(this,
+                                     [this, s] {
+                                         nodesteps::SetShown(liu, s, true);
+                                         SetBuckets(false);
+                                     }),
+                       engine::Guard(this, [this, s] { EndPour(s); }))
         .SetTarget(this);
 }
 

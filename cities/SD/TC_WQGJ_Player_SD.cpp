@@ -68,7 +68,8 @@ void TC_WQGJ_Player_SD::JudgePlatforms() {
         body->IgnoreCollision(c, true);
         engine::Log::Info("忽略————————" + name);
         if (name == kPlatformName)
-            engine::Log::Info("平台高度:" + std::to_string(y) + " 玩家高度:" + std::to_string(ownY));
+            engine::Log::Info("平台高度:" + std::to_string(y) +
+                              " 玩家高度:" + std::to_string(ownY));
     }
 }
 

@@ -30,7 +30,8 @@ class SDScene : public sdscene::SDSceneTest {};
 TEST_F(SDScene, EveryTapTargetRestsInViewClearOfTheEdgesAndTheBottomBar) {
     Visit();
     ExpectTapTargetsInReach(80);
-    EXPECT_EQ(typeid(*Tasks()), typeid(ATBaseMananger)) << "Shandong has no task manager of its own";
+    EXPECT_EQ(typeid(*Tasks()), typeid(ATBaseMananger))
+        << "Shandong has no task manager of its own";
 }
 
 }  // namespace
