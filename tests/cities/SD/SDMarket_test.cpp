@@ -27,8 +27,8 @@ class SDMarketTest : public SDSceneTest {};
 TEST_F(SDMarketTest, TheSeafoodLineCountsEachKindInItsPlaceAndShowsWithoutTheFramesCount) {
     auto* task = Start<AT_IssueTask_LFYZS_SD>(0);
     ASSERT_TRUE(task);
-    const std::string want = Text(2308) + Count(0, 3) + Text(2309) + Count(0, 2) + Text(2310) +
-                             Count(0, 2) + Text(2311);
+    const std::string want =
+        Text(2308) + Count(0, 3) + Text(2309) + Count(0, 2) + Text(2310) + Count(0, 2) + Text(2311);
     EXPECT_EQ(task->triggerChatStr, StrCutLine(want, 8));
     ASSERT_TRUE(task->chatModel);
     EXPECT_EQ(task->chatModel->chatOffset, ChatOffset::left);
@@ -46,8 +46,8 @@ TEST_F(SDMarketTest, TheSeafoodLineCountsEachKindInItsPlaceAndShowsWithoutTheFra
     EXPECT_TRUE(TapOn(Item(0, 6)));
     EXPECT_TRUE(task->isTaskEnd);
     // The last find rewrote the line first: every count at its maximum.
-    const std::string full = Text(2308) + Count(3, 3) + Text(2309) + Count(2, 2) + Text(2310) +
-                             Count(2, 2) + Text(2311);
+    const std::string full =
+        Text(2308) + Count(3, 3) + Text(2309) + Count(2, 2) + Text(2310) + Count(2, 2) + Text(2311);
     EXPECT_EQ(task->triggerChatStr, StrCutLine(full, 8));
     StepSeconds(1);
     TakeReward(0);
@@ -62,8 +62,8 @@ TEST_F(SDMarketTest, TheFirstSweetPepperRaisesTheSecondCountOfTheVegetables) {
     EXPECT_EQ(task->fanqie, 0);
     EXPECT_EQ(task->tianjiao, 1);
     EXPECT_EQ(task->huanggua, 0);
-    const std::string want = Text(2312) + Count(0, 3) + Text(2313) + Count(1, 3) + Text(2314) +
-                             Count(0, 2) + Text(2315);
+    const std::string want =
+        Text(2312) + Count(0, 3) + Text(2313) + Count(1, 3) + Text(2314) + Count(0, 2) + Text(2315);
     EXPECT_EQ(task->triggerChatStr, StrCutLine(want, 8));
 }
 

@@ -45,6 +45,14 @@ protected:
     static std::string PanelPart(const std::string& type, const std::string& part) {
         return Panel(type) + "/main/" + part;
     }
+    // The 2D box on the node at `path` itself (a panel's tappable part) is
+    // on and shown; a tap on it only then.
+    static bool OwnBoxOn(const std::string& path);
+    static bool TapOwn(const std::string& path) {
+        if (!OwnBoxOn(path)) return false;
+        Tap(path);
+        return true;
+    }
     // The panel opened by a tap on its opener, once its pop-in is over.
     template <class P>
     P* Open(const std::string& opener, const std::string& type) {
