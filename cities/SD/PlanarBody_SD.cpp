@@ -45,6 +45,7 @@ void PlanarBody_SD::SetKinematic(bool kinematic) {
     if (!kinematic) return;
     velocity = {};
     force_ = {};
+    hasMove_ = false;
     ground_ = nullptr;
 }
 
@@ -125,8 +126,19 @@ std::vector<Collider2D*> PlanarBody_SD::Overlapping(Vec2 halfUnits) const {
     return out;
 }
 
-void PlanarBody_SD::OnFixedUpdate() {
-    const float dt = engine::Time::FixedDeltaTime();
+void PlanarBody_SD::OnEnable() {
+    if (hookId_) return;
+    hookId_ = engine::Engine::Get().AddPhaseHook(engine::Engine::Phase::Fixed,
+                                                 [this] { Step(engine::Time::FixedDeltaTime()); });
+}
+
+void PlanarBody_SD::OnDisable() {
+    if (!hookId_) return;
+    if (engine::Engine* e = engine::Engine::Current()) e->RemovePhaseHook(hookId_);
+    hookId_ = 0;
+}
+
+void PlanarBody_SD::Step(float dt) {
     const Vec2 from = Position();
     Vec2 to = from;
     if (hasMove_) to = move_;

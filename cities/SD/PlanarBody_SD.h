@@ -18,7 +18,9 @@ class Collider2D;
 // and lands on the top of the solid 2D boxes that share its parent (its
 // space) unless their pair with it is ignored. Positions are its node's
 // local ones; the physics runs in units of `unitScale` local units. A
-// kinematic body moves only where it is put and keeps no speed.
+// kinematic body moves only where it is put and keeps no speed. Bodies step
+// after the fixed updates of the behaviours, as a physics engine does, so
+// that what a behaviour asks in its fixed update is taken in the same step.
 class PlanarBody_SD : public engine::Behaviour {
 public:
     static void Describe(engine::Fields<PlanarBody_SD>& f);
@@ -42,7 +44,12 @@ public:
     // The box the body last landed on, while it rests there.
     engine::Collider2D* Ground() const { return ground_.Get(); }
 
-    void OnFixedUpdate() override;
+    // One fixed step of `dt` seconds (run by the engine after the fixed
+    // updates while the body is enabled).
+    void Step(float dt);
+
+    void OnEnable() override;
+    void OnDisable() override;
 
     bool isKinematic = true;
     float gravity = 15;  // units per second squared
@@ -55,6 +62,7 @@ private:
     std::vector<engine::Collider2D*> SpaceColliders() const;
     engine::BoxCollider2D* OwnBox() const;
 
+    int hookId_ = 0;
     bool hasMove_ = false;
     engine::Vec2 move_;
     engine::Vec2 force_;

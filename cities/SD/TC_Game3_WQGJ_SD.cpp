@@ -43,6 +43,11 @@ void TC_Game3_WQGJ_SD::ShowTime() {
     if (engine::Text* t = textTime.Get()) t->SetText(TimeText(finishTime));
 }
 
+void TC_Game3_WQGJ_SD::OnCreate() {
+    BaseGamePanel::OnCreate();
+    SetGame(false);
+}
+
 void TC_Game3_WQGJ_SD::OpenGameWindow(std::function<void()> closeAction) {
     BaseGamePanel::OpenGameWindow(std::move(closeAction));
     panelsteps::StartCountdown(

@@ -26,6 +26,9 @@ public:
     static constexpr float kCountdownWait = 0.35f;
     static constexpr float kPlaySeconds = 30;
 
+    // The game stands still until it is played: the platforms and the
+    // runner start disabled, the runner's body kinematic.
+    void OnCreate() override;
     // The frame's, then the count-down, then play.
     void OpenGameWindow(std::function<void()> closeAction) override;
     void OnUpdate() override;

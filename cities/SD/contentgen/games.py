@@ -245,7 +245,7 @@ def bucket_panel(ctx):
 
 # (x, y) of the platforms in the play area's units; traps on 1 and 3.
 PLATFORMS = [(0, -350), (-60, -190), (40, -30), (-40, 130), (60, 290)]
-TRAPS = {1: -85, 3: 85}
+TRAPS = {1: -95, 3: 95}
 RUNNER_AT = (0, 40)  # standing on platform 2
 
 
@@ -262,8 +262,8 @@ def _platform(ctx, key, k, x, y):
     if k in TRAPS:
         trap = ui("bomb", [dict(image(WHITE, False, ga.BOMB), id=ctx.id(f"{key}/bombImg{k}")),
                            {"type": "BoxCollider2D", "id": ctx.id(f"{key}/bomb{k}"),
-                            "fields": {"size": [44, 44], "isTrigger": True}}],
-                  rect=at(TRAPS[k], 45, 50, 50), active=False, node_id=ctx.id(f"{key}/trap{k}"))
+                            "fields": {"size": [40, 40], "isTrigger": True}}],
+                  rect=at(TRAPS[k], 40, 40, 40), active=False, node_id=ctx.id(f"{key}/trap{k}"))
         kids.append(trap)
         fields["trap"] = ctx.ref(f"{key}/trap{k}")
     return ui("di", [image(WHITE, False, ga.PLATFORM),
@@ -288,24 +288,26 @@ def stage_panel(ctx):
                                "aT_IssueTask_WQGJ_SD": ctx.ref("task_10"),
                                "bombStartSpr": ga.BOMB, "bombSpr": ga.BOMB_HIT}}],
                 rect=at(*RUNNER_AT, 50, 100))
-    # The play area: 600 x 1000 units drawn at 0.8, its rect clipping.
+    # The play area: 600 x 1300 units drawn at 0.7, its rect clipping; the
+    # runner falls out at -500, and its bounces stay inside.
     area = ui("area", [image(WHITE, False, ga.AREA), {"type": "RectClip"}], platforms + [runner],
-              rect=at(0, 40, 600, 1000))
-    area["scale"] = [0.8, 0.8, 1]
+              rect=at(0, 20, 600, 1300))
+    area["scale"] = [0.7, 0.7, 1]
     holds = []
-    for name, sprite, x, d in [("btn_Left", ga.HOLD_LEFT, -200, -3), ("btn_Right", ga.HOLD_RIGHT, 200, 3)]:
+    for name, sprite, x, d in [("btn_Left", ga.HOLD_LEFT, -272, -3),
+                               ("btn_Right", ga.HOLD_RIGHT, 272, 3)]:
         holds.append(ui(name, [image(WHITE, True, sprite),
                                {"type": "TC_WQGJ_Btn_SD", "fields": {
                                    "direction": d, "player": ctx.ref(key + "/body")}}],
-                        rect=at(x, -470, 150, 90)))
-    clock = label(ctx, key + "/time", "time", "30", 0, 480, 200, 60, 40)
-    kids = [area, clock, *holds, skip_button(ctx, key, "SeeAd", x=0, y=-470, active=False)]
+                        rect=at(x, -150, 120, 90)))
+    clock = label(ctx, key + "/time", "time", "30", -262, 400, 120, 60, 40)
+    kids = [area, clock, *holds, skip_button(ctx, key, "SeeAd", x=245, y=400, active=False)]
     return LAYOUT.panel_shell(ctx, key, "TC_Game3_WQGJ_SD", {
         "gameID": 3, "tC_WQGJ_Di_SDs": [ctx.ref(f"{key}/di{k}") for k in range(len(PLATFORMS))],
         "bomb": [ctx.ref(f"{key}/bomb{k}") for k in sorted(TRAPS)],
         "tC_WQGJ_Player_SD": ctx.ref(key + "/runner"), "player": ctx.ref(key + "/body"),
         "textTime": ctx.ref(key + "/time"), "skipButton": ctx.ref(key + "/skip"),
-        "aT_IssueTask_WQGJ_SD": ctx.ref("task_10")}, kids, body_rect=at(0, 0, 680, 1100))
+        "aT_IssueTask_WQGJ_SD": ctx.ref("task_10")}, kids, body_rect=at(0, 20, 680, 960))
 
 
 def nodes(ctx):

@@ -62,11 +62,11 @@ def pictures(localization):
         P("plain", STREAM, None, (14, 90)),
         P("label", PLATFORM, None, (220, 40), colour=(150, 110, 70)),
         P("label", RUNNER, "人", (50, 100), colour=(30, 90, 200)),
-        P("label", BOMB, "炸弹", (50, 50), colour=(60, 60, 60)),
-        P("label", BOMB_HIT, "爆", (50, 50), colour=(240, 90, 30)),
+        P("label", BOMB, "炸弹", (40, 40), colour=(60, 60, 60)),
+        P("label", BOMB_HIT, "爆", (40, 40), colour=(240, 90, 30)),
         P("panel", AREA, None, (100, 100), colour=(200, 225, 245)),
-        P("label", HOLD_LEFT, "向左", (150, 90), colour=(90, 150, 200)),
-        P("label", HOLD_RIGHT, "向右", (150, 90), colour=(90, 150, 200)),
+        P("label", HOLD_LEFT, "向左", (120, 90), colour=(90, 150, 200)),
+        P("label", HOLD_RIGHT, "向右", (120, 90), colour=(90, 150, 200)),
     ]
     out += [P("label", key, str(k + 1), (100, 100), colour=(200, 150, 90))
             for k, key in enumerate(BOXES)]

@@ -250,16 +250,16 @@ using Move = TC_Game2_YYHS_SD::Move;
 TEST(SDMazeWalls, EachCodeBlocksItsSidesAndAnUnknownCodeNone) {
     // Blocked sides by code: up, down, left, right.
     const std::array<std::array<bool, 4>, 11> want{{{0, 0, 0, 0},
-                                                     {0, 0, 1, 0},
-                                                     {1, 0, 0, 0},
-                                                     {0, 0, 0, 1},
-                                                     {0, 1, 0, 0},
-                                                     {1, 0, 1, 0},
-                                                     {1, 0, 0, 1},
-                                                     {0, 1, 1, 0},
-                                                     {0, 1, 0, 1},
-                                                     {0, 0, 1, 1},
-                                                     {1, 1, 0, 0}}};
+                                                    {0, 0, 1, 0},
+                                                    {1, 0, 0, 0},
+                                                    {0, 0, 0, 1},
+                                                    {0, 1, 0, 0},
+                                                    {1, 0, 1, 0},
+                                                    {1, 0, 0, 1},
+                                                    {0, 1, 1, 0},
+                                                    {0, 1, 0, 1},
+                                                    {0, 0, 1, 1},
+                                                    {1, 1, 0, 0}}};
     const Move moves[] = {Move::Up, Move::Down, Move::Left, Move::Right};
     for (int code = 0; code <= 10; ++code)
         for (int m = 0; m < 4; ++m)
@@ -310,8 +310,10 @@ TEST_F(SDMazeTest, TheShippedMazeIsWalkedToTheGoalWhichWinsAndTakesNoMorePresses
     // The shortest way, as the generator found it.
     const char* way = "URDRRRURURRUURDDRDDDRRDRUUURDDDRRR";
     for (const char* c = way; *c; ++c)
-        ASSERT_TRUE(Press(*c == 'U' ? Move::Up : *c == 'D' ? Move::Down : *c == 'L' ? Move::Left
-                                                                                     : Move::Right));
+        ASSERT_TRUE(Press(*c == 'U'   ? Move::Up
+                          : *c == 'D' ? Move::Down
+                          : *c == 'L' ? Move::Left
+                                      : Move::Right));
     EXPECT_EQ(p->posX, 16);
     EXPECT_EQ(p->posY, 2);
     EXPECT_TRUE(Success()->IsOpen());
@@ -395,9 +397,10 @@ TEST(SDPours, APourFillsTheTargetOrEmptiesTheSource) {
         std::vector<int> after;
         int moved;
     };
-    for (const Case& c : {Case{{5, 0, 6}, 2, 1, {5, 5, 1}, 5}, Case{{5, 0, 6}, 2, 0, {10, 0, 1}, 5},
-                          Case{{5, 0, 6}, 0, 1, {0, 5, 6}, 5}, Case{{4, 1, 6}, 0, 1, {0, 5, 6}, 4},
-                          Case{{10, 0, 1}, 2, 0, {10, 0, 1}, 0}, Case{{3, 5, 3}, 1, 0, {8, 0, 3}, 5}}) {
+    for (const Case& c :
+         {Case{{5, 0, 6}, 2, 1, {5, 5, 1}, 5}, Case{{5, 0, 6}, 2, 0, {10, 0, 1}, 5},
+          Case{{5, 0, 6}, 0, 1, {0, 5, 6}, 5}, Case{{4, 1, 6}, 0, 1, {0, 5, 6}, 4},
+          Case{{10, 0, 1}, 2, 0, {10, 0, 1}, 0}, Case{{3, 5, 3}, 1, 0, {8, 0, 3}, 5}}) {
         std::vector<int> v = c.values;
         EXPECT_EQ(TC_Game5_FLTT_SD::Pour(v, c.from, c.to), c.moved);
         EXPECT_EQ(v, c.after);
