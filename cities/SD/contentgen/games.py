@@ -98,13 +98,14 @@ def dial_panel(ctx):
     key = "tc_1"
     lights = []
     for k in range(10):
-        x = -270 + 60 * k
+        x = -225 + 50 * k
         lights.append(ui(f"lamp_{k}", [image(WHITE, False, ga.LIGHT_OFF)], rect=at(x, 280, 40, 40)))
         lights.append(ui(f"light_{k}", [image(WHITE, False, ga.LIGHT_ON)], rect=at(x, 280, 40, 40),
                          active=False, node_id=ctx.id(f"{key}/light{k}")))
     needle = ui("needle", [image([0.75, 0.2, 0.15, 1], False, ga.NEEDLE)], rect=at(0, 60, 16, 130))
     arrow = ui("arrow", None, [needle], rect=at(0, 0, 0, 0), node_id=ctx.id(key + "/arrow"))
-    dial = ui("dial", [image(WHITE, False, ga.DIAL)], [arrow], rect=at(0, 40, 320, 320))
+    dial = ui("dial", [image([0.85, 0.75, 0.55, 1], False, ga.DIAL)], [arrow],
+              rect=at(0, 40, 320, 320))
     souvenir = LAYOUT.panel_element(ctx, "souvenir_12", "AT_CollectElement", {"sprites_guang": []},
                                     0, 0, 110, 110, LAYOUT.art.souvenir(12))
     prop_parent = ui("propParent", None, [souvenir], rect=at(200, -250, 10, 10), active=False,
@@ -129,8 +130,8 @@ def dial_panel(ctx):
 
 # ---- the grid maze (slot 8) -----------------------------------------------------------
 
-CELL_W, CELL_H = 38, 39
-MAZE_Y = 110
+CELL_W, CELL_H = 34, 35
+MAZE_Y = 120
 
 
 def cell_at(c, r):
@@ -174,14 +175,18 @@ def maze_panel(ctx):
     buttons = [citylayout.button(name, at(x, y, 110, 80), [0.55, 0.7, 0.45, 1], ctx.ref(key),
                                  method, words)
                for name, method, words, x, y in [
-                   ("btn_Up", "Z_UP", "上", 0, -190), ("btn_Down", "Z_DOWN", "下", 0, -290),
-                   ("btn_Left", "Z_LEFT", "左", -130, -240), ("btn_Right", "Z_RIGHT", "右", 130, -240)]]
-    kids = [title("迷宫", 380), board, *buttons, skip_button(ctx, key, x=250, y=-330)]
-    return LAYOUT.panel_shell(ctx, key, "TC_Game2_YYHS_SD", {
+                   ("btn_Up", "Z_UP", "上", 0, -150), ("btn_Down", "Z_DOWN", "下", 0, -310),
+                   ("btn_Left", "Z_LEFT", "左", -130, -230), ("btn_Right", "Z_RIGHT", "右", 130, -230)]]
+    kids = [title("迷宫", 400), board, *buttons, skip_button(ctx, key, x=260, y=-150)]
+    panel = LAYOUT.panel_shell(ctx, key, "TC_Game2_YYHS_SD", {
         "gameID": 2, "level_SD_Data": ctx.ref("mazeData"), "player": ctx.ref(key + "/playerRect"),
         "yuhe": ctx.ref(key + "/yuheRect"), "horizontalFloat": CELL_H, "verticalFloat": CELL_W,
         "skipButton": ctx.ref(key + "/skip"), "aT_IssueTask_YYHS_SD": ctx.ref("task_8")}, kids,
-        body_rect=at(0, 40, 700, 840))
+        body_rect=at(0, 40, 700, 900))
+    # The close button in the body's corner, clear of the board.
+    body = panel["children"][1]
+    body["children"][-1]["components"][0]["fields"] = at(305, 395, 80, 80)
+    return panel
 
 
 # ---- the water pouring (slot 9) ------------------------------------------------------
@@ -209,8 +214,12 @@ def bucket_panel(ctx):
     kids = [title("分水")]
     for k, x in enumerate(BUCKET_X):
         h = BUCKET_H[k]
+        # The stream pours from the bucket's rim, and tilts with it.
+        stream = ui("liu", [image([0.35, 0.6, 0.95, 1], False, ga.STREAM)],
+                    rect=at(BUCKET_W[k] / 2 + 10, h / 2 - 30, 14, 90), active=False,
+                    node_id=ctx.id(f"{key}/liu{k}"))
         kids.append(panel_tap(ctx, f"{key}/tong{k}", f"tong{k + 1}", "ElementContent", x,
-                              BOTTOM + h / 2, BUCKET_W[k], h, ga.BUCKET[k]))
+                              BOTTOM + h / 2, BUCKET_W[k], h, ga.BUCKET[k], children=[stream]))
     for k, x in enumerate(BUCKET_X):
         # A gauge of the units the marks move in: one unit is 100 pixels.
         mark = ui("arrow", [image(WHITE, False, ga.LEVEL)],
@@ -220,9 +229,6 @@ def bucket_panel(ctx):
                                                         round(BOTTOM - EMPTY_MARK[k] * 100, 1), 0, 0))
         gauge["scale"] = [100, 100, 1]
         kids.append(gauge)
-        kids.append(ui(f"liu_{k}", [image([0.35, 0.6, 0.95, 1], False, ga.STREAM)],
-                       rect=at(x, BOTTOM + BUCKET_H[k] + 60, 14, 90), active=False,
-                       node_id=ctx.id(f"{key}/liu{k}")))
         # Where a bucket pouring into this one is held, tilted towards it.
         side = -1 if k == 2 else 1
         end = ui(f"endPos_{k}", None, rect=at(x - side * 90, BOTTOM + BUCKET_H[k] + 90, 0, 0),

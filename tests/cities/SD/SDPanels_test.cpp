@@ -305,7 +305,7 @@ TEST_F(SDMazeTest, TheShippedMazeIsWalkedToTheGoalWhichWinsAndTakesNoMorePresses
     EXPECT_EQ(p->player->AnchoredPosition().x, start.x);
     ASSERT_TRUE(Press(Move::Up));
     EXPECT_EQ(p->posY, 5);
-    EXPECT_FLOAT_EQ(p->player->AnchoredPosition().y, start.y + 39);
+    EXPECT_FLOAT_EQ(p->player->AnchoredPosition().y, start.y + p->horizontalFloat);
     ASSERT_TRUE(Press(Move::Down));
     // The shortest way, as the generator found it.
     const char* way = "URDRRRURURRUURDDRDDDRRDRUUURDDDRRR";
@@ -444,13 +444,13 @@ TEST_F(SDBucketsTest, APourMovesTheMarksAndHoldsTheBucketsForItsTwoSeconds) {
     EXPECT_EQ(p->values, (std::vector<int>{5, 5, 1}));
     StepFrames(1);
     for (int k = 0; k < 3; ++k) EXPECT_FALSE(OwnBoxOn(Bucket(k))) << "no bucket during a pour";
-    EXPECT_TRUE(ShownAt(PanelPart(kType, "liu_2")));
+    EXPECT_TRUE(ShownAt(PanelPart(kType, "tong3/liu")));
     StepSeconds(0.3);
     EXPECT_NEAR(Mark(*p, 1) - marks[1], 5 * 0.219f, 1e-4);
     EXPECT_NEAR(Mark(*p, 2) - marks[2], -5 * 0.219f, 1e-4);
     StepSeconds(1.8);
     EXPECT_NEAR(At(Bucket(2))->LocalPosition().y, home.y, 1e-3);
-    EXPECT_FALSE(ShownAt(PanelPart(kType, "liu_2")));
+    EXPECT_FALSE(ShownAt(PanelPart(kType, "tong3/liu")));
     EXPECT_TRUE(OwnBoxOn(Bucket(0)));
 
     // A full target refuses the pour; the raised bucket stays raised.

@@ -84,9 +84,12 @@ TEST_F(SDPlatformTest, ABounceLiftsTheRunnerThroughThePlatformAboveOntoIt) {
     StepSeconds(1.25);
     ASSERT_TRUE(StepUntil([&] { return body->velocity.y > 0; }, 0.3)) << "the bounce";
     // On the way up the platform above is passed from below.
-    ASSERT_TRUE(StepUntil([&] { return RunnerNode(*p)->LocalPosition().y >
-                                       PlatformBox(*p, 3)->GetNode()->LocalPosition().y; },
-                          1));
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            return RunnerNode(*p)->LocalPosition().y >
+                   PlatformBox(*p, 3)->GetNode()->LocalPosition().y;
+        },
+        1));
     EXPECT_TRUE(body->IsIgnored(PlatformBox(*p, 3)));
     EXPECT_TRUE(StepUntil([&] { return body->Ground() == PlatformBox(*p, 3); }, 1.2));
     EXPECT_FALSE(body->IsIgnored(PlatformBox(*p, 3)));
