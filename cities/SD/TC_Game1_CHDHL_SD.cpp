@@ -33,11 +33,7 @@ int TC_Game1_CHDHL_SD::PositionOf(float angle) {
 }
 
 void TC_Game1_CHDHL_SD::OnStart() {
-    if (engine::Node* a = arrow.Get()) {
-        arrowPos = a->LocalEulerAngles();
-        // Read back in [0, 360): the dial's angles are signed about the start.
-        if (arrowPos.z >= 180) arrowPos.z -= 360;
-    }
+    if (engine::Node* a = arrow.Get()) arrowPos = a->LocalEulerAngles();
     AddAngle = {0, 0, -30};
 }
 

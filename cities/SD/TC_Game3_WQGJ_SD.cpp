@@ -52,7 +52,9 @@ void TC_Game3_WQGJ_SD::OpenGameWindow(std::function<void()> closeAction) {
     BaseGamePanel::OpenGameWindow(std::move(closeAction));
     panelsteps::StartCountdown(
         kCountdownWait, engine::Guard(this, [this] {
-            if (TaskOver()) return;
+            // A panel closed during the count-down plays nothing unseen; it
+            // counts down again when it opens again.
+            if (TaskOver() || !IsOpen()) return;
             nodesteps::SetShown(obj_Close, false);
             startPos.clear();
             for (const auto& h : tC_WQGJ_Di_SDs) {

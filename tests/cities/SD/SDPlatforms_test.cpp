@@ -208,6 +208,19 @@ TEST_F(SDPlatformTest, TheGameStopsDuringASkipAdAndResumesWhenItIsNotWatched) {
     EXPECT_TRUE(task_->isTaskEnd);
 }
 
+TEST_F(SDPlatformTest, APanelClosedDuringTheCountDownPlaysNothingUntilItOpensAgain) {
+    task_ = Start<AT_IssueTask_WQGJ_SD>(10);
+    ASSERT_TRUE(task_);
+    auto* p = SDSceneTest::Open<TC_Game3_WQGJ_SD>("sd_pingtai", kType);
+    ASSERT_TRUE(p);
+    ASSERT_TRUE(PressAt(PanelPart(kType, "btn_Close")));
+    StepSeconds(6);
+    EXPECT_FALSE(p->isPlay);
+    EXPECT_TRUE(p->player->IsKinematic());
+    Tap("sd_pingtai");
+    EXPECT_TRUE(StepUntil([&] { return p->isPlay; }, 6));
+}
+
 TEST_F(SDPlatformTest, TheSlotsTimeOutStopsTheGameAndClosesIt) {
     TC_Game3_WQGJ_SD* p = Play();
     ASSERT_TRUE(p);
