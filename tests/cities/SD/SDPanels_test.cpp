@@ -23,7 +23,6 @@
 
 namespace {
 
-using engine::AdResult;
 using sdscene::SDSceneTest;
 
 // ---- the opener -----------------------------------------------------------------------
@@ -105,11 +104,7 @@ TEST_F(SDBoxesTest, ASkipPutsTheBoxesHomeButKeepsTheirIndexAndAFailureClosesTheP
     TC_Game0_JDJZ_SD* p = Open();
     ASSERT_TRUE(p);
     const std::vector<int> shuffled = p->index;
-    ad_->LoadReward();
-    StepFrames(2);
-    NextAd(AdResult::Completed);
-    p->OnClickSkipButton();
-    StepSeconds(0.5);
+    SkipByAd(*p);
     ASSERT_TRUE(Success()->IsOpen());
     for (int k = 0; k < 5; ++k) {
         EXPECT_EQ(p->box[k]->GetNode()->LocalPosition().x, p->pos[k].x) << k;
@@ -232,11 +227,7 @@ TEST_F(SDDialTest, AFinishedSlotUncoversNoSouvenirAndTheSkipDoesWhatTheSequenceD
 
     TC_Game1_CHDHL_SD* fresh = Open();
     ASSERT_TRUE(fresh);
-    ad_->LoadReward();
-    StepFrames(2);
-    NextAd(AdResult::Completed);
-    fresh->OnClickSkipButton();
-    StepSeconds(0.5);
+    SkipByAd(*fresh);
     EXPECT_TRUE(ShownAt(PanelPart(kType, "propParent/souvenir_12/main")));
     EXPECT_TRUE(ShownAt(PanelPart(kType, "mainObj")));
     EXPECT_FALSE(ShownAt(PanelPart(kType, "btn_Skip")));
@@ -375,11 +366,7 @@ TEST_F(SDMazeTest, AShortAssetIsLoggedAtLoadAndItsMissingCellsAreWalls) {
 TEST_F(SDMazeTest, ASkipPutsTheMarkerOnTheGoalAndWins) {
     TC_Game2_YYHS_SD* p = Open();
     ASSERT_TRUE(p);
-    ad_->LoadReward();
-    StepFrames(2);
-    NextAd(AdResult::Completed);
-    p->OnClickSkipButton();
-    StepSeconds(0.5);
+    SkipByAd(*p);
     EXPECT_EQ(p->player->AnchoredPosition().x, p->yuhe->AnchoredPosition().x);
     EXPECT_TRUE(Success()->IsOpen());
     EXPECT_FALSE(ShownAt(PanelPart(kType, "btn_Skip")));
@@ -483,11 +470,7 @@ TEST_F(SDBucketsTest, TheShortestPoursLeave8InTheFirstBucketAndTheWonBucketsTake
 TEST_F(SDBucketsTest, ASkipShowsTheSolvedMarksLeavesTheAmountsAndTakesTheOpener) {
     TC_Game5_FLTT_SD* p = Open();
     ASSERT_TRUE(p);
-    ad_->LoadReward();
-    StepFrames(2);
-    NextAd(AdResult::Completed);
-    p->OnClickSkipButton();
-    StepSeconds(0.5);
+    SkipByAd(*p);
     for (int k = 0; k < 3; ++k)
         EXPECT_NEAR(Mark(*p, k), TC_Game5_FLTT_SD::kSolvedMarks[k], 1e-4) << k;
     EXPECT_EQ(p->values, (std::vector<int>{5, 0, 6}));

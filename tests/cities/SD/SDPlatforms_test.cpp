@@ -187,9 +187,7 @@ TEST_F(SDPlatformTest, TheGameStopsDuringASkipAdAndResumesWhenItIsNotWatched) {
     TC_Game3_WQGJ_SD* p = Play();
     ASSERT_TRUE(p);
     EXPECT_TRUE(ShownAt(PanelPart(kType, "btn_Skip")));
-    ad_->LoadReward();
-    StepFrames(2);
-    NextAd(AdResult::Skipped);
+    ReadyAd(AdResult::Skipped);
     p->SeeAd();
     EXPECT_FALSE(p->isPlay) << "stopped while the ad plays";
     EXPECT_TRUE(p->player->IsKinematic());
@@ -197,9 +195,7 @@ TEST_F(SDPlatformTest, TheGameStopsDuringASkipAdAndResumesWhenItIsNotWatched) {
     StepSeconds(0.5);
     EXPECT_TRUE(p->isPlay) << "an unwatched ad resumes the game";
     EXPECT_EQ(TimeShown(*p), at);
-    ad_->LoadReward();
-    StepFrames(2);
-    NextAd(AdResult::Completed);
+    ReadyAd(AdResult::Completed);
     p->SeeAd();
     StepSeconds(0.5);
     EXPECT_FALSE(p->isPlay);

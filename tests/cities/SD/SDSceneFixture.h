@@ -9,6 +9,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "level/minigames/BaseGamePanel.h"
 #include "tests/support/level/CitySceneFixture.h"
 
 namespace sdscene {
@@ -45,6 +46,19 @@ protected:
     static std::string PanelPart(const std::string& type, const std::string& part) {
         return Panel(type) + "/main/" + part;
     }
+    // The next rewarded ad ready and ending with `result`.
+    void ReadyAd(engine::AdResult result) {
+        ad_->LoadReward();
+        StepFrames(2);
+        NextAd(result);
+    }
+    // The panel's skip bought with a watched ad, and its pop-up's first 0.5 s.
+    void SkipByAd(BaseGamePanel& panel) {
+        ReadyAd(engine::AdResult::Completed);
+        panel.OnClickSkipButton();
+        StepSeconds(0.5);
+    }
+
     // The 2D box on the node at `path` itself (a panel's tappable part) is
     // on and shown; a tap on it only then.
     static bool OwnBoxOn(const std::string& path);
