@@ -4,10 +4,10 @@
 #include <utility>
 
 #include "cities/JL/AT_IssueTask_SJQ_JL.h"
+#include "cities/JL/JLSteps.h"
 #include "engine/content/ComponentTypes.h"
 #include "engine/core/Guard.h"
 #include "engine/tween/TweenManager.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTweens.h"
@@ -60,14 +60,7 @@ int Game0_SJQ_JL::ChangeIdToTemp(int id) {
 
 void Game0_SJQ_JL::OnCreate() {
     BaseGamePanel::OnCreate();
-    // Each cup image carries the button that pours it.
-    for (size_t i = 0; i < cups.size(); ++i) {
-        engine::Image* img = cups[i].Get();
-        auto* button = img ? img->GetNode()->GetComponent<engine::Button>() : nullptr;
-        if (!button) continue;
-        const int id = static_cast<int>(i);
-        button->Clicked().Add(engine::Guard(this, [this, id] { ClickCup(id); }));
-    }
+    jlsteps::BindImageButtons(cups, *this, [this](int id) { ClickCup(id); });
 }
 
 AT_TaskBase* Game0_SJQ_JL::PanelTask() const {
@@ -86,8 +79,7 @@ void Game0_SJQ_JL::CloseWindow() {
 }
 
 void Game0_SJQ_JL::ChangeBtnState(bool isOpen) {
-    for (auto& h : cups)
-        if (engine::Image* img = h.Get()) img->SetRaycastTarget(isOpen);
+    jlsteps::SetHitTest(cups, isOpen);
 }
 
 void Game0_SJQ_JL::SetCupShown(int id, bool shown) {

@@ -2,9 +2,7 @@
 
 #include "cities/JL/AT_IssueTask_XJR_JL.h"
 #include "engine/content/ComponentTypes.h"
-#include "engine/core/Guard.h"
 #include "engine/random/RandomGenerator.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "level/NodeSteps.h"
 
@@ -16,17 +14,6 @@ void Game6_XJR_JL::Describe(engine::Fields<Game6_XJR_JL>& f) {
     f.Field("aT_IssueTask_XJR_JL", &T::aT_IssueTask_XJR_JL);
 }
 
-void Game6_XJR_JL::OnCreate() {
-    JLRoundPanel::OnCreate();
-    for (size_t i = 0; i < directionBtns.size(); ++i) {
-        engine::Image* img = directionBtns[i].Get();
-        auto* button = img ? img->GetNode()->GetComponent<engine::Button>() : nullptr;
-        if (!button) continue;
-        const int index = static_cast<int>(i);
-        button->Clicked().Add(engine::Guard(this, [this, index] { ClickDirectionBtns(index); }));
-    }
-}
-
 AT_TaskBase* Game6_XJR_JL::PanelTask() const {
     return aT_IssueTask_XJR_JL.Get();
 }
@@ -36,18 +23,9 @@ const JLRoundPanel::Rules& Game6_XJR_JL::RoundRules() const {
     return kRules;
 }
 
-bool Game6_XJR_JL::Armed() const {
-    const AT_IssueTask_XJR_JL* task = aT_IssueTask_XJR_JL.Get();
-    return task && task->isTriggerTask;
-}
-
-void Game6_XJR_JL::SetArmed(bool armed) {
-    if (AT_IssueTask_XJR_JL* task = aT_IssueTask_XJR_JL.Get()) task->isTriggerTask = armed;
-}
-
-void Game6_XJR_JL::ChangeBtnsState(bool on) {
-    for (auto& h : directionBtns)
-        if (engine::Image* img = h.Get()) img->SetRaycastTarget(on);
+bool* Game6_XJR_JL::ArmedFlag() const {
+    AT_IssueTask_XJR_JL* task = aT_IssueTask_XJR_JL.Get();
+    return task ? &task->isTriggerTask : nullptr;
 }
 
 void Game6_XJR_JL::ShowSign(int index, bool shown) {

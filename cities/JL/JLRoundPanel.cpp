@@ -2,8 +2,10 @@
 
 #include <utility>
 
+#include "cities/JL/JLSteps.h"
 #include "engine/core/Guard.h"
 #include "engine/core/Time.h"
+#include "engine/ui/Image.h"
 #include "foundation/PXUtils.h"
 #include "level/minigames/PanelLoseFlow.h"
 #include "level/minigames/PanelSteps.h"
@@ -15,6 +17,24 @@ void JLRoundPanel::Describe(engine::Fields<JLRoundPanel>& f) {
     f.Field("skipButton", &T::skipButton);
     f.Field("roundTimes", &T::roundTimes);
     f.Field("totalTime", &T::totalTime);
+}
+
+bool JLRoundPanel::Armed() const {
+    const bool* flag = ArmedFlag();
+    return flag && *flag;
+}
+
+void JLRoundPanel::SetArmed(bool armed) {
+    if (bool* flag = ArmedFlag()) *flag = armed;
+}
+
+void JLRoundPanel::OnCreate() {
+    BaseGamePanel::OnCreate();
+    jlsteps::BindImageButtons(AnswerButtons(), *this, [this](int index) { Answer(index); });
+}
+
+void JLRoundPanel::SetButtons(bool on) {
+    jlsteps::SetHitTest(AnswerButtons(), on);
 }
 
 void JLRoundPanel::OpenGameWindow(std::function<void()> action) {
@@ -66,6 +86,9 @@ void JLRoundPanel::OnUpdate() {
 
 void JLRoundPanel::Answer(int index) {
     if (!totalSwitch || TaskOver()) return;
+    const auto& buttons = AnswerButtons();
+    if (index >= 0 && index < static_cast<int>(buttons.size()))
+        jlsteps::PressAnimation(buttons[static_cast<size_t>(index)].Get());
     totalSwitch = false;
     SetButtons(false);
     if (!IsRight(index)) {

@@ -19,6 +19,16 @@ TEST(JLCityContent, TheRowTheTextsAndTheSceneAgree) {
 
     std::map<int, std::string> want;
     for (int slot = 0; slot < 15; ++slot) want[slot] = "AT_IssueTask";
+    want[0] = "AT_IssueTask_SJQ_JL";
+    want[1] = "AT_IssueTask_THG_JL";
+    want[2] = "AT_IssueTask_JB_JL";
+    want[3] = "AT_TaskBase_XNB_JL";
+    want[4] = "AT_IssueTask_MZHB_JL";
+    want[5] = "AT_IssueTask_RZS_JL";
+    want[6] = "AT_IssueTask_XJR_JL";
+    want[7] = "AT_IssueTask_SYJ_JL";
+    want[9] = "AT_IssueTask_XZ_JL";
+    want[13] = "AT_IssueTask_BSMH_JL";
     EXPECT_EQ(citycontent::SceneTaskTypes("JL"), want);
 }
 
@@ -34,17 +44,17 @@ TEST_F(JLScene, APlainFindIsAskedFoundAndRewardedOnTheCitysTaskManager) {
     Finished({});
     LoadShipped();
     EXPECT_NE(dynamic_cast<ATBaseMananger_JL*>(Tasks()), nullptr);
-    auto* task = Get<AT_IssueTask>(TaskPath(0));
+    auto* task = Get<AT_IssueTask>(TaskPath(8));
     ASSERT_TRUE(task);
-    Ask(0, 2.5);
+    Ask(8, 2.5);
     ASSERT_TRUE(task->isTaskTrigger);
     for (int i = 0; i < 2; ++i) {
-        EXPECT_TRUE(TapOn(Item(0, i))) << i;
+        EXPECT_TRUE(TapOn(Item(8, i))) << i;
         StepSeconds(1);
     }
     EXPECT_TRUE(task->isTaskEnd);
-    TakeReward(0);
-    EXPECT_TRUE(Taken(0));
+    TakeReward(8);
+    EXPECT_TRUE(Taken(8));
 }
 
 }  // namespace
