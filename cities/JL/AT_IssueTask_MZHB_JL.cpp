@@ -37,9 +37,10 @@ void AT_IssueTask_MZHB_JL::ClickAchieveItem(int index) {
         return;
     }
     ShowPanelLoseFlow(kFailText, kAgainText, achievementID,
-                      engine::Guard(this, [this] {
-                          if (!IsTaskOver()) ChangePeopleBoxState(true);
-                      }),
+                      engine::Guard(this,
+                                    [this] {
+                                        if (!IsTaskOver()) ChangePeopleBoxState(true);
+                                    }),
                       engine::Guard(this, [this] {
                           if (!IsTaskOver()) TaskManualFail();
                           InitPeopleChat();

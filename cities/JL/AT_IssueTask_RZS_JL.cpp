@@ -107,8 +107,8 @@ void AT_IssueTask_RZS_JL::InitStartChat() {
         if (i < startChatInfo.size()) suspect->Init_Chat(true, startChatInfo[i]);
         suspect->ClickChangeChatColor(0);
         if (::ElementContent* content = suspect->ElementContent())
-            content->SetL_ClickAction(engine::Action::Bind(
-                static_cast<ChatElement*>(suspect), &ChatElement::ClickChat));
+            content->SetL_ClickAction(
+                engine::Action::Bind(static_cast<ChatElement*>(suspect), &ChatElement::ClickChat));
     }
 }
 

@@ -47,7 +47,7 @@ public:
     std::vector<engine::Handle<AT_TaskItem_THG_JL>> aT_TaskItem_THG_JLs;
     int selectedId = -1;
     std::vector<std::string> startChatInfo;
-    std::vector<std::string> chatInfo{"我是皇贵妃", "我是皇后", "我是妃", "我是贵妃",
+    std::vector<std::string> chatInfo{"我是皇贵妃", "我是皇后", "我是妃",   "我是贵妃",
                                       "我是贵人",   "我是嫔",   "我是答应", "我是常在"};
 
 protected:

@@ -14,9 +14,10 @@ void AT_IssueTask_XZ_JL::Describe(engine::Fields<AT_IssueTask_XZ_JL>& f) {
 }
 
 AT_IssueTask_XZ_JL::AT_IssueTask_XZ_JL()
-    : AT_CountedRequestTask(2722, 2726, {1, 1, 1, 1, 1}, {0, 1, 2, 3, 4},
-                            {"什么！要我表演‘鹤舞’？可是我没有带服饰啊？你先帮我把服饰找来把。羽毛上衣",
-                             "、白长裤", "、黑色腰带", "、船型木鞋", "、鹤头饰"}) {}
+    : AT_CountedRequestTask(
+          2722, 2726, {1, 1, 1, 1, 1}, {0, 1, 2, 3, 4},
+          {"什么！要我表演‘鹤舞’？可是我没有带服饰啊？你先帮我把服饰找来把。羽毛上衣", "、白长裤",
+           "、黑色腰带", "、船型木鞋", "、鹤头饰"}) {}
 
 bool AT_IssueTask_XZ_JL::SlotDone(int slot) {
     LevelSceneMananger* level = LevelSceneMananger::Instance();

@@ -61,8 +61,8 @@ void Game2_JB_JL::ChangeDrumState(int state) {
     });
     // The buttons come on (again) once the last stick is back.
     auto buttonsOn = engine::Guard(this, [this] { SetButtons(true); });
-    auto turns = [](engine::Node* stick, float a, float aSeconds, float b, float bSeconds,
-                    float c, float cSeconds) {
+    auto turns = [](engine::Node* stick, float a, float aSeconds, float b, float bSeconds, float c,
+                    float cSeconds) {
         tw::KillTweens(stick);
         return tw::NewSequence()
             .Append(tw::LocalRotateTo(stick, {0, 0, a}, aSeconds))
@@ -106,10 +106,13 @@ void Game2_JB_JL::PlayAni() {
     if (!isPlayAni || !Armed()) return;
     SwitchPose(0);
     SwitchPose(1);
-    PXUtils::TimeTween(kStrokeSeconds, {}, engine::Guard(this, [this] {
-                           SwitchPose(0);
-                           SwitchPose(1);
-                       })).SetTarget(this);
+    PXUtils::TimeTween(kStrokeSeconds, {},
+                       engine::Guard(this,
+                                     [this] {
+                                         SwitchPose(0);
+                                         SwitchPose(1);
+                                     }))
+        .SetTarget(this);
 }
 
 void Game2_JB_JL::OnEnded(bool won, bool byTimeOut) {
