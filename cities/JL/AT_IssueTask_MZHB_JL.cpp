@@ -9,6 +9,7 @@
 
 void AT_IssueTask_MZHB_JL::Describe(engine::Fields<AT_IssueTask_MZHB_JL>& f) {
     f.Base<AT_IssueTask>();
+    f.Field("chooseNum", &AT_IssueTask_MZHB_JL::chooseNum);
 }
 
 int AT_IssueTask_MZHB_JL::DrawRight(int count) {

@@ -15,6 +15,7 @@ void JLRoundPanel::Describe(engine::Fields<JLRoundPanel>& f) {
     using T = JLRoundPanel;
     f.Base<BaseGamePanel>();
     f.Field("skipButton", &T::skipButton);
+    f.Field("nowChoose", &T::nowChoose);
     f.Field("roundTimes", &T::roundTimes);
     f.Field("totalTime", &T::totalTime);
 }

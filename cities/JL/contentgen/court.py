@@ -17,7 +17,7 @@ Taps (object names, in PANEL = Canvas_Panels/SceneGamePanelMananger/...):
     the evidence view: tap the clue marks main/evidence/page_<p>/clue_<i>
     (page p holds clues 4p to 4p + 3; main/evidence/tabs/tab_<p> turns the
     page) for clues 0, 1, 2 and 6 to 11, then main/evidence/btn_CloseEvi.
-    giver_5 again opens the choice bubble: main/t/paopao/choice_5_2
+    giver_5 again opens the choice bubble: main/t/paopaoAt/paopao/choice_5_2
     (main/content) accuses the right suspect. After the success pop-up
     giver_5 again and souvenir_5. The suspects main/t/item_5_<i> protest
     when tapped; after the case item_5_1 hands the costume's shoes over.
@@ -157,14 +157,16 @@ def _page(ctx, key, p):
 def court_panel(ctx):
     key = "tc_5"
     choices = [_choice(ctx, i) for i in range(SUSPECTS)]
+    # The bubble grows at its anchor's place (its local y goes to 0 as it opens).
     bubble = ui("paopao", [citylayout.image([1, 1, 1, 1], sprite=ca.CHOICE_BUBBLE)], choices,
-                at(0, 200, 520, 120), node_id=ctx.id(key + "/paopao"))
+                at(0, 0, 520, 120), node_id=ctx.id(key + "/paopao"))
     bubble["scale"] = [0, 0, 0]
+    anchor = ui("paopaoAt", None, [bubble], at(0, 200, 520, 120))
     evidence_button = citylayout.button("btn_Evidence", at(220, -200, 180, 70), [1, 1, 1, 1],
                                         ctx.ref(key), "ClickEvidenceTri", "查看证据")
     front = ui("t", None, [_title("谁是真凶？"), LAYOUT.panel_giver(ctx, 5, -250, -200)]
                + [_suspect(ctx, i) for i in range(SUSPECTS)]
-               + [bubble, evidence_button, _skip(ctx, key, "task_5")],
+               + [anchor, evidence_button, _skip(ctx, key, "task_5")],
                node_id=ctx.id(key + "/t"))
     mask = ui("zhezhao1", [citylayout.image([0, 0, 0, 0.5], True)], active=False,
               node_id=ctx.id(key + "/zhezhao1"))

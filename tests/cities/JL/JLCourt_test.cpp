@@ -56,8 +56,8 @@ protected:
     void Tick(int i) {
         const int page = i / 4;
         ASSERT_TRUE(PressIn(kCourt, "evidence/tabs/tab_" + std::to_string(page)));
-        ASSERT_TRUE(PressLive(kCourt, "evidence/page_" + std::to_string(page) + "/clue_" +
-                                          std::to_string(i)))
+        ASSERT_TRUE(PressLive(
+            kCourt, "evidence/page_" + std::to_string(page) + "/clue_" + std::to_string(i)))
             << i;
         StepSeconds(0.3);
     }
@@ -69,7 +69,9 @@ protected:
     // The judge's tap that opens the choice bubble, then the verdict.
     void Accuse(int suspect) {
         Ask(Judge(), 0.5);
-        ASSERT_TRUE(TapOn(In(kCourt, "t/paopao/choice_5_" + std::to_string(suspect))));
+        // A finger's tap: the choice must be what the screen point picks.
+        ASSERT_TRUE(TapScreen(In(kCourt, "t/paopaoAt/paopao/choice_5_" + std::to_string(suspect)) +
+                              "/main/content"));
         StepSeconds(0.5);
     }
     bool SkipShown() { return ShownAt(In(kCourt, "t/btn_Skip")); }
@@ -118,7 +120,7 @@ TEST_F(JLCourtroom, NineCluesMakeChoiceTwoRightAcrossARetryAndTheSolvedCaseHolds
     EXPECT_EQ(panel_->containsNum.size(), 9u) << "the clues are open again";
     EXPECT_EQ(task_->rightChoose, 2) << "the right choice is kept";
     Ask(Judge(), 2.6);  // the judge's line again, and the choice bubble
-    ASSERT_TRUE(TapOn(In(kCourt, "t/paopao/choice_5_2")));
+    ASSERT_TRUE(TapScreen(In(kCourt, "t/paopaoAt/paopao/choice_5_2/main/content")));
     ASSERT_TRUE(StepUntil([&] { return task_->isTaskEnd; }, 5)) << "after the success pop-up";
     EXPECT_FALSE(SkipShown());
     EXPECT_TRUE(panel_->IsCloseLocked());
@@ -147,12 +149,13 @@ TEST_F(JLCourtroom, AFailedAdLeavesTheCaseOpenAndAWatchedOneSolvesIt) {
 TEST_F(JLCourtroom, ATimeOutClosesTheChoiceBubbleHidesTheSkipAndRestoresTheSuspectsLines) {
     Load();
     OpenAndGive();
-    EXPECT_EQ(Get<AT_TaskItem_RZS_JL>(Suspect(1))->chatStr, Text(AT_IssueTask_RZS_JL::kProtestText));
+    EXPECT_EQ(Get<AT_TaskItem_RZS_JL>(Suspect(1))->chatStr,
+              Text(AT_IssueTask_RZS_JL::kProtestText));
     Ask(Judge(), 0.5);
-    EXPECT_FLOAT_EQ(At(In(kCourt, "t/paopao"))->LocalScale().x, 1);
+    EXPECT_FLOAT_EQ(At(In(kCourt, "t/paopaoAt/paopao"))->LocalScale().x, 1);
     task_->TaskTimeOut();
     StepSeconds(0.5);
-    EXPECT_FLOAT_EQ(At(In(kCourt, "t/paopao"))->LocalScale().x, 0);
+    EXPECT_FLOAT_EQ(At(In(kCourt, "t/paopaoAt/paopao"))->LocalScale().x, 0);
     EXPECT_FALSE(SkipShown());
     EXPECT_FALSE(task_->isTriggerTask);
     EXPECT_EQ(Get<AT_TaskItem_RZS_JL>(Suspect(1))->chatStr, "这双船型木鞋是我在路边捡的。");

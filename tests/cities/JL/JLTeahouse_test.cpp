@@ -93,7 +93,8 @@ TEST_F(JLKettlePanel, ASkipAfterTwoPoursHidesTheFourCupsOfTheWinningSetAndWins) 
     NextAd(engine::AdResult::Completed);
     ASSERT_TRUE(PressIn(kKettle, "btn_Skip"));
     StepSeconds(0.5);
-    for (int id : {0, 3, 5, 6}) EXPECT_FALSE(ShownAt(In(kKettle, "cups/cup_" + std::to_string(id))));
+    for (int id : {0, 3, 5, 6})
+        EXPECT_FALSE(ShownAt(In(kKettle, "cups/cup_" + std::to_string(id))));
     EXPECT_TRUE(ShownAt(In(kKettle, "cups/cup_1")));
     EXPECT_EQ(Shown(), "80°C");
     ASSERT_TRUE(StepUntil([&] { return task_->isTaskEnd; }, 5));
