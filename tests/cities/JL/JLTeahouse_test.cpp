@@ -174,6 +174,22 @@ TEST_F(JLDrums, AWrongBeatAndATimeOutLoseWithTheirOwnTextsAndTheRetryStartsFromR
     EXPECT_FALSE(PanelOpen(kDrums));
 }
 
+TEST_F(JLDrums, TheClockRunsOnWhileThePanelIsClosedAndAReopeningContinuesThePlay) {
+    OpenAndCountDown();
+    ASSERT_TRUE(Answer(panel_->nowChoose));
+    ASSERT_TRUE(PressIn(kDrums, "btn_Close"));
+    StepSeconds(2.5);
+    EXPECT_FALSE(PanelOpen(kDrums));
+    EXPECT_TRUE(Failure()->IsOpen()) << "round 1 timed out behind the closed panel";
+    CloseFailureSaying(2711, 2710, 0);
+    AnswerAgain(true, 1);
+    Tap("JL_Gu");
+    StepSeconds(0.5);
+    EXPECT_TRUE(PanelOpen(kDrums));
+    EXPECT_EQ(panel_->roundTimes, 0);
+    EXPECT_FALSE(panel_->isFirst) << "no second first count-down";
+}
+
 TEST_F(JLDrums, AGiveUpAfterAWrongBeatStopsTheRowers) {
     OpenAndCountDown();
     ASSERT_TRUE(Answer(1 - panel_->nowChoose));
