@@ -3,6 +3,8 @@
 #include <string>
 
 #include "cities/JL/AT_IssueTask_BSMH_JL.h"
+#include "cities/JL/AT_IssueTask_RZS_JL.h"
+#include "cities/JL/AT_IssueTask_XZ_JL.h"
 #include "cities/JL/AT_TaskBase_XNB_JL.h"
 #include "engine/content/ComponentTypes.h"
 #include "engine/core/Log.h"
@@ -22,6 +24,8 @@ T* ATBaseMananger_JL::SlotAs(int slot) const {
 void ATBaseMananger_JL::InitTask() {
     ATBaseMananger::InitTask();
     if (auto* t = SlotAs<AT_TaskBase_XNB_JL>(kFireworksSlot)) t->InitXNB();
+    if (auto* t = SlotAs<AT_IssueTask_RZS_JL>(kCourtSlot)) t->InitRZS();
+    if (auto* t = SlotAs<AT_IssueTask_XZ_JL>(kCostumeSlot)) t->InitXZ();
     if (auto* t = SlotAs<AT_IssueTask_BSMH_JL>(kFenceSlot)) t->InitBSMH();
 }
 

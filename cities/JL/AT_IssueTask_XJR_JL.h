@@ -15,7 +15,6 @@ public:
     static void Describe(engine::Fields<AT_IssueTask_XJR_JL>& f);
 
     static constexpr int kGameID = 6;
-    static constexpr float kPaopaoSeconds = 0.3f;
 
     // Bound in the scene.
     void ClickPaopao();
@@ -29,7 +28,4 @@ public:
 
 protected:
     void OnTriggerGranted() override;
-
-private:
-    void ScalePaopao(float to);
 };

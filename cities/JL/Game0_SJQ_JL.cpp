@@ -4,10 +4,10 @@
 #include <utility>
 
 #include "cities/JL/AT_IssueTask_SJQ_JL.h"
+#include "cities/JL/JLSteps.h"
 #include "engine/content/ComponentTypes.h"
 #include "engine/core/Guard.h"
 #include "engine/tween/TweenManager.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTweens.h"
@@ -81,8 +81,7 @@ void Game0_SJQ_JL::CloseWindow() {
 }
 
 void Game0_SJQ_JL::ChangeBtnState(bool isOpen) {
-    for (auto& h : cups)
-        if (engine::Image* img = h.Get()) img->SetRaycastTarget(isOpen);
+    jlsteps::SetHitTest(cups, isOpen);
 }
 
 void Game0_SJQ_JL::SetCupShown(int id, bool shown) {

@@ -14,11 +14,6 @@ void Game6_XJR_JL::Describe(engine::Fields<Game6_XJR_JL>& f) {
     f.Field("aT_IssueTask_XJR_JL", &T::aT_IssueTask_XJR_JL);
 }
 
-void Game6_XJR_JL::OnCreate() {
-    JLRoundPanel::OnCreate();
-    nodesteps::BindPresses(directionBtns, this, [this](int i) { ClickDirectionBtns(i); });
-}
-
 AT_TaskBase* Game6_XJR_JL::PanelTask() const {
     return aT_IssueTask_XJR_JL.Get();
 }
@@ -28,18 +23,9 @@ const JLRoundPanel::Rules& Game6_XJR_JL::RoundRules() const {
     return kRules;
 }
 
-bool Game6_XJR_JL::Armed() const {
-    const AT_IssueTask_XJR_JL* task = aT_IssueTask_XJR_JL.Get();
-    return task && task->isTriggerTask;
-}
-
-void Game6_XJR_JL::SetArmed(bool armed) {
-    if (AT_IssueTask_XJR_JL* task = aT_IssueTask_XJR_JL.Get()) task->isTriggerTask = armed;
-}
-
-void Game6_XJR_JL::ChangeBtnsState(bool on) {
-    for (auto& h : directionBtns)
-        if (engine::Image* img = h.Get()) img->SetRaycastTarget(on);
+bool* Game6_XJR_JL::ArmedFlag() const {
+    AT_IssueTask_XJR_JL* task = aT_IssueTask_XJR_JL.Get();
+    return task ? &task->isTriggerTask : nullptr;
 }
 
 void Game6_XJR_JL::ShowSign(int index, bool shown) {

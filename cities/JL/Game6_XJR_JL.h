@@ -29,9 +29,8 @@ public:
         nowChoose = -1;
         totalTime = 2;
     }
-    void OnCreate() override;
     void ClickDirectionBtns(int index) { Answer(index); }
-    void ChangeBtnsState(bool on);
+    void ChangeBtnsState(bool on) { SetButtons(on); }
 
     std::vector<engine::Handle<engine::Image>> directions;
     std::vector<engine::Handle<engine::Image>> directionBtns;
@@ -40,9 +39,10 @@ public:
 protected:
     AT_TaskBase* PanelTask() const override;
     const Rules& RoundRules() const override;
-    bool Armed() const override;
-    void SetArmed(bool armed) override;
-    void SetButtons(bool on) override { ChangeBtnsState(on); }
+    bool* ArmedFlag() const override;
+    const std::vector<engine::Handle<engine::Image>>& AnswerButtons() const override {
+        return directionBtns;
+    }
     void DrawRound() override;
     bool IsRight(int index) const override { return index != nowChoose; }
     void OnRetry() override;

@@ -2,9 +2,12 @@
 
 #include <utility>
 
+#include "cities/JL/JLSteps.h"
 #include "engine/core/Guard.h"
 #include "engine/core/Time.h"
+#include "engine/ui/Image.h"
 #include "foundation/PXUtils.h"
+#include "level/NodeSteps.h"
 #include "level/minigames/PanelLoseFlow.h"
 #include "level/minigames/PanelSteps.h"
 #include "level/tasks/AT_TaskBase.h"
@@ -13,8 +16,27 @@ void JLRoundPanel::Describe(engine::Fields<JLRoundPanel>& f) {
     using T = JLRoundPanel;
     f.Base<BaseGamePanel>();
     f.Field("skipButton", &T::skipButton);
+    f.Field("nowChoose", &T::nowChoose);
     f.Field("roundTimes", &T::roundTimes);
     f.Field("totalTime", &T::totalTime);
+}
+
+bool JLRoundPanel::Armed() const {
+    const bool* flag = ArmedFlag();
+    return flag && *flag;
+}
+
+void JLRoundPanel::SetArmed(bool armed) {
+    if (bool* flag = ArmedFlag()) *flag = armed;
+}
+
+void JLRoundPanel::OnCreate() {
+    BaseGamePanel::OnCreate();
+    nodesteps::BindPresses(AnswerButtons(), this, [this](int index) { Answer(index); });
+}
+
+void JLRoundPanel::SetButtons(bool on) {
+    jlsteps::SetHitTest(AnswerButtons(), on);
 }
 
 void JLRoundPanel::OpenGameWindow(std::function<void()> action) {
@@ -66,6 +88,9 @@ void JLRoundPanel::OnUpdate() {
 
 void JLRoundPanel::Answer(int index) {
     if (!totalSwitch || TaskOver()) return;
+    const auto& buttons = AnswerButtons();
+    if (index >= 0 && index < static_cast<int>(buttons.size()))
+        jlsteps::PressAnimation(buttons[static_cast<size_t>(index)].Get());
     totalSwitch = false;
     SetButtons(false);
     if (!IsRight(index)) {

@@ -1,11 +1,16 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "engine/content/FieldKinds.h"
 #include "engine/core/Node.h"
 #include "engine/core/Object.h"
 #include "level/minigames/BaseGamePanel.h"
+
+namespace engine {
+class Image;
+}
 
 // The round frame of Jilin's timed panels: once its task is accepted, the
 // first opening counts down and starts round 0; each round draws a
@@ -24,6 +29,7 @@ public:
         return step + first;
     }
 
+    void OnCreate() override;
     void OpenGameWindow(std::function<void()> action) override;
     void CloseWindow() override;
     void OnUpdate() override;
@@ -48,10 +54,12 @@ protected:
         int againText;
     };
     virtual const Rules& RoundRules() const = 0;
-    // Whether the task was accepted (its isTriggerTask).
-    virtual bool Armed() const = 0;
-    virtual void SetArmed(bool armed) = 0;
-    virtual void SetButtons(bool on) = 0;
+    // The task's isTriggerTask (its request accepted), null without a task.
+    virtual bool* ArmedFlag() const = 0;
+    bool Armed() const;
+    void SetArmed(bool armed);
+    // The answer buttons (images), index = answer.
+    virtual const std::vector<engine::Handle<engine::Image>>& AnswerButtons() const = 0;
     // Draws and shows round `nowChoose`.
     virtual void DrawRound() = 0;
     virtual bool IsRight(int index) const = 0;
@@ -66,6 +74,8 @@ protected:
 
     // The player's answer `index`.
     void Answer(int index);
+    // Every answer button's hit test on or off.
+    void SetButtons(bool on);
     engine::Node* SkipButton() const override { return skipButton.Get(); }
 
 private:

@@ -1,36 +1,29 @@
-"""JL (吉林, city 27): its content generator, which tools/contentgen
+"""Jilin (JL, city 27): its content generator, which tools/contentgen
 finds by its folder as it finds every city's (gen_city.py says what a city's
 package gives). citykit.py makes its art, base, tasks and _layout from the
-table below; an area of the city's own joins "scene" and takes its slots out
-of "plain"."""
+table below; the areas teahouse, court and festival take their slots out of
+"plain"."""
 import citykit
 
 citykit.package(
     __name__, "JL",
-    scene=["base", "tasks"],
+    scene=["base", "tasks", "teahouse", "court", "festival"],
     task_manager="ATBaseMananger_JL",
+    # key -> seconds of silence, beside the music BGM_<CODE>
     sounds={
-        "clickDrum": 1.0,
+        "clickDrum": 0.2,   # a drum beat
     },
-    givers={
-        0: "委托人1", 1: "委托人2", 2: "委托人3", 3: "委托人4", 4: "委托人5",
-        5: "委托人6", 6: "委托人7", 7: "委托人8", 8: "委托人9", 9: "委托人10",
-        10: "委托人11", 11: "委托人12", 12: "委托人13", 13: "委托人14", 14: "委托人15"},
-    # slot: (item name, item places, giver place)
+    givers={0: "茶馆老板", 1: "老嬷嬷", 2: "鼓手", 4: "寻友人", 5: "县官", 6: "小孩", 7: "摄影师",
+            8: "采参人", 9: "舞者", 10: "货郎", 11: "冰灯师傅", 12: "山货商", 13: "农夫", 14: "小贩"},
+    places={3: "烟花"},
+    item_colours={"白长裤": (240, 240, 235), "黑色腰带": (40, 40, 45), "雾凇": (225, 235, 245),
+                  "木耳": (60, 40, 35)},
+    # slot: (item name, item places, giver place); givers stand along y -6,
+    # slot s at x -15 + 2.15 s, items on the areas' free cells of the field.
     plain={
-        0: ("物品1", [(-15, -3), (7.5, 0.5)], (-15, -6)),
-        1: ("物品2", [(-11.25, -3), (11.25, 0.5)], (-12.85, -6)),
-        2: ("物品3", [(-7.5, -3), (15, 0.5)], (-10.7, -6)),
-        3: ("物品4", [(-3.75, -3), (-15, 4)], (-8.55, -6)),
-        4: ("物品5", [(0, -3), (-11.25, 4)], (-6.4, -6)),
-        5: ("物品6", [(3.75, -3), (-7.5, 4)], (-4.25, -6)),
-        6: ("物品7", [(7.5, -3), (-3.75, 4)], (-2.1, -6)),
-        7: ("物品8", [(11.25, -3), (0, 4)], (0.05, -6)),
-        8: ("物品9", [(15, -3), (3.75, 4)], (2.2, -6)),
-        9: ("物品10", [(-15, 0.5), (7.5, 4)], (4.35, -6)),
-        10: ("物品11", [(-11.25, 0.5), (11.25, 4)], (6.5, -6)),
-        11: ("物品12", [(-7.5, 0.5), (15, 4)], (8.65, -6)),
-        12: ("物品13", [(-3.75, 0.5), (-15, 7.5)], (10.8, -6)),
-        13: ("物品14", [(0, 0.5), (-11.25, 7.5)], (12.95, -6)),
-        14: ("物品15", [(3.75, 0.5), (-7.5, 7.5)], (15.1, -6)),
+        8: ("人参", [(-12.5, -1.2), (10, 3.4)], (2.2, -6)),
+        10: ("松子", [(-5, -3.5), (7.5, 1.1)], (6.5, -6)),
+        11: ("冰灯", [(0, 5.7), (15, -1.2)], (8.65, -6)),
+        12: ("木耳", [(-10, 3.4), (2.5, -1.2)], (10.8, -6)),
+        14: ("糖葫芦", [(7.5, -3.5), (-2.5, 3.4)], (15.1, -6)),
     })

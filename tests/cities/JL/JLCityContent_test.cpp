@@ -18,6 +18,16 @@ TEST(JLCityContent, TheRowTheTextsAndTheSceneAgree) {
 
     std::map<int, std::string> want;
     for (int slot = 0; slot < 15; ++slot) want[slot] = "AT_IssueTask";
+    want[0] = "AT_IssueTask_SJQ_JL";
+    want[1] = "AT_IssueTask_THG_JL";
+    want[2] = "AT_IssueTask_JB_JL";
+    want[3] = "AT_TaskBase_XNB_JL";
+    want[4] = "AT_IssueTask_MZHB_JL";
+    want[5] = "AT_IssueTask_RZS_JL";
+    want[6] = "AT_IssueTask_XJR_JL";
+    want[7] = "AT_IssueTask_SYJ_JL";
+    want[9] = "AT_IssueTask_XZ_JL";
+    want[13] = "AT_IssueTask_BSMH_JL";
     EXPECT_EQ(citycontent::SceneTaskTypes("JL"), want);
 }
 
@@ -31,7 +41,7 @@ TEST_F(JLScene, EveryTapTargetRestsInViewClearOfTheEdgesAndTheBottomBar) {
 TEST_F(JLScene, APlainFindIsAskedFoundAndRewardedOnTheCitysTaskManager) {
     Visit();
     EXPECT_NE(dynamic_cast<ATBaseMananger_JL*>(Tasks()), nullptr);
-    ExpectPlainFindPlays(0);
+    ExpectPlainFindPlays(8);
 }
 
 }  // namespace

@@ -121,3 +121,56 @@ TEST(JLRounds, ADirectionNeverRepeatsTheLastOne) {
 }
 
 }  // namespace
+
+#include <set>
+#include <string>
+
+#include "cities/JL/AT_IssueTask_MZHB_JL.h"
+#include "cities/JL/AT_IssueTask_XZ_JL.h"
+#include "engine/random/RandomGenerator.h"
+
+namespace {
+
+// The costume's request: each piece's name followed by its red counter, cut
+// after every eight counted characters (the colour markup, and the 1s and
+// the slash of a counter, are not counted).
+TEST(JLCostumeRequest, CountersFollowTheirPiecesAndTheLineIsCutByCountedCharacters) {
+    const std::string zero = "<color=\"#8C1111\">0/1</color>";
+    const std::string one = "<color=\"#8C1111\">1/1</color>";
+    struct Case {
+        std::array<int, 5> found;
+        std::string text;
+    };
+    const Case cases[] = {
+        {{0, 0, 0, 0, 0},
+         "帮我找上衣" + zero + "、长\n裤" + zero + "、腰带" + zero + "、木\n鞋" + zero + "、头饰" +
+             zero},
+        {{1, 1, 1, 1, 1},
+         "帮我找上衣" + one + "、长裤\n" + one + "、腰带" + one + "、木鞋" + one + "、头\n饰" +
+             one},
+        {{1, 0, 0, 0, 0},
+         "帮我找上衣" + one + "、长裤\n" + zero + "、腰带" + zero + "、木鞋\n" + zero + "、头饰" +
+             zero},
+    };
+    for (const Case& c : cases) {
+        AT_IssueTask_XZ_JL costume;
+        costume.info = {"帮我找上衣", "、长裤", "、腰带", "、木鞋", "、头饰"};
+        costume.count_ele = c.found;
+        costume.SetStr();
+        EXPECT_EQ(costume.triggerChatStr, c.text);
+    }
+}
+
+// The right person is drawn from [0, count - 1): never the last item.
+TEST(JLRightPerson, TheDrawNeverPicksTheLastItemAndReachesEveryOther) {
+    engine::Random::SetSeed(7);
+    for (int k = 0; k < 20; ++k) {
+        EXPECT_EQ(AT_IssueTask_MZHB_JL::DrawRight(1), 0) << "an empty range gives 0";
+        EXPECT_EQ(AT_IssueTask_MZHB_JL::DrawRight(2), 0);
+    }
+    std::set<int> drawn;
+    for (int k = 0; k < 200; ++k) drawn.insert(AT_IssueTask_MZHB_JL::DrawRight(4));
+    EXPECT_EQ(drawn, (std::set<int>{0, 1, 2}));
+}
+
+}  // namespace

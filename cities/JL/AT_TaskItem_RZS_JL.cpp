@@ -1,0 +1,9 @@
+#include "cities/JL/AT_TaskItem_RZS_JL.h"
+
+#include "engine/content/ComponentTypes.h"
+
+void AT_TaskItem_RZS_JL::Describe(engine::Fields<AT_TaskItem_RZS_JL>& f) {
+    f.Base<JLVoicedItem>();
+}
+
+QV_COMPONENT(AT_TaskItem_RZS_JL);
