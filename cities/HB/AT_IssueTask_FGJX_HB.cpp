@@ -160,8 +160,7 @@ void AT_IssueTask_FGJX_HB::ClickPaopao(int index) {
     if (index != nowPos) {
         isTriggerTask = false;
         ShowPanelLoseFlow(kWrongText, kAgainText, kSlot,
-                          engine::Guard(this, [this] { GameAgain(); }),
-                          engine::Guard(this, [this] {
+                          engine::Guard(this, [this] { GameAgain(); }), engine::Guard(this, [this] {
                               InitChat();
                               TaskManualFail();
                               SetShown(skipButton, false);
@@ -208,9 +207,10 @@ void AT_IssueTask_FGJX_HB::GameAgain() {
 
 void AT_IssueTask_FGJX_HB::InitChat() {
     SetGuestColours(0);
-    for (int i = 0; i < static_cast<int>(ATelements.size()) && i < static_cast<int>(startChat.size());
-         ++i)
-        if (AT_TaskItem* guest = ItemAt(i)) guest->Init_Chat(true, startChat[static_cast<size_t>(i)]);
+    for (int i = 0;
+         i < static_cast<int>(ATelements.size()) && i < static_cast<int>(startChat.size()); ++i)
+        if (AT_TaskItem* guest = ItemAt(i))
+            guest->Init_Chat(true, startChat[static_cast<size_t>(i)]);
 }
 
 void AT_IssueTask_FGJX_HB::CloseChat() {

@@ -71,8 +71,8 @@ void AT_IssueTask_LHDG_HB::ChangeState() {
             figure->ClickChat();
             if (::ElementContent* content = figure->ElementContent()) {
                 const int i = selectedIndex;
-                content->AddL_ClickAction(engine::Action::From(
-                    engine::Guard(this, [this, i] { ClickAchieveItem(i); })));
+                content->AddL_ClickAction(
+                    engine::Action::From(engine::Guard(this, [this, i] { ClickAchieveItem(i); })));
             }
         }
         isFirst = true;
@@ -137,9 +137,10 @@ void AT_IssueTask_LHDG_HB::ChangeSprite(int index) {
 }
 
 void AT_IssueTask_LHDG_HB::InitPeopleChat() {
-    for (int i = 0; i < static_cast<int>(ATelements.size()) && i < static_cast<int>(chatInfo.size());
-         ++i)
-        if (AT_TaskItem* figure = ItemAt(i)) figure->Init_Chat(true, chatInfo[static_cast<size_t>(i)]);
+    for (int i = 0;
+         i < static_cast<int>(ATelements.size()) && i < static_cast<int>(chatInfo.size()); ++i)
+        if (AT_TaskItem* figure = ItemAt(i))
+            figure->Init_Chat(true, chatInfo[static_cast<size_t>(i)]);
 }
 
 void AT_IssueTask_LHDG_HB::TaskManualFail() {

@@ -92,15 +92,16 @@ AT_IssueTask_NJSHT_HB::Deal AT_IssueTask_NJSHT_HB::DealTable(int customers, int 
     if (!wanted.empty() && places > 0) {
         for (int n = 0; n < 2; ++n) {
             const int j = draw(places);
-            d.table[static_cast<size_t>(j)] = wanted[static_cast<size_t>(draw(static_cast<int>(wanted.size())))];
+            d.table[static_cast<size_t>(j)] =
+                wanted[static_cast<size_t>(draw(static_cast<int>(wanted.size())))];
         }
     }
     // A customer whose dish lies nowhere could never be served: the dish
     // takes a place of one nobody ordered, else of one that lies twice.
     for (int k : d.orders) {
         if (Has(d.table, k)) continue;
-        auto spare = std::find_if(d.table.begin(), d.table.end(),
-                                  [&](int t) { return !Has(d.orders, t); });
+        auto spare =
+            std::find_if(d.table.begin(), d.table.end(), [&](int t) { return !Has(d.orders, t); });
         if (spare == d.table.end())
             spare = std::find_if(d.table.begin(), d.table.end(), [&](int t) {
                 return std::count(d.table.begin(), d.table.end(), t) > 1;
@@ -299,8 +300,8 @@ void AT_IssueTask_NJSHT_HB::InitPeopleChat() {
     auto talk = [](AT_TaskItem* person) {
         ::ElementContent* content = person ? person->ElementContent() : nullptr;
         if (content)
-            content->SetL_ClickAction(engine::Action::Bind(static_cast<ChatElement*>(person),
-                                                           &ChatElement::ClickChat));
+            content->SetL_ClickAction(
+                engine::Action::Bind(static_cast<ChatElement*>(person), &ChatElement::ClickChat));
     };
     for (int i = 0; i < static_cast<int>(ATelements.size()); ++i) talk(ItemAt(i));
     talk(spePeople.Get());

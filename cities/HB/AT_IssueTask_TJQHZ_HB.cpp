@@ -17,14 +17,15 @@ void AT_IssueTask_TJQHZ_HB::Describe(engine::Fields<AT_IssueTask_TJQHZ_HB>& f) {
     f.Base<AT_IssueTask>();
 }
 
-const std::vector<std::vector<int>> AT_IssueTask_TJQHZ_HB::kGroups = {{0, 1}, {2}, {3},
+const std::vector<std::vector<int>> AT_IssueTask_TJQHZ_HB::kGroups = {{0, 1}, {2},    {3},
                                                                       {4},    {5, 6}, {7}};
 
 namespace {
 
 std::vector<int> GroupSizes() {
     std::vector<int> sizes;
-    for (const auto& g : AT_IssueTask_TJQHZ_HB::kGroups) sizes.push_back(static_cast<int>(g.size()));
+    for (const auto& g : AT_IssueTask_TJQHZ_HB::kGroups)
+        sizes.push_back(static_cast<int>(g.size()));
     return sizes;
 }
 
@@ -57,8 +58,7 @@ void AT_IssueTask_TJQHZ_HB::ClickAchieveItem(int i) {
     if (!InGroup(nowPos, i)) {
         losing_ = true;
         ShowPanelLoseFlow(kWrongText, kAgainText, achievementID,
-                          engine::Guard(this, [this] { Retry(); }),
-                          engine::Guard(this, [this] {
+                          engine::Guard(this, [this] { Retry(); }), engine::Guard(this, [this] {
                               losing_ = false;
                               TaskManualFail();
                           }));
@@ -81,8 +81,9 @@ void AT_IssueTask_TJQHZ_HB::ClickAchieveItem(int i) {
         bubble->FlashChatStr(triggerChatStr, GetChatStr(), true);
     if (isEleShowEffect) item->ShowEffect();
     engine::Handle<AT_TaskItem> found(item);
-    PXUtils::TimeTween(kHideAfter, {}, [found] { nodesteps::SetShown(found.Get(), false); })
-        .SetTarget(this);
+    PXUtils::TimeTween(kHideAfter, {}, [found] {
+        nodesteps::SetShown(found.Get(), false);
+    }).SetTarget(this);
     if (setCount == 0 || nowCount != setCount) return;
     engine::Node* anchor = item->ChatPos();
     const engine::Vec3 at = anchor ? anchor->Position() : item->GetNode()->Position();

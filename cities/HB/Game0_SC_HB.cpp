@@ -94,7 +94,8 @@ void Game0_SC_HB::ShowKey(int place, int key) {
 }
 
 void Game0_SC_HB::ClickButton(int index) {
-    if (!IsOpen() || !keysOn_ || isCompleted || nowPos >= static_cast<int>(theAnswer.size())) return;
+    if (!IsOpen() || !keysOn_ || isCompleted || nowPos >= static_cast<int>(theAnswer.size()))
+        return;
     ShowKey(nowPos, index);
     SetShown(nodesteps::At(numbers, nowPos), true);
     result.push_back(index);
@@ -106,8 +107,8 @@ void Game0_SC_HB::IsRight(int index) {
     if (index < 0 || index >= static_cast<int>(result.size())) return;
     if (result[static_cast<size_t>(index)] != theAnswer[static_cast<size_t>(index)]) {
         CloseButton();
-        ShowPanelLoseFlow(kWrongText, kAgainText, Slot(), engine::Guard(this, [this] { GameAgain(); }),
-                          engine::Guard(this, [this] {
+        ShowPanelLoseFlow(kWrongText, kAgainText, Slot(),
+                          engine::Guard(this, [this] { GameAgain(); }), engine::Guard(this, [this] {
                               AT_TaskBase_SC_HB* task = aT_TaskBase_SC_HB.Get();
                               if (task) task->isTriggerTask = false;
                               CloseWindow();
@@ -159,10 +160,12 @@ void Game0_SC_HB::SkipGame() {
         SetShown(nodesteps::At(numbers, i), true);
     }
     isCompleted = true;
-    PXUtils::TimeTween(kSkipCloseDelay, {}, engine::Guard(this, [this] {
-                           CloseWindow();
-                           Solved();
-                       }))
+    PXUtils::TimeTween(kSkipCloseDelay, {},
+                       engine::Guard(this,
+                                     [this] {
+                                         CloseWindow();
+                                         Solved();
+                                     }))
         .SetTarget(this);
 }
 

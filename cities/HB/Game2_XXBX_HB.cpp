@@ -72,9 +72,11 @@ void Game2_XXBX_HB::OpenGameWindow(std::function<void()> action) {
     }
     OfferSkip(CanSkip());
     if (isTriggerTask)
-        PXUtils::TimeTween(kTipsDelay, {}, engine::Guard(this, [this] {
-                               if (isTriggerTask && IsOpen()) SetShown(tips, true);
-                           }))
+        PXUtils::TimeTween(kTipsDelay, {},
+                           engine::Guard(this,
+                                         [this] {
+                                             if (isTriggerTask && IsOpen()) SetShown(tips, true);
+                                         }))
             .SetTarget(this);
 }
 

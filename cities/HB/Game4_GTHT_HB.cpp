@@ -89,8 +89,7 @@ void Game4_GTHT_HB::Win() {
 
 void Game4_GTHT_HB::SkipGame() {
     if (!GameLive()) return;
-    for (auto& h : allCleanBefore)
-        engine::tween::FadeGraphic(h.Get(), kDirtyAlpha, kDirtySeconds);
+    for (auto& h : allCleanBefore) engine::tween::FadeGraphic(h.Get(), kDirtyAlpha, kDirtySeconds);
     for (auto& h : allCleanAfter) engine::tween::FadeGraphic(h.Get(), 1, kCleanSeconds);
     Win();
 }

@@ -26,7 +26,8 @@ void Game5_NJSHT_HB_Food::ClickFood() {
 
 void Game5_NJSHT_HB_Food::ChangeFoodOnDesk(int kind) {
     if (kind >= 0 && kind < static_cast<int>(allFoodImgs.size()))
-        if (engine::Image* img = foodImg.Get()) img->SetSprite(allFoodImgs[static_cast<size_t>(kind)]);
+        if (engine::Image* img = foodImg.Get())
+            img->SetSprite(allFoodImgs[static_cast<size_t>(kind)]);
     id = kind;
 }
 

@@ -16,7 +16,8 @@ void Game5_NJSHT_HB_People::Describe(engine::Fields<Game5_NJSHT_HB_People>& f) {
 
 void Game5_NJSHT_HB_People::ChangeFood(int kind) {
     if (kind >= 0 && kind < static_cast<int>(allFoodSpis.size()))
-        if (engine::Image* img = foodImg.Get()) img->SetSprite(allFoodSpis[static_cast<size_t>(kind)]);
+        if (engine::Image* img = foodImg.Get())
+            img->SetSprite(allFoodSpis[static_cast<size_t>(kind)]);
     id = kind;
 }
 
