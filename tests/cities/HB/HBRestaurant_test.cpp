@@ -29,27 +29,39 @@ TEST(HBRestaurantDeal, OrdersDifferTheTableIsCappedAndEveryOrderLies) {
         List table;
     };
     const std::vector<Case> cases = {
-        {"a fifth of a kind takes the kind below (0 the kind 1); scarce orders reinforced", 2, 8,
+        {"a fifth of a kind takes the kind below (0 the kind 1); scarce orders reinforced",
+         2,
+         8,
          {0, 0, /*table*/ 0, 0, 0, 0, 0, 3, 3, 3, /*twice*/ 7, 0, 6, 0},
          {0, 1},
          {0, 0, 0, 0, 1, 3, 1, 1}},
-        {"the kind below is taken even when it lies four times", 1, 10,
+        {"the kind below is taken even when it lies four times",
+         1,
+         10,
          {5, /*table*/ 1, 1, 1, 1, 2, 2, 2, 2, 2, 4, /*twice*/ 0, 0, 9, 0},
          {5},
          {5, 1, 1, 1, 2, 2, 2, 2, 1, 5}},
-        {"one customer's dish is reinforced however often it lies", 1, 8,
+        {"one customer's dish is reinforced however often it lies",
+         1,
+         8,
          {2, /*table*/ 2, 2, 3, 3, 4, 4, 5, 5, /*twice*/ 4, 0, 6, 0},
          {2},
          {2, 2, 3, 3, 2, 4, 2, 5}},
-        {"an order the reinforcement covered up takes an unordered dish's place", 2, 8,
+        {"an order the reinforcement covered up takes an unordered dish's place",
+         2,
+         8,
          {0, 0, /*table*/ 0, 0, 3, 3, 4, 4, 5, 5, /*twice*/ 0, 0, 1, 0},
          {0, 1},
          {1, 1, 0, 3, 4, 4, 5, 5}},
-        {"with every dish ordered it takes a doubled one's place", 5, 8,
+        {"with every dish ordered it takes a doubled one's place",
+         5,
+         8,
          {0, 0, 0, 0, 0, /*table*/ 0, 0, 1, 1, 2, 2, 3, 3, /*twice*/ 1, 0, 0, 0},
          {0, 1, 2, 3, 4},
          {0, 4, 1, 1, 2, 2, 3, 3}},
-        {"no scarce order: nothing reinforced", 2, 8,
+        {"no scarce order: nothing reinforced",
+         2,
+         8,
          {0, 0, /*table*/ 0, 0, 1, 1, 3, 3, 4, 4},
          {0, 1},
          {0, 0, 1, 1, 3, 3, 4, 4}},
@@ -88,9 +100,7 @@ TEST(HBRestaurantDeal, EverySeededDealCanBeWon) {
 class HBRestaurantTest : public hbscene::HBSceneTest {
 protected:
     AT_IssueTask_NJSHT_HB* Task() { return Get<AT_IssueTask_NJSHT_HB>(TaskPath(5)); }
-    Game5_NJSHT_HB* Panel() {
-        return Get<Game5_NJSHT_HB>(hbscene::kPanels + "Game5_NJSHT_HB");
-    }
+    Game5_NJSHT_HB* Panel() { return Get<Game5_NJSHT_HB>(hbscene::kPanels + "Game5_NJSHT_HB"); }
     static std::string Dish(size_t i) { return kRestaurant + "desk/dish_" + std::to_string(i); }
     static std::string Giver() { return kRestaurant + "giver_5"; }
     void Give() {
