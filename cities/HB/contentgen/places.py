@@ -13,7 +13,7 @@ def giver(slot):
     return (GIVER_X[slot], GIVER_Y)
 
 
-# Row y -3: the panels' openers, the chain's persons; their souvenirs below.
+# Row y -3: the panels' openers; their souvenirs below.
 RESTAURANT = (-14, -3)
 HOTEL = (-11, -3)
 ROOMS = (-8, -3)
@@ -22,10 +22,13 @@ SOUVENIR_0 = (-10, -4.4)   # the keypad's, shown in the place
 SOUVENIR_2 = (-5, -4.4)    # the grid's
 # The panel givers' souvenirs: held out in their reward bubbles.
 PANEL_SOUVENIRS = {4: (-8, -1.6), 5: (-14, -1.6), 6: (-11, -1.6)}
-PERSONS = [(1.5, -3.2), (4.5, -3.2), (7.5, -3.2)]                  # slot 7
 
-# Row y -0.9: the lighting figures (slot 1).
-FIGURES = [(2, -0.9), (3.5, -0.9), (5, -0.9), (6.5, -0.9)]
+# The lighting figures (slot 1), close together: a view zoomed in by an
+# opened panel still shows all four.
+FIGURES = [(2.5, -1.0), (3.7, -1.0), (2.5, -2.6), (3.7, -2.6)]
+
+# Row y 5.6, below the passers-by: the chain's persons (slot 7).
+PERSONS = [(9, 5.6), (11.5, 5.6), (13.8, 5.6)]
 
 # Row y 2.4: the ordered find's items (slot 3).
 ORDERED = [(-11, 2.4), (-9.5, 2.4), (-8, 2.4), (-4, 2.4), (-2.5, 2.4), (-1, 2.4),

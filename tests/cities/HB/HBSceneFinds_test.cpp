@@ -84,8 +84,7 @@ TEST_F(HBLightingTest, ARightTapGivesOneSecondAndTenPutOutWin) {
     ASSERT_TRUE(Success()->IsOpen());
     ASSERT_TRUE(StepUntil([&] { return Task()->isTaskEnd; }, 5));
     for (int i = 0; i < L::kFigures; ++i)
-        EXPECT_EQ(Task()->players[static_cast<size_t>(i)]->sprite,
-                  Task()->playerSpis[L::kUnlit]);
+        EXPECT_EQ(Task()->players[static_cast<size_t>(i)]->sprite, Task()->playerSpis[L::kUnlit]);
     TakeReward(1);
     EXPECT_TRUE(Taken(1));
 }
