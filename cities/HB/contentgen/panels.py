@@ -70,7 +70,8 @@ def _panel_person(ctx, key, type_, fields, x, y, sprite, extra_comps=(), extra_m
 
 CUSTOMER_XS = [-240, -120, 0, 120, 240]
 CUSTOMER_LINES = ["我饿了。", "闻着真香。", "老板，点菜！", "快点上菜吧。", "我要吃家乡菜。"]
-DISH_AT = [(x, y) for y in (-125, -215) for x in (-225, -75, 75, 225)]
+DESK_Y = -200
+DISH_AT = [(x, y) for y in (DESK_Y + 45, DESK_Y - 45) for x in (-225, -75, 75, 225)]
 
 
 def restaurant_nodes(ctx):
@@ -91,18 +92,18 @@ def _customer(ctx, c):
     bubble = cityparts.image(ctx, key + "/paopao", "paopao", pa.BUBBLE, at(0, 0, 80, 80),
                              children=[food])
     bubble["scale"] = [0, 0, 1]
-    holder = ui("order", None, [bubble], rect=at(0, 105, 80, 80))
+    holder = ui("order", None, [bubble], rect=at(0, 95, 80, 80))
     people = {"type": "Game5_NJSHT_HB_People", "id": ctx.id(key + "/people"), "fields": {
         "foodImg": ctx.ref(key + "/food"), "allFoodSpis": list(pa.DISH),
         "paopao": ctx.ref(key + "/paopao#node"), "aT_IssueTask_NJSHT_HB": ctx.ref("task_5")}}
     return _panel_person(ctx, key, "AT_TaskItem", config.item_fields("顾客", CUSTOMER_LINES[c]),
-                         CUSTOMER_XS[c], 40, pa.CUSTOMERS[c], [people], [holder])
+                         CUSTOMER_XS[c], 0, pa.CUSTOMERS[c], [people], [holder])
 
 
 def _dish(ctx, i):
     key = f"tc_5/dish_{i}"
     x, y = DISH_AT[i]
-    node = cityparts.button(ctx, key, f"dish_{i}", at(x + 0, y + 170, 100, 84),
+    node = cityparts.button(ctx, key, f"dish_{i}", at(x, y - DESK_Y, 100, 84),
                             sprite=pa.DISH[0], target=ctx.ref(key + "/food"), method="ClickFood")
     node["components"].append({"type": "Game5_NJSHT_HB_Food", "id": ctx.id(key + "/food"),
                                "fields": {
@@ -115,11 +116,11 @@ def _dish(ctx, i):
 def restaurant_panel(ctx):
     key = "tc_5"
     dishes = [_dish(ctx, i) for i in range(len(DISH_AT))]
-    desk = cityparts.image(ctx, key + "/desk", "desk", pa.TABLE, at(0, -170, 640, 240),
+    desk = cityparts.image(ctx, key + "/desk", "desk", pa.TABLE, at(0, DESK_Y, 640, 230),
                            children=dishes)
     host = _panel_person(ctx, "host_5", "AT_TaskItem",
-                         config.item_fields("老板娘", "今天的菜都很新鲜！"), 250, 190, pa.HOST)
-    kids = [_title("饭店"), LAYOUT.panel_giver(ctx, 5, -250, 190), host]
+                         config.item_fields("老板娘", "今天的菜都很新鲜！"), 250, 230, pa.HOST)
+    kids = [_title("饭店"), LAYOUT.panel_giver(ctx, 5, -130, 230), host]
     kids += [_customer(ctx, c) for c in range(5)] + [desk]
     return LAYOUT.panel_shell(ctx, key, "Game5_NJSHT_HB", {
         "gameID": 5, "aT_IssueTask_NJSHT_HB": ctx.ref("task_5")}, kids, tap_elements=True)
