@@ -1,42 +1,5 @@
 #include "cities/TJ/SpeakingItem_TJ.h"
 
-#include "engine/core/Guard.h"
-#include "engine/core/Node.h"
-#include "level/LevelSceneMananger.h"
-#include "level/chat/NormalChatModel.h"
-#include "level/chat/TimedBubble.h"
-
 void SpeakingItem_TJ::Describe(engine::Fields<SpeakingItem_TJ>& f) {
-    f.Base<AT_TaskItem_Colored>();
-    f.Field("colorIndex", &SpeakingItem_TJ::colorIndex);
-}
-
-void SpeakingItem_TJ::ClickChat() {
-    if (isShowingChat) return;
-    LevelSceneMananger* level = LevelSceneMananger::Instance();
-    engine::Node* top = level ? level->ChatModelTopTran() : nullptr;
-    timedbubble::Look look;
-    look.holdSeconds = kSpeakSeconds;
-    look.colorType = colorIndex;
-    look.offset = BubbleOffset();
-    look.top = top && top->ActiveInHierarchy();
-    engine::Node* anchor = ChatPos();
-    isShowingChat = true;
-    // A bubble closed early ends later than the next one starts: only the
-    // showing one's end lets the item speak again.
-    const int showing = ++shows_;
-    NormalChatModel* bubble = timedbubble::Show(anchor ? anchor->Position() : GetNode()->Position(),
-                                                chatStr, look, engine::Guard(this, [this, showing] {
-                                                    if (showing != shows_) return;
-                                                    isShowingChat = false;
-                                                    nomalChat = nullptr;
-                                                }));
-    if (showing == shows_ && isShowingChat) nomalChat = bubble;
-}
-
-void SpeakingItem_TJ::CloseChat() {
-    if (NormalChatModel* bubble = nomalChat.Get()) bubble->EndChat();
-    nomalChat = nullptr;
-    isShowingChat = false;
-    ++shows_;
+    f.Base<AT_TaskItem_Speaking>();
 }
