@@ -72,7 +72,8 @@ void AT_IssueTask_HM_AH::TaskTimeOut() {
     // The bar slot has shown the failure and freed itself; the task stays given.
     if (IsTaskOver()) return;
     if (BaseGamePanel* p = tC_Game3_HM_AH.Get()) p->OnTaskTimeOut();
-    ShowPanelLoseFlow(kFailText, kAgainText, achievementID, engine::Guard(this, [this] { Retry(); }),
+    ShowPanelLoseFlow(kFailText, kAgainText, achievementID,
+                      engine::Guard(this, [this] { Retry(); }),
                       engine::Guard(this, [this] { GiveUp(); }));
 }
 

@@ -47,7 +47,9 @@ void AT_IssueTask_LAGP_AH::PlayEffect(int index) {
     tw::KillTweens(effect);
     effect->SetActive(true);
     effect->SetLocalScale({0.2f, 0.2f, 1});
-    tw::ScaleTo(effect, 1.0f, 0.4f).OnComplete(engine::Guard(effect, [effect] { effect->SetActive(false); }));
+    tw::ScaleTo(effect, 1.0f, 0.4f).OnComplete(engine::Guard(effect, [effect] {
+        effect->SetActive(false);
+    }));
 }
 
 void AT_IssueTask_LAGP_AH::ClickTrigger(int index) {
@@ -55,14 +57,17 @@ void AT_IssueTask_LAGP_AH::ClickTrigger(int index) {
     PlayEffect(index);
     if (engine::Random::Int(0, kChance) != 0) return;
     if (::ElementContent* spot = nodesteps::At(trigers, index)) spot->SetClickState(false);
-    PXUtils::TimeTween(kRevealSeconds, {}, engine::Guard(this, [this, index] {
-                           AT_TaskItem* item = ItemAt(index);
-                           if (!item || !IsTaskLive()) return;
-                           nodesteps::SetShown(item, true);
-                           item->isShowTipsEffect = true;
-                           if (LevelSceneMananger* level = LevelSceneMananger::Instance())
-                               level->OpenFindEffect(achievementID);
-                       }))
+    PXUtils::TimeTween(
+        kRevealSeconds, {},
+        engine::Guard(this,
+                      [this, index] {
+                          AT_TaskItem* item = ItemAt(index);
+                          if (!item || !IsTaskLive()) return;
+                          nodesteps::SetShown(item, true);
+                          item->isShowTipsEffect = true;
+                          if (LevelSceneMananger* level = LevelSceneMananger::Instance())
+                              level->OpenFindEffect(achievementID);
+                      }))
         .SetTarget(this);
 }
 

@@ -54,15 +54,21 @@ void AT_IssueTask_LSG_AH::Speak(int i) {
 void AT_IssueTask_LSG_AH::ShowChat() {
     if (!IsGameLive()) return;
     Speak(0);
-    PXUtils::TimeTween(kRuleGap, {}, engine::Guard(this, [this] {
-                           if (!IsGameLive()) return;
-                           Speak(1);
-                           PXUtils::TimeTween(kRuleGap, {}, engine::Guard(this, [this] {
-                                                  if (!IsGameLive()) return;
-                                                  if (BaseGamePanel* p = GamePanel()) p->OnTaskArmed(*this);
-                                              }))
-                               .SetTarget(this);
-                       }))
+    PXUtils::TimeTween(kRuleGap, {},
+                       engine::Guard(this,
+                                     [this] {
+                                         if (!IsGameLive()) return;
+                                         Speak(1);
+                                         PXUtils::TimeTween(
+                                             kRuleGap, {},
+                                             engine::Guard(this,
+                                                           [this] {
+                                                               if (!IsGameLive()) return;
+                                                               if (BaseGamePanel* p = GamePanel())
+                                                                   p->OnTaskArmed(*this);
+                                                           }))
+                                             .SetTarget(this);
+                                     }))
         .SetTarget(this);
 }
 

@@ -20,6 +20,8 @@ void AT_TaskBase_TWWYJ_AH::Describe(engine::Fields<AT_TaskBase_TWWYJ_AH>& f) {
     f.Field("trigger", &T::trigger);
     f.Field("task", &T::task);
     f.Field("panel", &T::panel);
+    // Drawn at each game; listed so that a scripted run can see them.
+    f.Field("boomList", &T::boomList);
 }
 
 AT_TaskBase_TWWYJ_AH::AT_TaskBase_TWWYJ_AH() = default;
@@ -43,10 +45,18 @@ std::vector<int> AT_TaskBase_TWWYJ_AH::Neighbours(int id) {
     // Rows 0 and 1 lean one way, rows 2 and 3 the other (the hexagonal packing).
     std::vector<std::pair<int, int>> around;
     switch (r) {
-    case 0: around = {{0, c - 1}, {0, c + 1}, {1, c}, {1, c + 1}}; break;
-    case 1: around = {{0, c - 1}, {0, c}, {1, c - 1}, {1, c + 1}, {2, c}, {2, c + 1}}; break;
-    case 2: around = {{1, c - 1}, {1, c}, {2, c - 1}, {2, c + 1}, {3, c - 1}, {3, c}}; break;
-    default: around = {{2, c}, {2, c + 1}, {3, c - 1}, {3, c + 1}}; break;
+        case 0:
+            around = {{0, c - 1}, {0, c + 1}, {1, c}, {1, c + 1}};
+            break;
+        case 1:
+            around = {{0, c - 1}, {0, c}, {1, c - 1}, {1, c + 1}, {2, c}, {2, c + 1}};
+            break;
+        case 2:
+            around = {{1, c - 1}, {1, c}, {2, c - 1}, {2, c + 1}, {3, c - 1}, {3, c}};
+            break;
+        default:
+            around = {{2, c}, {2, c + 1}, {3, c - 1}, {3, c + 1}};
+            break;
     }
     for (const auto& at : around) {
         auto it = std::find(pos.begin(), pos.end(), at);
@@ -106,10 +116,12 @@ void AT_TaskBase_TWWYJ_AH::ClickChip(int index) {
     if (std::find(boomList.begin(), boomList.end(), index) != boomList.end()) {
         ChangeBtnState(false);
         chip->ShowWarnMark();
-        ShowPanelLoseFlow(kFailText, kAgainText, achievementID, engine::Guard(this, [this] {
-                              InitGame();
-                              ChangeBtnState(true);
-                          }),
+        ShowPanelLoseFlow(kFailText, kAgainText, achievementID,
+                          engine::Guard(this,
+                                        [this] {
+                                            InitGame();
+                                            ChangeBtnState(true);
+                                        }),
                           engine::Guard(this, [this] {
                               // Over for this visit; the task is not failed.
                               haveWin = true;

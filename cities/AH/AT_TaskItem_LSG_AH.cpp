@@ -18,8 +18,8 @@ void AT_TaskItem_LSG_AH::ClickChat() {
     look.lineLength = strLimit;
     look.top = true;
     engine::Node* anchor = ChatPos();
-    nomalChat = timedbubble::Show(anchor ? anchor->Position() : GetNode()->Position(), chatStr, look,
-                                  engine::Guard(this, [this] { OnChatEnd(); }));
+    nomalChat = timedbubble::Show(anchor ? anchor->Position() : GetNode()->Position(), chatStr,
+                                  look, engine::Guard(this, [this] { OnChatEnd(); }));
 }
 
 void AT_TaskItem_LSG_AH::CloseChat() {

@@ -102,7 +102,8 @@ void TC_Game0_WFSP_AH::Z_OnCLick(int index) {
     if ((g && !g->Interactable()) || TaskOver()) return;
     SetGroupInput(false);
     const bool right = IsRight(turn, index);
-    if (engine::Image* img = nodesteps::At(img_Infos, index)) img->SetColor(right ? kRight : kWrong);
+    if (engine::Image* img = nodesteps::At(img_Infos, index))
+        img->SetColor(right ? kRight : kWrong);
     if (!right) {
         GameFail();
         return;

@@ -73,7 +73,8 @@ void TC_Game12_LSG_AH::ResetGame() {
     for (int g = 0; g < 3; ++g) {
         freeLists[static_cast<size_t>(g)].clear();
         for (auto& h : Group(g))
-            if (TC_Game12_LSG_Button_AH* b = h.Get()) freeLists[static_cast<size_t>(g)].push_back(b);
+            if (TC_Game12_LSG_Button_AH* b = h.Get())
+                freeLists[static_cast<size_t>(g)].push_back(b);
     }
 }
 
@@ -195,11 +196,13 @@ void TC_Game12_LSG_AH::AddError() {
 void TC_Game12_LSG_AH::Lose() {
     isStart = false;
     HideAll();
-    ShowPanelLoseFlow(kFailText, kAgainText, TaskSlot(), engine::Guard(this, [this] {
-                          if (!CanSkip()) return;
-                          ResetGame();
-                          GameStart();
-                      }),
+    ShowPanelLoseFlow(kFailText, kAgainText, TaskSlot(),
+                      engine::Guard(this,
+                                    [this] {
+                                        if (!CanSkip()) return;
+                                        ResetGame();
+                                        GameStart();
+                                    }),
                       engine::Guard(this, [this] {
                           SetTipsAlpha(0);
                           HideSkip();

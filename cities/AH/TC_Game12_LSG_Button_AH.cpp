@@ -43,11 +43,13 @@ void TC_Game12_LSG_Button_AH::ShowButton() {
     tw::KillTweens(n);
     showing_ = true;
     live_ = false;
-    tw::ScaleTo(n, 1.1f, kPopSeconds).SetEase(engine::Ease::OutBack).OnComplete(engine::Guard(this, [this] {
-        SetTakesTaps(true);
-        live_ = true;
-        left_ = keepTime;
-    }));
+    tw::ScaleTo(n, 1.1f, kPopSeconds)
+        .SetEase(engine::Ease::OutBack)
+        .OnComplete(engine::Guard(this, [this] {
+            SetTakesTaps(true);
+            live_ = true;
+            left_ = keepTime;
+        }));
 }
 
 void TC_Game12_LSG_Button_AH::OnUpdate() {

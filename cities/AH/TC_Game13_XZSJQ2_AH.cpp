@@ -50,11 +50,20 @@ engine::Vec3 TC_Game13_XZSJQ2_AH::LatticePosition(int piece, Cell cell) {
 TC_Game13_XZSJQ2_AH::Cell TC_Game13_XZSJQ2_AH::Moved(Cell cell, int dir) {
     auto [x, y] = cell;
     switch (dir) {
-    case 0: y = y > 0 ? y - 1 : y; break;
-    case 1: x = x > 0 ? x - 1 : x; break;
-    case 2: y = y < kSize - 1 ? y + 1 : y; break;
-    case 3: x = x < kSize - 1 ? x + 1 : x; break;
-    default: break;
+        case 0:
+            y = y > 0 ? y - 1 : y;
+            break;
+        case 1:
+            x = x > 0 ? x - 1 : x;
+            break;
+        case 2:
+            y = y < kSize - 1 ? y + 1 : y;
+            break;
+        case 3:
+            x = x < kSize - 1 ? x + 1 : x;
+            break;
+        default:
+            break;
     }
     return {x, y};
 }
@@ -105,7 +114,9 @@ void TC_Game13_XZSJQ2_AH::ClickDirection(int dir) {
     if (solved_ || !Live()) return;
     if (engine::Button* b = nodesteps::At(direcBtns, dir)) {
         engine::Node* n = b->GetNode();
-        tw::ScaleTo(n, 0.9f, 0.2f).OnComplete(engine::Guard(b, [n] { n->SetLocalScale({1, 1, 1}); }));
+        tw::ScaleTo(n, 0.9f, 0.2f).OnComplete(engine::Guard(b, [n] {
+            n->SetLocalScale({1, 1, 1});
+        }));
     }
     Cell& cell = teleState[static_cast<size_t>(nowChoose)];
     const Cell next = Moved(cell, dir);
@@ -114,7 +125,8 @@ void TC_Game13_XZSJQ2_AH::ClickDirection(int dir) {
         if (engine::Node* n = nodesteps::At(teles, nowChoose))
             tw::LocalMoveTo(n, LatticePosition(nowChoose, cell), kMoveSeconds);
     }
-    PXUtils::TimeTween(kJudgeDelay, {}, engine::Guard(this, [this] { JudgeWin(); })).SetTarget(this);
+    PXUtils::TimeTween(kJudgeDelay, {}, engine::Guard(this, [this] { JudgeWin(); }))
+        .SetTarget(this);
 }
 
 void TC_Game13_XZSJQ2_AH::JudgeWin() {
@@ -131,11 +143,13 @@ void TC_Game13_XZSJQ2_AH::JudgeWin() {
     if (roundTimes < kPieces - 1) {
         roundTimes += 1;
         nowChoose = roundTimes;
-        PXUtils::TimeTween(0.5f, {}, engine::Guard(this, [this] {
-                               if (!Live()) return;
-                               nodesteps::SetShown(teles, nowChoose, true);
-                               ChangeBtnState(true);
-                           }))
+        PXUtils::TimeTween(0.5f, {},
+                           engine::Guard(this,
+                                         [this] {
+                                             if (!Live()) return;
+                                             nodesteps::SetShown(teles, nowChoose, true);
+                                             ChangeBtnState(true);
+                                         }))
             .SetTarget(this);
         return;
     }
@@ -149,16 +163,17 @@ void TC_Game13_XZSJQ2_AH::Succeed() {
     panelsteps::ShowWin(t ? t->achievementID : 13, engine::Guard(this, [this] {
                             nodesteps::SetShown(closeButton, false);
                             CloseWindow();
-                            if (AT_IssueTask_XZSJQ_AH* done = task.Get(); done && !done->IsTaskOver())
+                            if (AT_IssueTask_XZSJQ_AH* done = task.Get();
+                                done && !done->IsTaskOver())
                                 done->CompleteTask({0, 0, 0});
                         }));
 }
 
 void TC_Game13_XZSJQ2_AH::OnClickSkipButton() {
     AT_IssueTask_XZSJQ_AH* t = task.Get();
-    TapSkipButton(*this, skipRules_, panelsteps::SkipAdvID(t ? t->achievementID : 13),
-                  skipButton.Get(), [this] { return !solved_ && Live(); },
-                  engine::Guard(this, [this] { SkipGame(); }));
+    TapSkipButton(
+        *this, skipRules_, panelsteps::SkipAdvID(t ? t->achievementID : 13), skipButton.Get(),
+        [this] { return !solved_ && Live(); }, engine::Guard(this, [this] { SkipGame(); }));
 }
 
 void TC_Game13_XZSJQ2_AH::SkipGame() {
@@ -172,16 +187,19 @@ void TC_Game13_XZSJQ2_AH::SkipGame() {
         teleState[static_cast<size_t>(i)] = Target(i);
         tw::LocalMoveTo(n, LatticePosition(i, Target(i)), 1.0f);
     }
-    PXUtils::TimeTween(1.0f, {}, engine::Guard(this, [this] {
-                           AT_IssueTask_XZSJQ_AH* t = task.Get();
-                           panelsteps::ShowWin(t ? t->achievementID : 13, engine::Guard(this, [this] {
-                                                   CloseWindow();
-                                                   nodesteps::SetShown(closeButton, false);
-                                                   if (AT_IssueTask_XZSJQ_AH* done = task.Get();
-                                                       done && !done->IsTaskOver())
-                                                       done->CompleteTask({0, 0, 0});
-                                               }));
-                       }))
+    PXUtils::TimeTween(1.0f, {},
+                       engine::Guard(this,
+                                     [this] {
+                                         AT_IssueTask_XZSJQ_AH* t = task.Get();
+                                         panelsteps::ShowWin(
+                                             t ? t->achievementID : 13, engine::Guard(this, [this] {
+                                                 CloseWindow();
+                                                 nodesteps::SetShown(closeButton, false);
+                                                 if (AT_IssueTask_XZSJQ_AH* done = task.Get();
+                                                     done && !done->IsTaskOver())
+                                                     done->CompleteTask({0, 0, 0});
+                                             }));
+                                     }))
         .SetTarget(this);
 }
 

@@ -66,7 +66,8 @@ void TC_Game14_YKSPZ_AH::InitGame() {
     for (int i = 0; i < static_cast<int>(leaves.size()); ++i) {
         TC_Game14_YKSPZ_Leave_AH* tile = leaves[static_cast<size_t>(i)].Get();
         startPos.push_back(tile ? tile->GetNode()->LocalPosition() : engine::Vec3{});
-        startList.push_back(tile ? tile->childNodes : std::vector<engine::Handle<TC_Game14_YKSPZ_Leave_AH>>{});
+        startList.push_back(tile ? tile->childNodes
+                                 : std::vector<engine::Handle<TC_Game14_YKSPZ_Leave_AH>>{});
         if (!tile) continue;
         tile->InitLeave(i % 3, i, engine::Guard(this, [this, i] { ClickLeave(i); }));
         tile->SetTakesTaps(true);
@@ -89,12 +90,14 @@ void TC_Game14_YKSPZ_AH::ClickLeave(int tileId) {
     tile->ClickSuccess();
     if (nowIndex == 3) {
         nowIndex = 0;
-        PXUtils::TimeTween(0.5f, {}, engine::Guard(this, [this] {
-                               for (int k = 0; k < 3 && !leaveList.empty(); ++k) {
-                                   leaveList.front()->HideLeave();
-                                   leaveList.erase(leaveList.begin());
-                               }
-                           }))
+        PXUtils::TimeTween(0.5f, {},
+                           engine::Guard(this,
+                                         [this] {
+                                             for (int k = 0; k < 3 && !leaveList.empty(); ++k) {
+                                                 leaveList.front()->HideLeave();
+                                                 leaveList.erase(leaveList.begin());
+                                             }
+                                         }))
             .SetTarget(this);
     }
     RemoveNode(tileId);

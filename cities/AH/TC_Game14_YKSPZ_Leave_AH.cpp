@@ -24,7 +24,8 @@ void TC_Game14_YKSPZ_Leave_AH::InitLeave(int kind, int tileId, std::function<voi
 }
 
 bool TC_Game14_YKSPZ_Leave_AH::IsBeCover() const {
-    return std::any_of(childNodes.begin(), childNodes.end(), [](const auto& h) { return h.Get() != nullptr; });
+    return std::any_of(childNodes.begin(), childNodes.end(),
+                       [](const auto& h) { return h.Get() != nullptr; });
 }
 
 void TC_Game14_YKSPZ_Leave_AH::SetTakesTaps(bool on) {
@@ -33,7 +34,8 @@ void TC_Game14_YKSPZ_Leave_AH::SetTakesTaps(bool on) {
 
 void TC_Game14_YKSPZ_Leave_AH::ClickSuccess() {
     SetTakesTaps(false);
-    if (engine::Image* img = leaveImg.Get()) engine::tween::LocalMoveY(img->GetNode(), dropDistance, 0.5f);
+    if (engine::Image* img = leaveImg.Get())
+        engine::tween::LocalMoveY(img->GetNode(), dropDistance, 0.5f);
 }
 
 void TC_Game14_YKSPZ_Leave_AH::RemoveTargetNode(const TC_Game14_YKSPZ_Leave_AH* tile) {

@@ -130,7 +130,8 @@ void TC_Game1_XZ_AH::StartGame() {
     const float length = BarLength(roundTimes);
     panelsteps::StartCountdown(0, engine::Guard(this, [this, length] {
                                    if (!TaskLive()) return;
-                                   if (engine::Image* bar = progress.Get()) bar->SetFillAmount(length);
+                                   if (engine::Image* bar = progress.Get())
+                                       bar->SetFillAmount(length);
                                    SetTargetsShown(true);
                                    ahsteps::SetPressable(allbtns, true);
                                    isStart = true;
@@ -145,7 +146,8 @@ void TC_Game1_XZ_AH::OnUpdate() {
         return;
     }
     engine::Image* bar = progress.Get();
-    const float left = (bar ? bar->FillAmount() : 0) - engine::Time::DeltaTime() * progressMoveSpeed;
+    const float left =
+        (bar ? bar->FillAmount() : 0) - engine::Time::DeltaTime() * progressMoveSpeed;
     if (bar) bar->SetFillAmount(left);
     if (left <= 0) {
         isStart = false;
@@ -157,7 +159,9 @@ void TC_Game1_XZ_AH::ClickButton(int index) {
     if (!isStart || !TaskLive()) return;
     if (engine::Image* pic = nodesteps::At(buttonImgs, index)) {
         engine::Node* n = pic->GetNode();
-        tw::ScaleTo(n, 0.8f, 0.1f).OnComplete(engine::Guard(pic, [n] { n->SetLocalScale({1, 1, 1}); }));
+        tw::ScaleTo(n, 0.8f, 0.1f).OnComplete(engine::Guard(pic, [n] {
+            n->SetLocalScale({1, 1, 1});
+        }));
     }
     if (index != rightList[static_cast<size_t>(nowPos)]) {
         isStart = false;
@@ -168,7 +172,9 @@ void TC_Game1_XZ_AH::ClickButton(int index) {
     if (engine::Image* img = nodesteps::At(targets, t)) {
         ShowTarget(t, sucSpis);
         engine::Node* n = img->GetNode();
-        tw::ScaleTo(n, 0.95f, 0.1f).OnComplete(engine::Guard(img, [n] { n->SetLocalScale({0.65f, 0.65f, 1}); }));
+        tw::ScaleTo(n, 0.95f, 0.1f).OnComplete(engine::Guard(img, [n] {
+            n->SetLocalScale({0.65f, 0.65f, 1});
+        }));
     }
     if (nowPos < kTargets) return;
     isStart = false;
@@ -176,27 +182,30 @@ void TC_Game1_XZ_AH::ClickButton(int index) {
     nowPos = 0;
     roundTimes += 1;
     HideSkip();
-    PXUtils::TimeTween(0.5f, {}, engine::Guard(this, [this] {
-                           if (!TaskLive()) return;
-                           SetTargetsShown(false);
-                           InitRightList();
-                           if (roundTimes != kRounds) {
-                               StartGame();
-                               return;
-                           }
-                           panelsteps::ShowWin(TaskSlot(), engine::Guard(this, [this] {
-                                                   ahsteps::SetPressable(allbtns, false);
-                                                   CompletePanelTask();
-                                                   CloseWindow();
-                                               }));
-                       }))
+    PXUtils::TimeTween(0.5f, {},
+                       engine::Guard(this,
+                                     [this] {
+                                         if (!TaskLive()) return;
+                                         SetTargetsShown(false);
+                                         InitRightList();
+                                         if (roundTimes != kRounds) {
+                                             StartGame();
+                                             return;
+                                         }
+                                         panelsteps::ShowWin(
+                                             TaskSlot(), engine::Guard(this, [this] {
+                                                 ahsteps::SetPressable(allbtns, false);
+                                                 CompletePanelTask();
+                                                 CloseWindow();
+                                             }));
+                                     }))
         .SetTarget(this);
 }
 
 void TC_Game1_XZ_AH::Lose() {
     HideSkip();
-    ShowPanelLoseFlow(kFailText, kAgainText, TaskSlot(), engine::Guard(this, [this] { GameAgain(); }),
-                      engine::Guard(this, [this] {
+    ShowPanelLoseFlow(kFailText, kAgainText, TaskSlot(),
+                      engine::Guard(this, [this] { GameAgain(); }), engine::Guard(this, [this] {
                           ahsteps::SetPressable(allbtns, false);
                           SetTargetsShown(false);
                           CloseWindow();
@@ -220,12 +229,15 @@ void TC_Game1_XZ_AH::SkipGame() {
     roundTimes = kRounds;
     ahsteps::SetPressable(allbtns, false);
     for (int i = 0; i < kTargets; ++i) ShowTarget(i, sucSpis);
-    PXUtils::TimeTween(0.5f, {}, engine::Guard(this, [this] {
-                           panelsteps::ShowWin(TaskSlot(), engine::Guard(this, [this] {
-                                                   CloseWindow();
-                                                   CompletePanelTask();
-                                               }));
-                       }))
+    PXUtils::TimeTween(0.5f, {},
+                       engine::Guard(this,
+                                     [this] {
+                                         panelsteps::ShowWin(TaskSlot(),
+                                                             engine::Guard(this, [this] {
+                                                                 CloseWindow();
+                                                                 CompletePanelTask();
+                                                             }));
+                                     }))
         .SetTarget(this);
 }
 

@@ -92,11 +92,13 @@ void TC_Game3_HM_AH::ClickBeatBtn() {
         posing_ = true;
         nodesteps::SetShown(people, 1, true);
         nodesteps::SetShown(people, 0, false);
-        PXUtils::TimeTween(0.1f, {}, engine::Guard(this, [this] {
-                               posing_ = false;
-                               nodesteps::SetShown(people, 0, true);
-                               nodesteps::SetShown(people, 1, false);
-                           }))
+        PXUtils::TimeTween(0.1f, {},
+                           engine::Guard(this,
+                                         [this] {
+                                             posing_ = false;
+                                             nodesteps::SetShown(people, 0, true);
+                                             nodesteps::SetShown(people, 1, false);
+                                         }))
             .SetTarget(this);
     }
     clickTimes += 1;

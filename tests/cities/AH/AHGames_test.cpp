@@ -227,8 +227,8 @@ TEST(AHReaction, TheSpawnIntervalsShortenBelowTwentyAndTenSeconds) {
         float left;
         P::Intervals want;
     };
-    const Case cases[] = {{30, first},           {20, first},         {19.99f, {2, 2, 1.5f}},
-                          {10, {2, 2, 1.5f}},    {9.99f, {1, 1, 1}}, {0.01f, {1, 1, 1}}};
+    const Case cases[] = {{30, first},        {20, first},        {19.99f, {2, 2, 1.5f}},
+                          {10, {2, 2, 1.5f}}, {9.99f, {1, 1, 1}}, {0.01f, {1, 1, 1}}};
     for (const Case& c : cases) EXPECT_EQ(P::PhaseIntervals(c.left, first), c.want) << c.left;
 }
 
@@ -263,12 +263,14 @@ TEST_F(AHReactionGame, TheFifthErrorLosesAndAVanishedButtonComesBack) {
 TEST_F(AHReactionGame, SurvivingThirtySecondsWinsAndHoldsThePanelForTheSouvenir) {
     Start();
     // Tap every blue and red button that shows; leave the green ones.
-    ASSERT_TRUE(StepUntil([&] {
-        for (auto* list : {&Panel()->blueBtns, &Panel()->redBtns})
-            for (auto& h : *list)
-                if (h && h->IsLive()) h->CloseButton();
-        return Success()->IsOpen();
-    }, 35));
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            for (auto* list : {&Panel()->blueBtns, &Panel()->redBtns})
+                for (auto& h : *list)
+                    if (h && h->IsLive()) h->CloseButton();
+            return Success()->IsOpen();
+        },
+        35));
     EXPECT_LT(Panel()->failTimes, 5);
     WinShown();
     EXPECT_TRUE(PanelOpen(p));

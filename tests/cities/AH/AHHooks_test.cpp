@@ -45,8 +45,8 @@ TEST_F(AHHooks, AnotherCountdownRunningOutWhileTheTappingRunsFailsAtOnce) {
 
 struct HookCase {
     std::vector<int> finished;
-    bool quizGiver;   // giver_0 stands (else talker_0)
-    bool sequence;    // slot 1's place shows
+    bool quizGiver;  // giver_0 stands (else talker_0)
+    bool sequence;   // slot 1's place shows
 };
 
 TEST_F(AHHooks, TheHooksShowWhatTheFlagsUnlock) {
@@ -60,7 +60,8 @@ TEST_F(AHHooks, TheHooksShowWhatTheFlagsUnlock) {
     for (const HookCase& c : cases) {
         SCOPED_TRACE(::testing::PrintToString(c.finished));
         Finished({});
-        for (int slot : c.finished) data_->BaseIDGetLevelData(ahscene::kCityID)->souvenirIsGet.at(slot) = true;
+        for (int slot : c.finished)
+            data_->BaseIDGetLevelData(ahscene::kCityID)->souvenirIsGet.at(slot) = true;
         LoadShipped();
         EXPECT_EQ(ShownAt("giver_0"), c.quizGiver);
         EXPECT_EQ(ShownAt("talker_0"), !c.quizGiver);
@@ -75,8 +76,10 @@ TEST_F(AHHooks, TheHooksShowWhatTheFlagsUnlock) {
 }
 
 TEST_F(AHHooks, TheTappingGiverShowsItsCutLineAlone) {
-    EXPECT_EQ(AT_IssueTask_HM_AH::StrCutLine("一二三四五六七八九十一二三四五六七八九十一二三四五六七八九十一二三四五六七八九十", ""),
-              "一二三四五六七八九十\n一二三四五六七八九十一二\n三四五六七八九十一二\n三四五六七八九十");
+    EXPECT_EQ(
+        AT_IssueTask_HM_AH::StrCutLine(
+            "一二三四五六七八九十一二三四五六七八九十一二三四五六七八九十一二三四五六七八九十", ""),
+        "一二三四五六七八九十\n一二三四五六七八九十一二\n三四五六七八九十一二\n三四五六七八九十");
     EXPECT_EQ(AT_IssueTask_HM_AH::StrCutLine("短句", "1/2"), "短句 1/2");
 }
 

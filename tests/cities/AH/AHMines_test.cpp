@@ -25,9 +25,14 @@ TEST(AHMineCounts, NeighboursFollowTheHexagonalRows) {
         std::vector<int> near;
     };
     const Case cases[] = {
-        {0, {1, 3, 4}},          {2, {1, 5, 6}},           {4, {3, 5, 0, 1, 8, 9}},
-        {7, {3, 8, 12}},         {9, {4, 5, 8, 10, 13, 14}}, {11, {6, 10, 15}},
-        {12, {7, 8, 13}},        {15, {10, 11, 14}},
+        {0, {1, 3, 4}},
+        {2, {1, 5, 6}},
+        {4, {3, 5, 0, 1, 8, 9}},
+        {7, {3, 8, 12}},
+        {9, {4, 5, 8, 10, 13, 14}},
+        {11, {6, 10, 15}},
+        {12, {7, 8, 13}},
+        {15, {10, 11, 14}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
@@ -68,7 +73,8 @@ TEST_F(AHMines, TwelveSafeTapsWinTheSouvenirHeldInTheOpenPanel) {
     Visit();
     Open();
     ASSERT_TRUE(Chip(4));
-    EXPECT_EQ(Get<AT_TaskBase_TWWYJ_Chip_AH>(PanelPath(kPanel) + "/main/grid/chip_4")->boomNumber, 3);
+    EXPECT_EQ(Get<AT_TaskBase_TWWYJ_Chip_AH>(PanelPath(kPanel) + "/main/grid/chip_4")->boomNumber,
+              3);
     EXPECT_FALSE(Chip(4)) << "an opened chip takes no more taps";
     for (int id = 5; id < 16; ++id) ASSERT_TRUE(Chip(id)) << id;
     ASSERT_TRUE(StepUntil([&] { return Success()->IsOpen(); }, 2));
@@ -134,7 +140,8 @@ TEST_F(AHMines, ARetryDrawsANewGrid) {
     EXPECT_EQ(Task()->boomList.size(), 4u);
     EXPECT_EQ(Task()->rightTimes, 0);
     EXPECT_FALSE(ShownAt(PanelPath(kPanel) + "/main/grid/chip_0/mine"));
-    EXPECT_TRUE(Get<AT_TaskBase_TWWYJ_Chip_AH>(PanelPath(kPanel) + "/main/grid/chip_0")->IsOpenForTaps());
+    EXPECT_TRUE(
+        Get<AT_TaskBase_TWWYJ_Chip_AH>(PanelPath(kPanel) + "/main/grid/chip_0")->IsOpenForTaps());
 }
 
 TEST_F(AHMines, ALaterWinClosesThePanelAndRevealsTheTriggerWithoutASouvenir) {
