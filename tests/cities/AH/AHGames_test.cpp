@@ -24,6 +24,7 @@
 #include "engine/ui/Image.h"
 #include "level/chat/ATTriggerChatModel.h"
 #include "level/chat/ChatElement.h"
+#include "level/popups/FailIsAddTimeTC.h"
 #include "level/tasks/AT_TaskItem.h"
 #include "tests/cities/AH/AHSceneFixture.h"
 
@@ -31,6 +32,13 @@ namespace {
 
 class AHGames : public ahscene::AHSceneTest {
 protected:
+    // The extra-time offer of a slot that ran out, refused.
+    void RefuseMoreTime(double within) {
+        FailIsAddTimeTC* offer = Popups()->GetFailIsAddTimeTC_YJTc();
+        ASSERT_TRUE(StepUntil([&] { return offer->isOpen; }, within));
+        offer->Z_BtnClick_CloseWindow();
+        StepSeconds(0.5);
+    }
     void WinShown() {
         ASSERT_TRUE(StepUntil([&] { return Success()->IsOpen(); }, 3));
         ASSERT_TRUE(StepUntil([&] { return !Success()->IsOpen(); }, 5));
@@ -335,6 +343,46 @@ TEST_F(AHGames, TheTenFindsCountEachKind) {
     EXPECT_EQ(task->count_ele, (std::array<int, 2>{2, 1}));
     EXPECT_NE(task->triggerChatStr.find("2/6"), std::string::npos);
     EXPECT_NE(task->triggerChatStr.find("1/4"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+// ---- the slot's time-out stops the timed games ---------------------------------------------
+
+TEST_F(AHSequence, ATimedOutSlotStopsTheBarAndALatePressCountsForNothing) {
+    Visit({10});
+    TaskAt<AT_TaskBase>(1)->finishTime = 6;
+    Ask(1);
+    ASSERT_TRUE(TapOn(Item(1, 0)));
+    ASSERT_TRUE(StepUntil([&] { return Panel()->isStart; }, 6));
+    RefuseMoreTime(8);
+    ASSERT_TRUE(TaskAt<AT_TaskBase>(1)->IsTaskOver());
+    StepSeconds(0.5);
+    EXPECT_FALSE(Panel()->isStart);
+    const float bar = Panel()->progress->FillAmount();
+    Panel()->ClickButton(Panel()->rightList[0]);
+    StepSeconds(1);
+    EXPECT_EQ(Panel()->nowPos, 0);
+    EXPECT_FLOAT_EQ(Panel()->progress->FillAmount(), bar) << "the bar no longer drains";
+}
+
+TEST_F(AHReactionGame, ATimedOutSlotStopsTheGameAndHidesItsButtons) {
+    Visit();
+    TaskAt<AT_TaskBase>(12)->finishTime = 16;
+    ASSERT_TRUE(TapOn("desk_12"));
+    StepSeconds(0.5);
+    Ask(12);
+    ASSERT_TRUE(StepUntil([&] { return Panel()->isStart; }, 20));
+    RefuseMoreTime(10);
+    ASSERT_TRUE(TaskAt<AT_TaskBase>(12)->IsTaskOver());
+    StepSeconds(0.2);
+    EXPECT_FALSE(Panel()->isStart);
+    for (auto* list : {&Panel()->greenBtns, &Panel()->blueBtns, &Panel()->redBtns})
+        for (auto& h : *list) EXPECT_FALSE(h->IsShowing());
+    StepSeconds(30);
+    EXPECT_FALSE(Success()->IsOpen()) << "no late win";
 }
 
 }  // namespace

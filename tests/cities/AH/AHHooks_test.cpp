@@ -11,6 +11,7 @@
 #include "cities/AH/AT_IssueTask_HM_AH.h"
 #include "cities/AH/LevelSceneMananger_AH.h"
 #include "level/chat/ChatElement.h"
+#include "level/tasks/ATBaseMananger.h"
 #include "level/tasks/AT_TaskBase.h"
 #include "tests/cities/AH/AHSceneFixture.h"
 
@@ -81,6 +82,19 @@ TEST_F(AHHooks, TheTappingGiverShowsItsCutLineAlone) {
             "一二三四五六七八九十一二三四五六七八九十一二三四五六七八九十一二三四五六七八九十", ""),
         "一二三四五六七八九十\n一二三四五六七八九十一二\n三四五六七八九十一二\n三四五六七八九十");
     EXPECT_EQ(AT_IssueTask_HM_AH::StrCutLine("短句", "1/2"), "短句 1/2");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(AHHooks, AHookedSlotOfAnotherClassIsLoggedAndSkipped) {
+    Visit();
+    ATBaseMananger* tasks = Tasks();
+    tasks->baseItems[7] = tasks->baseItems[2];
+    tasks->InitTask();
+    EXPECT_TRUE(log_.Contains("安徽任务槽7不是预期的任务类型，跳过加载钩子"));
+    EXPECT_TRUE(ShownAt(Item(2, 0))) << "the plain find's items left alone";
 }
 
 }  // namespace
