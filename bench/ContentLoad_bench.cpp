@@ -5,6 +5,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
+#include <optional>
 #include <string>
 
 #include "data/WCFGDataAsset.h"
@@ -15,6 +17,7 @@
 #include "engine/core/Log.h"
 #include "engine/json/Fields.h"
 #include "engine/json/JsonValue.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -55,6 +58,44 @@ void BM_CatalogSnapshot(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(snapshot.size()));
 }
 BENCHMARK(BM_CatalogSnapshot)->Unit(benchmark::kMillisecond);
+
+// The full catalog as a start reads it: the shipped catalog.json and the
+// snapshot an earlier start kept read from disk, the text hashed and the
+// snapshot checked against the hash and its seal (a damaged or stale one
+// would send the start to BM_CatalogParse).
+void BM_CatalogLoad(benchmark::State& state) {
+    const std::string text = Content(state, "catalog.json");
+    engine::CatalogParseResult parsed = engine::Catalog::Parse(text);
+    if (!parsed.catalog) {
+        state.SkipWithError(parsed.error.c_str());
+        return;
+    }
+    qvtest::TempFolder cache("catalogbench");
+    const std::filesystem::path snapshotFile = cache / "built-in.catalog";
+    std::string why;
+    if (!engine::ContentFiles::WriteAtomic(
+            snapshotFile, parsed.catalog->Snapshot(engine::Sha256Hex(text), parsed.problems), why,
+            /*durable=*/false)) {
+        state.SkipWithError(("snapshot: " + why).c_str());
+        return;
+    }
+    const std::filesystem::path catalogFile = QV_SOURCE_DIR "/content/catalog.json";
+    for (auto _ : state) {
+        auto bytes = engine::ContentFiles::Read(catalogFile, why);
+        auto kept = engine::ContentFiles::Read(snapshotFile, why);
+        bool damaged = false;
+        auto back = bytes && kept
+                        ? engine::Catalog::FromSnapshot(*kept, engine::Sha256Hex(*bytes), damaged)
+                        : std::nullopt;
+        if (!back) {
+            state.SkipWithError("the catalog did not read back");
+            break;
+        }
+        benchmark::DoNotOptimize(back);
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(text.size()));
+}
+BENCHMARK(BM_CatalogLoad)->Unit(benchmark::kMillisecond);
 
 // The JSON reader alone, on the larger of the two configuration documents.
 void BM_JsonParseDataConfig(benchmark::State& state) {

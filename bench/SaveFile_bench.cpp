@@ -17,9 +17,11 @@
 namespace {
 
 // A late-game save: every one of the 34 cities entered, with souvenirs,
-// special products and per-city counters, plus a full board and warehouse.
-std::string LateGameSaveJson() {
+// special products and per-city counters, plus a full board and a full
+// warehouse (every city's eight goods).
+std::string LateGameSaveJson(int gold = 1000) {
     LocalSaveStruct m;
+    m.PlayerDataAsset.goldCount = gold;
     for (int city = 0; city < 34; ++city) {
         LevelDataPtr d = m.LevelDataAsset.GetLevelDataForID(city);
         for (int i = 0; i < 15; ++i) d->souvenirIsGet[i] = (i + city) % 3 != 0;
@@ -29,8 +31,10 @@ std::string LateGameSaveJson() {
         d->_boxState = RewardBoxState::Receive;
         m.HallDataAsset.alreadyUnlockCitysIDs.push_back(city);
         m.StatisticsDataAsset.alReadyCityPlayCount.push_back(city % 9);
-        m.WareHourseDataAsset.curObtainWoodsID.push_back(city * 8);
-        m.WareHourseDataAsset.curObtainWoodsCount.push_back(3);
+        for (int good = 0; good < 8; ++good) {
+            m.WareHourseDataAsset.curObtainWoodsID.push_back(city * 8 + good);
+            m.WareHourseDataAsset.curObtainWoodsCount.push_back(3);
+        }
         CityPurchasingData c;
         c._cityID = city;
         c._cityPurchasingWoodIds = d->alreadyCollectedSpecialProductsIDs;
@@ -59,21 +63,26 @@ private:
     qvtest::TempFolder dir_{"savebench"};
 };
 
-// The store's whole save: temporary file, read-back check, atomic and
-// durable replace (fsync, rename, folder fsync).
-void BM_SaveWrite(benchmark::State& state) {
+// The store's whole save of every city's records: temporary file, read-back
+// check, atomic and durable replace (fsync, rename, folder fsync). Its goal
+// is at most 1.2 times BM_RawAtomicReplace of the same bytes.
+void BM_SaveWrite_AllCities(benchmark::State& state) {
     engine::Log::SetEnabled(false);
     BenchFolder folder;
     UserFileData& store = UserFileData::GetInstance();
-    store.SetStringForKey(LocalSaveStruct::kClassName, LateGameSaveJson());
+    // The store skips a save that did not change: each write has new gold,
+    // the bytes as long as BM_RawAtomicReplace's.
+    const std::string saves[2] = {LateGameSaveJson(1000), LateGameSaveJson(2000)};
+    int turn = 0;
     for (auto _ : state) {
+        store.SetStringForKey(LocalSaveStruct::kClassName, saves[turn ^= 1]);
         if (!store.SaveFile()) state.SkipWithError("save failed");
     }
     state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(std::filesystem::file_size(
                                                      folder.Dir() / UserFileData::kFileName)));
     engine::Log::SetEnabled(true);
 }
-BENCHMARK(BM_SaveWrite)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SaveWrite_AllCities)->Unit(benchmark::kMicrosecond);
 
 std::string SaveFileBytes() {
     return UserFileData::Serialize({{UserFileData::dataStartKey, UserFileData::dataStartKeyVal},

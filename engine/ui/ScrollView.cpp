@@ -76,9 +76,13 @@ void ScrollView::UpdateBounds() {
         return;
     }
     Bounds b{{1e30f, 1e30f}, {-1e30f, -1e30f}};
+    unplaced_ = false;
     for (const Vec3& corner : content->WorldCorners()) {
         Vec2 p;
-        if (!WorldToLocalOnPlane(*vp->GetNode(), corner, p)) p = {};
+        if (!WorldToLocalOnPlane(*vp->GetNode(), corner, p)) {
+            p = {};
+            unplaced_ = true;
+        }
         b.min = {std::min(b.min.x, p.x), std::min(b.min.y, p.y)};
         b.max = {std::max(b.max.x, p.x), std::max(b.max.y, p.y)};
     }
@@ -238,7 +242,10 @@ void ScrollView::OnLateUpdate() {
     if (!content) return;
     UpdateBounds();
     float dt = Time::UnscaledDeltaTime();
-    Vec2 offset = CalculateOffset({});
+    // Unplaced bounds would hold the content out of the view whatever its
+    // position, and the elastic pull would move it away for ever.
+    if (unplaced_) velocity_ = {};
+    Vec2 offset = unplaced_ ? Vec2{} : CalculateOffset({});
     if (!dragging_ && (!(offset == Vec2{}) || !(velocity_ == Vec2{})) && dt > 0) {
         Vec2 position = content->AnchoredPosition();
         for (int a = 0; a < 2; ++a) {

@@ -113,6 +113,9 @@ private:
     Vec2 pointerStart_, contentStart_;
     Bounds view_, contentBounds_;
     bool hasPrev_ = false;
+    // The content's corners could not be placed in the view (a view scaled
+    // to nothing, as a closed window's is): its bounds say nothing then.
+    bool unplaced_ = false;
     Vec2 prevPosition_;
     Bounds prevView_, prevContent_;
     UiEvent<Vec2> changed_;

@@ -124,6 +124,21 @@ TEST_F(ScrollViewTest, ElasticContentSpringsBackAndClampedContentStops) {
     EXPECT_NEAR(Y(sv), 0, 1e-3f);
 }
 
+// A closed window is scaled to nothing and stays active: its list must rest
+// where it is, and be where it was when the window opens again.
+TEST_F(ScrollViewTest, AListScaledToNothingStaysWhereItIs) {
+    Image* window = MakeImage("window", canvas_->GetNode(), {}, {720, 1280});
+    auto* sv = MakeView("list", window->GetNode(), {}, {400, 400}, {400, 1200});
+    sv->SetHorizontal(false);
+    StepFrames(1);
+    window->GetNode()->SetLocalScale({0, 0.01f, 0});
+    StepSeconds(5);
+    EXPECT_NEAR(Y(sv), 0, 1e-3f);
+    window->GetNode()->SetLocalScale({1, 1, 1});
+    StepSeconds(1);
+    EXPECT_NEAR(Y(sv), 0, 1e-3f);
+}
+
 TEST_F(ScrollViewTest, InertiaGlidesOnAndSlowsDown) {
     auto* sv = MakeView("list", nullptr, {}, {400, 400}, {400, 4000});
     sv->SetHorizontal(false);
