@@ -102,8 +102,8 @@ void CityLoad(benchmark::State& state, int id, const std::string& scene) {
     }
     // Frames from the enter to the city's first frame, on the game clock.
     if (state.iterations() > 0)
-        state.counters["frames"] =
-            static_cast<double>(rig.Frames() - warmFrames) / static_cast<double>(state.iterations());
+        state.counters["frames"] = static_cast<double>(rig.Frames() - warmFrames) /
+                                   static_cast<double>(state.iterations());
     engine::Log::SetEnabled(true);
 }
 
@@ -113,10 +113,9 @@ const bool kRegistered = [] {
     constexpr int kFirstTheaterPlace = 100;  // the table's ids from here on are theater places
     for (const auto& [id, scene] : LevelNameDic::LevleNameDictionary()) {
         if (id < 0 || id >= kFirstTheaterPlace) continue;  // the hall, loading and app scenes
-        benchmark::RegisterBenchmark(("BM_CityLoad/" + scene).c_str(),
-                                     [id = id, scene = scene](benchmark::State& state) {
-                                         CityLoad(state, id, scene);
-                                     })
+        benchmark::RegisterBenchmark(
+            ("BM_CityLoad/" + scene).c_str(),
+            [id = id, scene = scene](benchmark::State& state) { CityLoad(state, id, scene); })
             ->Unit(benchmark::kMillisecond);
     }
     return true;
