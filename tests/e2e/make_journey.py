@@ -42,7 +42,8 @@ CITIES = [
     # Macao (29) goes here.
     (30, "HK", 9, [0, 1]),
     (31, "HHL", 9, [0, 1]),
-    # Qinghai (32) and Anhui (33) go here.
+    # Qinghai (32) goes here.
+    (33, "AH", 2, [0, 1]),
 ]
 
 # The hall visits (after the city of that place in CITIES, from 1) where
