@@ -13,6 +13,7 @@
 #include "app/HallLinks.h"
 #include "app/LevelDump.h"
 #include "app/SaveDump.h"
+#include "app/StateDump.h"
 #include "engine/backend/WindowLoop.h"
 #include "engine/backend/headless/HeadlessDriver.h"
 #include "engine/content/ContentSystem.h"
@@ -258,6 +259,8 @@ int RunGame(const GameOptions& options) {
     runner.AddCommand("dump file-save", DumpFileSave);
     runner.AddCommand("dump level", DumpLevel);
     runner.AddCommand("dump guide", DumpGuide);
+    runner.AddCommand("dump pools", DumpPools);
+    runner.AddCommand("dump audio", DumpAudio);
     runner.AddCommand("screenshot", Screenshot);
     runner.AddCommand("clock advance", ClockAdvance);
     runner.AddCommand("scene-time", SceneTime);

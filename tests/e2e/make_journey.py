@@ -42,7 +42,8 @@ CITIES = [
     # Macao (29) goes here.
     (30, "HK", 9, [0, 1]),
     (31, "HHL", 9, [0, 1]),
-    # Qinghai (32) and Anhui (33) go here.
+    # Qinghai (32) goes here.
+    (33, "AH", 2, [0, 1]),
 ]
 
 # The hall visits (after the city of that place in CITIES, from 1) where
@@ -68,8 +69,10 @@ HEAD = """\
 # settles, back in the hall. Between cities one order is delivered and the
 # theater page opened once. After every tenth city and at the end the save
 # shows each city played with one souvenir flag, the gold and goods as paid,
-# and nothing else changed; each city's first frame shows an empty bar and no
-# pooled object left from the city before. Written by make_journey.py.
+# and nothing else changed; each city's first frame shows an empty bar, its
+# own pools and no pooled object left from the city before, and each return
+# to the hall the hall's music, undimmed, and no pooled object kept.
+# Written by make_journey.py.
 # content: content
 # server: content
 # data: tests/e2e/data/AllCities
@@ -93,7 +96,7 @@ def city(cid, code, slot, items):
              "tap Canvas/PageButtons/btn_Map", "seconds 1",
              f"pan-to {MAP.format(cid)} 30", f"tap {MAP.format(cid)}", "seconds 1",
              "tap Canvas/Windows/Layer_Normal/LevelChooseWindow/main/btn_Enter",
-             "wait /LevelCommonRes active 20", "seconds 2.5", "dump level"]
+             "wait /LevelCommonRes active 20", "seconds 2.5", "dump level", "dump pools"]
     lines += tap(giver, 1)
     for i in items:
         lines += tap(f"item_{slot}_{i}/main/content", 0.5)
@@ -108,7 +111,8 @@ def city(cid, code, slot, items):
               f"tap {TC}PreFinishGameISSureTC/main/obj_Get",
               f"wait {TC}SettlementResultTC/obj_Show/btn_Get active 10", "seconds 1",
               f"tap {TC}SettlementResultTC/obj_Show/btn_Get",
-              "wait Canvas/PlayerInfo/Gold/txt_Gold active 20", "seconds 1"]
+              "wait Canvas/PlayerInfo/Gold/txt_Gold active 20", "seconds 1",
+              "dump audio", "dump pools"]
     return lines
 
 
