@@ -28,6 +28,7 @@
 #include "foundation/HallTimeService.h"
 #include "level/SceneClock.h"
 #include "platform/SDKMananger.h"
+#include "platform/Vibration.h"
 
 namespace {
 
@@ -258,6 +259,16 @@ int RunGame(const GameOptions& options) {
     runner.AddCommand("dump file-save", DumpFileSave);
     runner.AddCommand("dump level", DumpLevel);
     runner.AddCommand("dump guide", DumpGuide);
+    // The vibrations asked for so far (counted on the desktop).
+    runner.AddCommand("dump vibrations",
+                      [](const std::vector<std::string>& args, engine::JsonValue& out) {
+                          if (!args.empty()) {
+                              out.Set("error", "dump vibrations takes no argument");
+                              return false;
+                          }
+                          out.Set("vibrations", Vibration::Count());
+                          return true;
+                      });
     runner.AddCommand("screenshot", Screenshot);
     runner.AddCommand("clock advance", ClockAdvance);
     runner.AddCommand("scene-time", SceneTime);
