@@ -71,4 +71,3 @@ void AT_IssueTask_Code_QH::FailAction() {
     ClosePaopao();
     TaskManualFail();
 }
-

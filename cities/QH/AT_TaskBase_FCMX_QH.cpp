@@ -12,8 +12,8 @@
 #include "engine/render/SpriteRenderer.h"
 #include "level/ElementContent.h"
 #include "level/NodeSteps.h"
-#include "level/tasks/AT_CollectElement.h"
 #include "level/minigames/PanelSteps.h"
+#include "level/tasks/AT_CollectElement.h"
 
 void AT_TaskBase_FCMX_QH::Describe(engine::Fields<AT_TaskBase_FCMX_QH>& f) {
     using T = AT_TaskBase_FCMX_QH;
@@ -71,7 +71,8 @@ void AT_TaskBase_FCMX_QH::UpdateThePassword(bool isUpdateNumber) {
     Shuffle(RandomBelow, isUpdateNumber || numberIndex.size() != kModels, colorIndex, numberIndex);
     password = Password(colorIndex, numberIndex);
     for (int i = 0; i < kModels; ++i) {
-        if (isUpdateNumber) ShowSprite(modelNumbers, i, numbers, numberIndex[static_cast<size_t>(i)]);
+        if (isUpdateNumber)
+            ShowSprite(modelNumbers, i, numbers, numberIndex[static_cast<size_t>(i)]);
         ShowSprite(modelColors, i, colors, colorIndex[static_cast<size_t>(i)]);
     }
 }

@@ -139,17 +139,18 @@ void KeypadPanel_QH::JudgeWin() {
             .SetTarget(this);
         return;
     }
-    ShowPanelLoseFlow(
-        spec_.failText, spec_.againText, TaskSlot(), engine::Guard(this, [this] {
-            ClearSlots();
-            entry_.Reset();
-            rightTimes = 0;
-            ShowInputBordor();
-        }),
-        engine::Guard(this, [this] {
-            CloseWindow();
-            if (failAc_) failAc_();
-        }));
+    ShowPanelLoseFlow(spec_.failText, spec_.againText, TaskSlot(),
+                      engine::Guard(this,
+                                    [this] {
+                                        ClearSlots();
+                                        entry_.Reset();
+                                        rightTimes = 0;
+                                        ShowInputBordor();
+                                    }),
+                      engine::Guard(this, [this] {
+                          CloseWindow();
+                          if (failAc_) failAc_();
+                      }));
 }
 
 void KeypadPanel_QH::SkipGame() {
@@ -158,11 +159,12 @@ void KeypadPanel_QH::SkipGame() {
     qhsteps::SetTakesTaps(allBtns, false);
     for (int i = 0; i < static_cast<int>(rightRes.size()); ++i)
         ShowDigit(i, rightRes[static_cast<size_t>(i)]);
-    PXUtils::TimeTween(
-        kCloseDelay, engine::Guard(this, [this] {
-            if (winAc_) winAc_();
-        }),
-        engine::Guard(this, [this] { CloseWindow(); }))
+    PXUtils::TimeTween(kCloseDelay,
+                       engine::Guard(this,
+                                     [this] {
+                                         if (winAc_) winAc_();
+                                     }),
+                       engine::Guard(this, [this] { CloseWindow(); }))
         .SetTarget(this);
 }
 
