@@ -121,7 +121,8 @@ void AT_IssueTask_JB_QH::AfterTriggerChat(ATTriggerChatModel* /*bubble*/) {
 
 void AT_IssueTask_JB_QH::ShowButtonAndVibration() {
     if (!IsTaskLive()) return;
-    if (LevelSceneMananger* level = LevelSceneMananger::Instance()) level->Click_OpenGamePanel(kPanel);
+    if (LevelSceneMananger* level = LevelSceneMananger::Instance())
+        level->Click_OpenGamePanel(kPanel);
     panelsteps::StartCountdown(0, engine::Guard(this, [this] { StartRound(); }));
 }
 
@@ -146,15 +147,17 @@ void AT_IssueTask_JB_QH::OnUpdate() {
     if (!drained) return;
     isStart = false;
     SetGasTaps(false);
-    ShowPanelLoseFlow(
-        kEmptyText, kAgainText, achievementID, engine::Guard(this, [this] {
-            SetFill(GasBar::kStart);
-            panelsteps::StartCountdown(0, engine::Guard(this, [this] { StartRound(); }));
-        }),
-        engine::Guard(this, [this] {
-            if (BaseGamePanel* panel = game5_JB.Get()) panel->CloseWindow();
-            TaskManualFail();
-        }));
+    ShowPanelLoseFlow(kEmptyText, kAgainText, achievementID,
+                      engine::Guard(this,
+                                    [this] {
+                                        SetFill(GasBar::kStart);
+                                        panelsteps::StartCountdown(
+                                            0, engine::Guard(this, [this] { StartRound(); }));
+                                    }),
+                      engine::Guard(this, [this] {
+                          if (BaseGamePanel* panel = game5_JB.Get()) panel->CloseWindow();
+                          TaskManualFail();
+                      }));
 }
 
 void AT_IssueTask_JB_QH::ClickGasButton() {
@@ -209,8 +212,8 @@ void AT_IssueTask_JB_QH::Glide(std::function<void()> then) {
                              return;
                          }
                          engine::Node* cam = c->GetNode();
-                         const engine::Vec3 to{target->LocalPosition().x,
-                                               target->LocalPosition().y, cam->LocalPosition().z};
+                         const engine::Vec3 to{target->LocalPosition().x, target->LocalPosition().y,
+                                               cam->LocalPosition().z};
                          engine::tween::LocalMoveTo(cam, to, kGlideSeconds)
                              .SetTarget(cam)
                              .OnComplete(engine::Guard(this, [this, then] {
@@ -237,8 +240,8 @@ void AT_IssueTask_JB_QH::ShowGiverLine(bool cut, bool nextRound) {
 
 void AT_IssueTask_JB_QH::SetStr() {
     const int which = findTimes == 0 ? 0 : 1;
-    const std::string count =
-        PXUtils::AddRichColor(std::to_string(count_ele[static_cast<size_t>(which)]) + "/1", "8C1111");
+    const std::string count = PXUtils::AddRichColor(
+        std::to_string(count_ele[static_cast<size_t>(which)]) + "/1", "8C1111");
     triggerChatStr = StrCutLine(info[static_cast<size_t>(which == 0 ? 0 : 2)] + count, 8);
 }
 

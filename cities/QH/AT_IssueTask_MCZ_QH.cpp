@@ -45,7 +45,8 @@ void AT_IssueTask_MCZ_QH::InitMCZ() {
     const int saved = counters ? counters->GetData() : LevelSceneMananger_QH::kNone;
     const int stage = StageAfter(saved);
     if (saved != LevelSceneMananger_QH::kNone && stage < 0)
-        engine::Log::Warning("青海沙暴阶段超出范围，按无阶段处理 ShowTimes:" + std::to_string(saved));
+        engine::Log::Warning("青海沙暴阶段超出范围，按无阶段处理 ShowTimes:" +
+                             std::to_string(saved));
     if (stage < 0) {
         showTimes = -1;
         SetShown(nodesteps::At(allPeoples, 3), false);
@@ -119,12 +120,12 @@ void AT_IssueTask_MCZ_QH::ShowTrigger() {
     engine::SpriteRenderer* sr = triggerSR.Get();
     if (sr) {
         engine::Handle<engine::SpriteRenderer> h(sr);
-        blink_ = engine::tween::To(
-                     [h] { return h.Get() ? h->color.a : 1.0f; },
-                     [h](float a) {
-                         if (engine::SpriteRenderer* r = h.Get()) PXUtils::Alpha(r, a);
-                     },
-                     0.7f, 1.0f)
+        blink_ = engine::tween::To([h] { return h.Get() ? h->color.a : 1.0f; },
+                                   [h](float a) {
+                                       if (engine::SpriteRenderer* r = h.Get())
+                                           PXUtils::Alpha(r, a);
+                                   },
+                                   0.7f, 1.0f)
                      .SetLoops(-1, engine::LoopMode::Yoyo)
                      .SetTarget(sr);
     }
@@ -140,7 +141,8 @@ void AT_IssueTask_MCZ_QH::ShowTrigger() {
         panelsteps::ShowWin(achievementID, engine::Guard(this, [this] {
                                 CompleteTask({});
                                 blink_.Kill();
-                                if (engine::SpriteRenderer* r = triggerSR.Get()) PXUtils::Alpha(r, 1);
+                                if (engine::SpriteRenderer* r = triggerSR.Get())
+                                    PXUtils::Alpha(r, 1);
                             }));
     })));
 }

@@ -125,15 +125,17 @@ void AT_IssueTask_NBEJ_QH::ClickButton(int index) {
         ShowTestSuccess();
         return;
     }
-    ShowPanelLoseFlow(
-        kWrongText, kAgainText, achievementID, engine::Guard(this, [this] {
-            picked_ = false;
-            ChangeBtnState(true);
-        }),
-        engine::Guard(this, [this] {
-            TaskManualFail();
-            if (LevelSceneMananger_QH* counters = qhsteps::Counters()) counters->SetData1(-1);
-        }));
+    ShowPanelLoseFlow(kWrongText, kAgainText, achievementID,
+                      engine::Guard(this,
+                                    [this] {
+                                        picked_ = false;
+                                        ChangeBtnState(true);
+                                    }),
+                      engine::Guard(this, [this] {
+                          TaskManualFail();
+                          if (LevelSceneMananger_QH* counters = qhsteps::Counters())
+                              counters->SetData1(-1);
+                      }));
 }
 
 void AT_IssueTask_NBEJ_QH::ShowResult() {
@@ -161,28 +163,31 @@ void AT_IssueTask_NBEJ_QH::ShowTestSuccess() {
         panelsteps::ShowWin(achievementID, engine::Guard(this, [this] { CompleteTask({}); }));
         return;
     }
-    PXUtils::TimeTween(kResultDelay, {}, engine::Guard(this, [this] {
-                           if (IsTaskOver()) return;
-                           ShowResult();
-                           if (LevelSceneMananger_QH* counters = qhsteps::Counters())
-                               counters->SetData1(testTimes + 1);
-                           triggerChatStr = triggerChat;
-                           ATTriggerChatModel* bubble = chatModel.Get();
-                           if (!bubble) return;
-                           isChatAni = true;
-                           engine::Handle<ATTriggerChatModel> h(bubble);
-                           bubble->EndChat(engine::Guard(this, [this, h] {
-                               ATTriggerChatModel* b = h.Get();
-                               if (!b) {
-                                   isChatAni = false;
-                                   return;
-                               }
-                               b->ShowChat(givertask::ChatAnchor(triggerEle.Get()), triggerChatStr,
-                                           GetChatStr(),
-                                           engine::Guard(this, [this] { isChatAni = false; }),
-                                           true, chatOffset);
-                           }));
-                       }))
+    PXUtils::TimeTween(kResultDelay, {},
+                       engine::Guard(this,
+                                     [this] {
+                                         if (IsTaskOver()) return;
+                                         ShowResult();
+                                         if (LevelSceneMananger_QH* counters = qhsteps::Counters())
+                                             counters->SetData1(testTimes + 1);
+                                         triggerChatStr = triggerChat;
+                                         ATTriggerChatModel* bubble = chatModel.Get();
+                                         if (!bubble) return;
+                                         isChatAni = true;
+                                         engine::Handle<ATTriggerChatModel> h(bubble);
+                                         bubble->EndChat(engine::Guard(this, [this, h] {
+                                             ATTriggerChatModel* b = h.Get();
+                                             if (!b) {
+                                                 isChatAni = false;
+                                                 return;
+                                             }
+                                             b->ShowChat(
+                                                 givertask::ChatAnchor(triggerEle.Get()),
+                                                 triggerChatStr, GetChatStr(),
+                                                 engine::Guard(this, [this] { isChatAni = false; }),
+                                                 true, chatOffset);
+                                         }));
+                                     }))
         .SetTarget(this);
 }
 

@@ -19,7 +19,8 @@ AT_TaskBase* Game5_JB::PanelTask() const {
 
 void Game5_JB::OpenGameWindow(std::function<void()> action) {
     BaseGamePanel::OpenGameWindow(std::move(action));
-    if (AT_IssueTask_JB_QH* task = aT_IssueTask_JB_QH.Get()) task->SetFill(AT_IssueTask_JB_QH::GasBar::kStart);
+    if (AT_IssueTask_JB_QH* task = aT_IssueTask_JB_QH.Get())
+        task->SetFill(AT_IssueTask_JB_QH::GasBar::kStart);
     OfferSkip(CanSkip());
 }
 

@@ -9,6 +9,7 @@ citykit.package(
     __name__, "QH",
     scene=["base", "tasks"],
     task_manager="ATBaseMananger_QH",
+    level_manager="LevelSceneMananger_QH",
     givers={
         0: "委托人1", 1: "委托人2", 2: "委托人3", 3: "委托人4", 4: "委托人5",
         5: "委托人6", 6: "委托人7", 7: "委托人8", 8: "委托人9", 9: "委托人10",
