@@ -15,6 +15,7 @@
 #include "cities/QH/Game0_HXCP.h"
 #include "cities/QH/Game2_FCMX.h"
 #include "cities/QH/Game3_SMZY.h"
+#include "cities/QH/KLYYSChance_QH.h"
 #include "cities/QH/KeypadPanel_QH.h"
 #include "cities/QH/LevelSceneMananger_QH.h"
 #include "tests/cities/QH/QHSceneFixture.h"
@@ -152,7 +153,8 @@ TEST(QHFigures, TapsTurnThroughEachListAndCountToDirectionSeven) {
         int figure, taps;
     };
     for (const Case& c : {Case{0, 4}, Case{1, 4}, Case{2, 6}, Case{3, 5}, Case{4, 4}, Case{5, 5}}) {
-        const std::vector<int>& list = AT_IssueTask_TYBMX_QH::kUsedNums[static_cast<size_t>(c.figure)];
+        const std::vector<int>& list =
+            AT_IssueTask_TYBMX_QH::kUsedNums[static_cast<size_t>(c.figure)];
         int state = 0, taps = 0;
         while (list[static_cast<size_t>(state)] != AT_TaskItem_TYBMX_QH::kWinDirection) {
             state = AT_TaskItem_TYBMX_QH::NextState(state, static_cast<int>(list.size()));
@@ -178,9 +180,9 @@ TEST(QHGas, TheBarDrainsFromPointFourAndFillsWithTaps) {
         int taps;
         bool drained, full;
     };
-    for (const Case& c : {Case{1.9f, 0, false, false}, Case{2.0f, 0, true, false},
-                          Case{0, 6, false, true}, Case{0, 5, false, false},
-                          Case{1.0f, 8, false, true}, Case{1.0f, 7, false, false}}) {
+    for (const Case& c :
+         {Case{1.9f, 0, false, false}, Case{2.0f, 0, true, false}, Case{0, 6, false, true},
+          Case{0, 5, false, false}, Case{1.0f, 8, false, true}, Case{1.0f, 7, false, false}}) {
         Bar bar;
         EXPECT_FLOAT_EQ(bar.fill, 0.4f);
         const bool drained = bar.Drain(c.drainSeconds);
@@ -202,7 +204,46 @@ TEST(QHSignal, ThePointerShowsItsSixPositionsAndTheHintComesAtNineteenSeconds) {
                     shown[i], 1e-3)
             << i;
     EXPECT_NEAR(AT_IssueTask_HXCP_QH::PoseAt(23).angle, -150, 1e-3);
-    EXPECT_NEAR(AT_IssueTask_HXCP_QH::PoseAt(0.2f).angle, -150, 1e-3) << "at rest before the first turn";
+    EXPECT_NEAR(AT_IssueTask_HXCP_QH::PoseAt(0.2f).angle, -150, 1e-3)
+        << "at rest before the first turn";
+}
+
+}  // namespace
+
+namespace {
+
+// Summed in floats as the picks add up, round by round.
+float Sum(const std::vector<int>& conditions, const std::vector<int>& picks) {
+    float sum = 0;
+    for (size_t r = 0; r < picks.size(); ++r)
+        sum += klyyschance::CalculateTheProbability(conditions[r], picks[r]);
+    return sum;
+}
+
+TEST(QHEquipment, TheBestPicksSumToPointEightToOneAndOneDrawDecides) {
+    struct Case {
+        std::vector<int> conditions, picks;
+        float sum;
+        int lastWinningDraw;  // 0: none wins
+    };
+    for (const Case& c : {
+             Case{{0, 0, 0, 0}, {1, 3, 4, 6}, 0.8f, 80},
+             Case{{1, 0, 0, 0}, {1, 3, 4, 6}, 0.9f, 90},
+             Case{{1, 1, 1, 1}, {1, 2, 5, 7}, 1.0f, 100},
+             Case{{0, 0, 0, 0}, {0, 2, 5, 7}, -0.7f, 0},
+             Case{{0, 0, 1, 1}, {0, 2, 4, 6}, -0.3f, 0},
+         }) {
+        const float sum = Sum(c.conditions, c.picks);
+        EXPECT_NEAR(sum, c.sum, 1e-5) << testing::PrintToString(c.picks);
+        EXPECT_EQ(klyyschance::Succeeds(sum, 1), c.lastWinningDraw > 0);
+        if (c.lastWinningDraw > 0) {
+            EXPECT_TRUE(klyyschance::Succeeds(sum, c.lastWinningDraw));
+            if (c.lastWinningDraw < 100)
+                EXPECT_FALSE(klyyschance::Succeeds(sum, c.lastWinningDraw + 1));
+        }
+    }
+    EXPECT_EQ(klyyschance::CalculateTheProbability(0, 8), 0);
+    EXPECT_EQ(klyyschance::CalculateTheProbability(2, 1), 0);
 }
 
 }  // namespace
