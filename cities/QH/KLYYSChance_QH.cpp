@@ -5,8 +5,8 @@ namespace klyyschance {
 namespace {
 
 // By equipment: the chance under condition 0 and under condition 1.
-constexpr float kChance[8][2] = {{0.1f, 0.1f},  {0.2f, 0.3f},  {-0.3f, 0.3f}, {0.2f, 0.2f},
-                                 {0.2f, 0.1f},  {-0.2f, 0.2f}, {0.2f, -0.2f}, {-0.3f, 0.2f}};
+constexpr float kChance[8][2] = {{0.1f, 0.1f}, {0.2f, 0.3f},  {-0.3f, 0.3f}, {0.2f, 0.2f},
+                                 {0.2f, 0.1f}, {-0.2f, 0.2f}, {0.2f, -0.2f}, {-0.3f, 0.2f}};
 
 }  // namespace
 
