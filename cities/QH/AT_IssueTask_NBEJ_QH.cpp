@@ -49,17 +49,6 @@ void AT_IssueTask_NBEJ_QH::OnCreate() {
     nodesteps::BindPresses(chooseButton, this, [this](int i) { ClickButton(i); });
 }
 
-namespace {
-
-void ShowSprite(engine::Image* img, const std::vector<engine::SpritePtr>& sprites, int i) {
-    if (!img || i < 0 || i >= static_cast<int>(sprites.size())) return;
-    img->SetSprite(sprites[static_cast<size_t>(i)]);
-    img->SetNativeSize();
-    SetShown(img, true);
-}
-
-}  // namespace
-
 void AT_IssueTask_NBEJ_QH::InitNBEJ() {
     if (qhsteps::SouvenirTaken(kSlot)) return;
     LevelSceneMananger_QH* counters = qhsteps::Counters();
@@ -86,15 +75,15 @@ void AT_IssueTask_NBEJ_QH::ChangeRound() {
             const int n = static_cast<int>(temperatureSpi.size());
             const int c = engine::Random::Int(0, 2);
             const int d = n > c + 1 ? engine::Random::Int(c + 1, n) : c;
-            ShowSprite(testTwo_Left.Get(), temperatureSpi, c);
-            ShowSprite(testTwo_Right.Get(), temperatureSpi, d);
+            qhsteps::ShowSprite(testTwo_Left.Get(), temperatureSpi, c);
+            qhsteps::ShowSprite(testTwo_Right.Get(), temperatureSpi, d);
             nowRightChoose = 1;
             break;
         }
         case 2: {
             SetShown(testThree_Left, true);
             const int b = engine::Random::Int(0, 2);
-            ShowSprite(testThree_Right.Get(), flowerSpri, b);
+            qhsteps::ShowSprite(testThree_Right.Get(), flowerSpri, b);
             nowRightChoose = b;
             break;
         }
@@ -149,7 +138,7 @@ void AT_IssueTask_NBEJ_QH::ShowResult() {
                 if (engine::Image* right = testTwo_Right.Get()) left->SetSprite(right->GetSprite());
             break;
         case 2:
-            ShowSprite(testThree_Left.Get(), flowerSpri, nowRightChoose);
+            qhsteps::ShowSprite(testThree_Left.Get(), flowerSpri, nowRightChoose);
             break;
         default:
             break;

@@ -5,6 +5,7 @@
 #include "engine/core/Node.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "level/NodeSteps.h"
 
 namespace qhsteps {
 
@@ -32,6 +33,13 @@ void SetTakesTaps(const std::vector<engine::Handle<engine::Button>>& buttons, bo
     for (const auto& b : buttons)
         if (engine::Button* button = b.Get())
             SetTakesTaps(button->GetNode()->GetComponent<engine::Image>(), on);
+}
+
+void ShowSprite(engine::Image* img, const std::vector<engine::SpritePtr>& sprites, int i) {
+    if (!img || i < 0 || i >= static_cast<int>(sprites.size())) return;
+    img->SetSprite(sprites[static_cast<size_t>(i)]);
+    img->SetNativeSize();
+    nodesteps::SetShown(img, true);
 }
 
 }  // namespace qhsteps

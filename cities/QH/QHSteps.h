@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/Object.h"
+#include "engine/render/Sprite.h"
 
 namespace engine {
 class Image;
@@ -23,5 +24,7 @@ LevelSceneMananger_QH* Counters();
 // Whether the image of each button takes taps.
 void SetTakesTaps(const std::vector<engine::Handle<engine::Button>>& buttons, bool on);
 void SetTakesTaps(engine::Image* image, bool on);
+// The image shows sprites[i] at its native size (nothing for an index out of range).
+void ShowSprite(engine::Image* img, const std::vector<engine::SpritePtr>& sprites, int i);
 
 }  // namespace qhsteps

@@ -9,6 +9,7 @@
 #include "cities/QH/AT_IssueTask_HXCP_QH.h"
 #include "cities/QH/AT_IssueTask_JB_QH.h"
 #include "cities/QH/AT_IssueTask_MCZ_QH.h"
+#include "cities/QH/AT_IssueTask_RGTK_QH.h"
 #include "cities/QH/AT_IssueTask_TYBMX_QH.h"
 #include "cities/QH/AT_TaskBase_FCMX_QH.h"
 #include "cities/QH/AT_TaskItem_TYBMX_QH.h"
@@ -173,6 +174,19 @@ TEST(QHFigures, TapsTurnThroughEachListAndCountToDirectionSeven) {
     EXPECT_EQ(AT_IssueTask_TYBMX_QH::kUsedNums[3][4], 5);
 }
 
+TEST(QHFade, EachPictureTakesNineTapsInFloats) {
+    float alpha = 1.0f;
+    int taps = 0;
+    while (!AT_IssueTask_RGTK_QH::Gone(alpha)) {
+        alpha = AT_IssueTask_RGTK_QH::Faded(alpha);
+        ++taps;
+        if (taps == 8) {
+            EXPECT_NEAR(alpha, 0.2f, 1e-5);
+        }
+    }
+    EXPECT_EQ(taps, 9);
+}
+
 TEST(QHGas, TheBarDrainsFromPointFourAndFillsWithTaps) {
     using Bar = AT_IssueTask_JB_QH::GasBar;
     struct Case {
@@ -238,8 +252,9 @@ TEST(QHEquipment, TheBestPicksSumToPointEightToOneAndOneDrawDecides) {
         EXPECT_EQ(klyyschance::Succeeds(sum, 1), c.lastWinningDraw > 0);
         if (c.lastWinningDraw > 0) {
             EXPECT_TRUE(klyyschance::Succeeds(sum, c.lastWinningDraw));
-            if (c.lastWinningDraw < 100)
+            if (c.lastWinningDraw < 100) {
                 EXPECT_FALSE(klyyschance::Succeeds(sum, c.lastWinningDraw + 1));
+            }
         }
     }
     EXPECT_EQ(klyyschance::CalculateTheProbability(0, 8), 0);
