@@ -54,7 +54,6 @@ float TravelSeconds(const engine::Node* from, const engine::Node* to, float spee
     return std::sqrt(dx * dx + dy * dy + dz * dz) / speed;
 }
 
-
 }  // namespace
 
 AT_IssueTask_KLYYS_QH::AT_IssueTask_KLYYS_QH() {
@@ -129,19 +128,19 @@ void AT_IssueTask_KLYYS_QH::ShowHandlePressed(bool pressed) {
 }
 
 void AT_IssueTask_KLYYS_QH::ChangeRound() {
-    PXTimes::AddTime(kRoundDelay, engine::Guard(this, [this] {
-                         if (!IsGameLive() || roundTimes < 0 || roundTimes > 3) return;
-                         const int r = roundTimes;
-                         if (r >= 1)
-                             if (AT_TaskItem_KLYYS_QH* teller =
-                                     nodesteps::At(aT_TaskItem_KLYYS_QHs, r - 1)) {
-                                 teller->ClickChangeChatColor(0);
-                                 teller->Init_Chat(true, startChatInfo[static_cast<size_t>(r - 1)]);
-                             }
-                         InitPaopao(2 * r, 2 * r + 1, r == 3);
-                         if (r == 0) ShowHandlePressed(false);
-                         SetHandle(r >= 1);
-                     }));
+    PXTimes::AddTime(
+        kRoundDelay, engine::Guard(this, [this] {
+            if (!IsGameLive() || roundTimes < 0 || roundTimes > 3) return;
+            const int r = roundTimes;
+            if (r >= 1)
+                if (AT_TaskItem_KLYYS_QH* teller = nodesteps::At(aT_TaskItem_KLYYS_QHs, r - 1)) {
+                    teller->ClickChangeChatColor(0);
+                    teller->Init_Chat(true, startChatInfo[static_cast<size_t>(r - 1)]);
+                }
+            InitPaopao(2 * r, 2 * r + 1, r == 3);
+            if (r == 0) ShowHandlePressed(false);
+            SetHandle(r >= 1);
+        }));
 }
 
 void AT_IssueTask_KLYYS_QH::ClickHandle(std::function<void()> then) {
@@ -184,9 +183,11 @@ void AT_IssueTask_KLYYS_QH::ShowChoose() {
     for (const auto& p : paopaos)
         if (engine::Node* n = p.Get())
             engine::tween::ScaleTo(n, kBubbleScale, kBubbleSeconds).SetTarget(n);
-    PXUtils::TimeTween(kBubbleSeconds, {}, engine::Guard(this, [this] {
-                           if (isShoingChoose) qhsteps::SetTakesTaps(paopaoBtn, true);
-                       }))
+    PXUtils::TimeTween(kBubbleSeconds, {},
+                       engine::Guard(this,
+                                     [this] {
+                                         if (isShoingChoose) qhsteps::SetTakesTaps(paopaoBtn, true);
+                                     }))
         .SetTarget(this);
 }
 
@@ -229,9 +230,11 @@ void AT_IssueTask_KLYYS_QH::LowerHook(std::function<void()> then) {
         hookNode && down ? TravelSeconds(hookNode, down, kSpeed) + kPause : kPause;
     if (hookNode && down)
         hookRun_ = engine::tween::MoveTo(hookNode, down->Position(), seconds - kPause);
-    PXUtils::TimeTween(seconds, {}, engine::Guard(this, [this, then = std::move(then)] {
-                           if (IsGameLive()) then();
-                       }))
+    PXUtils::TimeTween(seconds, {},
+                       engine::Guard(this,
+                                     [this, then = std::move(then)] {
+                                         if (IsGameLive()) then();
+                                     }))
         .SetTarget(this);
 }
 
@@ -247,7 +250,7 @@ void AT_IssueTask_KLYYS_QH::JudgeSuccess() {
         }
         ShowPanelLoseFlow(kLostText, kAgainText, achievementID,
                           engine::Guard(this, [this] { Retry(); }),
-            engine::Guard(this, [this] { TaskManualFail(); }));
+                          engine::Guard(this, [this] { TaskManualFail(); }));
     });
 }
 

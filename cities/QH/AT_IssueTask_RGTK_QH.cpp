@@ -28,24 +28,29 @@ void AT_IssueTask_RGTK_QH::ClickAchieveItem(int i) {
         if (::ElementContent* c = box.Get()) c->SetBoxState(true);
     };
     if (engine::SpriteRenderer* picture = nodesteps::At(spriteRenderers, i))
-        engine::tween::FadeSprite(picture, alpha, kFadeSeconds).SetTarget(picture).OnComplete(reopen);
+        engine::tween::FadeSprite(picture, alpha, kFadeSeconds)
+            .SetTarget(picture)
+            .OnComplete(reopen);
     else
         reopen();
-    PXUtils::TimeTween(kJudgeSeconds, {}, engine::Guard(this, [this, i] {
-                           AT_TaskItem* found = ItemAt(i);
-                           if (!found || !IsTaskLive() || !Gone(nowPicState[static_cast<size_t>(i)]))
-                               return;
-                           engine::Log::Info("收集+1");
-                           if (engine::SpriteRenderer* picture = nodesteps::At(spriteRenderers, i))
-                               PXUtils::Alpha(picture, kGoneAlpha);
-                           if (::ElementContent* c = found->ElementContent()) c->SetBoxState(false);
-                           AudioSourceManager::Instance()->PlayAudioFindAchievementItemClick();
-                           found->isShowTipsEffect = false;
-                           AddTaskInfo();
-                           ShowFoundCount();
-                           if (isEleShowEffect) found->ShowEffect();
-                           CompleteWhenAllFound(i);
-                       }))
+    PXUtils::TimeTween(
+        kJudgeSeconds, {},
+        engine::Guard(this,
+                      [this, i] {
+                          AT_TaskItem* found = ItemAt(i);
+                          if (!found || !IsTaskLive() || !Gone(nowPicState[static_cast<size_t>(i)]))
+                              return;
+                          engine::Log::Info("收集+1");
+                          if (engine::SpriteRenderer* picture = nodesteps::At(spriteRenderers, i))
+                              PXUtils::Alpha(picture, kGoneAlpha);
+                          if (::ElementContent* c = found->ElementContent()) c->SetBoxState(false);
+                          AudioSourceManager::Instance()->PlayAudioFindAchievementItemClick();
+                          found->isShowTipsEffect = false;
+                          AddTaskInfo();
+                          ShowFoundCount();
+                          if (isEleShowEffect) found->ShowEffect();
+                          CompleteWhenAllFound(i);
+                      }))
         .SetTarget(this);
 }
 

@@ -45,11 +45,12 @@ void AT_IssueTask_YHTK_QH::ClickAchieveItem(int i) {
         return;
     }
     if (::ElementContent* content = item->ElementContent()) content->SetBoxState(false);
-    PXUtils::TimeTween(
-        kLeaveSeconds, engine::Guard(this, [this, i] {
-            if (AT_TaskItem* speaker = ItemAt(i)) speaker->ClickChat();
-        }),
-        engine::Guard(this, [this, i] { Leave(i); }))
+    PXUtils::TimeTween(kLeaveSeconds,
+                       engine::Guard(this,
+                                     [this, i] {
+                                         if (AT_TaskItem* speaker = ItemAt(i)) speaker->ClickChat();
+                                     }),
+                       engine::Guard(this, [this, i] { Leave(i); }))
         .SetTarget(this);
     ++nowPeoplePos;
     if (AT_TaskItem* next = ItemAt(nowPeoplePos)) {
@@ -75,7 +76,8 @@ void AT_IssueTask_YHTK_QH::Leave(int i) {
 
 void AT_IssueTask_YHTK_QH::InitStartChat() {
     for (int i = 0; i < static_cast<int>(startChatInfo.size()); ++i) {
-        if (AT_TaskItem* item = ItemAt(i)) item->Init_Chat(true, startChatInfo[static_cast<size_t>(i)]);
+        if (AT_TaskItem* item = ItemAt(i))
+            item->Init_Chat(true, startChatInfo[static_cast<size_t>(i)]);
         if (AT_TaskItem_YHTK_QH* person = nodesteps::At(aT_TaskItem_YHTK_QHs, i))
             person->ClickChangeChatColor(0);
     }

@@ -1,34 +1,25 @@
-"""QH (青海, city 32): its content generator, which tools/contentgen
+"""Qinghai (QH, city 32): its content generator, which tools/contentgen
 finds by its folder as it finds every city's (gen_city.py says what a city's
 package gives). citykit.py makes its art, base, tasks and _layout from the
-table below; an area of the city's own joins "scene" and takes its slots out
-of "plain"."""
+table below; the areas desert and station take their slots out of
+"plain"."""
 import citykit
 
 citykit.package(
     __name__, "QH",
-    scene=["base", "tasks"],
+    scene=["base", "tasks", "desert", "station"],
     task_manager="ATBaseMananger_QH",
     level_manager="LevelSceneMananger_QH",
-    givers={
-        0: "委托人1", 1: "委托人2", 2: "委托人3", 3: "委托人4", 4: "委托人5",
-        5: "委托人6", 6: "委托人7", 7: "委托人8", 8: "委托人9", 9: "委托人10",
-        10: "委托人11", 11: "委托人12", 12: "委托人13", 13: "委托人14", 14: "委托人15"},
-    # slot: (item name, item places, giver place)
+    givers={0: "报务员", 1: "雕刻师", 3: "小女孩", 4: "向导", 5: "司机", 6: "考古队长",
+            7: "研究员", 8: "图书管理员", 9: "画家", 10: "牧民", 11: "农妇", 12: "僧人",
+            13: "茶馆老板", 14: "渔夫"},
+    places={2: "彩色密码门"},
+    # slot: (item name, item places, giver place); givers stand along y -6,
+    # slot s at x -15 + 2.15 s, items on the areas' free cells of the field.
     plain={
-        0: ("物品1", [(-15, -3), (7.5, 0.5)], (-15, -6)),
-        1: ("物品2", [(-11.25, -3), (11.25, 0.5)], (-12.85, -6)),
-        2: ("物品3", [(-7.5, -3), (15, 0.5)], (-10.7, -6)),
-        3: ("物品4", [(-3.75, -3), (-15, 4)], (-8.55, -6)),
-        4: ("物品5", [(0, -3), (-11.25, 4)], (-6.4, -6)),
-        5: ("物品6", [(3.75, -3), (-7.5, 4)], (-4.25, -6)),
-        6: ("物品7", [(7.5, -3), (-3.75, 4)], (-2.1, -6)),
-        7: ("物品8", [(11.25, -3), (0, 4)], (0.05, -6)),
-        8: ("物品9", [(15, -3), (3.75, 4)], (2.2, -6)),
-        9: ("物品10", [(-15, 0.5), (7.5, 4)], (4.35, -6)),
-        10: ("物品11", [(-11.25, 0.5), (11.25, 4)], (6.5, -6)),
-        11: ("物品12", [(-7.5, 0.5), (15, 4)], (8.65, -6)),
-        12: ("物品13", [(-3.75, 0.5), (-15, 7.5)], (10.8, -6)),
-        13: ("物品14", [(0, 0.5), (-11.25, 7.5)], (12.95, -6)),
-        14: ("物品15", [(3.75, 0.5), (-7.5, 7.5)], (15.1, -6)),
+        10: ("牦牛", [(-12.5, 3.4), (2.5, 3.4)], (6.5, -6)),
+        11: ("青稞", [(-10, 3.4), (5, 3.4)], (8.65, -6)),
+        12: ("哈达", [(-7.5, 3.4), (7.5, 3.4)], (10.8, -6)),
+        13: ("酥油茶", [(-5, 3.4), (10, 3.4)], (12.95, -6)),
+        14: ("湟鱼", [(-2.5, 3.4), (12.5, 3.4)], (15.1, -6)),
     })

@@ -17,7 +17,17 @@ TEST(QHCityContent, TheRowTheTextsAndTheSceneAgree) {
     citycontent::ExpectRowAndTexts(qhscene::kCityID);
 
     std::map<int, std::string> want;
-    for (int slot = 0; slot < 15; ++slot) want[slot] = "AT_IssueTask";
+    for (int slot = 10; slot < 15; ++slot) want[slot] = "AT_IssueTask";
+    want[0] = "AT_IssueTask_HXCP_QH";
+    want[1] = "AT_IssueTask_TYBMX_QH";
+    want[2] = "AT_TaskBase_FCMX_QH";
+    want[3] = "AT_IssueTask_SMZY_QH";
+    want[4] = "AT_IssueTask_MCZ_QH";
+    want[5] = "AT_IssueTask_JB_QH";
+    want[6] = "AT_IssueTask_KLYYS_QH";
+    want[7] = "AT_IssueTask_NBEJ_QH";
+    want[8] = "AT_IssueTask_YHTK_QH";
+    want[9] = "AT_IssueTask_RGTK_QH";
     EXPECT_EQ(citycontent::SceneTaskTypes("QH"), want);
 }
 
@@ -31,7 +41,7 @@ TEST_F(QHScene, EveryTapTargetRestsInViewClearOfTheEdgesAndTheBottomBar) {
 TEST_F(QHScene, APlainFindIsAskedFoundAndRewardedOnTheCitysTaskManager) {
     Visit();
     EXPECT_NE(dynamic_cast<ATBaseMananger_QH*>(Tasks()), nullptr);
-    ExpectPlainFindPlays(0);
+    ExpectPlainFindPlays(10);
 }
 
 }  // namespace

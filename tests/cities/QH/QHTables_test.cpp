@@ -53,7 +53,8 @@ TEST_F(QHCountersTest, WritesKeepOtherKeysAndReadsTakeBothForms) {
          -1, -1},
     };
     for (const Step& s : steps) {
-        Visit({}, s.before);
+        // The story and the experiments, done, leave the record alone at load.
+        Visit({4, 7}, s.before);
         LevelSceneMananger_QH* qh = QH();
         ASSERT_TRUE(qh);
         if (s.showTimes != no) qh->SetData(s.showTimes);
