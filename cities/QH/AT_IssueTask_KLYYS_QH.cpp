@@ -43,6 +43,10 @@ void AT_IssueTask_KLYYS_QH::Describe(engine::Fields<AT_IssueTask_KLYYS_QH>& f) {
     f.Field("trigger", &T::trigger);
     f.Field("aT_TaskItem_KLYYS_QHs", &T::aT_TaskItem_KLYYS_QHs);
     f.Field("game6_KLYYS", &T::gamePanel);
+    // Drawn in play; described so that a scripted run can read them.
+    f.Field("chooseState", &T::chooseState);
+    f.Field("roundTimes", &T::roundTimes);
+    f.Field("successProbability", &T::successProbability);
 }
 
 namespace {

@@ -29,6 +29,8 @@ void AT_IssueTask_MCZ_QH::Describe(engine::Fields<AT_IssueTask_MCZ_QH>& f) {
     f.Field("aT_TaskItem_MCZ_QHs", &T::aT_TaskItem_MCZ_QHs);
     f.Field("trigger", &T::trigger);
     f.Field("triggerSR", &T::triggerSR);
+    // This visit's stage; described so that a scripted run can read it.
+    f.Field("showTimes", &T::showTimes);
 }
 
 void AT_IssueTask_MCZ_QH::InitMCZ() {

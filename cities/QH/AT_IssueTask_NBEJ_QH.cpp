@@ -35,6 +35,9 @@ void AT_IssueTask_NBEJ_QH::Describe(engine::Fields<AT_IssueTask_NBEJ_QH>& f) {
     f.Field("chooseButton", &T::chooseButton);
     f.Field("trigger", &T::trigger);
     f.Field("game7_NBEJ", &T::gamePanel);
+    // Drawn at load; described so that a scripted run can read them.
+    f.Field("nowRightChoose", &T::nowRightChoose);
+    f.Field("testTimes", &T::testTimes);
 }
 
 AT_IssueTask_NBEJ_QH::AT_IssueTask_NBEJ_QH() {

@@ -25,6 +25,10 @@ void AT_TaskBase_FCMX_QH::Describe(engine::Fields<AT_TaskBase_FCMX_QH>& f) {
     f.Field("trigger", &T::trigger);
     f.Field("door", &T::door);
     f.Field("game2_FCMX", &T::game2_FCMX);
+    // Drawn in play; described so that a scripted run can read them.
+    f.Field("colorIndex", &T::colorIndex);
+    f.Field("numberIndex", &T::numberIndex);
+    f.Field("password", &T::password);
 }
 
 void AT_TaskBase_FCMX_QH::Shuffle(const Draw& draw, bool withDigits, std::vector<int>& colours,

@@ -11,6 +11,9 @@ void AT_TaskItem_TYBMX_QH::Describe(engine::Fields<AT_TaskItem_TYBMX_QH>& f) {
     f.Base<AT_TaskItem>();
     f.Field("allDirection", &T::allDirection);
     f.Field("modelSR", &T::modelSR);
+    // Drawn at load; described so that a scripted run can read them.
+    f.Field("nowState", &T::nowState);
+    f.Field("useNum", &T::useNum);
 }
 
 void AT_TaskItem_TYBMX_QH::InitModelState(std::function<void()> judgeWin,
