@@ -192,7 +192,7 @@ def gas_panel(ctx):
 
 def equipment_panel(ctx):
     key = "tc_6"
-    points = [P.point(ctx, f"{key}/carAt_{k}", f"carAt_{k}", _v(x, 130)) for k, x in enumerate((-220, 60))]
+    points = [P.point(ctx, f"{key}/carAt_{k}", f"carAt_{k}", _v(x, 130)) for k, x in enumerate((-220, -60))]
     hook_points = [P.point(ctx, f"{key}/hookAt_{k}", f"hookAt_{k}", _v(230, y))
                    for k, y in enumerate((270, 150))]
     for p in points + hook_points:
