@@ -223,7 +223,8 @@ TEST_F(QHTasks, TheRightDoorCodeOpensTheDoorAndShowsTheSouvenir) {
     EXPECT_TRUE(Taken(2));
 }
 
-// ---- the experiments and the story ------------------------------------------------------------------
+// ---- the experiments and the story
+// ------------------------------------------------------------------
 
 TEST_F(QHTasks, AGiveUpAfterAWrongPickStartsTheExperimentsOver) {
     Visit({}, R"({"TestTimes":1})");
