@@ -109,6 +109,22 @@ TEST_F(QHEquipmentChoice, TheBestPicksUnderConditionOneAlwaysWinAndThePanelWaits
     EXPECT_TRUE(ShownAt(cityscene::kPanels + kSite + "/main/btn_Close"));
 }
 
+TEST_F(QHEquipmentChoice, AWatchedSkipAdWinsFromTheFirstRoundAndARefusedOneChangesNothing) {
+    Give();
+    const std::string skip = In(kSite, "btn_Skip");
+    ASSERT_TRUE(StepUntil([&] { return ShownAt(skip); }, 20)) << "offered after the first car run";
+    NextAd(engine::AdResult::Skipped);
+    ASSERT_TRUE(PressAt(skip));
+    StepSeconds(1);
+    EXPECT_TRUE(task_->CanSkip());
+    EXPECT_EQ(task_->roundTimes, 0);
+    NextAd(engine::AdResult::Completed);
+    ASSERT_TRUE(PressAt(skip));
+    ASSERT_TRUE(StepUntil([this] { return task_->isTaskEnd; }, 15));
+    EXPECT_FALSE(task_->isTriggerTask);
+    EXPECT_FALSE(ShownAt(skip));
+}
+
 // ---- the queue ---------------------------------------------------------------------------
 
 TEST_F(QHTasks, TheQueueCountsOnlyThePersonInTurnAndATimeOutCountsNoLateLeave) {
@@ -239,6 +255,23 @@ TEST_F(QHTasks, AGiveUpAfterAWrongPickStartsTheExperimentsOver) {
     AnswerAgain(false);
     EXPECT_EQ(Record(), R"({"TestTimes":-1})");
     EXPECT_TRUE(FailReported(7));
+}
+
+TEST_F(QHTasks, ASkipDuringTheFirstExperimentFinishesTheSeriesUnsaved) {
+    Visit();
+    auto* task = TaskAt<AT_IssueTask_NBEJ_QH>(7);
+    ASSERT_TRUE(task);
+    Tap("QH_ShiYanTai");
+    StepSeconds(0.5);
+    EXPECT_FALSE(ShownAt(In("Game7_NBEJ", "btn_Skip"))) << "not given yet";
+    Ask(In("Game7_NBEJ", "giver_7"), 2.6);
+    ASSERT_TRUE(ShownAt(In("Game7_NBEJ", "btn_Skip")));
+    NextAd(engine::AdResult::Completed);
+    ASSERT_TRUE(PressAt(In("Game7_NBEJ", "btn_Skip")));
+    ASSERT_TRUE(StepUntil([task] { return task->isTaskEnd; }, 6));
+    EXPECT_EQ(Record(), R"({"TestTimes":"0"})") << "a skip writes no progress";
+    EXPECT_TRUE(TakeReward(In("Game7_NBEJ", "giver_7"), *task));
+    EXPECT_TRUE(Taken(7));
 }
 
 TEST_F(QHTasks, TheStorysLastStageResetsAtLoadAndItsGoalWins) {
