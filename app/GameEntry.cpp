@@ -29,6 +29,7 @@
 #include "foundation/HallTimeService.h"
 #include "level/SceneClock.h"
 #include "platform/SDKMananger.h"
+#include "platform/Vibration.h"
 
 namespace {
 
@@ -261,6 +262,16 @@ int RunGame(const GameOptions& options) {
     runner.AddCommand("dump guide", DumpGuide);
     runner.AddCommand("dump pools", DumpPools);
     runner.AddCommand("dump audio", DumpAudio);
+    // The vibrations asked for so far (counted on the desktop).
+    runner.AddCommand("dump vibrations",
+                      [](const std::vector<std::string>& args, engine::JsonValue& out) {
+                          if (!args.empty()) {
+                              out.Set("error", "dump vibrations takes no argument");
+                              return false;
+                          }
+                          out.Set("vibrations", Vibration::Count());
+                          return true;
+                      });
     runner.AddCommand("screenshot", Screenshot);
     runner.AddCommand("clock advance", ClockAdvance);
     runner.AddCommand("scene-time", SceneTime);

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Object.h"
+#include "engine/render/Sprite.h"
+
+namespace engine {
+class Image;
+class Button;
+}  // namespace engine
+
+class LevelSceneMananger_QH;
+
+// Steps Qinghai's tasks and panels share.
+namespace qhsteps {
+
+// The souvenir of `slot` has been taken (in this or an earlier visit).
+bool SouvenirTaken(int slot);
+// The level opens panel `gameID` (nothing without a level).
+void OpenPanel(int gameID);
+// The level as Qinghai's, the keeper of the counters; null (logged) otherwise.
+LevelSceneMananger_QH* Counters();
+// Whether the image of each button takes taps.
+void SetTakesTaps(const std::vector<engine::Handle<engine::Button>>& buttons, bool on);
+void SetTakesTaps(engine::Image* image, bool on);
+// The image shows sprites[i] at its native size (nothing for an index out of range).
+void ShowSprite(engine::Image* img, const std::vector<engine::SpritePtr>& sprites, int i);
+
+}  // namespace qhsteps
