@@ -28,10 +28,14 @@ void AT_08_DiceController_Macao::Describe(engine::Fields<AT_08_DiceController_Ma
 
 bool AT_08_DiceController_Macao::CheckResult(int round, int a, int b) {
     switch (round) {
-    case 2: return a == 3 && b == 3;
-    case 3: return a == 1 && b == 1;
-    case 4: return a == 6 || b == 6;
-    default: return false;
+        case 2:
+            return a == 3 && b == 3;
+        case 3:
+            return a == 1 && b == 1;
+        case 4:
+            return a == 6 || b == 6;
+        default:
+            return false;
     }
 }
 

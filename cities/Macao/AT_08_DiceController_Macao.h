@@ -54,10 +54,9 @@ public:
     std::vector<engine::Handle<engine::Node>> _diceChooseItems;
     std::vector<bool> _chooseValues;
     engine::Handle<At_08_ChatItem_Macao> _chatItem;
-    std::vector<std::string> _chatContent = {"这次是我赢了哦~", "你猜对了！",
-                                             "我这里有两个3，你信不信？",
-                                             "我这里有两个1，你信不信？",
-                                             "我这里有一个6，你信不信？"};
+    std::vector<std::string> _chatContent = {
+        "这次是我赢了哦~", "你猜对了！", "我这里有两个3，你信不信？", "我这里有两个1，你信不信？",
+        "我这里有一个6，你信不信？"};
 
     bool _isCanClick = false;
     bool _isCanHide = false;

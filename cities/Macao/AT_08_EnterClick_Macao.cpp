@@ -1,6 +1,5 @@
 #include "cities/Macao/AT_08_EnterClick_Macao.h"
 
-
 #include "engine/content/ComponentTypes.h"
 
 void AT_08_EnterClick_Macao::Describe(engine::Fields<AT_08_EnterClick_Macao>& f) {

@@ -13,6 +13,7 @@ public:
 
     engine::Handle<::ElementContent> _clickContent;
     engine::Handle<At_08_Macao> _at08;
+
 protected:
     ::ElementContent* Content() const override { return _clickContent.Get(); }
     int GameID() const override { return 8; }

@@ -46,15 +46,18 @@ void At_08_ChatItem_Macao::ShowChat(const std::string& content, std::function<vo
         },
         nullptr, 0, ChatOffset::mid, isAutoHide);
     engine::Handle<NormalChatModel> kept(bubble);
-    PXUtils::TimeTween(kHoldSeconds, {}, engine::Guard(this, [kept] {
-                           if (NormalChatModel* m = kept.Get())
-                               tw::ScaleTo(m->GetNode(), 0, kScaleSeconds);
-                       }))
+    PXUtils::TimeTween(kHoldSeconds, {},
+                       engine::Guard(this,
+                                     [kept] {
+                                         if (NormalChatModel* m = kept.Get())
+                                             tw::ScaleTo(m->GetNode(), 0, kScaleSeconds);
+                                     }))
         .SetTarget(this);
 }
 
 void At_08_ChatItem_Macao::ResetPos() {
-    if (NormalChatModel* bubble = _model.Get()) bubble->GetNode()->SetPosition(GetNode()->Position());
+    if (NormalChatModel* bubble = _model.Get())
+        bubble->GetNode()->SetPosition(GetNode()->Position());
 }
 
 void At_08_ChatItem_Macao::SetShown(bool shown) {

@@ -18,8 +18,8 @@ class At_09_GameTC_Macao : public BaseGamePanel {
 public:
     static void Describe(engine::Fields<At_09_GameTC_Macao>& f);
 
-    static inline const std::vector<std::string> kNoteNames = {"_do", "_ruai", "_mi", "_fa",
-                                                               "_suo", "_la", "_xi"};
+    static inline const std::vector<std::string> kNoteNames = {"_do",  "_ruai", "_mi", "_fa",
+                                                               "_suo", "_la",   "_xi"};
 
     void InitPanel() override;
     void OpenGameWindow(std::function<void()> action) override;

@@ -3,7 +3,8 @@
 #include "cities/Macao/MacaoPanelGiverTask.h"
 #include "engine/content/FieldKinds.h"
 
-// The giver of the piano, offered on even visits only (Initialize hides its giver on odd ones): gameID 9.
+// The giver of the piano, offered on even visits only (Initialize hides its giver on odd ones):
+// gameID 9.
 class At_09_Macao : public MacaoPanelGiverTask {
 public:
     static void Describe(engine::Fields<At_09_Macao>& f);

@@ -1,6 +1,5 @@
 #include "cities/Macao/At_10_EnterClick_Macao.h"
 
-
 #include "engine/content/ComponentTypes.h"
 
 void At_10_EnterClick_Macao::Describe(engine::Fields<At_10_EnterClick_Macao>& f) {

@@ -13,6 +13,7 @@ public:
 
     engine::Handle<::ElementContent> _elementContent;
     engine::Handle<At_10_Macao> _at10Macao;
+
 protected:
     ::ElementContent* Content() const override { return _elementContent.Get(); }
     int GameID() const override { return 10; }

@@ -58,7 +58,8 @@ void At_11_GameTC_Macao::InitSeq() {
         engine::UiGroup* out = _showItems[static_cast<size_t>((k + n - 1) % n)].Get();
         engine::UiGroup* in = _showItems[static_cast<size_t>(k)].Get();
         if (out && in)
-            seq = seq.Append(tw::FadeGroup(out, 0, kFadeSeconds)).Join(tw::FadeGroup(in, 1, kFadeSeconds));
+            seq = seq.Append(tw::FadeGroup(out, 0, kFadeSeconds))
+                      .Join(tw::FadeGroup(in, 1, kFadeSeconds));
         seq = seq.AppendInterval(kClueWait);
     }
     showtSeq_ = seq.SetLoops(-1).SetTarget(this);
@@ -67,8 +68,9 @@ void At_11_GameTC_Macao::InitSeq() {
 void At_11_GameTC_Macao::OnClick(int index) {
     if (index < 0 || index >= static_cast<int>(_btnNumber.size())) return;
     engine::Log::Info(std::to_string(index));
-    const int limit =
-        index < static_cast<int>(_numberLimit.size()) ? _numberLimit[static_cast<size_t>(index)] : 9;
+    const int limit = index < static_cast<int>(_numberLimit.size())
+                          ? _numberLimit[static_cast<size_t>(index)]
+                          : 9;
     int& digit = _btnNumber[static_cast<size_t>(index)];
     digit = digit < limit ? digit + 1 : 0;
     OnRefreshShowNumbers();

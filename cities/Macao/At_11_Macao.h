@@ -10,7 +10,6 @@ public:
 
     static constexpr int kGameID = 11;
 
-
 protected:
     int GameID() const override { return kGameID; }
 };

@@ -97,13 +97,13 @@ void At_12_GameTC_Macao::ExChange(int a, int b) {
     }
     const engine::Vec3 pa = na->LocalPosition(), pb = nb->LocalPosition();
     tw::LocalMoveTo(na, pb, kSwapSeconds);
-    tw::LocalMoveTo(nb, pa, kSwapSeconds).OnComplete([na = engine::Handle<engine::Node>(na),
-                                                       nb = engine::Handle<engine::Node>(nb), pa,
-                                                       pb, arrived] {
-        if (engine::Node* x = na.Get()) x->SetLocalPosition(pa);
-        if (engine::Node* y = nb.Get()) y->SetLocalPosition(pb);
-        arrived();
-    });
+    tw::LocalMoveTo(nb, pa, kSwapSeconds)
+        .OnComplete([na = engine::Handle<engine::Node>(na), nb = engine::Handle<engine::Node>(nb),
+                     pa, pb, arrived] {
+            if (engine::Node* x = na.Get()) x->SetLocalPosition(pa);
+            if (engine::Node* y = nb.Get()) y->SetLocalPosition(pb);
+            arrived();
+        });
 }
 
 std::string At_12_GameTC_Macao::GetResultStr() const {

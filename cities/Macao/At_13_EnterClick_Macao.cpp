@@ -1,6 +1,5 @@
 #include "cities/Macao/At_13_EnterClick_Macao.h"
 
-
 #include "engine/content/ComponentTypes.h"
 
 void At_13_EnterClick_Macao::Describe(engine::Fields<At_13_EnterClick_Macao>& f) {

@@ -5,7 +5,6 @@
 #include "engine/core/Object.h"
 #include "level/ElementContent.h"
 
-
 // The casino's door: opens the casino panel (_enterTCID).
 class At_13_EnterClick_Macao : public MacaoEnterClick {
 public:
@@ -13,8 +12,8 @@ public:
 
     engine::Handle<::ElementContent> _elementContent;
     int _enterTCID = 13;
+
 protected:
     ::ElementContent* Content() const override { return _elementContent.Get(); }
     int GameID() const override { return _enterTCID; }
-
 };

@@ -71,14 +71,14 @@ void At_13_Game0Controller_Macao::OnConfirm() {
         return;
     }
     engine::Node* n = card->GetNode();
-    tw::LocalRotateTo(n, {0, 90, 0}, kTurnSeconds)
-        .OnComplete(engine::Guard(this, [this, n] {
-            if (engine::Image* c = _img_Target.Get())
-                if (_curRandomIndex >= 0 && _curRandomIndex < static_cast<int>(_imgs_Result.size()))
-                    c->SetOverrideSprite(_imgs_Result[static_cast<size_t>(_curRandomIndex)]);
-            tw::LocalRotateTo(n, {0, 0, 0}, kTurnSeconds)
-                .OnComplete(engine::Guard(this, [this] { OverGame(); }));
+    tw::LocalRotateTo(n, {0, 90, 0}, kTurnSeconds).OnComplete(engine::Guard(this, [this, n] {
+        if (engine::Image* c = _img_Target.Get())
+            if (_curRandomIndex >= 0 && _curRandomIndex < static_cast<int>(_imgs_Result.size()))
+                c->SetOverrideSprite(_imgs_Result[static_cast<size_t>(_curRandomIndex)]);
+        tw::LocalRotateTo(n, {0, 0, 0}, kTurnSeconds).OnComplete(engine::Guard(this, [this] {
+            OverGame();
         }));
+    }));
 }
 
 std::string At_13_Game0Controller_Macao::Answer() const {

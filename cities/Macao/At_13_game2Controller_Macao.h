@@ -25,7 +25,9 @@ public:
 
     // The player's card `player` against the dealer's `dealer`: 1 a win,
     // 0 a draw, -1 a loss.
-    static int Score(int dealer, int player) { return dealer < player ? 1 : dealer == player ? 0 : -1; }
+    static int Score(int dealer, int player) {
+        return dealer < player ? 1 : dealer == player ? 0 : -1;
+    }
     // After a card: 1 won, -1 lost, 0 play on.
     static int Decide(int wins, int losses, int cardsLeft);
 

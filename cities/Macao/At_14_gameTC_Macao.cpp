@@ -162,9 +162,9 @@ void At_14_gameTC_Macao::Speak(std::vector<std::pair<int, std::string>> lines, s
         item->ClickChat();
         task->AddClickAction(player);
     }
-    PXUtils::TimeTween(gap, {}, engine::Guard(this, [this, lines, next, gap, wait] {
-                           Speak(lines, next + 1, gap, wait);
-                       }))
+    PXUtils::TimeTween(
+        gap, {},
+        engine::Guard(this, [this, lines, next, gap, wait] { Speak(lines, next + 1, gap, wait); }))
         .SetTarget(this);
 }
 

@@ -18,7 +18,7 @@ protected:
 private:
     using T = AudioDataSource_Macao;
     static constexpr AudioClipFieldOf<AudioDataSource_Macao> kClips[] = {
-        {"_do", &T::_do}, {"_ruai", &T::_ruai}, {"_mi", &T::_mi}, {"_fa", &T::_fa},
-        {"_suo", &T::_suo}, {"_la", &T::_la}, {"_xi", &T::_xi},
+        {"_do", &T::_do},   {"_ruai", &T::_ruai}, {"_mi", &T::_mi}, {"_fa", &T::_fa},
+        {"_suo", &T::_suo}, {"_la", &T::_la},     {"_xi", &T::_xi},
     };
 };

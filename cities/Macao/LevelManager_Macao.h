@@ -12,8 +12,8 @@ class At_13_Macao;
 
 // This visit's values of Macao's level record.
 struct LevelInnerData_Macao {
-    int _curPlayCcount = 0;    // visits, this one included
-    std::string _game13Data;   // the casino: one '0' or '1' per game
+    int _curPlayCcount = 0;   // visits, this one included
+    std::string _game13Data;  // the casino: one '0' or '1' per game
 };
 
 // Macao's level manager: counts the visits ("Macao") and keeps the casino's

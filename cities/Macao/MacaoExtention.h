@@ -20,7 +20,8 @@ public:
         const int n = static_cast<int>(targetList.size());
         for (int i = 0; i < n; ++i) {
             const int j = rng.Int(n);
-            if (j != i) swap(targetList[static_cast<size_t>(i)], targetList[static_cast<size_t>(j)]);
+            if (j != i)
+                swap(targetList[static_cast<size_t>(i)], targetList[static_cast<size_t>(j)]);
         }
     }
     template <class T>

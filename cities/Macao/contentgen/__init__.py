@@ -1,33 +1,31 @@
 """Macao (澳门, city 29): its content generator, which tools/contentgen
 finds by its folder as it finds every city's (gen_city.py says what a city's
 package gives). citykit.py makes its art, base, tasks and _layout from the
-table below; an area of the city's own joins "scene" and takes its slots out
-of "plain"."""
+table below; the areas finds, games and casino take their slots out of
+"plain". The level manager counts the visits and keeps the casino's
+progress; it tells the piano (slot 9), the casino (13) and the welcome
+sign (10) what they need at every load."""
 import citykit
+
+from . import cells as C
 
 citykit.package(
     __name__, "Macao",
-    scene=["base", "tasks"],
+    scene=["base", "tasks", "finds", "games", "casino"],
     level_manager="LevelManager_Macao",
-    givers={
-        0: "委托人1", 1: "委托人2", 2: "委托人3", 3: "委托人4", 4: "委托人5",
-        5: "委托人6", 6: "委托人7", 7: "委托人8", 8: "委托人9", 9: "委托人10",
-        10: "委托人11", 11: "委托人12", 12: "委托人13", 13: "委托人14", 14: "委托人15"},
-    # slot: (item name, item places, giver place)
+    level_manager_refs={"_task09": "task_9", "_task13": "task_13", "_at10Macao": "task_10"},
+    # the piano's seven notes, played by these names (key -> seconds of silence)
+    sounds={"_do": 0.3, "_ruai": 0.3, "_mi": 0.3, "_fa": 0.3, "_suo": 0.3, "_la": 0.3,
+            "_xi": 0.3},
+    givers={0: "面包师", 1: "饼店老板", 2: "赌场经理", 3: "厨师", 4: "小吃摊主", 5: "舞龙队长",
+            6: "糖果店主", 7: "游客", 8: "骰子庄家", 9: "钢琴家", 10: "导游", 11: "侦探",
+            12: "老奶奶", 13: "赌客", 14: "主持人"},
+    pictures=["macao_art"],
+    # slot: (item name, item places, giver place); givers stand along y -6,
+    # slot s at x -15 + 2.15 s, items on the free cells of cells.py.
     plain={
-        0: ("物品1", [(-15, -3), (7.5, 0.5)], (-15, -6)),
-        1: ("物品2", [(-11.25, -3), (11.25, 0.5)], (-12.85, -6)),
-        2: ("物品3", [(-7.5, -3), (15, 0.5)], (-10.7, -6)),
-        3: ("物品4", [(-3.75, -3), (-15, 4)], (-8.55, -6)),
-        4: ("物品5", [(0, -3), (-11.25, 4)], (-6.4, -6)),
-        5: ("物品6", [(3.75, -3), (-7.5, 4)], (-4.25, -6)),
-        6: ("物品7", [(7.5, -3), (-3.75, 4)], (-2.1, -6)),
-        7: ("物品8", [(11.25, -3), (0, 4)], (0.05, -6)),
-        8: ("物品9", [(15, -3), (3.75, 4)], (2.2, -6)),
-        9: ("物品10", [(-15, 0.5), (7.5, 4)], (4.35, -6)),
-        10: ("物品11", [(-11.25, 0.5), (11.25, 4)], (6.5, -6)),
-        11: ("物品12", [(-7.5, 0.5), (15, 4)], (8.65, -6)),
-        12: ("物品13", [(-3.75, 0.5), (-15, 7.5)], (10.8, -6)),
-        13: ("物品14", [(0, 0.5), (-11.25, 7.5)], (12.95, -6)),
-        14: ("物品15", [(3.75, 0.5), (-7.5, 7.5)], (15.1, -6)),
+        1: ("杏仁饼", [C.A[1], C.C[4]], C.giver(1)),
+        4: ("猪扒包", [C.A[4], C.B[3]], C.giver(4)),
+        6: ("花生糖", [C.A[6], C.B[5]], C.giver(6)),
+        7: ("莲花灯", [C.A[8], C.D[2]], C.giver(7)),
     })

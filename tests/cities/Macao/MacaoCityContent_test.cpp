@@ -18,6 +18,12 @@ TEST(MacaoCityContent, TheRowTheTextsAndTheSceneAgree) {
 
     std::map<int, std::string> want;
     for (int slot = 0; slot < 15; ++slot) want[slot] = "AT_IssueTask";
+    want[0] = "At_00_Macao";
+    want[2] = "At_02_Macao";
+    want[3] = "At_03_Macao";
+    want[5] = "At_05_Macao";
+    for (int slot = 8; slot <= 14; ++slot)
+        want[slot] = (slot < 10 ? "At_0" : "At_") + std::to_string(slot) + "_Macao";
     EXPECT_EQ(citycontent::SceneTaskTypes("Macao"), want);
 }
 
@@ -31,7 +37,7 @@ TEST_F(MacaoScene, EveryTapTargetRestsInViewClearOfTheEdgesAndTheBottomBar) {
 TEST_F(MacaoScene, APlainFindIsAskedFoundAndRewardedOnTheCitysTaskManager) {
     Visit();
     EXPECT_NE(dynamic_cast<ATBaseMananger*>(Tasks()), nullptr);
-    ExpectPlainFindPlays(0);
+    ExpectPlainFindPlays(1);
 }
 
 }  // namespace

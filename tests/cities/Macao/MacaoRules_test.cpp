@@ -27,7 +27,8 @@ TEST(MacaoShuffle, EveryElementReachesEveryPositionAndShortListsStayAsTheyAre) {
         std::vector<int> list = {0, 1, 2};
         MacaoExtention::RandomList(list, rng);
         EXPECT_EQ(std::multiset<int>(list.begin(), list.end()), (std::multiset<int>{0, 1, 2}));
-        for (int p = 0; p < 3; ++p) seen[static_cast<size_t>(list[static_cast<size_t>(p)])].insert(p);
+        for (int p = 0; p < 3; ++p)
+            seen[static_cast<size_t>(list[static_cast<size_t>(p)])].insert(p);
     }
     for (int v = 0; v < 3; ++v) EXPECT_EQ(seen[static_cast<size_t>(v)].size(), 3u) << v;
 
@@ -61,8 +62,8 @@ TEST(MacaoDice, EachClaimIsJudgedOnItsOwnDice) {
     struct Case {
         int round, a, b;
         bool truth;
-    } cases[] = {{2, 3, 3, true},  {2, 3, 4, false}, {3, 1, 1, true},  {3, 1, 6, false},
-                 {4, 6, 2, true},  {4, 5, 6, true},  {4, 6, 6, true},  {4, 5, 5, false},
+    } cases[] = {{2, 3, 3, true},  {2, 3, 4, false}, {3, 1, 1, true}, {3, 1, 6, false},
+                 {4, 6, 2, true},  {4, 5, 6, true},  {4, 6, 6, true}, {4, 5, 5, false},
                  {5, 6, 6, false}, {1, 3, 3, false}};
     for (const Case& c : cases)
         EXPECT_EQ(AT_08_DiceController_Macao::CheckResult(c.round, c.a, c.b), c.truth)
@@ -75,8 +76,8 @@ TEST(MacaoPointsDuel, TwoWinsOrTwoLossesDecideAndThreeUndecidedCardsLose) {
     EXPECT_EQ(At_13_game2Controller_Macao::Score(7, 5), -1);
     struct Case {
         int wins, losses, left, decided;
-    } cases[] = {{1, 0, 2, 0},  {2, 0, 1, 1}, {0, 2, 1, -1}, {1, 1, 1, 0},
-                 {2, 1, 0, 1},  {1, 2, 0, -1}, {1, 0, 0, -1}, {0, 0, 0, -1}};
+    } cases[] = {{1, 0, 2, 0}, {2, 0, 1, 1},  {0, 2, 1, -1}, {1, 1, 1, 0},
+                 {2, 1, 0, 1}, {1, 2, 0, -1}, {1, 0, 0, -1}, {0, 0, 0, -1}};
     for (const Case& c : cases)
         EXPECT_EQ(At_13_game2Controller_Macao::Decide(c.wins, c.losses, c.left), c.decided)
             << c.wins << "/" << c.losses << " with " << c.left << " left";
@@ -87,8 +88,8 @@ TEST(MacaoUndercover, TheUndercoversAreWhereZeroAndOneEndedAndEachRoundSpeaksThe
     EXPECT_EQ(At_14_gameTC_Macao::Undercovers({1, 0, 2, 3, 4}), (std::vector<int>{1, 0}));
 
     const std::vector<std::string> normal = {"n0", "n1", "n2"}, cover = {"c0", "c1"};
-    auto round1 = At_14_gameTC_Macao::RoundLines({false, false, false, false, false}, {1, 3},
-                                                 normal, cover);
+    auto round1 =
+        At_14_gameTC_Macao::RoundLines({false, false, false, false, false}, {1, 3}, normal, cover);
     std::vector<std::pair<int, std::string>> want1 = {
         {0, "n0"}, {1, "c0"}, {2, "n1"}, {3, "c1"}, {4, "n2"}};
     EXPECT_EQ(round1, want1);
