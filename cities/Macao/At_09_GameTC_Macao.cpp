@@ -19,6 +19,8 @@ void At_09_GameTC_Macao::Describe(engine::Fields<At_09_GameTC_Macao>& f) {
     f.Field("_currectIDs", &T::_currectIDs);
     f.Field("_task", &T::_task);
     f.Field("_btn_Skip", &T::_btn_Skip);
+    // This visit's draw, for the scripted runs that read it.
+    f.Field("_keyIDs", &T::_keyIDs);
 }
 
 AT_TaskBase* At_09_GameTC_Macao::PanelTask() const {

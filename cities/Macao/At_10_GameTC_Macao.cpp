@@ -22,6 +22,8 @@ void At_10_GameTC_Macao::Describe(engine::Fields<At_10_GameTC_Macao>& f) {
     f.Field("_items", &T::_items);
     f.Field("_selects", &T::_selects);
     f.Field("_task", &T::_task);
+    // This visit's draw, for the scripted runs that read it.
+    f.Field("_curRotateIndex", &T::_curRotateIndex);
     f.Method("OnRotate", &T::OnRotate);
     f.Method("OnConfirm", &T::OnConfirm);
 }

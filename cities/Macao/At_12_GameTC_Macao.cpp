@@ -21,6 +21,8 @@ void At_12_GameTC_Macao::Describe(engine::Fields<At_12_GameTC_Macao>& f) {
     f.Field("_familyClickItems", &T::_familyClickItems);
     f.Field("_heads", &T::_heads);
     f.Field("_currectStr", &T::_currectStr);
+    // This visit's draw, for the scripted runs that read it.
+    f.Field("_saveIds", &T::_saveIds);
     f.Field("_task", &T::_task);
 }
 

@@ -19,6 +19,8 @@ void At_13_Game0Controller_Macao::Describe(engine::Fields<At_13_Game0Controller_
     f.Field("_selects", &T::_selects);
     f.Field("_resultPoke", &T::_resultPoke);
     f.Field("_imgs_Result", &T::_imgs_Result);
+    // This visit's draw, for the scripted runs that read it.
+    f.Field("_curRandomIndex", &T::_curRandomIndex);
     f.Method("OnConfirm", &T::OnConfirm);
 }
 

@@ -27,6 +27,8 @@ void At_13_game2Controller_Macao::Describe(engine::Fields<At_13_game2Controller_
     f.Field("_selects", &T::_selects);
     f.Field("_battleInfo", &T::_battleInfo);
     f.Field("_chatItem", &T::_chatItem);
+    // This visit's draw, for the scripted runs that read it.
+    f.Field("_cacheNumbers", &T::_cacheNumbers);
     f.Method("OnConfirm", &T::OnConfirm);
 }
 

@@ -19,6 +19,8 @@ void At_13_game3Controller_Macao::Describe(engine::Fields<At_13_game3Controller_
     f.Field("_cupNodes", &T::_cupNodes);
     f.Field("_obj_Dice", &T::_obj_Dice);
     f.Field("_tex_Tips", &T::_tex_Tips);
+    // This visit's draw, for the scripted runs that read it.
+    f.Field("_curRandomIndex", &T::_curRandomIndex);
 }
 
 void At_13_game3Controller_Macao::Initiazlize(At_13_GameTC_Macao* panel) {

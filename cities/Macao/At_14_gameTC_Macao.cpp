@@ -37,6 +37,8 @@ void At_14_gameTC_Macao::Describe(engine::Fields<At_14_gameTC_Macao>& f) {
     f.Field("_tran_ChooseItems", &T::_tran_ChooseItems);
     f.Field("_clickItemViews", &T::_clickItemViews);
     f.Field("_btn_Skip", &T::_btn_Skip);
+    // This visit's draw, for the scripted runs that read it.
+    f.Field("_underCoverIDs", &T::_underCoverIDs);
 }
 
 AT_TaskBase* At_14_gameTC_Macao::PanelTask() const {

@@ -111,6 +111,11 @@ ITEM_NAMES = ["蛋挞", "荷官", "鸡", "土豆", "洋葱", "咖喱盐", "龙�
               "杏仁饼", "猪扒包", "花生糖", "莲花灯", "玩家"]
 ITEM_NAME_FIRST_ID = 4000 + 100 * CITY_ID
 
+# Four givers a visit; the casino, one game a visit over four visits, takes
+# none of them.
+MAX_TRIGGER_COUNT = 4
+NO_LIMIT_TRIGGER_IDS = [13]
+
 # Each scripted task's time in the bar: the casino's games and the
 # undercover's rounds run long.
 FINISH_TIME = {13: 300, 14: 300}
