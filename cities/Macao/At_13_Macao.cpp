@@ -172,8 +172,8 @@ void At_13_Macao::CompleteTask(int i) {
     isChatAni = false;
 }
 
-void At_13_Macao::AchieveTaskFinish() {
-    AT_IssueTask::AchieveTaskFinish();
+void At_13_Macao::TaskGot() {
+    AT_IssueTask::TaskGot();
     if (!isTaskGet) return;
     if (AT_TriggerElement* g = Gambler(_curClickIndex)) g->TaskFinish();
     _isExitWindow = false;

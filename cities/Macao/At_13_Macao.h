@@ -24,7 +24,8 @@ public:
     void InitTask() override;
     void InitATItem() override;
     void CloseTask() override;
-    void AchieveTaskFinish() override;
+    // Taken souvenir: the panel may close again.
+    void TaskGot() override;
 
     // The saved progress restored at the level's start (after InitTask).
     void InitializeData(const std::string& data);

@@ -134,8 +134,8 @@ void At_14_Macao::CompleteTask(engine::Vec3 position) {
     macaosteps::OfferRewardOverPanel(*this, triggerEle.Get());
 }
 
-void At_14_Macao::AchieveTaskFinish() {
-    AT_IssueTask::AchieveTaskFinish();
+void At_14_Macao::TaskGot() {
+    AT_IssueTask::TaskGot();
     if (isTaskGet) _isExitWindow = false;
 }
 

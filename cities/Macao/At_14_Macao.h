@@ -22,7 +22,8 @@ public:
     void ClickTriggerEle() override;
     void ClickAchieveItem(int i) override;
     void CompleteTask(engine::Vec3 position) override;
-    void AchieveTaskFinish() override;
+    // Taken souvenir: the panel may close again.
+    void TaskGot() override;
 
     void Initialize();
     void EnableAllAT();

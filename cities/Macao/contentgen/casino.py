@@ -84,9 +84,11 @@ def nodes(ctx):
     giver = _v(*C.giver(14))
     undercover = task(ctx, 14, "At_14_Macao", fields={"_gameTc": ctx.ref("tc_14")},
                       items=PLAYERS)
-    return (gamblers + [door, LAYOUT.souvenir(ctx, 13, _v(*C.GAMBLERS[0])), casino,
-                        LAYOUT.giver(ctx, 14, giver), LAYOUT.souvenir(ctx, 14, giver),
-                        undercover])
+    # Both souvenirs are taken while their panels stay open: they answer
+    # taps over the panel's mask.
+    return (gamblers + [door, LAYOUT.world_souvenir(ctx, 13, _v(*C.GAMBLERS[0]), top=True),
+                        casino, LAYOUT.giver(ctx, 14, giver),
+                        LAYOUT.world_souvenir(ctx, 14, giver, top=True), undercover])
 
 
 # ---- the casino panel -------------------------------------------------------------------

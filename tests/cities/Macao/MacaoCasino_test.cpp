@@ -8,6 +8,7 @@
 
 #include "cities/Macao/At_13_Game0Controller_Macao.h"
 #include "cities/Macao/At_13_GameTC_Macao.h"
+#include "cities/Macao/At_13_Macao.h"
 #include "cities/Macao/At_13_game3Controller_Macao.h"
 #include "level/LevelInfoStore.h"
 #include "tests/cities/Macao/MacaoSceneFixture.h"
@@ -110,6 +111,30 @@ TEST_F(MacaoCasino, TheCupsIgnoreTapsWhileShufflingAndTwoRightGuessesWin) {
         StepSeconds(0.5);
     }
     EXPECT_TRUE(Saved("0001"));
+}
+
+TEST_F(MacaoCasino, TheFourthWinEndsTheCasinoAndThePanelStaysOpenUntilTheSouvenirIsTaken) {
+    OpenGame(3, "1110");
+    auto* cups = Controller<At_13_game3Controller_Macao>(3);
+    auto* casino = TaskAt<At_13_Macao>(13);
+    for (int guess = 0; guess < 2; ++guess) {
+        ASSERT_TRUE(StepUntil([&] { return cups->_isCanClick; }, 5)) << guess;
+        ASSERT_TRUE(PressGame(3, "cups/cup_" + std::to_string(cups->_curRandomIndex) + "/lid"));
+        StepSeconds(0.5);
+    }
+    ASSERT_TRUE(Saved("1111"));
+    ASSERT_TRUE(StepUntil([&] { return casino->isTaskEnd; }, 2));
+    StepSeconds(1);
+    auto* panel = PanelOf<At_13_GameTC_Macao>(kCasino);
+    panel->CloseWindow();
+    StepSeconds(0.5);
+    EXPECT_TRUE(PanelShown(kCasino)) << "the souvenir still waits";
+    ASSERT_TRUE(TakeSouvenir(*casino));
+    StepSeconds(2);
+    EXPECT_TRUE(Taken(13));
+    panel->CloseWindow();
+    StepSeconds(0.5);
+    EXPECT_FALSE(PanelShown(kCasino));
 }
 
 }  // namespace

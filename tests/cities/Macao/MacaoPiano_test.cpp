@@ -8,6 +8,7 @@
 
 #include "cities/Macao/At_09_GameTC_Macao.h"
 #include "cities/Macao/At_09_Macao.h"
+#include "level/TouchElementContentController.h"
 #include "tests/cities/Macao/MacaoSceneFixture.h"
 
 namespace {
@@ -34,6 +35,10 @@ TEST_F(MacaoPiano, TheMelodyPlayedAfterWrongKeysWinsAndTheGiverHandsTheSouvenir)
     ASSERT_TRUE(StepUntil([&] { return task->isTaskEnd; }, 6));
     StepSeconds(0.6);
     EXPECT_FALSE(PanelShown(kPiano));
+    EXPECT_FALSE(ShownAt(PanelPath(kPiano) + "/zhezhao"));
+    auto* router = TouchElementContentController::OnMainCamera();
+    ASSERT_NE(router, nullptr);
+    EXPECT_EQ(router->tcOpenCount, 0) << "the view drags again once the panel is shut";
     TakeReward(9, 1);
     EXPECT_TRUE(Taken(9));
 }
