@@ -86,7 +86,7 @@ def nodes(ctx):
                       items=PLAYERS)
     # Both souvenirs are taken while their panels stay open: they answer
     # taps over the panel's mask.
-    return (gamblers + [door, LAYOUT.world_souvenir(ctx, 13, _v(*C.GAMBLERS[0]), top=True),
+    return (gamblers + [door, LAYOUT.world_souvenir(ctx, 13, _v(*C.CASINO_SOUVENIR), top=True),
                         casino, LAYOUT.giver(ctx, 14, giver),
                         LAYOUT.world_souvenir(ctx, 14, giver, top=True), undercover])
 
@@ -205,7 +205,8 @@ def casino_panel(ctx):
     return LAYOUT.panel_shell(ctx, key, "At_13_GameTC_Macao", {
         "gameID": 13, "_gameBases": [ctx.ref(f"{key}/game_{g}") for g in range(len(games))],
         "_task": ctx.ref("task_13"), "_btn_Skip": ctx.ref(key + "/skip")},
-        [_title("澳门赌场：和邀请你的赌客玩一局")] + opens + games + [_skip(ctx, key)])
+        [_title("澳门赌场：和邀请你的赌客玩一局")] + opens + games + [_skip(ctx, key)],
+        tap_elements=True)
 
 
 # ---- the undercover panel ----------------------------------------------------------------

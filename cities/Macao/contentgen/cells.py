@@ -16,6 +16,8 @@ DICE_TABLE = F[1]
 WELCOME_SIGN = (-13.125, 5.75)
 CASINO_DOOR = (13.125, 2.25)
 GAMBLERS = [(7.5, 4), (11.25, 4), (15, 4), (15, 0.5)]
+# clear of the gamblers, whose boxes are back on when the souvenir shows
+CASINO_SOUVENIR = (11.25, 2.25)
 
 
 def giver(slot):
