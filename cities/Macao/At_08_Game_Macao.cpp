@@ -4,9 +4,6 @@
 
 #include "cities/Macao/AT_08_DiceController_Macao.h"
 #include "engine/content/ComponentTypes.h"
-#include "engine/core/Guard.h"
-#include "level/minigames/PanelLoseFlow.h"
-#include "level/minigames/PanelSteps.h"
 #include "level/tasks/AT_IssueTask.h"
 
 void At_08_Game_Macao::Describe(engine::Fields<At_08_Game_Macao>& f) {
@@ -46,28 +43,23 @@ void At_08_Game_Macao::OverGame(bool isWin) {
 }
 
 void At_08_Game_Macao::OnGameSuccess() {
-    if (decided_ || !TaskLive()) return;
-    decided_ = true;
-    HideSkip();
-    panelsteps::ShowWin(TaskSlot(), engine::Guard(this, [this] {
-                            CloseWindow();
-                            CompletePanelTask();
-                        }));
+    ending_.Win(*this, TaskLive(), TaskSlot(), [this] {
+        CloseWindow();
+        CompletePanelTask();
+    });
 }
 
 void At_08_Game_Macao::OnGameFailure() {
-    if (decided_ || !TaskLive()) return;
-    decided_ = true;
-    HideSkip();
-    ShowPanelLoseFlow(kFailText, kAgainText, -1, engine::Guard(this, [this] { ResetGame(); }),
-                      engine::Guard(this, [this] {
-                          CloseWindow();
-                          FailPanelTask();
-                      }));
+    ending_.Lose(
+        *this, TaskLive(), kFailText, kAgainText, -1, [this] { ResetGame(); },
+        [this] {
+            CloseWindow();
+            FailPanelTask();
+        });
 }
 
 void At_08_Game_Macao::ResetGame() {
-    decided_ = false;
+    ending_.Reopen();
     if (AT_08_DiceController_Macao* c = _diceController.Get()) c->Reset();
 }
 

@@ -6,6 +6,7 @@
 #include "engine/core/Node.h"
 #include "engine/core/Object.h"
 #include "level/minigames/BaseGamePanel.h"
+#include "level/minigames/PanelSteps.h"
 
 class AT_08_DiceController_Macao;
 class AT_IssueTask;
@@ -38,5 +39,5 @@ protected:
     engine::Node* SkipButton() const override { return _btn_Skip.Get(); }
 
 private:
-    bool decided_ = false;  // a result is on its way: no second one, no skip
+    panelsteps::Ending ending_;
 };

@@ -5,11 +5,9 @@
 
 #include "cities/Macao/MacaoExtention.h"
 #include "engine/content/ComponentTypes.h"
-#include "engine/core/Guard.h"
 #include "engine/core/Log.h"
 #include "level/LevelSceneMananger.h"
 #include "level/NodeSteps.h"
-#include "level/minigames/PanelSteps.h"
 #include "level/tasks/AT_IssueTask.h"
 
 void At_09_GameTC_Macao::Describe(engine::Fields<At_09_GameTC_Macao>& f) {
@@ -35,7 +33,7 @@ void At_09_GameTC_Macao::InitPanel() {
 
 void At_09_GameTC_Macao::OpenGameWindow(std::function<void()> action) {
     BaseGamePanel::OpenGameWindow(std::move(action));
-    OfferSkip(TaskLive() && !decided_);
+    OfferSkip(TaskLive() && !ending_.Decided());
 }
 
 void At_09_GameTC_Macao::Register() {
@@ -47,7 +45,7 @@ void At_09_GameTC_Macao::Register() {
 }
 
 void At_09_GameTC_Macao::OnClick(int keyIndex) {
-    if (keyIndex < 0 || keyIndex >= static_cast<int>(_keyIDs.size()) || decided_) return;
+    if (keyIndex < 0 || keyIndex >= static_cast<int>(_keyIDs.size()) || ending_.Decided()) return;
     const int note = _keyIDs[static_cast<size_t>(keyIndex)];
     if (note >= 0 && note < static_cast<int>(kNoteNames.size())) {
         const std::string& name = kNoteNames[static_cast<size_t>(note)];
@@ -69,13 +67,10 @@ void At_09_GameTC_Macao::OverGame(bool win) {
 }
 
 void At_09_GameTC_Macao::OnGameSuccess() {
-    if (decided_ || !TaskLive()) return;
-    decided_ = true;
-    HideSkip();
-    panelsteps::ShowWin(TaskSlot(), engine::Guard(this, [this] {
-                            CloseWindow();
-                            CompletePanelTask();
-                        }));
+    ending_.Win(*this, TaskLive(), TaskSlot(), [this] {
+        CloseWindow();
+        CompletePanelTask();
+    });
 }
 
 QV_COMPONENT(At_09_GameTC_Macao);

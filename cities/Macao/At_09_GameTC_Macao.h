@@ -8,6 +8,7 @@
 #include "engine/core/Node.h"
 #include "engine/core/Object.h"
 #include "level/minigames/BaseGamePanel.h"
+#include "level/minigames/PanelSteps.h"
 
 class AT_IssueTask;
 
@@ -45,5 +46,5 @@ protected:
     engine::Node* SkipButton() const override { return _btn_Skip.Get(); }
 
 private:
-    bool decided_ = false;
+    panelsteps::Ending ending_;
 };

@@ -10,7 +10,6 @@
 #include "engine/ui/UiTweens.h"
 #include "level/NodeSteps.h"
 #include "level/minigames/PanelLoseFlow.h"
-#include "level/minigames/PanelSteps.h"
 #include "level/tasks/AT_IssueTask.h"
 
 namespace tw = engine::tween;
@@ -71,7 +70,7 @@ void At_10_GameTC_Macao::OnClick(int index) {
 }
 
 void At_10_GameTC_Macao::OnRotate() {
-    if (_curClickID < 0 || turning_ || decided_) return;
+    if (_curClickID < 0 || turning_ || ending_.Decided()) return;
     if (static_cast<size_t>(_roundIndex) >= _items.size()) return;
     engine::Node* n = nodesteps::At(_items[static_cast<size_t>(_roundIndex)], _curClickID);
     if (!n) return;
@@ -92,7 +91,7 @@ bool At_10_GameTC_Macao::CheckResult(int round) const {
 }
 
 void At_10_GameTC_Macao::OnConfirm() {
-    if (decided_ || !TaskLive()) return;
+    if (ending_.Decided() || !TaskLive()) return;
     if (!CheckResult(_roundIndex)) {
         OverGame(false);
         return;
@@ -108,8 +107,7 @@ void At_10_GameTC_Macao::OnConfirm() {
 }
 
 void At_10_GameTC_Macao::OverGame(bool win) {
-    if (decided_ || !TaskLive()) return;
-    decided_ = true;
+    if (!ending_.Decide(*this, TaskLive())) return;
     auto end = engine::Guard(this, [this, win] {
         CloseWindow();
         if (win)

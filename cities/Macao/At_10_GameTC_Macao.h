@@ -6,6 +6,7 @@
 #include "engine/core/Node.h"
 #include "engine/core/Object.h"
 #include "level/minigames/BaseGamePanel.h"
+#include "level/minigames/PanelSteps.h"
 
 namespace engine {
 class UiGroup;
@@ -49,5 +50,5 @@ protected:
 private:
     void ShowRound(int round, bool shown);
     bool turning_ = false;
-    bool decided_ = false;
+    panelsteps::Ending ending_;
 };

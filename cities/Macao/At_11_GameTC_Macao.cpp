@@ -3,15 +3,12 @@
 #include <utility>
 
 #include "engine/content/ComponentTypes.h"
-#include "engine/core/Guard.h"
 #include "engine/core/Log.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiGroup.h"
 #include "engine/ui/UiTweens.h"
 #include "level/NodeSteps.h"
-#include "level/minigames/PanelLoseFlow.h"
-#include "level/minigames/PanelSteps.h"
 #include "level/tasks/AT_IssueTask.h"
 
 namespace tw = engine::tween;
@@ -45,7 +42,7 @@ void At_11_GameTC_Macao::InitPanel() {
 
 void At_11_GameTC_Macao::OpenGameWindow(std::function<void()> action) {
     BaseGamePanel::OpenGameWindow(std::move(action));
-    OfferSkip(TaskLive() && !decided_);
+    OfferSkip(TaskLive() && !ending_.Decided());
 }
 
 void At_11_GameTC_Macao::InitSeq() {
@@ -88,7 +85,7 @@ std::string At_11_GameTC_Macao::GetNumber() const {
 }
 
 void At_11_GameTC_Macao::OnConfirm() {
-    if (decided_ || !TaskLive()) return;
+    if (ending_.Decided() || !TaskLive()) return;
     if (hasSeq_) showtSeq_.Pause();
     engine::Log::Info(GetNumber());
     OverGame(CheckResult());
@@ -102,27 +99,25 @@ void At_11_GameTC_Macao::OverGame(bool win) {
 }
 
 void At_11_GameTC_Macao::OnGameSuccess() {
-    if (decided_ || !TaskLive()) return;
-    decided_ = true;
-    HideSkip();
-    panelsteps::ShowWin(TaskSlot(), engine::Guard(this, [this] {
-                            CloseWindow();
-                            CompletePanelTask();
-                        }));
+    ending_.Win(*this, TaskLive(), TaskSlot(), [this] {
+        CloseWindow();
+        CompletePanelTask();
+    });
 }
 
 void At_11_GameTC_Macao::OnGameFailure() {
-    if (decided_ || !TaskLive()) return;
-    decided_ = true;
-    ShowPanelLoseFlow(kFailText, kAgainText, -1, engine::Guard(this, [this] { ResetGame(); }),
-                      engine::Guard(this, [this] {
-                          CloseWindow();
-                          FailPanelTask();
-                      }));
+    // The skip stays through the loss and its retry.
+    ending_.Lose(
+        *this, TaskLive(), kFailText, kAgainText, -1, [this] { ResetGame(); },
+        [this] {
+            CloseWindow();
+            FailPanelTask();
+        },
+        panelsteps::Ending::Skip::Keep);
 }
 
 void At_11_GameTC_Macao::ResetGame() {
-    decided_ = false;
+    ending_.Reopen();
     if (hasSeq_) showtSeq_.Restart();
 }
 

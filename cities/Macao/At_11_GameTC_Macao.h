@@ -8,6 +8,7 @@
 #include "engine/core/Object.h"
 #include "engine/tween/Tween.h"
 #include "level/minigames/BaseGamePanel.h"
+#include "level/minigames/PanelSteps.h"
 
 namespace engine {
 class Text;
@@ -59,5 +60,5 @@ private:
     void InitSeq();
     engine::Sequence showtSeq_;
     bool hasSeq_ = false;
-    bool decided_ = false;
+    panelsteps::Ending ending_;
 };

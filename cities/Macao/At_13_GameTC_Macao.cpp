@@ -9,8 +9,6 @@
 #include "engine/core/Guard.h"
 #include "foundation/startup/TipsMgr.h"
 #include "level/NodeSteps.h"
-#include "level/minigames/PanelLoseFlow.h"
-#include "level/minigames/PanelSteps.h"
 
 void At_13_GameTC_Macao::Describe(engine::Fields<At_13_GameTC_Macao>& f) {
     using T = At_13_GameTC_Macao;
@@ -33,7 +31,7 @@ At_13_gameBase_Macao* At_13_GameTC_Macao::Game(int id) const {
 }
 
 bool At_13_GameTC_Macao::CanSkip() const {
-    return _curWindowIndex >= 0 && !deciding_ && BaseGamePanel::CanSkip();
+    return _curWindowIndex >= 0 && !ending_.Decided() && BaseGamePanel::CanSkip();
 }
 
 void At_13_GameTC_Macao::InitPanel() {
@@ -67,7 +65,7 @@ void At_13_GameTC_Macao::OpenWindow(int id) {
 }
 
 void At_13_GameTC_Macao::ResetGame() {
-    deciding_ = false;
+    ending_.Reopen();
     ShowSkip();
     if (At_13_gameBase_Macao* game = Game(_curWindowIndex)) game->ResetGame();
 }
@@ -80,44 +78,40 @@ void At_13_GameTC_Macao::SaveProgress(const std::string& data) {
 }
 
 void At_13_GameTC_Macao::OnGameSuccess() {
-    if (deciding_ || !TaskLive() || _curWindowIndex < 0) return;
-    deciding_ = true;
-    HideSkip();
-    panelsteps::ShowWin(TaskSlot(), engine::Guard(this, [this] {
-                            if (At_13_Macao* task = _task.Get()) task->EnableTrigger();
-                            HideAllChildWindow(engine::Guard(this, [this] {
-                                deciding_ = false;
-                                const int won = _curWindowIndex;
-                                _curWindowIndex = -1;
-                                At_13_Macao* task = _task.Get();
-                                if (!task) return;
-                                task->CompleteTask(won);
-                                SaveProgress(task->GetDataStr());
-                            }));
-                        }));
+    ending_.Win(*this, TaskLive() && _curWindowIndex >= 0, TaskSlot(), [this] {
+        if (At_13_Macao* task = _task.Get()) task->EnableTrigger();
+        HideAllChildWindow(engine::Guard(this, [this] {
+            ending_.Reopen();
+            const int won = _curWindowIndex;
+            _curWindowIndex = -1;
+            At_13_Macao* task = _task.Get();
+            if (!task) return;
+            task->CompleteTask(won);
+            SaveProgress(task->GetDataStr());
+        }));
+    });
 }
 
 void At_13_GameTC_Macao::GameFailure() {
-    if (deciding_ || !TaskLive()) return;
+    if (ending_.Decided() || !TaskLive()) return;
     // The saved casino is lost at once, even if the retry is won later.
     SaveProgress(LevelManager_Macao::kNoGames);
     OnGameFailure();
 }
 
 void At_13_GameTC_Macao::OnGameFailure() {
-    if (deciding_) return;
-    deciding_ = true;
-    HideSkip();
-    ShowPanelLoseFlow(kFailText, kAgainText, -1, engine::Guard(this, [this] { ResetGame(); }),
-                      engine::Guard(this, [this] {
-                          deciding_ = false;
-                          _curWindowIndex = -1;
-                          HideAllChildWindow({});
-                          if (At_13_Macao* task = _task.Get()) {
-                              task->EnableTrigger();
-                              if (!task->IsTaskOver()) task->TaskManualFail();
-                          }
-                      }));
+    // Counts while undecided; GameFailure checks the task before it saves.
+    ending_.Lose(
+        *this, true, kFailText, kAgainText, -1, [this] { ResetGame(); },
+        [this] {
+            ending_.Reopen();
+            _curWindowIndex = -1;
+            HideAllChildWindow({});
+            if (At_13_Macao* task = _task.Get()) {
+                task->EnableTrigger();
+                if (!task->IsTaskOver()) task->TaskManualFail();
+            }
+        });
 }
 
 void At_13_GameTC_Macao::OverGame(bool win) {

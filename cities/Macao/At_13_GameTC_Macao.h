@@ -8,6 +8,7 @@
 #include "engine/core/Node.h"
 #include "engine/core/Object.h"
 #include "level/minigames/BaseGamePanel.h"
+#include "level/minigames/PanelSteps.h"
 
 class At_13_Macao;
 class At_13_gameBase_Macao;
@@ -54,5 +55,5 @@ protected:
 private:
     At_13_gameBase_Macao* Game(int id) const;
     void SaveProgress(const std::string& data);
-    bool deciding_ = false;  // a result's pop-ups are open
+    panelsteps::Ending ending_;  // reopened once a result's pop-ups have closed
 };

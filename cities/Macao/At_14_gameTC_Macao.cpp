@@ -13,8 +13,6 @@
 #include "foundation/PXUtils.h"
 #include "foundation/startup/TipsMgr.h"
 #include "level/NodeSteps.h"
-#include "level/minigames/PanelLoseFlow.h"
-#include "level/minigames/PanelSteps.h"
 #include "level/tasks/GiverTaskSteps.h"
 
 namespace tw = engine::tween;
@@ -87,7 +85,7 @@ void At_14_gameTC_Macao::Initialize() {
     if (At_14_Macao* task = _task.Get()) task->Initialize();
     _isCanCollect = false;
     _gameProcess = 0;
-    decided_ = false;
+    ending_.Reopen();
     nodesteps::SetShown(_obj_Key, false);
     if (engine::Node* r = _obj_Round.Get()) r->SetLocalScale({0, 0, 0});
     ScaleVoteBar(0);
@@ -151,7 +149,7 @@ void At_14_gameTC_Macao::RunRound() {
 void At_14_gameTC_Macao::Speak(std::vector<std::pair<int, std::string>> lines, size_t next,
                                float gap, float wait) {
     At_14_Macao* task = _task.Get();
-    if (!task || decided_) return;
+    if (!task || ending_.Decided()) return;
     if (next >= lines.size()) {
         PXUtils::TimeTween(wait - gap, {}, engine::Guard(this, [this] { OpenVote(); }))
             .SetTarget(this);
@@ -172,7 +170,7 @@ void At_14_gameTC_Macao::Speak(std::vector<std::pair<int, std::string>> lines, s
 
 void At_14_gameTC_Macao::OpenVote() {
     At_14_Macao* task = _task.Get();
-    if (!task || decided_) return;
+    if (!task || ending_.Decided()) return;
     task->ShowTriggerInfo();
     _isCanCollect = true;
     task->EnableTriiger();
@@ -214,12 +212,9 @@ void At_14_gameTC_Macao::OverGame(bool win) {
 }
 
 void At_14_gameTC_Macao::OnGameSuccess() {
-    At_14_Macao* task = _task.Get();
-    if (decided_ || !task || !task->IsTaskLive()) return;
-    decided_ = true;
+    if (!ending_.Decide(*this, TaskLive())) return;
     engine::tween::KillTweens(this);
-    HideSkip();
-    task->RecoverTriigerChat();
+    _task->RecoverTriigerChat();
     panelsteps::ShowWin(TaskSlot(), engine::Guard(this, [this] {
                             if (At_14_Macao* t = _task.Get()) {
                                 t->CompleteTask({0, 0, 0});
@@ -230,17 +225,16 @@ void At_14_gameTC_Macao::OnGameSuccess() {
 }
 
 void At_14_gameTC_Macao::OnGameFailure() {
-    if (decided_) return;
-    decided_ = true;
-    HideSkip();
-    ShowPanelLoseFlow(kFailText, kAgainText, -1, engine::Guard(this, [this] { ResetGame(); }),
-                      engine::Guard(this, [this] {
-                          if (At_14_Macao* t = _task.Get()) {
-                              if (!t->IsTaskOver()) t->TaskManualFail();
-                              t->UnEnableAllAT();
-                          }
-                          ScaleVoteBar(0);
-                      }));
+    // Counts while undecided, whatever the losing vote did to the task.
+    ending_.Lose(
+        *this, true, kFailText, kAgainText, -1, [this] { ResetGame(); },
+        [this] {
+            if (At_14_Macao* t = _task.Get()) {
+                if (!t->IsTaskOver()) t->TaskManualFail();
+                t->UnEnableAllAT();
+            }
+            ScaleVoteBar(0);
+        });
 }
 
 void At_14_gameTC_Macao::ResetGame() {

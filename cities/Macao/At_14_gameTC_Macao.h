@@ -10,6 +10,7 @@
 #include "engine/core/Object.h"
 #include "engine/render/Sprite.h"
 #include "level/minigames/BaseGamePanel.h"
+#include "level/minigames/PanelSteps.h"
 
 namespace engine {
 class Image;
@@ -79,5 +80,5 @@ private:
     void Speak(std::vector<std::pair<int, std::string>> lines, size_t next, float gap, float wait);
     void OpenVote();
     void ScaleVoteBar(float to);
-    bool decided_ = false;
+    panelsteps::Ending ending_;
 };

@@ -1,9 +1,14 @@
 #include "level/minigames/PanelSteps.h"
 
+#include <utility>
+
+#include "engine/core/Guard.h"
 #include "engine/core/Log.h"
 #include "foundation/PXUtils.h"
 #include "level/LevelCommonEffectMgr.h"
 #include "level/LevelSceneMananger.h"
+#include "level/minigames/BaseGamePanel.h"
+#include "level/minigames/PanelLoseFlow.h"
 #include "level/popups/ChallangeSucTC.h"
 #include "level/popups/CountTimeStartTC.h"
 
@@ -34,6 +39,25 @@ void StartCountdown(float waitTime, std::function<void()> then) {
         return;
     }
     count->OpenWindow(waitTime, std::move(then));
+}
+
+bool Ending::Decide(BaseGamePanel& panel, bool counts, Skip skip) {
+    if (decided_ || !counts) return false;
+    decided_ = true;
+    if (skip == Skip::Hide) panel.HideSkip();
+    return true;
+}
+
+void Ending::Win(BaseGamePanel& panel, bool counts, int slot, std::function<void()> then) {
+    if (!Decide(panel, counts)) return;
+    ShowWin(slot, engine::Guard(&panel, std::move(then)));
+}
+
+void Ending::Lose(BaseGamePanel& panel, bool counts, int reasonTextId, int againTextId, int souID,
+                  std::function<void()> retry, std::function<void()> giveUp, Skip skip) {
+    if (!Decide(panel, counts, skip)) return;
+    ShowPanelLoseFlow(reasonTextId, againTextId, souID, engine::Guard(&panel, std::move(retry)),
+                      engine::Guard(&panel, std::move(giveUp)));
 }
 
 }  // namespace panelsteps
