@@ -94,6 +94,11 @@ def place_task(slot, name):
     return task_row(slot, name, False, False, False, False, False)
 
 
+def scripted_task(slot, name):
+    """A giver whose task plays out its own way: nothing to count."""
+    return task_row(slot, name, True, False, False, False, False)
+
+
 def bind_art(art, code, config, areas):
     """Completes a city's art module `art` (city code `code`) whose scene
     keeps the shared sizes and framework pictures: gives it CODE, CITY_ID,

@@ -190,16 +190,7 @@ def _art(pkg, code, config, t):
 def _layout(pkg, art, config):
     layout = _made(pkg, "_layout")
     layout.LAYOUT = citylayout.Layout(art, config.item_fields)
-    finish = getattr(config, "FINISH_TIME", {})
-
-    def task(ctx, slot, type_, fields=None, items=(), giver=True, children=None, node_id=False):
-        """The task object task_<slot> of `type_`, named by the slot's
-        configuration row, its time the config's FINISH_TIME[slot] (else
-        180 s); citylayout.task_node says the rest."""
-        return citylayout.task_node(ctx, slot, config.AT_CONFIG[slot]["atName"], type_, items,
-                                    fields, giver, finish.get(slot, 180), children, node_id)
-
-    layout.task = task
+    layout.task = citylayout.slot_task(config)
     return layout
 
 

@@ -91,10 +91,11 @@ def text_comp(ctx, key, t, size=26, colour=DARK):
     return with_id(text(t, size, colour), ctx.id(key))
 
 
-def skip_button(ctx, key, method="OnClickSkipButton", x=250, y=-320, active=False, target=None):
+def skip_button(ctx, key, method="OnClickSkipButton", x=250, y=-320, active=False, target=None,
+                size=(180, 64)):
     """The paid skip of panel `key` (node "<key>/skip"), wired to the
     method of `target` (else of the panel)."""
-    return button("btn_Skip", at(x, y, 180, 64), [0.93, 0.55, 0.2, 1], ctx.ref(target or key),
+    return button("btn_Skip", at(x, y, *size), [0.93, 0.55, 0.2, 1], ctx.ref(target or key),
                   method, "看广告跳过", node_id=ctx.id(key + "/skip"), active=active)
 
 
@@ -258,6 +259,19 @@ def task_node(ctx, slot, name, type_, items=(), extra=None, giver=True, finish_t
     if children:
         node["children"] = children
     return node
+
+
+def slot_task(config):
+    """task(ctx, slot, type_, fields, items, giver, children, node_id): the
+    task object task_<slot> of `type_`, named by the slot's row of
+    config.AT_CONFIG, its time config.FINISH_TIME[slot] (else 180 s);
+    task_node says the rest."""
+    finish = getattr(config, "FINISH_TIME", {})
+
+    def task(ctx, slot, type_, fields=None, items=(), giver=True, children=None, node_id=False):
+        return task_node(ctx, slot, config.AT_CONFIG[slot]["atName"], type_, items, fields, giver,
+                         finish.get(slot, 180), children, node_id)
+    return task
 
 
 class Layout:

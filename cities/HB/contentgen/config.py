@@ -18,13 +18,8 @@ _this = sys.modules[__name__]
 
 CITY_ID = 19
 
-_row, _find_task, _place_task = cityconfig.task_row, cityconfig.find_task, cityconfig.place_task
-
-
-def _scripted_task(slot, name):
-    """A giver whose task plays out its own way: nothing to count."""
-    return _row(slot, name, True, False, False, False, False)
-
+_find_task, _place_task = cityconfig.find_task, cityconfig.place_task
+_scripted_task = cityconfig.scripted_task
 
 AT_CONFIG = [
     _place_task(0, "圆周率密码"),
@@ -45,10 +40,10 @@ AT_CONFIG = [
 ]
 
 # Four givers a visit; the five-visit find starts by itself on each of its
-# visits and is not counted against them.
+# visits and is not counted against them. The givers' offer marks close
+# once the visit's givers are used up (citykit's default).
 MAX_TRIGGER_COUNT = 4
 NO_LIMIT_TRIGGER_IDS = [14]
-AFTER_TRIGGER_CLOSE_IDS = [row["atID"] for row in AT_CONFIG if row["isHaveTrigger"]]
 BEFORE_TRIGGER_CLOSE_IDS = []
 
 # name, request, thank-you line, failure line; by slot.

@@ -28,13 +28,8 @@ PERSON_LINES = ["走路要挺胸抬头。", "学费可不便宜。", "我们邯�
 FIVE_FINDS = ["金锁", "银镯", "玉簪", "铜钱", "宝珠"]
 
 
-def _task(ctx, slot, type_, items, fields=None):
-    return task(ctx, slot, type_, fields, items)
-
-
 def _giver_and_souvenir(ctx, slot):
-    at = _v(*places.giver(slot))
-    return [LAYOUT.giver(ctx, slot, at), LAYOUT.souvenir(ctx, slot, at)]
+    return LAYOUT.giver_and_souvenir(ctx, slot, places.giver(slot))
 
 
 def _figure(ctx, slot, k, pos, name, sprite, line, type_="AT_TaskItem"):
@@ -47,24 +42,24 @@ def _figure(ctx, slot, k, pos, name, sprite, line, type_="AT_TaskItem"):
 def lighting_nodes(ctx):
     figures = [_figure(ctx, 1, k, pos, "人偶", fa.FIGURE_UNLIT, FIGURE_LINES[k])
                for k, pos in enumerate(places.FIGURES)]
-    return _giver_and_souvenir(ctx, 1) + figures + [_task(ctx, 1, "AT_IssueTask_LHDG_HB", len(figures), {
+    return _giver_and_souvenir(ctx, 1) + figures + [task(ctx, 1, "AT_IssueTask_LHDG_HB", {
         "playerSpis": [fa.FIGURE_LIT, fa.FIGURE_UNLIT],
-        "players": [ctx.ref(f"item_1_{k}/sr") for k in range(len(figures))]})]
+        "players": [ctx.ref(f"item_1_{k}/sr") for k in range(len(figures))]}, len(figures))]
 
 
 def ordered_nodes(ctx):
     items = [LAYOUT.task_item(ctx, 3, i, pos, name, extra={"isShowTipsEffect": False})
              for i, (name, pos) in enumerate(zip(ORDERED, places.ORDERED))]
-    return _giver_and_souvenir(ctx, 3) + items + [_task(ctx, 3, "AT_IssueTask_TJQHZ_HB",
-                                                        len(items))]
+    return _giver_and_souvenir(ctx, 3) + items + [task(ctx, 3, "AT_IssueTask_TJQHZ_HB",
+                                                       items=len(items))]
 
 
 def chain_nodes(ctx):
     persons = [_figure(ctx, 7, k, pos, name,
                        fa.PERSONS[k], PERSON_LINES[k], "AT_TaskItem_HPDX_HB")
                for k, (name, pos) in enumerate(zip(fa.PERSON_NAMES, places.PERSONS))]
-    return _giver_and_souvenir(ctx, 7) + persons + [_task(ctx, 7, "AT_IssueTask_HPDX_HB",
-                                                          len(persons))]
+    return _giver_and_souvenir(ctx, 7) + persons + [task(ctx, 7, "AT_IssueTask_HPDX_HB",
+                                                         items=len(persons))]
 
 
 def five_visit_nodes(ctx):
@@ -73,9 +68,9 @@ def five_visit_nodes(ctx):
         node = LAYOUT.task_item(ctx, 14, i, pos, name, extra={"isShowTipsEffect": False})
         node["active"] = False  # shown one a visit by the task
         items.append(node)
-    return _giver_and_souvenir(ctx, 14) + items + [_task(
-        ctx, 14, "AT_IssueTask_ZZNL_HB", len(items),
-        {"aT_IssueTask_NJSHT_HB": ctx.ref("task_5")})]
+    return _giver_and_souvenir(ctx, 14) + items + [task(
+        ctx, 14, "AT_IssueTask_ZZNL_HB", {"aT_IssueTask_NJSHT_HB": ctx.ref("task_5")},
+        len(items))]
 
 
 def nodes(ctx):

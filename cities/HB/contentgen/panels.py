@@ -27,7 +27,7 @@ panels under Canvas_Panels/SceneGamePanelMananger):
 """
 import citylayout
 import cityparts
-from citylayout import at, text, ui
+from citylayout import at, ui
 
 from . import config
 from . import panels_art as pa
@@ -42,17 +42,13 @@ SKIP = (0.93, 0.55, 0.2, 1)
 
 
 def _title(label, y=320):
-    return ui("title", [text(label, 30, DARK)], rect=at(0, y, 600, 50))
+    return citylayout.title(label, y, color=DARK, width=600, height=50)
 
 
 def _skip(ctx, key, target):
     return cityparts.button(ctx, key + "/skip", "btn_Skip", at(0, -315, 220, 64), colour=SKIP,
                             target=ctx.ref(target), method="OnClickSkipButton",
                             words="看广告跳过", active=False)
-
-
-def _task(ctx, slot, type_, fields, items=0, giver=True):
-    return task(ctx, slot, type_, fields, items, giver)
 
 
 def _opener(ctx, key, sprite, pos, slot):
@@ -77,7 +73,7 @@ DISH_AT = [(x, y) for y in (DESK_Y + 45, DESK_Y - 45) for x in (-225, -75, 75, 2
 def restaurant_nodes(ctx):
     return [_opener(ctx, "restaurant_5", pa.RESTAURANT, places.RESTAURANT, 5),
             LAYOUT.world_souvenir(ctx, 5, places.PANEL_SOUVENIRS[5], top=True),
-            _task(ctx, 5, "AT_IssueTask_NJSHT_HB", {
+            task(ctx, 5, "AT_IssueTask_NJSHT_HB", {
                 "spePeople": ctx.ref("host_5"),
                 "allPeople": [ctx.ref(f"item_5_{c}/people") for c in range(5)],
                 "allFood": [ctx.ref(f"tc_5/dish_{i}/food") for i in range(len(DISH_AT))],
@@ -135,13 +131,13 @@ GUEST_LINES = ["我来办入住。", "房间还有吗？", "我订了房。", "�
 def hotel_nodes(ctx):
     return [_opener(ctx, "hotel_6", pa.HOTEL, places.HOTEL, 6),
             LAYOUT.world_souvenir(ctx, 6, places.PANEL_SOUVENIRS[6], top=True),
-            _task(ctx, 6, "AT_IssueTask_FGJX_HB", {
+            task(ctx, 6, "AT_IssueTask_FGJX_HB", {
                 "paopao": ctx.ref("tc_6/paopao#node"),
                 "allPaopao": [ctx.ref(f"tc_6/choice_{g}") for g in range(4)],
                 "skipButton": ctx.ref("tc_6/skip"), "game6_FGJX_HB": ctx.ref("tc_6")},
                 items=4),
             LAYOUT.world_souvenir(ctx, 0, places.SOUVENIR_0),
-            _task(ctx, 0, "AT_TaskBase_SC_HB", {
+            task(ctx, 0, "AT_TaskBase_SC_HB", {
                 "game0_SC_HB": ctx.ref("kp_0"), "ndTrigger": ctx.ref("tc_6/safe/img")},
                 giver=False)]
 
@@ -209,7 +205,7 @@ GRID_AT = [(x, y) for y in (150, -20, -190) for x in (-170, 0, 170)]
 def grid_nodes(ctx):
     return [_opener(ctx, "grid_2", pa.GRID, places.GRID, 2),
             LAYOUT.world_souvenir(ctx, 2, places.SOUVENIR_2),
-            _task(ctx, 2, "AT_TaskBase_XXBH_HB", {}, giver=False)]
+            task(ctx, 2, "AT_TaskBase_XXBH_HB", {}, giver=False)]
 
 
 def grid_panel(ctx):
@@ -256,7 +252,7 @@ ROOM_SPOTS = [
 def rooms_nodes(ctx):
     return [_opener(ctx, "rooms_4", pa.ROOMS, places.ROOMS, 4),
             LAYOUT.world_souvenir(ctx, 4, places.PANEL_SOUVENIRS[4], top=True),
-            _task(ctx, 4, "AT_IssueTask_GTHT_HB", {"game4_GTHT_HB": ctx.ref("tc_4")})]
+            task(ctx, 4, "AT_IssueTask_GTHT_HB", {"game4_GTHT_HB": ctx.ref("tc_4")})]
 
 
 def _room_spots():

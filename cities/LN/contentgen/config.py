@@ -21,13 +21,7 @@ _this = sys.modules[__name__]
 
 CITY_ID = 25
 
-_row, _find_task = cityconfig.task_row, cityconfig.find_task
-
-
-def _scripted_task(slot, name):
-    """A giver whose task plays out its own way: nothing to count."""
-    return _row(slot, name, True, False, False, False, False)
-
+_find_task, _scripted_task = cityconfig.find_task, cityconfig.scripted_task
 
 AT_CONFIG = [
     _scripted_task(0, "拼画"),
@@ -48,10 +42,10 @@ AT_CONFIG = [
 ]
 
 # Three givers a visit; the dice walk, played over several visits, does not
-# count towards them.
+# count towards them. The givers' offer marks close once the visit's givers
+# are used up (citykit's default).
 MAX_TRIGGER_COUNT = 3
 NO_LIMIT_TRIGGER_IDS = [4]
-AFTER_TRIGGER_CLOSE_IDS = [row["atID"] for row in AT_CONFIG if row["isHaveTrigger"]]
 BEFORE_TRIGGER_CLOSE_IDS = []
 
 # name, request, thank-you line, failure line; by slot.

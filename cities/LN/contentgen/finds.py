@@ -21,10 +21,9 @@ Taps (object names; scene roots unless said; "X" means X/main/content):
 """
 import citylayout
 
-from . import config
 from . import finds_art as fa
 from . import places
-from ._layout import LAYOUT
+from ._layout import LAYOUT, task
 
 _v = citylayout._v
 WHITE = (1, 1, 1, 1)
@@ -35,13 +34,10 @@ SMGS_LINES = ["", "", "这是什么？", "", "", "", "", ""]
 
 
 def _task(ctx, slot, type_, names, item_places, extra=None, giver_pos=None, lines=None):
-    pos = _v(*(giver_pos or places.giver(slot)))
     items = [LAYOUT.task_item(ctx, slot, i, p, n, line=(lines or [""] * len(names))[i])
              for i, (n, p) in enumerate(zip(names, item_places))]
-    return [LAYOUT.giver(ctx, slot, pos), LAYOUT.souvenir(ctx, slot, pos),
-            citylayout.task_node(ctx, slot, config.AT_CONFIG[slot]["atName"], type_,
-                                 [f"item_{slot}_{i}" for i in range(len(names))],
-                                 extra or {})] + items
+    return (LAYOUT.giver_and_souvenir(ctx, slot, giver_pos or places.giver(slot))
+            + [task(ctx, slot, type_, extra, len(names))] + items)
 
 
 def _sprite(ctx, name, sprite, pos, active=True, order=11):

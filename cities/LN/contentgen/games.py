@@ -27,46 +27,34 @@ panels under Canvas_Panels/SceneGamePanelMananger/<type>):
     right win).
 """
 import citylayout
-from citylayout import at, button, image, text, ui
+from citylayout import at, button, image, text, ui, with_id
 
-from . import config
 from . import games_art as ga
 from . import places
-from ._layout import LAYOUT
+from ._layout import LAYOUT, task
 
-_v = citylayout._v
 DARK = (0.25, 0.2, 0.15, 1)
 WHITE = [1, 1, 1, 1]
 CLEAR = [1, 1, 1, 0]
-SKIP = [0.93, 0.55, 0.2, 1]
 ACTION = [0.3, 0.55, 0.35, 1]
 
 
-def _with_id(comp, comp_id):
-    comp = dict(comp)
-    comp["id"] = comp_id
-    return comp
-
-
 def _title(label, y=310):
-    return ui("title", [text(label, 30, DARK)], rect=at(0, y, 640, 60))
+    return citylayout.title(label, y, color=DARK)
 
 
 def _skip(ctx, key, y=-320):
-    return button("btn_Skip", at(200, y, 200, 60), SKIP, ctx.ref(key), "OnClickSkipButton",
-                  "看广告跳过", node_id=ctx.id(key + "/skip"))
+    return citylayout.skip_button(ctx, key, x=200, y=y, active=True, size=(200, 60))
 
 
 def _giver_task(ctx, slot, type_, items, extra=None):
-    pos = _v(*places.giver(slot))
-    return [LAYOUT.giver(ctx, slot, pos), LAYOUT.souvenir(ctx, slot, pos),
-            citylayout.task_node(ctx, slot, config.AT_CONFIG[slot]["atName"], type_, items,
-                                 extra or {})]
+    return (LAYOUT.giver_and_souvenir(ctx, slot, places.giver(slot))
+            + [task(ctx, slot, type_, extra, items)])
 
 
 def _image_node(ctx, name, node_name, sprite, rect, color=WHITE, raycast=False, extra=None,
                 children=None, active=True, comps=()):
-    img = _with_id(image(list(color), raycast, sprite), ctx.id(name + "/img"))
+    img = with_id(image(list(color), raycast, sprite), ctx.id(name + "/img"))
     return ui(node_name, [img] + list(comps), children, rect=rect, active=active,
               node_id=ctx.id(name))
 

@@ -16,12 +16,10 @@ Taps (object names; scene roots; "X" means X/main/content):
 import citylayout
 from citylayout import at, button, text, ui
 
-from . import config
 from . import market_art as ma
 from . import places
-from ._layout import LAYOUT
+from ._layout import LAYOUT, task
 
-_v = citylayout._v
 DARK = (0.25, 0.2, 0.15, 1)
 SKIP = [0.93, 0.55, 0.2, 1]
 
@@ -31,10 +29,8 @@ HERBS = ["人参", "细辛", "五味子", "天麻", "山楂", "锦灯笼"]
 
 
 def _task(ctx, slot, type_, items, extra=None, giver_pos=None):
-    pos = _v(*(giver_pos or places.giver(slot)))
-    return [LAYOUT.giver(ctx, slot, pos), LAYOUT.souvenir(ctx, slot, pos),
-            citylayout.task_node(ctx, slot, config.AT_CONFIG[slot]["atName"], type_, items,
-                                 extra or {})]
+    return (LAYOUT.giver_and_souvenir(ctx, slot, giver_pos or places.giver(slot))
+            + [task(ctx, slot, type_, extra, items)])
 
 
 def _label(ctx, name, y, size=30):

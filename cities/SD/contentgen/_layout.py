@@ -15,22 +15,12 @@ DARK = (0.2, 0.18, 0.15, 1)
 WHITE = [1, 1, 1, 1]
 
 
-def task(ctx, slot, type_, fields=None, items=(), giver=True):
-    """task_<slot>: the task component over its items (names of nodes), its
-    souvenir and, with `giver`, its giver."""
-    f = {"achievementID": slot, "taskName": config.AT_CONFIG[slot]["atName"],
-         "finishTime": 180, "addTime": 180, "ATelements": [ctx.ref(i) for i in items],
-         "finishElement": ctx.ref(f"souvenir_{slot}")}
-    if giver:
-        f["triggerEle"] = ctx.ref(f"giver_{slot}")
-    f.update(fields or {})
-    return {"name": f"task_{slot}", "components": [{"type": type_, "id": ctx.id(f"task_{slot}"),
-                                                    "fields": f}]}
+# task(ctx, slot, type_, fields, items, giver): task_<slot>, named by its row.
+task = citylayout.slot_task(config)
 
 
 def giver_and_souvenir(ctx, slot):
-    pos = _v(*giver_at(slot))
-    return [LAYOUT.giver(ctx, slot, pos), LAYOUT.souvenir(ctx, slot, pos)]
+    return LAYOUT.giver_and_souvenir(ctx, slot, giver_at(slot))
 
 
 def element(ctx, name, comp, pos, sprite, size=(0.6, 0.6), box=None, order=10, active=True,
@@ -72,19 +62,17 @@ def opener(ctx, name, sprite, pos, size, game_id):
 
 
 def title(label, y=330):
-    return ui("title", [citylayout.text(label, 32, DARK)], rect=at(0, y, 620, 56))
+    return citylayout.title(label, y, 32, DARK, 620, 56)
 
 
 def label(ctx, key, name, words, x, y, w, h, size=26, colour=DARK):
     """A text node whose Text is `key`."""
-    return ui(name, [dict(citylayout.text(words, size, colour), id=ctx.id(key))],
-              rect=at(x, y, w, h))
+    return ui(name, [citylayout.text_comp(ctx, key, words, size, colour)], rect=at(x, y, w, h))
 
 
 def skip_button(ctx, key, method="OnClickSkipButton", x=250, y=-330, active=True):
     """The panel's skip button `key/skip`, bound to the panel's `method`."""
-    return citylayout.button("btn_Skip", at(x, y, 180, 64), [0.93, 0.55, 0.2, 1], ctx.ref(key),
-                             method, "看广告跳过", node_id=ctx.id(key + "/skip"), active=active)
+    return citylayout.skip_button(ctx, key, method, x, y, active)
 
 
 def panel_tap(ctx, key, name, comp_type, x, y, w, h, sprite, colour=WHITE, calls=(), fields=None,

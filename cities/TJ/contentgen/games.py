@@ -43,7 +43,7 @@ def _window(ctx, key, comp, fields, body_children, title):
                    "CloseWindow", "X", node_id=ctx.id(key + "/close"))
     mask = ui("zhezhao", [image([0, 0, 0, 0.5], True), {"type": "JudgeIsTCOpen"},
                           {"type": "LockTcArea"}], active=False, node_id=ctx.id(key + "/zhezhao"))
-    kids = [ui("title", [text(title, 36, DARK)], rect=at(0, 320, 480, 60))] + body_children
+    kids = [citylayout.title(title, 320, 36, DARK, 480)] + body_children
     body = ui("main", [image([0.99, 0.96, 0.9, 1], True, pa.WINDOW)], kids + [close],
               at(0, 80, 680, 760), active=False, node_id=ctx.id(key + "/main"))
     return ui(key, [{"type": comp, "id": ctx.id(key), "fields": fields}], [mask, body])

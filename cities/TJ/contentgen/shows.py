@@ -180,7 +180,7 @@ def show_nodes(ctx):
 # ---- the posters' panels ------------------------------------------------------------
 
 def _poster_panel(ctx, key, comp, game_id, title, sprite):
-    kids = [ui("title", [text(title, 36, DARK)], rect=at(0, 300, 500, 60)),
+    kids = [citylayout.title(title, 300, 36, DARK, 500),
             ui("poster", [image(WHITE, False, sprite)], rect=at(0, 0, 400, 480))]
     return LAYOUT.panel_shell(ctx, key, comp, {"gameID": game_id}, kids)
 

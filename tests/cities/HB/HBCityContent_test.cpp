@@ -29,17 +29,15 @@ TEST(HBCityContent, TheRowTheTextsAndTheSceneAgree) {
 class HBScene : public hbscene::HBSceneTest {};
 
 TEST_F(HBScene, EveryTapTargetRestsInViewClearOfTheEdgesAndTheBottomBar) {
-    Finished({});
-    LoadShipped();
+    Visit();
     ExpectTapTargetsInReach(40);
 }
 
 TEST_F(HBScene, APlainFindIsAskedFoundAndRewardedOnTheCitysManagers) {
-    Finished({});
-    LoadShipped();
+    Visit();
     EXPECT_NE(dynamic_cast<ATBaseMananger_HB*>(Tasks()), nullptr);
     EXPECT_NE(dynamic_cast<LevelSceneMananger_HB*>(LevelSceneMananger::Instance()), nullptr);
-    auto* task = Get<AT_IssueTask>(TaskPath(8));
+    auto* task = TaskAt<AT_IssueTask>(8);
     ASSERT_TRUE(task);
     Ask(8, 2.5);
     ASSERT_TRUE(task->isTaskTrigger);

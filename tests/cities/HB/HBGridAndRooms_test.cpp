@@ -42,7 +42,7 @@ TEST(HBGridShuffle, TileZeroSwapsWithADrawnTileAndTheLastNeverMoves) {
 class HBGridTest : public hbscene::HBSceneTest {
 protected:
     Game2_XXBX_HB* Panel() { return Get<Game2_XXBX_HB>(hbscene::kPanels + "Game2_XXBX_HB"); }
-    AT_TaskBase_XXBH_HB* Task() { return Get<AT_TaskBase_XXBH_HB>(TaskPath(2)); }
+    AT_TaskBase_XXBH_HB* Task() { return TaskAt<AT_TaskBase_XXBH_HB>(2); }
     Game2_XXBX_HB_Grid* Tile(int i) { return Panel()->allGrids.at(i).Get(); }
     static std::string TilePath(int i) { return kGrid + "tiles/tile_" + std::to_string(i); }
     // The tile standing at place p.
@@ -161,7 +161,7 @@ TEST_F(HBGridTest, ATakenSouvenirLeavesTheGridUnshuffledAndDead) {
 class HBRoomsTest : public hbscene::HBSceneTest {
 protected:
     Game4_GTHT_HB* Panel() { return Get<Game4_GTHT_HB>(hbscene::kPanels + "Game4_GTHT_HB"); }
-    AT_IssueTask_GTHT_HB* Task() { return Get<AT_IssueTask_GTHT_HB>(TaskPath(4)); }
+    AT_IssueTask_GTHT_HB* Task() { return TaskAt<AT_IssueTask_GTHT_HB>(4); }
     static std::string Giver() { return kRooms + "giver_4"; }
     static std::string Spot(int r, int s) {
         return kRooms + "rooms/room_" + std::to_string(r) + "/spot_" + std::to_string(s);

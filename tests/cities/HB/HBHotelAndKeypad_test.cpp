@@ -22,9 +22,9 @@ using hbscene::kKeypad;
 
 class HBHotelTest : public hbscene::HBSceneTest {
 protected:
-    AT_IssueTask_FGJX_HB* Hotel() { return Get<AT_IssueTask_FGJX_HB>(TaskPath(6)); }
+    AT_IssueTask_FGJX_HB* Hotel() { return TaskAt<AT_IssueTask_FGJX_HB>(6); }
     Game6_FGJX_HB* Lobby() { return Get<Game6_FGJX_HB>(hbscene::kPanels + "Game6_FGJX_HB"); }
-    AT_TaskBase_SC_HB* Safe() { return Get<AT_TaskBase_SC_HB>(TaskPath(0)); }
+    AT_TaskBase_SC_HB* Safe() { return TaskAt<AT_TaskBase_SC_HB>(0); }
     Game0_SC_HB* Keypad() { return Get<Game0_SC_HB>(hbscene::kPanels + "Game0_SC_HB"); }
     static std::string HotelGiver() { return kHotel + "giver_6"; }
     static std::string Guest(int g) { return kHotel + "item_6_" + std::to_string(g); }
@@ -47,7 +47,7 @@ protected:
         ASSERT_TRUE(Press(Choice(Hotel()->paopaoList[a])));
         StepSeconds(0.4);
     }
-    int Wrong() const { return (Get<AT_IssueTask_FGJX_HB>(TaskPath(6))->nowPos + 1) % 4; }
+    int Wrong() const { return (TaskAt<AT_IssueTask_FGJX_HB>(6)->nowPos + 1) % 4; }
     void OpenKeypad() {
         ASSERT_TRUE(Press(kHotel + "safe"));
         StepSeconds(0.5);

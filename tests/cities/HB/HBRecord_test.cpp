@@ -38,8 +38,8 @@ TEST(HBRecordForm, OnlyListsAWriterMakesAreRecords) {
 
 class HBRecordTest : public hbscene::HBSceneTest {
 protected:
-    AT_IssueTask_NJSHT_HB* Restaurant() { return Get<AT_IssueTask_NJSHT_HB>(TaskPath(5)); }
-    AT_IssueTask_ZZNL_HB* Finds() { return Get<AT_IssueTask_ZZNL_HB>(TaskPath(14)); }
+    AT_IssueTask_NJSHT_HB* Restaurant() { return TaskAt<AT_IssueTask_NJSHT_HB>(5); }
+    AT_IssueTask_ZZNL_HB* Finds() { return TaskAt<AT_IssueTask_ZZNL_HB>(14); }
 
     // The restaurant opened and given at its giver.
     void GiveRestaurant() {

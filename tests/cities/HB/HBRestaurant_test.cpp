@@ -11,6 +11,7 @@
 #include "cities/HB/Game5_NJSHT_HB.h"
 #include "cities/HB/Game5_NJSHT_HB_Food.h"
 #include "cities/HB/Game5_NJSHT_HB_People.h"
+#include "engine/random/RandomGenerator.h"
 #include "level/minigames/BaseGamePanel.h"
 #include "tests/cities/HB/HBSceneFixture.h"
 
@@ -99,7 +100,7 @@ TEST(HBRestaurantDeal, EverySeededDealCanBeWon) {
 
 class HBRestaurantTest : public hbscene::HBSceneTest {
 protected:
-    AT_IssueTask_NJSHT_HB* Task() { return Get<AT_IssueTask_NJSHT_HB>(TaskPath(5)); }
+    AT_IssueTask_NJSHT_HB* Task() { return TaskAt<AT_IssueTask_NJSHT_HB>(5); }
     Game5_NJSHT_HB* Panel() { return Get<Game5_NJSHT_HB>(hbscene::kPanels + "Game5_NJSHT_HB"); }
     static std::string Dish(size_t i) { return kRestaurant + "desk/dish_" + std::to_string(i); }
     static std::string Giver() { return kRestaurant + "giver_5"; }

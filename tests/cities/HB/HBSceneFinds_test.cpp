@@ -19,7 +19,7 @@ namespace {
 class HBLightingTest : public hbscene::HBSceneTest {
 protected:
     using L = AT_IssueTask_LHDG_HB;
-    L* Task() { return Get<L>(TaskPath(1)); }
+    L* Task() { return TaskAt<L>(1); }
     int Lit() {
         int n = 0;
         for (bool on : Task()->isSelected) n += on ? 1 : 0;
@@ -113,7 +113,7 @@ TEST_F(HBLightingTest, AnUnlitFigureLosesAndItsRetryGivesTheHintAgain) {
 
 class HBOrderedTest : public hbscene::HBSceneTest {
 protected:
-    AT_IssueTask_TJQHZ_HB* Task() { return Get<AT_IssueTask_TJQHZ_HB>(TaskPath(3)); }
+    AT_IssueTask_TJQHZ_HB* Task() { return TaskAt<AT_IssueTask_TJQHZ_HB>(3); }
     bool Hinted(int i) { return Get<AT_TaskItem>(Item(3, i))->isShowTipsEffect; }
 };
 
@@ -170,7 +170,7 @@ class HBChainTest : public hbscene::HBSceneTest {};
 
 TEST_F(HBChainTest, ThreePersonsInTurnCompleteTwoSecondsAfterTheThird) {
     Visit();
-    auto* chain = Get<AT_IssueTask_HPDX_HB>(TaskPath(7));
+    auto* chain = TaskAt<AT_IssueTask_HPDX_HB>(7);
     ASSERT_TRUE(chain);
     cityscene::ChainPersons persons(*chain, 7);
     Ask(7, 1);

@@ -13,22 +13,15 @@
 #include <vector>
 
 #include "cities/HB/LevelSceneMananger_HB.h"
-#include "data/DataManager.h"
 #include "engine/core/Node.h"
-#include "engine/random/RandomGenerator.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "level/tasks/ATBaseMananger.h"
-#include "level/tasks/AT_TriggerElement.h"
-#include "tests/engine/content/ContentTestFiles.h"
-#include "tests/support/RepoRoot.h"
 #include "tests/support/level/CitySceneFixture.h"
 
 namespace hbscene {
 
 constexpr int kCityID = 19;
 
-inline const std::string kPanels = "Canvas_Panels/SceneGamePanelMananger/";
+using cityscene::kPanels;
 inline const std::string kGrid = kPanels + "Game2_XXBX_HB/main/";
 inline const std::string kRooms = kPanels + "Game4_GTHT_HB/main/";
 inline const std::string kRestaurant = kPanels + "Game5_NJSHT_HB/main/";
@@ -47,20 +40,7 @@ protected:
                const std::function<void()>& beforeRestore = {}, uint64_t seed = 1) {
         Finished(finished);
         if (record) SetRecord(record);
-        if (!beforeRestore) {
-            LoadShipped(seed);
-            return;
-        }
-        const std::string text =
-            qvtest::ReadFile(qvtest::RepoRoot() / "content/scenes" / (code_ + ".json"));
-        ASSERT_FALSE(text.empty());
-        engine::Random::SetSeed(seed);
-        LoadCity(code_, text);
-        beforeRestore();
-        StepFrames(3);
-        StepSeconds(2.1);
-        bar_ = Level()->CollectBox();
-        ASSERT_TRUE(bar_);
+        LoadShipped(seed, beforeRestore);
     }
     // A record from its list, as the game writes it.
     static std::string RecordOf(const std::vector<int>& list) {
@@ -68,10 +48,8 @@ protected:
         for (size_t i = 0; i < list.size(); ++i) s += (i ? "," : "") + std::to_string(list[i]);
         return s + "]}";
     }
-    void SetRecord(const std::string& text) {
-        data_->BaseIDGetLevelData(kCityID)->levelInfo = text;
-    }
-    std::string RecordText() const { return data_->BaseIDGetLevelData(kCityID)->levelInfo; }
+    // The level text as it stands (Record() reads it as its list).
+    std::string RecordText() const { return CitySceneTest::Record(); }
     static LevelSceneMananger_HB* HB() {
         return dynamic_cast<LevelSceneMananger_HB*>(LevelSceneMananger::Instance());
     }
@@ -85,16 +63,8 @@ protected:
         if (!image || !image->RaycastTarget()) return false;
         return PressAt(path);
     }
-    // The giver wears its done (QMark) or failed (WMark) mark.
-    static bool MarkShown(const std::string& giver, const std::string& mark) {
-        engine::Node* n = At(giver + "/main/taskIconPos/" + mark);
-        return n && n->LocalScale().x > 0.5f;
-    }
     // A panel opened by a tap on its opener in the place.
-    void Open(const std::string& opener, double wait = 0.5) {
-        Tap(opener);
-        StepSeconds(wait);
-    }
+    void Open(const std::string& opener, double wait = 0.5) { Ask(opener, wait); }
 };
 
 }  // namespace hbscene

@@ -20,7 +20,7 @@ TEST_F(HBTimeOutTest, TheHotelTakesNoPickAndHidesItsSkip) {
     Visit();
     Open("hotel_6");
     Ask(kHotel + "giver_6", 0.5);
-    auto* hotel = Get<AT_IssueTask_FGJX_HB>(TaskPath(6));
+    auto* hotel = TaskAt<AT_IssueTask_FGJX_HB>(6);
     ASSERT_TRUE(StepUntil([&] { return hotel->isShowPaopao; }, 8));
     ASSERT_TRUE(TapOn(kHotel + "giver_6"));
     StepSeconds(0.4);
@@ -36,7 +36,7 @@ TEST_F(HBTimeOutTest, TheHotelTakesNoPickAndHidesItsSkip) {
 TEST_F(HBTimeOutTest, TheFiguresStopLightingAndNoLossFollows) {
     Visit();
     Ask(1, 0.1);
-    auto* figures = Get<AT_IssueTask_LHDG_HB>(TaskPath(1));
+    auto* figures = TaskAt<AT_IssueTask_LHDG_HB>(1);
     ASSERT_TRUE(StepUntil([&] { return figures->totalSwitch; }, 6));
     StepSeconds(0.3);
     const int lightUps = figures->changeTimes;
@@ -49,7 +49,7 @@ TEST_F(HBTimeOutTest, TheFiguresStopLightingAndNoLossFollows) {
 TEST_F(HBTimeOutTest, ALateWinCompletesNothing) {
     Visit();
     Ask(3, 1);
-    auto* ordered = Get<AT_IssueTask_TJQHZ_HB>(TaskPath(3));
+    auto* ordered = TaskAt<AT_IssueTask_TJQHZ_HB>(3);
     for (int i : {0, 1, 2, 3, 4, 5, 6, 7}) {
         ASSERT_TRUE(TapOn(Item(3, i))) << i;
         StepSeconds(0.3);

@@ -29,16 +29,14 @@ TEST(HKPBCityContent, TheRowTheTextsAndTheSceneAgree) {
 class HKPBScene : public hkpbscene::HKPBSceneTest {};
 
 TEST_F(HKPBScene, EveryTapTargetRestsInViewClearOfTheEdgesAndTheBottomBar) {
-    Finished({});
-    LoadShipped();
+    Visit();
     ExpectTapTargetsInReach(40);
 }
 
 TEST_F(HKPBScene, APlainFindIsAskedFoundAndRewardedOnTheCitysTaskManager) {
-    Finished({});
-    LoadShipped();
+    Visit();
     EXPECT_NE(Tasks(), nullptr);
-    auto* task = Get<AT_IssueTask>(TaskPath(11));
+    auto* task = TaskAt<AT_IssueTask>(11);
     ASSERT_TRUE(task);
     Ask(11, 2.5);
     ASSERT_TRUE(task->isTaskTrigger);

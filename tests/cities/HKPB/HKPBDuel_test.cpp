@@ -51,18 +51,17 @@ class HKPBDuelTest : public hkpbscene::HKPBSceneTest {
 protected:
     void SetUp() override {
         HKPBSceneTest::SetUp();
-        Finished({});
-        LoadShipped();
-        task_ = Get<AT_Issue_ZQ_HKPB>("task_2");
-        panel_ = Get<Duel>(kPanels + "TC_Game2_ZhanQi_HKPB");
+        Visit();
+        task_ = TaskAt<AT_Issue_ZQ_HKPB>(2);
+        panel_ = PanelOf<Duel>("TC_Game2_ZhanQi_HKPB");
         ASSERT_TRUE(task_ && panel_);
     }
     void Open() {
         Ask("giver_2", 3);
         ASSERT_TRUE(task_->isTaskTrigger);
-        ASSERT_FALSE(PanelOpen(kDuelPanel)) << "the accepting tap opens nothing";
+        ASSERT_FALSE(ShownAt(kDuelPanel)) << "the accepting tap opens nothing";
         Ask("giver_2", 0.5);
-        ASSERT_TRUE(PanelOpen(kDuelPanel));
+        ASSERT_TRUE(ShownAt(kDuelPanel));
     }
     static std::string Troop(int kind) {
         return kDuelPanel + "ranks_A/troop_" + std::to_string(kind);
@@ -127,7 +126,7 @@ TEST_P(HKPBDuelOutcomeTest, MoreVictoriesThanDefeatsWin) {
         ASSERT_TRUE(Success()->IsOpen());
         ASSERT_TRUE(StepUntil([&] { return task_->IsTaskOver(); }, 5));
         StepSeconds(0.5);
-        EXPECT_FALSE(PanelOpen(kDuelPanel));
+        EXPECT_FALSE(ShownAt(kDuelPanel));
         EXPECT_TRUE(TakeReward("giver_2", *task_));
         return;
     }
@@ -150,7 +149,7 @@ TEST_F(HKPBDuelTest, GivingUpFailsTheTaskAndAClosedPanelShowsNoSkip) {
     PressAt(kDuelPanel + "btn_Close");
     StepSeconds(0.5);
     Ask("giver_2", 0.5);
-    ASSERT_TRUE(PanelOpen(kDuelPanel));
+    ASSERT_TRUE(ShownAt(kDuelPanel));
     EXPECT_FALSE(ShownAt(kDuelPanel + "btn_Skip"));
     // Three draws lose; giving up closes the panel.
     for (int k = 0; k < 3; ++k) {
@@ -161,7 +160,7 @@ TEST_F(HKPBDuelTest, GivingUpFailsTheTaskAndAClosedPanelShowsNoSkip) {
     CloseFailureAndAnswer(false);
     StepSeconds(0.5);
     EXPECT_TRUE(FailReported(2));
-    EXPECT_FALSE(PanelOpen(kDuelPanel));
+    EXPECT_FALSE(ShownAt(kDuelPanel));
 }
 
 }  // namespace

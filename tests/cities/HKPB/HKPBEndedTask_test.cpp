@@ -27,8 +27,7 @@ class HKPBEndedTaskTest : public hkpbscene::HKPBSceneTest {
 protected:
     void SetUp() override {
         HKPBSceneTest::SetUp();
-        Finished({});
-        LoadShipped();
+        Visit();
     }
     // No result pop-up within a few seconds.
     bool NoResult() {
@@ -39,18 +38,18 @@ protected:
 
 TEST_F(HKPBEndedTaskTest, TheQuizTakesNoAnswer) {
     Ask("giver_1", 0.5);
-    Get<AT_Issue_PHTMX_HKPB>("task_1")->TaskTimeOut();
+    TaskAt<AT_Issue_PHTMX_HKPB>(1)->TaskTimeOut();
     PressAt(kQuizPanel + "answers/answer_2");
     EXPECT_TRUE(NoResult());
 }
 
 TEST_F(HKPBEndedTaskTest, TheDuelSendsNoOneMore) {
-    auto* panel = Get<TC_Game2_ZhanQi_HKPB>(kPanels + "TC_Game2_ZhanQi_HKPB");
+    auto* panel = PanelOf<TC_Game2_ZhanQi_HKPB>("TC_Game2_ZhanQi_HKPB");
     Ask("giver_2", 3);
     Ask("giver_2", 0.5);
     ASSERT_TRUE(PressAt(kDuelPanel + "ranks_A/troop_" + std::to_string(panel->A_randIdxs[0])));
     PressAt(kDuelPanel + "ranks_A/field");
-    Get<AT_Issue_ZQ_HKPB>("task_2")->TaskTimeOut();
+    TaskAt<AT_Issue_ZQ_HKPB>(2)->TaskTimeOut();
     StepSeconds(1.5);
     EXPECT_FALSE(panel->isCanClickRole) << "no next battle";
     panel->SelectedARanksOfIdx(panel->A_randIdxs[1]);
@@ -63,8 +62,8 @@ TEST_F(HKPBEndedTaskTest, TheWallTakesNoTurnAndThePathsNoCell) {
     Tap("hkpb_wall");
     StepSeconds(0.5);
     Ask(kWallPanel + "giver_3", 0.5);
-    auto* wall = Get<TC_Game3_HeTu_HKPB>(kPanels + "TC_Game3_HeTu_HKPB");
-    Get<AT_Issue_HT_HKPB>("task_3")->TaskTimeOut();
+    auto* wall = PanelOf<TC_Game3_HeTu_HKPB>("TC_Game3_HeTu_HKPB");
+    TaskAt<AT_Issue_HT_HKPB>(3)->TaskTimeOut();
     const auto states = wall->pattern_idxs;
     PressAt(kWallPanel + "patterns/pattern_0");
     EXPECT_EQ(wall->pattern_idxs, states);
@@ -72,16 +71,16 @@ TEST_F(HKPBEndedTaskTest, TheWallTakesNoTurnAndThePathsNoCell) {
     PressAt(kWallPanel + "btn_Close");
     StepSeconds(0.5);
 
-    auto* paths = Get<TC_Game4_LongJiao_HKPB>(kPanels + "TC_Game4_LongJiao_HKPB");
+    auto* paths = PanelOf<TC_Game4_LongJiao_HKPB>("TC_Game4_LongJiao_HKPB");
     Ask("giver_4", 5.5);
     Ask("giver_4", 0.5);
-    Get<AT_Issue_LJ_HKPB>("task_4")->TaskTimeOut();
+    TaskAt<AT_Issue_LJ_HKPB>(4)->TaskTimeOut();
     PressAt(kPathPanel + "cells/cell_0");
     EXPECT_TRUE(paths->color_dics.empty());
 }
 
 TEST_F(HKPBEndedTaskTest, TheJarTakesNoStoneAndNoCrow) {
-    auto* task = Get<AT_Issue_BS_HKPB>("task_7");
+    auto* task = TaskAt<AT_Issue_BS_HKPB>(7);
     Ask(7, 0.5);
     task->TaskTimeOut();
     const float water = At("hkpb_jar/water")->LocalPosition().y;

@@ -32,15 +32,14 @@ class HKPBPathsTest : public hkpbscene::HKPBSceneTest {
 protected:
     void SetUp() override {
         HKPBSceneTest::SetUp();
-        Finished({});
-        LoadShipped();
-        task_ = Get<AT_Issue_LJ_HKPB>("task_4");
-        panel_ = Get<Paths>(kPanels + "TC_Game4_LongJiao_HKPB");
+        Visit();
+        task_ = TaskAt<AT_Issue_LJ_HKPB>(4);
+        panel_ = PanelOf<Paths>("TC_Game4_LongJiao_HKPB");
         ASSERT_TRUE(task_ && panel_);
         Ask("giver_4", 5.5);
         ASSERT_TRUE(task_->isTaskTrigger);
         Ask("giver_4", 0.5);
-        ASSERT_TRUE(PanelOpen(kPathPanel));
+        ASSERT_TRUE(ShownAt(kPathPanel));
     }
     static std::string CellPath(int i) { return kPathPanel + "cells/cell_" + std::to_string(i); }
     Game4_Item_HKPB* Cell(int i) { return Get<Game4_Item_HKPB>(CellPath(i)); }
@@ -127,7 +126,7 @@ TEST_F(HKPBPathsTest, PathsOverEveryCellWinWhenTheLastOneCloses) {
     EXPECT_EQ(panel_->color_dics, paths) << "a won puzzle takes no taps";
     ASSERT_TRUE(StepUntil([&] { return task_->IsTaskOver(); }, 5));
     StepSeconds(0.5);
-    EXPECT_FALSE(PanelOpen(kPathPanel));
+    EXPECT_FALSE(ShownAt(kPathPanel));
     EXPECT_TRUE(TakeReward("giver_4", *task_));
 }
 

@@ -23,8 +23,7 @@ class HKPBPlaceTest : public hkpbscene::HKPBSceneTest {
 protected:
     void SetUp() override {
         HKPBSceneTest::SetUp();
-        Finished({});
-        LoadShipped();
+        Visit();
     }
     static float LocalY(const std::string& path) { return At(path)->LocalPosition().y; }
 };
@@ -46,7 +45,7 @@ class HKPBHeightsTest : public HKPBPlaceTest {
 protected:
     void SetUp() override {
         HKPBPlaceTest::SetUp();
-        task_ = Get<AT_Issue_RZZS_HKPB>("task_5");
+        task_ = TaskAt<AT_Issue_RZZS_HKPB>(5);
         ASSERT_TRUE(task_);
     }
     void Choose(int item) {
@@ -119,7 +118,7 @@ class HKPBBeadsTest : public HKPBPlaceTest {
 protected:
     void SetUp() override {
         HKPBPlaceTest::SetUp();
-        task_ = Get<AT_Issue_LJJLH_HKPB>("task_6");
+        task_ = TaskAt<AT_Issue_LJJLH_HKPB>(6);
         ASSERT_TRUE(task_);
         Ask(6, 0.5);
         ASSERT_TRUE(task_->isTaskTrigger);
@@ -169,7 +168,7 @@ TEST_F(HKPBBeadsTest, AKindTakenTwiceFailsAtOnceAndTheRetryPutsEveryBeadBack) {
 // ---- the glass jar (slot 7) -------------------------------------------------------------------
 
 TEST_F(HKPBPlaceTest, StonesRaiseTheWaterAndTheCrowEndsTheTask) {
-    auto* task = Get<AT_Issue_BS_HKPB>("task_7");
+    auto* task = TaskAt<AT_Issue_BS_HKPB>(7);
     ASSERT_TRUE(task);
     Ask(7, 0.5);
     ASSERT_TRUE(ShownAt("hkpb_jar/water"));
@@ -195,7 +194,7 @@ TEST_F(HKPBPlaceTest, StonesRaiseTheWaterAndTheCrowEndsTheTask) {
 // ---- the sun-protection list (slot 8) -------------------------------------------------------
 
 TEST_F(HKPBPlaceTest, TheListCountsEachKindInTheGiversLineOfEights) {
-    auto* task = Get<AT_Issue_CLXP_HKPB>("task_8");
+    auto* task = TaskAt<AT_Issue_CLXP_HKPB>(8);
     ASSERT_TRUE(task);
     Ask(8, 0.5);
     auto line = [&](int fan) {

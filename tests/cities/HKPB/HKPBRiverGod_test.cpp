@@ -20,10 +20,9 @@ using Quiz = TC_Game1_HESHEN_HKPB;
 class HKPBRiverGodTest : public hkpbscene::HKPBSceneTest {
 protected:
     void Load(std::initializer_list<int> finished = {}) {
-        Finished(finished);
-        LoadShipped();
-        task_ = Get<AT_Issue_PHTMX_HKPB>("task_1");
-        panel_ = Get<Quiz>(kPanels + "TC_Game1_HESHEN_HKPB");
+        Visit(finished);
+        task_ = TaskAt<AT_Issue_PHTMX_HKPB>(1);
+        panel_ = PanelOf<Quiz>("TC_Game1_HESHEN_HKPB");
         ASSERT_TRUE(task_ && panel_);
     }
     static std::string Answer(int k) { return kQuizPanel + "answers/answer_" + std::to_string(k); }
@@ -71,14 +70,14 @@ TEST_F(HKPBRiverGodTest, TheThirdAnswerWinsClosesThePanelAndThenTheGiverRewards)
     Load();
     Ask("giver_1", 0.5);
     ASSERT_TRUE(task_->isTaskTrigger);
-    ASSERT_TRUE(PanelOpen(kQuizPanel)) << "the accepting tap opens the quiz";
+    ASSERT_TRUE(ShownAt(kQuizPanel)) << "the accepting tap opens the quiz";
     EXPECT_TRUE(ShownAt(kQuizPanel + "btn_Skip"));
     ASSERT_TRUE(PressAt(Answer(2)));
     EXPECT_FALSE(PressAt(Answer(0)) && Failure()->IsOpen()) << "one answer only";
     ASSERT_TRUE(Success()->IsOpen());
     ASSERT_TRUE(StepUntil([&] { return task_->IsTaskOver(); }, 5));
     StepSeconds(0.5);
-    EXPECT_FALSE(PanelOpen(kQuizPanel));
+    EXPECT_FALSE(ShownAt(kQuizPanel));
     EXPECT_TRUE(TakeReward("giver_1", *task_));
 }
 
@@ -94,7 +93,7 @@ TEST_F(HKPBRiverGodTest, AWrongAnswerRetriesTheSameQuestionAndGivingUpClosesTheP
     CloseFailureAndAnswer(false);
     StepSeconds(0.5);
     EXPECT_TRUE(FailReported(1));
-    EXPECT_FALSE(PanelOpen(kQuizPanel));
+    EXPECT_FALSE(ShownAt(kQuizPanel));
 }
 
 TEST_F(HKPBRiverGodTest, AClosedQuizOpensAgainFromTheGiverWithoutItsSkip) {
@@ -102,9 +101,9 @@ TEST_F(HKPBRiverGodTest, AClosedQuizOpensAgainFromTheGiverWithoutItsSkip) {
     Ask("giver_1", 0.5);
     PressAt(kQuizPanel + "btn_Close");
     StepSeconds(0.5);
-    ASSERT_FALSE(PanelOpen(kQuizPanel));
+    ASSERT_FALSE(ShownAt(kQuizPanel));
     Ask("giver_1", 0.5);
-    EXPECT_TRUE(PanelOpen(kQuizPanel));
+    EXPECT_TRUE(ShownAt(kQuizPanel));
     EXPECT_FALSE(ShownAt(kQuizPanel + "btn_Skip"));
 }
 

@@ -8,14 +8,13 @@
 
 #include <string>
 
-#include "engine/core/Node.h"
 #include "tests/support/level/CitySceneFixture.h"
 
 namespace hkpbscene {
 
 constexpr int kCityID = 22;
 
-inline const std::string kPanels = "Canvas_Panels/SceneGamePanelMananger/";
+using cityscene::kPanels;
 inline const std::string kSongPanel = kPanels + "TC_Game0_QuLuo_HKPB/main/";
 inline const std::string kQuizPanel = kPanels + "TC_Game1_HESHEN_HKPB/main/";
 inline const std::string kDuelPanel = kPanels + "TC_Game2_ZhanQi_HKPB/main/";
@@ -26,13 +25,11 @@ class HKPBSceneTest : public cityscene::ShippedCitySceneTest {
 protected:
     HKPBSceneTest() : ShippedCitySceneTest("HKPB", kCityID, "ATBaseMananger") {}
 
-    // The giver wears its done (QMark) or failed (WMark) mark.
+    // The giver wears its done (QMark) or failed (WMark) mark, on show.
     static bool MarkShown(const std::string& giver, const std::string& mark) {
-        engine::Node* n = At(giver + "/main/taskIconPos/" + mark);
-        return n && n->ActiveInHierarchy() && n->LocalScale().x > 0.5f;
+        return ShownAt(giver + "/main/taskIconPos/" + mark) &&
+               CitySceneTest::MarkShown(giver, mark);
     }
-    // A panel's body is on show.
-    static bool PanelOpen(const std::string& panel) { return ShownAt(panel); }
 };
 
 }  // namespace hkpbscene

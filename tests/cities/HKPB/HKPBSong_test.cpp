@@ -20,16 +20,15 @@ class HKPBSongTest : public hkpbscene::HKPBSceneTest {
 protected:
     void SetUp() override {
         HKPBSceneTest::SetUp();
-        Finished({});
-        LoadShipped();
-        task_ = Get<AT_Issue_QL_HKPB>("task_0");
-        panel_ = Get<Song>(kPanels + "TC_Game0_QuLuo_HKPB");
+        Visit();
+        task_ = TaskAt<AT_Issue_QL_HKPB>(0);
+        panel_ = PanelOf<Song>("TC_Game0_QuLuo_HKPB");
         ASSERT_TRUE(task_ && panel_);
     }
     void Accept() {
         Tap("hkpb_stage");
         StepSeconds(0.5);
-        ASSERT_TRUE(PanelOpen(kSongPanel));
+        ASSERT_TRUE(ShownAt(kSongPanel));
         Ask(kSongPanel + "giver_0", 0.3);
         ASSERT_TRUE(task_->isTaskTrigger);
     }
@@ -86,7 +85,7 @@ TEST_F(HKPBSongTest, TwentyFiveRightSingersWinAndTheSouvenirGivesTheCloseButtonB
     StepSeconds(0.5);
     Tap("hkpb_stage");
     StepSeconds(0.5);
-    EXPECT_FALSE(PanelOpen(kSongPanel)) << "the stage opens nothing once the duet is won";
+    EXPECT_FALSE(ShownAt(kSongPanel)) << "the stage opens nothing once the duet is won";
 }
 
 TEST_F(HKPBSongTest, AMissedSweepLosesAndTheRetrySingsAgainFromSyllableZero) {
@@ -117,7 +116,7 @@ TEST_F(HKPBSongTest, AWrongSingerLosesAtOnceAndGivingUpFreesThePanel) {
     StepSeconds(0.5);
     Tap("hkpb_stage");
     StepSeconds(0.5);
-    EXPECT_FALSE(PanelOpen(kSongPanel));
+    EXPECT_FALSE(ShownAt(kSongPanel));
 }
 
 TEST_F(HKPBSongTest, TheSlotsTimeOutStopsTheSongAndTheCountdownStartsNone) {

@@ -22,16 +22,15 @@ class HKPBWallTest : public hkpbscene::HKPBSceneTest {
 protected:
     void SetUp() override {
         HKPBSceneTest::SetUp();
-        Finished({});
-        LoadShipped();
-        task_ = Get<AT_Issue_HT_HKPB>("task_3");
-        panel_ = Get<Wall>(kPanels + "TC_Game3_HeTu_HKPB");
+        Visit();
+        task_ = TaskAt<AT_Issue_HT_HKPB>(3);
+        panel_ = PanelOf<Wall>("TC_Game3_HeTu_HKPB");
         ASSERT_TRUE(task_ && panel_);
     }
     void Open() {
         Tap("hkpb_wall");
         StepSeconds(0.5);
-        ASSERT_TRUE(PanelOpen(kWallPanel));
+        ASSERT_TRUE(ShownAt(kWallPanel));
     }
     void Accept() {
         Open();
@@ -117,9 +116,9 @@ TEST_F(HKPBWallTest, TurningEveryPatternToStateZeroWinsAndLocksThePanelUntilTheS
     EXPECT_EQ(panel_->pattern_idxs[1], 0) << "a solved wall takes no taps";
     PressAt(kWallPanel + "btn_Close");
     StepSeconds(0.5);
-    EXPECT_TRUE(PanelOpen(kWallPanel)) << "locked from the win";
+    EXPECT_TRUE(ShownAt(kWallPanel)) << "locked from the win";
     ASSERT_TRUE(StepUntil([&] { return task_->IsTaskOver(); }, 5));
-    EXPECT_TRUE(PanelOpen(kWallPanel)) << "the panel stays on the finished picture";
+    EXPECT_TRUE(ShownAt(kWallPanel)) << "the panel stays on the finished picture";
     // The success told, the reward opens at the giver by itself.
     SucTellTC* told = Popups()->GetSucTellTC();
     ASSERT_TRUE(StepUntil([&] { return told->IsOpen(); }, 2));
@@ -134,7 +133,7 @@ TEST_F(HKPBWallTest, TurningEveryPatternToStateZeroWinsAndLocksThePanelUntilTheS
     StepSeconds(0.5);
     Tap("hkpb_wall");
     StepSeconds(0.5);
-    EXPECT_FALSE(PanelOpen(kWallPanel)) << "the entry is done";
+    EXPECT_FALSE(ShownAt(kWallPanel)) << "the entry is done";
 }
 
 TEST_F(HKPBWallTest, AWatchedSkipShowsTheFinishedPictureAndKeepsThePatternImages) {

@@ -14,9 +14,8 @@ namespace {
 class HZFinds : public hzscene::HZSceneTest {};
 
 TEST_F(HZFinds, TheFishShowsOnlyAfterTheFishermansThirdLine) {
-    Finished({});
-    LoadShipped();
-    auto* task = Get<AT_IssueTask_WNZL_HZ>(TaskPath(5));
+    Visit();
+    auto* task = TaskAt<AT_IssueTask_WNZL_HZ>(5);
     ASSERT_TRUE(task);
     Ask(5, 2.5);
     ASSERT_TRUE(task->isTaskTrigger);
@@ -36,9 +35,8 @@ TEST_F(HZFinds, TheFishShowsOnlyAfterTheFishermansThirdLine) {
 }
 
 TEST_F(HZFinds, TheBellsItemsTakeTapsOnlyAfterBothBellsRang) {
-    Finished({});
-    LoadShipped();
-    auto* task = Get<AT_TaskBase_LZJB_HZ>(TaskPath(9));
+    Visit();
+    auto* task = TaskAt<AT_TaskBase_LZJB_HZ>(9);
     ASSERT_TRUE(task);
     EXPECT_FALSE(TapOn(Item(9, 0)));
     ASSERT_TRUE(TapOn("bell_9_0"));
@@ -56,9 +54,8 @@ TEST_F(HZFinds, TheBellsItemsTakeTapsOnlyAfterBothBellsRang) {
 }
 
 TEST_F(HZFinds, TheDisplaysFindsStayAtTheirPlaces) {
-    Finished({});
-    LoadShipped();
-    auto* task = Get<AT_IssueTask_HHYK_HZ>(TaskPath(8));
+    Visit();
+    auto* task = TaskAt<AT_IssueTask_HHYK_HZ>(8);
     ASSERT_TRUE(task);
     Ask(8, 2.5);
     for (int i = 0; i < 5; ++i) {

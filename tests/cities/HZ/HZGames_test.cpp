@@ -39,8 +39,7 @@ class HZGames : public HZSceneTest {
 protected:
     void SetUp() override {
         HZSceneTest::SetUp();
-        Finished({});
-        LoadShipped();
+        Visit();
     }
 };
 
@@ -50,8 +49,8 @@ class HZCuttingTest : public HZGames {
 protected:
     void SetUp() override {
         HZGames::SetUp();
-        task_ = Get<AT_IssueTask_FBTK_HZ>(TaskPath(0));
-        game_ = Panel<Cutting>("TC_Game0_FNTK_HZ");
+        task_ = TaskAt<AT_IssueTask_FBTK_HZ>(0);
+        game_ = PanelOf<Cutting>("TC_Game0_FNTK_HZ");
         ASSERT_TRUE(task_ && game_);
         EXPECT_FALSE(BoxOn("frame_0")) << "the frame waits for the grant";
         Ask(0);
@@ -149,8 +148,8 @@ class HZLockTest : public HZGames {
 protected:
     void SetUp() override {
         HZGames::SetUp();
-        task_ = Get<AT_IssueTask_DJJ_HZ>(TaskPath(1));
-        lock_ = Panel<Lock>("TC_Game1_DJJ_HZ");
+        task_ = TaskAt<AT_IssueTask_DJJ_HZ>(1);
+        lock_ = PanelOf<Lock>("TC_Game1_DJJ_HZ");
         audio_ = AudioSourceManager::Instance();
         ASSERT_TRUE(task_ && lock_ && audio_);
     }
@@ -243,8 +242,8 @@ class HZCatchTest : public HZGames {
 protected:
     void SetUp() override {
         HZGames::SetUp();
-        task_ = Get<AT_TaskBase_BQLJS_HZ>(TaskPath(2));
-        game_ = Panel<Catch>("TC_Game2_BQLJS_HZ");
+        task_ = TaskAt<AT_TaskBase_BQLJS_HZ>(2);
+        game_ = PanelOf<Catch>("TC_Game2_BQLJS_HZ");
         ASSERT_TRUE(task_ && game_);
         Tap("stall_2");
         StepSeconds(0.5);
@@ -350,8 +349,8 @@ class HZColouringTest : public HZGames {
 protected:
     void SetUp() override {
         HZGames::SetUp();
-        task_ = Get<AT_IssueTask_LP_HZ>(TaskPath(3));
-        game_ = Panel<Colouring>("TC_Game3_LP_HZ");
+        task_ = TaskAt<AT_IssueTask_LP_HZ>(3);
+        game_ = PanelOf<Colouring>("TC_Game3_LP_HZ");
         ASSERT_TRUE(task_ && game_);
         EXPECT_FALSE(BoxOn("easel_3"));
         Ask(3);
@@ -433,7 +432,7 @@ class HZPopUpTest : public HZGames {
 protected:
     void SetUp() override {
         HZGames::SetUp();
-        task_ = Get<AT_IssueTask_LFTMX_HZ>(TaskPath(4));
+        task_ = TaskAt<AT_IssueTask_LFTMX_HZ>(4);
         ASSERT_TRUE(task_);
         Ask(4);
         EXPECT_EQ(task_->GetTaskCountInfo(false), "0/6");

@@ -58,9 +58,8 @@ class HZChainTest : public HZSceneTest {
 protected:
     void SetUp() override {
         HZSceneTest::SetUp();
-        Finished({});
-        LoadShipped();
-        task_ = Get<AT_TaskBase_SCBGL_HZ>(TaskPath(6));
+        Visit();
+        task_ = TaskAt<AT_TaskBase_SCBGL_HZ>(6);
         ASSERT_TRUE(task_);
     }
     // The floor `gameID` opened as its stairs open it.
@@ -89,7 +88,7 @@ protected:
 };
 
 TEST_F(HZChainTest, TheSnakeIsCaughtOnlyOnceTheMonkAskedAndThePagodaReopensTheFloorReached) {
-    auto* floor1 = Panel<TC_Game4_1_SCBGL_HZ>("TC_Game4_1_SCBGL_HZ");
+    auto* floor1 = PanelOf<TC_Game4_1_SCBGL_HZ>("TC_Game4_1_SCBGL_HZ");
     ASSERT_TRUE(floor1);
     Tap("pagoda_6");
     StepSeconds(0.8);
@@ -108,7 +107,7 @@ TEST_F(HZChainTest, TheSnakeIsCaughtOnlyOnceTheMonkAskedAndThePagodaReopensTheFl
     StepSeconds(0.9);
     EXPECT_FALSE(floor1->IsOpen());
     EXPECT_EQ(task_->tcIndex, 5);
-    auto* floor2 = Panel<TC_Game4_2_SCBGL_HZ>("TC_Game4_2_SCBGL_HZ");
+    auto* floor2 = PanelOf<TC_Game4_2_SCBGL_HZ>("TC_Game4_2_SCBGL_HZ");
     ASSERT_TRUE(floor2->IsOpen());
     ASSERT_TRUE(PressAt(kFloor2 + "btn_Close"));
     StepSeconds(0.5);
@@ -157,12 +156,12 @@ TEST_F(HZChainTest, TheLampsWantTheirRowAWrongRowClosesTheWindowWithAToastAndEmp
     EXPECT_FALSE(PressAt(kFloor2 + "stairs")) << "the stairs work once";
     StepSeconds(0.9);
     EXPECT_EQ(task_->tcIndex, 6);
-    EXPECT_TRUE(Panel<TC_Game4_3_SCBGL_HZ>("TC_Game4_3_SCBGL_HZ")->IsOpen());
+    EXPECT_TRUE(PanelOf<TC_Game4_3_SCBGL_HZ>("TC_Game4_3_SCBGL_HZ")->IsOpen());
 }
 
 TEST_F(HZChainTest, TheCrystalsGoOutLastFirstAndComeBackToGoOutInTheReverseOfTheirReturn) {
     Open(6);
-    auto* floor3 = Panel<TC_Game4_3_SCBGL_HZ>("TC_Game4_3_SCBGL_HZ");
+    auto* floor3 = PanelOf<TC_Game4_3_SCBGL_HZ>("TC_Game4_3_SCBGL_HZ");
     ASSERT_TRUE(floor3);
     auto line = [&](int crystal) {
         return Get<TCSup_Game4_3_SCBGL_HZ>(kFloor3 + "board/crystal_" + std::to_string(crystal))
@@ -202,7 +201,7 @@ TEST_F(HZChainTest, TheCrystalsGoOutLastFirstAndComeBackToGoOutInTheReverseOfThe
 
 TEST_F(HZChainTest, TheDifferencesStayFoundOverAClosingAndTheFourthShowsTheStairs) {
     Open(7);
-    auto* floor4 = Panel<TC_Game4_4_SCBGL_HZ>("TC_Game4_4_SCBGL_HZ");
+    auto* floor4 = PanelOf<TC_Game4_4_SCBGL_HZ>("TC_Game4_4_SCBGL_HZ");
     auto* window = Get<TC_Game4_4_SecondTc_SCBGL_HZ>(kFloor4 + "second");
     ASSERT_TRUE(floor4 && window);
     auto diff = [&](int d, int k) {
@@ -254,7 +253,7 @@ TEST_F(HZChainTest, TheDifferencesStayFoundOverAClosingAndTheFourthShowsTheStair
 
 TEST_F(HZChainTest, TheFiguresSwappedOntoTheirNamesShowTheSouvenirInThePlace) {
     Open(8);
-    auto* floor5 = Panel<TC_Game4_5_SCBGL_HZ>("TC_Game4_5_SCBGL_HZ");
+    auto* floor5 = PanelOf<TC_Game4_5_SCBGL_HZ>("TC_Game4_5_SCBGL_HZ");
     ASSERT_TRUE(floor5);
     ASSERT_FALSE(TC_Game4_5_SCBGL_HZ::Solved(floor5->checkArray));
     auto figure = [&](int k) {
@@ -281,11 +280,10 @@ TEST_F(HZChainTest, TheFiguresSwappedOntoTheirNamesShowTheSouvenirInThePlace) {
 }
 
 TEST_F(HZChainTest, AFinishedChainOpensTheFirstFloorInItsFinishedLook) {
-    Finished({6});
-    LoadShipped();
+    Visit({6});
     Tap("pagoda_6");
     StepSeconds(1);
-    auto* floor1 = Panel<TC_Game4_1_SCBGL_HZ>("TC_Game4_1_SCBGL_HZ");
+    auto* floor1 = PanelOf<TC_Game4_1_SCBGL_HZ>("TC_Game4_1_SCBGL_HZ");
     ASSERT_TRUE(floor1->IsOpen());
     EXPECT_FALSE(floor1->isCanStart);
     EXPECT_TRUE(ShownAt(kFloor1 + "finial"));

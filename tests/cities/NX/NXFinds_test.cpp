@@ -63,7 +63,7 @@ protected:
     void SetUp() override {
         NXFindsTest::SetUp();
         LoadOffering(0);
-        task_ = Get<Mill>("task_0");
+        task_ = TaskAt<Mill>(0);
         ASSERT_TRUE(task_);
         ASSERT_TRUE(ShownAt("giver_0"));
         Ask(0, 0.5);
@@ -145,7 +145,7 @@ TEST_F(NXMillTest, ATimeOutSilencesThePersonsAndStopsTheMill) {
 
 TEST_F(NXFindsTest, TheStoryOpensItsStagesInTurnAndItsGiverWalksOn) {
     LoadOffering(0);
-    auto* task = Get<AT_IssueTask_DJJB_NX>("task_1");
+    auto* task = TaskAt<AT_IssueTask_DJJB_NX>(1);
     ASSERT_TRUE(task);
     Ask(1, 0.5);
     EXPECT_EQ(task->GetTaskCountInfo(false), "0/2");
@@ -173,7 +173,7 @@ TEST_F(NXFindsTest, TheStoryOpensItsStagesInTurnAndItsGiverWalksOn) {
 
 TEST_F(NXFindsTest, TheMapsChangeTheLineOnceAndDoNotMoveTheGiver) {
     LoadOffering(0);
-    auto* task = Get<AT_IssueTask_HLPY_NX>("task_2");
+    auto* task = TaskAt<AT_IssueTask_HLPY_NX>(2);
     ASSERT_TRUE(task);
     const engine::Vec3 start = At(Giver(2))->Position();
     Ask(2, 0.5);
@@ -192,7 +192,7 @@ TEST_F(NXFindsTest, TheMapsChangeTheLineOnceAndDoNotMoveTheGiver) {
 
 TEST_F(NXFindsTest, TheTreesCountTheWillowsSecondAndThePoplarsFirst) {
     LoadOffering(0);
-    auto* task = Get<AT_IssueTask_LSD_NX>("task_10");
+    auto* task = TaskAt<AT_IssueTask_LSD_NX>(10);
     ASSERT_TRUE(task);
     Ask(10, 0.5);
     EXPECT_NE(Flat(task->triggerChatStr).find(Text(1611) + Count(0, 5)), std::string::npos);
@@ -211,7 +211,7 @@ TEST_F(NXFindsTest, TheTreesCountTheWillowsSecondAndThePoplarsFirst) {
 
 TEST_F(NXFindsTest, ARightPairIsCollectedAndOneWrongPairFailsAndEndsTheTurning) {
     LoadOffering(0);
-    auto* task = Get<AT_IssueTask_LMKZT_NX>("task_12");
+    auto* task = TaskAt<AT_IssueTask_LMKZT_NX>(12);
     ASSERT_TRUE(task);
     Ask(12, 0.5);
     auto sprite = [&](int i) { return Get<AT_TaskItem>(Item(12, i))->ElementSprite(); };
@@ -239,7 +239,7 @@ TEST_F(NXFindsTest, ARightPairIsCollectedAndOneWrongPairFailsAndEndsTheTurning) 
 
 TEST_F(NXFindsTest, APartnerComingBackFirstTalksAndTheSecondStaysSilent) {
     LoadOffering(13);
-    auto* task = Get<AT_IssueTask_MXDB_NX>("task_13");
+    auto* task = TaskAt<AT_IssueTask_MXDB_NX>(13);
     ASSERT_TRUE(task);
     ASSERT_TRUE(ShownAt("giver_13"));
     Ask(13, 0.5);

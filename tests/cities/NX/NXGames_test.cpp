@@ -101,7 +101,6 @@ protected:
         NXSceneTest::SetUp();
         LoadOffering(0);
     }
-    bool PanelShown(const std::string& body) { return ShownAt(body.substr(0, body.size() - 1)); }
 };
 
 // ---- the marionette (slot 3) ------------------------------------------------------------
@@ -137,7 +136,7 @@ TEST_F(NXGamesTest, TheMarionetteFollowsItsStringsAndWinsWithYellowUp) {
     EXPECT_TRUE(Success()->IsOpen());
     StepSeconds(4);
     EXPECT_FALSE(panel->isInOpen);
-    EXPECT_TRUE(Get<AT_IssueTask_JMMO_NX>("task_3")->isTaskEnd);
+    EXPECT_TRUE(TaskAt<AT_IssueTask_JMMO_NX>(3)->isTaskEnd);
 }
 
 // ---- the fight (slot 4) --------------------------------------------------------------------
@@ -146,7 +145,7 @@ class NXFightTest : public NXGamesTest {
 protected:
     void SetUp() override {
         NXGamesTest::SetUp();
-        task_ = Get<AT_IssueTask_YGZ_NX>("task_4");
+        task_ = TaskAt<AT_IssueTask_YGZ_NX>(4);
         fight_ = PanelOf<Fight>("TC_Game5_NMB_NX");
         ASSERT_TRUE(task_ && fight_);
         Tap("door_4");
@@ -155,7 +154,7 @@ protected:
         EXPECT_TRUE(ShownAt(kDoorPanel + "door/opened"));
         ASSERT_TRUE(PressAt(kDoorPanel + "open"));
         StepSeconds(1);
-        ASSERT_TRUE(PanelShown(kFightPanel));
+        ASSERT_TRUE(ShownAt(kFightPanel));
         Ask(kFightPanel + "giver_4", 0.3);
         ASSERT_TRUE(task_->isTaskTrigger);
         ASSERT_TRUE(StepUntil([&] { return fight_->isStartGame; }, 10));
@@ -209,7 +208,7 @@ TEST_F(NXFightTest, ATimeOutMidFightStopsItClosesThePanelAndALateHitCountsForNot
     task_->TaskTimeOut();
     StepSeconds(0.6);
     EXPECT_FALSE(fight_->isStartGame);
-    EXPECT_FALSE(PanelShown(kFightPanel));
+    EXPECT_FALSE(ShownAt(kFightPanel));
     const int index = fight_->index;
     StepSeconds(7);
     EXPECT_EQ(fight_->index, index) << "no round follows";
@@ -223,7 +222,7 @@ TEST_F(NXFightTest, ATimeOutMidFightStopsItClosesThePanelAndALateHitCountsForNot
 // ---- the skewer catch (slot 5) ------------------------------------------------------------
 
 TEST_F(NXGamesTest, TheSkewerGameHasNoCloseAndThreeLambWinWhileOtherFoodLoses) {
-    auto* task = Get<AT_IssueTask_JXYRG_NX>("task_5");
+    auto* task = TaskAt<AT_IssueTask_JXYRG_NX>(5);
     auto* panel = PanelOf<Skewer>("TC_Game3_JXYRG_NX");
     ASSERT_TRUE(task && panel);
     Ask(5, 0.5);
@@ -250,7 +249,7 @@ TEST_F(NXGamesTest, TheSkewerGameHasNoCloseAndThreeLambWinWhileOtherFoodLoses) {
 }
 
 TEST_F(NXGamesTest, ATimeOutStopsTheFoodAndClosesTheSkewerGame) {
-    auto* task = Get<AT_IssueTask_JXYRG_NX>("task_5");
+    auto* task = TaskAt<AT_IssueTask_JXYRG_NX>(5);
     auto* panel = PanelOf<Skewer>("TC_Game3_JXYRG_NX");
     Ask(5, 0.5);
     Tap("stall_5");
@@ -264,14 +263,14 @@ TEST_F(NXGamesTest, ATimeOutStopsTheFoodAndClosesTheSkewerGame) {
 // ---- the moon (slot 6) ---------------------------------------------------------------------
 
 TEST_F(NXGamesTest, TheHoopWakesTheMoonTheCloudsRevealTheBoxAndThePanelWaitsForTheSouvenir) {
-    auto* task = Get<AT_IssueTask_ZXSL_NX>("task_6");
+    auto* task = TaskAt<AT_IssueTask_ZXSL_NX>(6);
     auto* panel = PanelOf<TC_Game0_ZXSL_NX>("TC_Game0_ZXSL_NX");
     ASSERT_TRUE(task && panel);
     Tap("moon_6");
     StepSeconds(0.6);
     PressAt(kMoonPanel + "moon");
     StepSeconds(0.5);
-    EXPECT_FALSE(PanelShown(kClouds)) << "the moon sleeps before the hoop";
+    EXPECT_FALSE(ShownAt(kClouds)) << "the moon sleeps before the hoop";
     Ask(kMoonPanel + "giver_6", 0.5);
     ASSERT_TRUE(task->isTaskTrigger);
     PressAt(kMoonPanel + "btn_Close");
@@ -303,7 +302,7 @@ TEST_F(NXGamesTest, TheHoopWakesTheMoonTheCloudsRevealTheBoxAndThePanelWaitsForT
 // ---- the number lock (slot 7) ---------------------------------------------------------------
 
 TEST_F(NXGamesTest, TheLockOpensAfterTheSecondVoiceAndOnItsCodeOnly) {
-    auto* task = Get<AT_IssueTask_YXLP_NX>("task_7");
+    auto* task = TaskAt<AT_IssueTask_YXLP_NX>(7);
     auto* lock = PanelOf<TC_Game1_YXLP_NX>("TC_Game1_YXLP_NX");
     ASSERT_TRUE(task && lock);
     EXPECT_FALSE(BoxOn("lock_7"));
@@ -343,7 +342,7 @@ class NXDesksTest : public NXGamesTest {
 protected:
     void SetUp() override {
         NXGamesTest::SetUp();
-        task_ = Get<AT_IssueTask_KZYHQ_NX>("task_8");
+        task_ = TaskAt<AT_IssueTask_KZYHQ_NX>(8);
         ASSERT_TRUE(task_);
         Tap("desks_8");
         StepSeconds(0.6);

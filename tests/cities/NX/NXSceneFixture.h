@@ -30,10 +30,7 @@ protected:
 
     // A visit that offers slot 0's giver (slot 13's souvenir taken
     // before) or slot 13's (slot 0's taken).
-    void LoadOffering(int slot) {
-        Finished({slot == 0 ? 13 : 0});
-        LoadShipped();
-    }
+    void LoadOffering(int slot) { Visit({slot == 0 ? 13 : 0}); }
 };
 
 }  // namespace nxscene

@@ -30,7 +30,7 @@ class SHDialsTest : public shscene::SHSceneTest {
 protected:
     void SetUp() override {
         SHSceneTest::SetUp();
-        task_ = Get<AT_IssueTask_YLYMP_SH>("task_0");
+        task_ = TaskAt<AT_IssueTask_YLYMP_SH>(0);
         panel_ = PanelOf<TC_Game0_YLYMP_SH>("TC_Game0_YLYMP_SH");
         ASSERT_TRUE(task_ && panel_);
     }
@@ -76,7 +76,7 @@ class SHKeypadTest : public shscene::SHSceneTest {
 protected:
     void SetUp() override {
         SHSceneTest::SetUp();
-        task_ = Get<AT_IssueTask_SHRX_SH>("task_1");
+        task_ = TaskAt<AT_IssueTask_SHRX_SH>(1);
         panel_ = PanelOf<TC_Game1_SHRX_SH>("TC_Game1_SHRX_SH");
         ASSERT_TRUE(task_ && panel_);
         Ask(1, 0.5);
@@ -128,7 +128,7 @@ class SHBubblesTest : public shscene::SHSceneTest {
 protected:
     void SetUp() override {
         SHSceneTest::SetUp();
-        task_ = Get<AT_IssueTask_SHYD_SH>("task_3");
+        task_ = TaskAt<AT_IssueTask_SHYD_SH>(3);
         panel_ = PanelOf<TC_Game3_SHYD_SH>("TC_Game3_SHYD_SH");
         ASSERT_TRUE(task_ && panel_);
         Ask(3, 0.5);

@@ -30,7 +30,7 @@ class SHBoxesTest : public shscene::SHSceneTest {
 protected:
     void SetUp() override {
         SHSceneTest::SetUp();
-        task_ = Get<AT_IssueTask_MB_SH>("task_2");
+        task_ = TaskAt<AT_IssueTask_MB_SH>(2);
         ASSERT_TRUE(task_);
         Tap("mb_2");
         StepSeconds(0.5);
@@ -97,7 +97,7 @@ class SHWindowTest : public shscene::SHSceneTest {
 protected:
     void SetUp() override {
         SHSceneTest::SetUp();
-        task_ = Get<AT_IssueTask_SHCQ_SH>("task_4");
+        task_ = TaskAt<AT_IssueTask_SHCQ_SH>(4);
         ASSERT_TRUE(task_);
         Tap("window_4");
         StepSeconds(0.5);
@@ -136,7 +136,7 @@ class SHCoupleTest : public shscene::SHSceneTest {
 protected:
     void SetUp() override {
         SHSceneTest::SetUp();
-        task_ = Get<AT_IssueTask_SIXGOD_SH>("task_5");
+        task_ = TaskAt<AT_IssueTask_SIXGOD_SH>(5);
         ASSERT_TRUE(task_);
     }
     AT_IssueTask_SIXGOD_SH* task_ = nullptr;
@@ -178,7 +178,7 @@ class SHSignalTest : public shscene::SHSceneTest {
 protected:
     void SetUp() override {
         SHSceneTest::SetUp();
-        task_ = Get<AT_IssueTask_LCP_SH>("task_6");
+        task_ = TaskAt<AT_IssueTask_LCP_SH>(6);
         ASSERT_TRUE(task_);
         Ask(6, 2.5);
     }
@@ -218,7 +218,7 @@ TEST_F(SHSignalTest, AnItemOutOfOrderFailsAndADrawPastTheOrderKeepsThePicture) {
 // ---- the answer bubbles (slot 7) and the lucky draw (8) -----------------------------------
 
 TEST_F(SHSmallTasksTest, RightAnswersCountAndAWrongOneFails) {
-    auto* task = Get<AT_IssueTask_JDHCB_SH>("task_7");
+    auto* task = TaskAt<AT_IssueTask_JDHCB_SH>(7);
     ASSERT_TRUE(task);
     EXPECT_FALSE(BoxOn("jdhcb_7_0_0")) << "hidden before the grant";
     Ask(7, 0.5);
@@ -247,7 +247,7 @@ TEST(SHDraw, TheOddsFallToASureWinByTheNinthDraw) {
 }
 
 TEST_F(SHSmallTasksTest, ThreeOpeningsATryAndOpenedItemsStayOpen) {
-    auto* task = Get<AT_IssueTask_HB_SH>("task_8");
+    auto* task = TaskAt<AT_IssueTask_HB_SH>(8);
     ASSERT_TRUE(task);
     Ask(8, 2.5);
     task->randIndex = 1000;  // no win in this try

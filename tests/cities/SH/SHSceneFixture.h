@@ -28,8 +28,7 @@ protected:
 
     void SetUp() override {
         ShippedCitySceneTest::SetUp();
-        Finished({});
-        LoadShipped();
+        Visit();
     }
     // The visit's givers used up (`none`) or free again.
     void GiversUsedUp(bool none) { Tasks()->oncGameMaxTriggerCount = none ? 0 : 4; }

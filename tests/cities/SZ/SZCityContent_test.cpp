@@ -37,8 +37,7 @@ TEST(SZCityContent, TheRowTheTextsAndTheSceneAgree) {
 class SZSceneReach : public szscene::SZSceneTest {};
 
 TEST_F(SZSceneReach, EveryTapTargetRestsInViewClearOfTheEdgesAndTheBottomBar) {
-    Finished({});
-    LoadShipped();
+    Visit();
     ExpectTapTargetsInReach(60);
 }
 

@@ -26,8 +26,7 @@ class SZCountingTest : public szscene::SZSceneTest, public ::testing::WithParamI
 
 TEST_P(SZCountingTest, CountsAndEndsAsTheRuleSays) {
     const Order& o = GetParam();
-    Finished({});
-    LoadShipped();
+    Visit();
     auto* task = Get<AT_IssueTask>(TaskPath(o.slot));
     ASSERT_TRUE(task);
     Ask(o.slot, 0.5);

@@ -41,9 +41,8 @@ class SZKnobsTest : public szscene::SZSceneTest {
 protected:
     void SetUp() override {
         SZSceneTest::SetUp();
-        Finished({});
-        LoadShipped();
-        task_ = Get<SZ_AT05>("task_5");
+        Visit();
+        task_ = TaskAt<SZ_AT05>(5);
         panel_ = PanelOf<SZ_TC_05>("SZ_TC_05");
         ASSERT_TRUE(task_ && panel_);
         Tap("door_5");

@@ -15,8 +15,7 @@ namespace {
 class SZManagerTest : public szscene::SZSceneTest {
 protected:
     void Load(std::initializer_list<int> finished) {
-        Finished(finished);
-        LoadShipped();
+        Visit(finished);
         ASSERT_TRUE(dynamic_cast<ATBaseMananger_SZ*>(Tasks()));
         giver8_ = Get<AT_TriggerElement>(Giver(8));
         ASSERT_TRUE(giver8_);
@@ -43,7 +42,7 @@ TEST_F(SZManagerTest, SlotEightTakenDuringTheVisitChangesNothingUntilTheNext) {
         StepSeconds(0.5);
     }
     ASSERT_TRUE(StepUntil([&] { return BoxOn(Giver(8)); }, 5));
-    auto* task = Get<SZ_AT08>(TaskPath(8));
+    auto* task = TaskAt<SZ_AT08>(8);
     ASSERT_TRUE(task && TakeReward(Giver(8), *task));
     StepSeconds(1);
     EXPECT_FALSE(ShownAt(Giver(3))) << "the flags are read at load only";

@@ -18,9 +18,8 @@ class SZNumberBoxTest : public szscene::SZSceneTest {
 protected:
     void SetUp() override {
         SZSceneTest::SetUp();
-        Finished({});
-        LoadShipped();
-        task_ = Get<SZ_AT07>("task_7");
+        Visit();
+        task_ = TaskAt<SZ_AT07>(7);
         panel_ = PanelOf<SZ_TC_07>("SZ_TC_07");
         window_ = PanelOf<SZ_TC_07_ChooseNumberPanel>("SZ_TC_07_ChooseNumberPanel");
         ASSERT_TRUE(task_ && panel_ && window_);

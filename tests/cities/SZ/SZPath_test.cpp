@@ -23,7 +23,7 @@ protected:
         SZSceneTest::SetUp();
         Finished({8});  // the giver shows once slot 8's souvenir was taken
         LoadShipped();
-        task_ = Get<SZ_AT03>("task_3");
+        task_ = TaskAt<SZ_AT03>(3);
         panel_ = PanelOf<SZ_TC_03>("SZ_TC_03");
         ASSERT_TRUE(task_ && panel_);
         path_ = panel_->_currectArr;

@@ -39,9 +39,8 @@ class SZAnswersTest : public SZSceneTasksTest {
 protected:
     void SetUp() override {
         SZSceneTasksTest::SetUp();
-        Finished({});
-        LoadShipped();
-        task_ = Get<SZ_AT_01>("task_1");
+        Visit();
+        task_ = TaskAt<SZ_AT_01>(1);
         ASSERT_TRUE(task_);
     }
     std::string GuestLine(int k) const { return task_->ChatElements.at(k)->chatStr; }
@@ -108,9 +107,8 @@ TEST_F(SZAnswersTest, ATimeOutFailsTheTaskOnceAndALaterChoiceDecidesNothing) {
 class SZPhotoTest : public SZSceneTasksTest {
 protected:
     void Load(std::initializer_list<int> finished) {
-        Finished(finished);
-        LoadShipped();
-        task_ = Get<SZ_AT04>("task_4");
+        Visit(finished);
+        task_ = TaskAt<SZ_AT04>(4);
         mom_ = Get<engine::SpriteRenderer>("SZ_Mom");
         ASSERT_TRUE(task_ && mom_);
     }
@@ -183,7 +181,7 @@ protected:
         SZSceneTasksTest::SetUp();
         Finished({4});  // no poses: the search draws alone
         LoadShipped();
-        task_ = Get<SZ_AT06>("task_6");
+        task_ = TaskAt<SZ_AT06>(6);
         ASSERT_TRUE(task_);
         Ask(6, 0.3);
         ASSERT_TRUE(task_->isTaskTrigger);
@@ -246,9 +244,8 @@ TEST_F(SZSearchTest, ASearchEndingAfterTheTimeOutDecidesNothing) {
 // ---- the mouse and the cats (slot 11) ---------------------------------------------------------
 
 TEST_F(SZSceneTasksTest, TheMouseBringsOutTheCatsWhoAreThenFound) {
-    Finished({});
-    LoadShipped();
-    auto* task = Get<SZ_AT11>("task_11");
+    Visit();
+    auto* task = TaskAt<SZ_AT11>(11);
     ASSERT_TRUE(task);
     EXPECT_FALSE(ShownAt(Item(11, 0)));
     EXPECT_TRUE(ShownAt("mouse_live"));

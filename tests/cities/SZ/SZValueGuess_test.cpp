@@ -21,9 +21,8 @@ class SZValueGuessTest : public szscene::SZSceneTest {
 protected:
     void SetUp() override {
         SZSceneTest::SetUp();
-        Finished({});
-        LoadShipped();
-        task_ = Get<SZ_AT02>("task_2");
+        Visit();
+        task_ = TaskAt<SZ_AT02>(2);
         window_ = PanelOf<SZ_TC_02_ChooseValuePanel>("SZ_TC_02_ChooseValuePanel");
         panel_ = PanelOf<SZ_TC_02>("SZ_TC_02");
         ASSERT_TRUE(task_ && window_ && panel_);

@@ -69,12 +69,13 @@ void CitySceneTest::Finished(std::initializer_list<int> slots) {
     for (int s : slots) flags.at(s) = true;
 }
 
-void CitySceneTest::LoadShipped(uint64_t seed) {
+void CitySceneTest::LoadShipped(uint64_t seed, const std::function<void()>& started) {
     const std::string text =
         qvtest::ReadFile(qvtest::RepoRoot() / "content/scenes" / (code_ + ".json"));
     ASSERT_FALSE(text.empty());
     engine::Random::SetSeed(seed);
     LoadCity(code_, text);
+    if (started) started();
     StepFrames(5);
     StepSeconds(2.1);
     bar_ = Level()->CollectBox();
@@ -84,12 +85,16 @@ void CitySceneTest::LoadShipped(uint64_t seed) {
 void CitySceneTest::Visit(std::initializer_list<int> finished, const std::string& record,
                           uint64_t seed) {
     Finished(finished);
-    data_->BaseIDGetLevelData(cityID_)->levelInfo = record;
+    SetRecord(record);
     LoadShipped(seed);
 }
 
 std::string CitySceneTest::Record() const {
     return data_->BaseIDGetLevelData(cityID_)->levelInfo;
+}
+
+void CitySceneTest::SetRecord(const std::string& record) {
+    data_->BaseIDGetLevelData(cityID_)->levelInfo = record;
 }
 
 std::vector<std::string> CitySceneTest::BubbleLines(bool top) {

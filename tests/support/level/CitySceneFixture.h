@@ -39,14 +39,16 @@ protected:
     // The slots whose souvenirs were taken before this visit.
     void Finished(std::initializer_list<int> slots);
     // Loads the shipped scene with the draws seeded, and waits until its
-    // taps open (2 s after its first frame).
-    void LoadShipped(uint64_t seed = 1);
+    // taps open (2 s after its first frame); `started`, when given, runs
+    // once the scene's first frames have started its tasks.
+    void LoadShipped(uint64_t seed = 1, const std::function<void()>& started = {});
     // A visit: the slots' souvenirs taken before, `record` as the city's
     // level record, then the shipped scene loaded.
     void Visit(std::initializer_list<int> finished = {}, const std::string& record = "",
                uint64_t seed = 1);
-    // The city's level record as it stands.
+    // The city's level record as it stands, and put in its place.
     std::string Record() const;
+    void SetRecord(const std::string& record);
     // The souvenir of `slot` is taken.
     bool Taken(int slot);
 
