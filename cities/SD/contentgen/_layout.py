@@ -81,10 +81,9 @@ def label(ctx, key, name, words, x, y, w, h, size=26, colour=DARK):
               rect=at(x, y, w, h))
 
 
-def skip_button(ctx, key, method="OnClickSkipButton", x=250, y=-330, active=True):
-    """The panel's skip button `key/skip`, bound to the panel's `method`."""
-    return citylayout.button("btn_Skip", at(x, y, 180, 64), [0.93, 0.55, 0.2, 1], ctx.ref(key),
-                             method, "看广告跳过", node_id=ctx.id(key + "/skip"), active=active)
+def skip_button(ctx, key, x=250, y=-330, active=True):
+    """The panel's skip button `key/skip`, shown from the start."""
+    return citylayout.skip_button(ctx, key, x=x, y=y, active=active)
 
 
 def panel_tap(ctx, key, name, comp_type, x, y, w, h, sprite, colour=WHITE, calls=(), fields=None,
