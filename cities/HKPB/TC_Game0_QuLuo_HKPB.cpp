@@ -8,7 +8,6 @@
 #include "engine/ui/Image.h"
 #include "foundation/PXUtils.h"
 #include "level/NodeSteps.h"
-#include "level/minigames/PanelSkip.h"
 #include "level/minigames/PanelSteps.h"
 
 void TC_Game0_QuLuo_HKPB::Describe(engine::Fields<TC_Game0_QuLuo_HKPB>& f) {
@@ -22,7 +21,6 @@ void TC_Game0_QuLuo_HKPB::Describe(engine::Fields<TC_Game0_QuLuo_HKPB>& f) {
     f.Field("mussel_btn", &T::mussel_btn);
     f.Field("wait_obj", &T::wait_obj);
     f.Field("skip_btn", &T::skip_btn);
-    f.Method("Z_BtnClick_Skip", &T::Z_BtnClick_Skip);
 }
 
 using engine::Node;
@@ -286,17 +284,14 @@ void TC_Game0_QuLuo_HKPB::OnTaskTimeOut() {
 
 // ---- the skip ----------------------------------------------------------------------
 
-void TC_Game0_QuLuo_HKPB::Z_BtnClick_Skip() {
-    const bool started = TapSkipButton(
-        *this, skipRules, SkipAdvID(), SkipButton(), [this] { return CanSkip(); },
-        [this] { SeeAdCallBack(true); }, [this] { SeeAdCallBack(false); });
-    // The song holds while the ad plays (a free-ad card has won already).
-    if (started) tween.Pause();
+void TC_Game0_QuLuo_HKPB::HoldForSkipAd(bool held) {
+    if (held)
+        tween.Pause();
+    else
+        tween.Play();
 }
 
-void TC_Game0_QuLuo_HKPB::SeeAdCallBack(bool ok) {
-    tween.Play();
-    if (!ok) return;
+void TC_Game0_QuLuo_HKPB::SkipGame() {
     isOk = false;
     isCanSelectRole = false;
     tween.Pause();

@@ -55,9 +55,8 @@ public:
     void HideSongOfRow(int idx);
     void FailShow();
     void SuccessGame();
-    // Bound in the scene to the skip button: the song holds while the ad plays.
-    void Z_BtnClick_Skip();
-    void SeeAdCallBack(bool ok);
+    // The song won at once (a watched skip ad).
+    void SkipGame() override;
 
     engine::Handle<engine::Node> pointer;
     engine::Handle<engine::Node> song_parent;
@@ -78,6 +77,8 @@ public:
 protected:
     AT_TaskBase* PanelTask() const override;
     engine::Node* SkipButton() const override { return skip_btn.Get(); }
+    // The song holds while the skip's ad plays.
+    void HoldForSkipAd(bool held) override;
     bool CanSkip() const override { return isOk && BaseGamePanel::CanSkip(); }
 
 private:

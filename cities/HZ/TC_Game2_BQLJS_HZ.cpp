@@ -7,7 +7,6 @@
 #include "level/LevelSceneMananger.h"
 #include "level/NodeSteps.h"
 #include "level/minigames/PanelLoseFlow.h"
-#include "level/minigames/PanelSkip.h"
 #include "level/minigames/PanelSteps.h"
 
 using nodesteps::SetShown;
@@ -25,7 +24,6 @@ void TC_Game2_BQLJS_HZ::Describe(engine::Fields<TC_Game2_BQLJS_HZ>& f) {
     f.Field("skipButton", &T::skipButton);
     f.Method("Z_ClickLeft", &T::Z_ClickLeft);
     f.Method("Z_ClickRight", &T::Z_ClickRight);
-    f.Method("SeeAd", &T::SeeAd);
 }
 
 int TC_Game2_BQLJS_HZ::Judge(int progress, int fifth, int type) {
@@ -69,25 +67,14 @@ void TC_Game2_BQLJS_HZ::Start() {
     ShowSkip();
 }
 
-void TC_Game2_BQLJS_HZ::SeeAd() {
-    runAfterAd_ = isStartGame;
-    adPlaying_ = true;
-    auto resume = [this] {
-        adPlaying_ = false;
-        isStartGame = runAfterAd_ && !isWon;
-    };
-    const bool started = TapSkipButton(
-        *this, skipRules, SkipAdvID(), SkipButton(), [this] { return CanSkip(); },
-        [this, resume] {
-            resume();
-            SkipGame();
-        },
-        resume);
-    // An ad that answered at once has resumed the game already.
-    if (started && adPlaying_)
+void TC_Game2_BQLJS_HZ::HoldForSkipAd(bool held) {
+    adPlaying_ = held;
+    if (held) {
+        runAfterAd_ = isStartGame;
         isStartGame = false;
-    else if (!started)
-        adPlaying_ = false;
+    } else {
+        isStartGame = runAfterAd_ && !isWon;
+    }
 }
 
 void TC_Game2_BQLJS_HZ::MoveTo(int lane) {

@@ -42,9 +42,6 @@ public:
     void OpenGameWindow(std::function<void()> action) override;
     void SkipGame() override;
 
-    // The skip button's tap: the ad of the panel's skip, the lanes standing
-    // still while it plays; a watched one skips, else the game goes on.
-    void SeeAd();
     void Z_ClickLeft();
     void Z_ClickRight();
     void ShowTianTong();
@@ -75,6 +72,9 @@ protected:
     AT_TaskBase* PanelTask() const override;
     engine::Node* SkipButton() const override { return skipButton.Get(); }
     bool CanSkip() const override;
+    // The lanes stand still while the skip's ad plays; a count-down that
+    // ends meanwhile starts them when it ends.
+    void HoldForSkipAd(bool held) override;
 
 private:
     void MoveTo(int lane);

@@ -21,8 +21,11 @@ public:
     void InitRightResult(const std::vector<int>& right) { rightRes = right; }
     // Told false when a skip ad starts and true when it reports back.
     void SetCodeChanges(std::function<void(bool)> running) { codeChanges_ = std::move(running); }
-    // The skip button's tap (the layout binds it): the ad, the code held still meanwhile.
-    void SeeAd();
+
+protected:
+    void HoldForSkipAd(bool held) override {
+        if (codeChanges_) codeChanges_(!held);
+    }
 
 private:
     std::function<void(bool)> codeChanges_;

@@ -17,8 +17,6 @@ public:
 
     void OpenGameWindow(std::function<void()> action) override;
     void SkipGame() override;
-    // The skip button's tap (the layout binds it).
-    void SeeAd();
 
     engine::Handle<engine::Node> skipButton;
     engine::Handle<AT_IssueTask_JB_QH> aT_IssueTask_JB_QH;
@@ -26,4 +24,9 @@ public:
 protected:
     AT_TaskBase* PanelTask() const override;
     engine::Node* SkipButton() const override { return skipButton.Get(); }
+    // The drain holds while the ad plays and runs on as it was, watched or not.
+    void HoldForSkipAd(bool held) override;
+
+private:
+    bool drainWasRunning_ = false;
 };

@@ -14,7 +14,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "level/NodeSteps.h"
-#include "level/minigames/PanelSkip.h"
 #include "level/minigames/PanelSteps.h"
 
 void TC_Game3_WQGJ_SD::Describe(engine::Fields<TC_Game3_WQGJ_SD>& f) {
@@ -27,7 +26,6 @@ void TC_Game3_WQGJ_SD::Describe(engine::Fields<TC_Game3_WQGJ_SD>& f) {
     f.Field("textTime", &T::textTime);
     f.Field("skipButton", &T::skipButton);
     f.Field("aT_IssueTask_WQGJ_SD", &T::aT_IssueTask_WQGJ_SD);
-    f.Method("SeeAd", &T::SeeAd);
 }
 
 AT_TaskBase* TC_Game3_WQGJ_SD::PanelTask() const {
@@ -116,16 +114,11 @@ void TC_Game3_WQGJ_SD::RefishGame() {
     if (PlanarBody_SD* body = player.Get()) body->GetNode()->SetLocalPosition(startPlayerPos);
 }
 
-void TC_Game3_WQGJ_SD::SeeAd() {
-    const bool started = TapSkipButton(
-        *this, skipRules, SkipAdvID(), SkipButton(), [this] { return CanSkip(); },
-        [this] { SeeAdCallBack(true); }, [this] { SeeAdCallBack(false); });
-    if (started) Z_Stop();
-}
-
-void TC_Game3_WQGJ_SD::SeeAdCallBack(bool watched) {
-    Z_Play();
-    if (watched) SkipGame();
+void TC_Game3_WQGJ_SD::HoldForSkipAd(bool held) {
+    if (held)
+        Z_Stop();
+    else
+        Z_Play();
 }
 
 void TC_Game3_WQGJ_SD::SkipGame() {

@@ -35,10 +35,6 @@ public:
     void Z_Play();
     void Z_Stop();
     void RefishGame();
-    // Bound in the scene to the skip button: the ad of the skip, the game
-    // stopped while it plays.
-    void SeeAd();
-    void SeeAdCallBack(bool watched);
     void SkipGame() override;
     // The countdown text of `seconds` left ("09" below 10).
     static std::string TimeText(float seconds);
@@ -59,6 +55,7 @@ public:
 protected:
     AT_TaskBase* PanelTask() const override;
     engine::Node* SkipButton() const override { return skipButton.Get(); }
+    void HoldForSkipAd(bool held) override;
 
 private:
     void SetGame(bool on);

@@ -8,7 +8,6 @@
 #include "engine/core/Time.h"
 #include "level/NodeSteps.h"
 #include "level/minigames/PanelLoseFlow.h"
-#include "level/minigames/PanelSkip.h"
 #include "level/minigames/PanelSteps.h"
 
 void TC_Game4_TD_YN::Describe(engine::Fields<TC_Game4_TD_YN>& f) {
@@ -23,7 +22,6 @@ void TC_Game4_TD_YN::Describe(engine::Fields<TC_Game4_TD_YN>& f) {
     f.Field("results", &T::results);
     f.Field("limitTimes", &T::limitTimes);
     f.Field("towerBtns", &T::towerBtns);
-    f.Method("SeeAd", &T::SeeAd);
 }
 
 using nodesteps::SetShown;
@@ -159,21 +157,6 @@ void TC_Game4_TD_YN::GameAgain() {
     ShowStage(0);
     totalSwitch = true;
     RestartLights();
-}
-
-void TC_Game4_TD_YN::SeeAd() {
-    const bool started = TapSkipButton(
-        *this, skipRules, SkipAdvID(), SkipButton(), [this] { return CanSkip(); },
-        [this] { SeeAdCallBack(true); }, [this] { SeeAdCallBack(false); });
-    // The lights stand still while the ad plays (a free-ad card has skipped
-    // already, and the game is over).
-    if (started) totalSwitch = false;
-}
-
-void TC_Game4_TD_YN::SeeAdCallBack(bool watched) {
-    // Back on, unless the game ended while the ad played.
-    totalSwitch = IsPlayable();
-    if (watched) SkipGame();
 }
 
 void TC_Game4_TD_YN::SkipGame() {

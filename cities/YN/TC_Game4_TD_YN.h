@@ -42,10 +42,6 @@ public:
     void JudgeTrue(int index);
     bool IsWin() const;
     void GameAgain();
-    // The skip button's tap (the scene binds it): the shared skip, with the
-    // lights paused while its ad plays.
-    void SeeAd();
-    void SeeAdCallBack(bool watched);
     void SkipGame() override;
 
     engine::Handle<AT_IssueTask_TD_YN> aT_IssueTask_TD_YN;
@@ -68,6 +64,8 @@ public:
 
 protected:
     AT_PanelTask_YN* GameTask() const override;
+    // Back on after the ad, unless the game ended while it played.
+    void HoldForSkipAd(bool held) override { totalSwitch = !held && IsPlayable(); }
 
 private:
     float& Timer(int index);

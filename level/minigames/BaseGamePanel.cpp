@@ -1,5 +1,6 @@
 #include "level/minigames/BaseGamePanel.h"
 
+#include <memory>
 #include <utility>
 
 #include "engine/content/ComponentTypes.h"
@@ -86,9 +87,24 @@ int BaseGamePanel::SkipAdvID() const {
 }
 
 void BaseGamePanel::OnClickSkipButton() {
-    TapSkipButton(
+    // Each tap's own: a tap that plays no ad must not lift the hold of an
+    // ad still playing.
+    struct Ad {
+        bool answered = false;
+        bool held = false;
+    };
+    auto ad = std::make_shared<Ad>();
+    auto answer = [this, ad](bool watched) {
+        ad->answered = true;
+        if (std::exchange(ad->held, false)) HoldForSkipAd(false);
+        if (watched) SkipGame();
+    };
+    const bool started = TapSkipButton(
         *this, skipRules, SkipAdvID(), SkipButton(), [this] { return CanSkip(); },
-        [this] { SkipGame(); });
+        [answer] { answer(true); }, [answer] { answer(false); });
+    if (!started || ad->answered) return;
+    ad->held = true;
+    HoldForSkipAd(true);
 }
 
 void BaseGamePanel::OfferSkip(bool offered, float delay) {

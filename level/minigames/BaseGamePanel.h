@@ -66,7 +66,8 @@ public:
     // The skip button's tap. While the game can be skipped (CanSkip), the
     // rewarded ad of kind skipRules.adKind labelled SkipAdvID(); a watched ad
     // runs SkipGame, if the game can still be skipped (it may have ended
-    // while the ad played). A tap while it cannot plays no ad.
+    // while the ad played). A tap while it cannot plays no ad. The game
+    // hears of an ad that covers it through HoldForSkipAd.
     void OnClickSkipButton();
     // What a watched skip ad does: the solved look and the task's completion.
     virtual void SkipGame() {}
@@ -109,6 +110,12 @@ protected:
     virtual bool CanSkip() const;
     // The ad's label: by default the absolute id of the task's souvenir.
     virtual int SkipAdvID() const;
+    // A game that runs on its own holds while the skip's ad covers it: told
+    // true once an ad has started, false when it ends unwatched or watched
+    // while the game can still be skipped (then right before SkipGame). A
+    // free-ad card skips inside the tap and covers nothing: neither is told.
+    // Empty here.
+    virtual void HoldForSkipAd(bool held) { (void)held; }
 
 private:
     bool closeLocked_ = false;

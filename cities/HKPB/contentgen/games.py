@@ -46,9 +46,10 @@ def _title(label, y=380):
     return ui("title", [text(label, 30, DARK)], rect=at(0, y, 640, 60))
 
 
-def _skip(ctx, key, method="OnClickSkipButton", y=-380, active=True, x=0):
-    return citylayout.button("btn_Skip", at(x, y, 220, 70), SKIP, ctx.ref(key), method,
-                             "看广告跳过", node_id=ctx.id(key + "/skip"), active=active)
+def _skip(ctx, key, y=-380, active=True, x=0):
+    return citylayout.button("btn_Skip", at(x, y, 220, 70), SKIP, ctx.ref(key),
+                             "OnClickSkipButton", "看广告跳过", node_id=ctx.id(key + "/skip"),
+                             active=active)
 
 
 def _task(ctx, slot, type_, fields):
@@ -117,7 +118,7 @@ def song_panel(ctx):
             _singer_button(ctx, key + "/crocodile", "btn_Crocodile", 150, "鳄鱼"),
             mussel, LAYOUT.panel_giver(ctx, 0, 40, -250),
             cityparts.button(ctx, key + "/skip", "btn_Skip", at(220, -300, 200, 70),
-                             colour=SKIP, target=ctx.ref(key), method="Z_BtnClick_Skip",
+                             colour=SKIP, target=ctx.ref(key), method="OnClickSkipButton",
                              words="看广告跳过", active=False)]
     return LAYOUT.panel_shell(ctx, key, "TC_Game0_QuLuo_HKPB", {
         "gameID": 0, "pointer": ctx.ref(key + "/pointer#node"),

@@ -71,9 +71,10 @@ def opener(ctx, key, sprite, pos, size=(1.2, 1.2)):
     return P.tap_element(ctx, key, key, sprite, pos, size)
 
 
-def skip(ctx, key, y, method="OnClickSkipButton", width=220, x=0):
+def skip(ctx, key, y, width=220, x=0):
     return P.button(ctx, key + "/skip", "btn_Skip", at(x, y, width, 60), colour=SKIP,
-                    target=ctx.ref(key), method=method, words="看广告跳过", active=False)
+                    target=ctx.ref(key), method="OnClickSkipButton", words="看广告跳过",
+                    active=False)
 
 
 def tap_image(ctx, key, name, rect, sprite=None, colour=WHITE, raycast=True, target=None,
@@ -206,7 +207,7 @@ def catch_panel(ctx):
                         target=ctx.ref(key), method="Z_ClickRight")]
     recipe = "、".join(ga.INGREDIENT_NAMES[:4]) + "，再加" + "和".join(ga.INGREDIENT_NAMES[4:])
     kids = [title("西湖冰淇淋", 395), hint("依次接住" + recipe, 350)] + lanes + places_ \
-        + [cone] + arrows + [skip(ctx, key, -390, "SeeAd", 180)]
+        + [cone] + arrows + [skip(ctx, key, -390, width=180)]
     return LAYOUT.panel_shell(ctx, key, "TC_Game2_BQLJS_HZ", {
         "gameID": 2, "aT_TaskBase_BQLJS_HZ": ctx.ref("task_2"), "sprites": list(ga.INGREDIENTS),
         "tianTong": ctx.ref(f"{key}/cone"),

@@ -46,8 +46,8 @@ def _title(words):
     return ui("title", [citylayout.text(words, 30, DARK)], rect=at(0, 310, 600, 50))
 
 
-def _skip(ctx, key, method="OnClickSkipButton"):
-    return citylayout.skip_button(ctx, key, method, y=-318)
+def _skip(ctx, key):
+    return citylayout.skip_button(ctx, key, y=-318)
 
 
 # ---- the scene ---------------------------------------------------------------------
@@ -149,8 +149,7 @@ def _key_at(i):
     return -110 + 110 * col, 60 - 85 * row
 
 
-def keypad_panel(ctx, game_id, comp_type, task_field, task_ref, digits, words, skip_method,
-                 frames=False):
+def keypad_panel(ctx, game_id, comp_type, task_field, task_ref, digits, words, frames=False):
     key = f"tc_{game_id}"
     x0 = -45 * (digits - 1)
     slots = [P.image(ctx, f"{key}/slot_{i}", f"slot_{i}", sa.SLOT, at(x0 + 90 * i, 190, 70, 80))
@@ -170,7 +169,7 @@ def keypad_panel(ctx, game_id, comp_type, task_field, task_ref, digits, words, s
     keys = [P.button(ctx, f"{key}/key_{i}", f"key_{i}", at(*_key_at(i), 90, 70),
                      sa.KEY_DIGITS[i] if i < 10 else sa.KEY_CLEAR if i == 10 else sa.KEY_DELETE)
             for i in range(12)]
-    kids += [ui("keys", None, keys), _skip(ctx, key, skip_method)]
+    kids += [ui("keys", None, keys), _skip(ctx, key)]
     return LAYOUT.panel_shell(ctx, key, comp_type, fields, kids)
 
 
@@ -185,7 +184,7 @@ def gas_panel(ctx):
     gas = P.button(ctx, f"{key}/gas", "gas", at(0, -60, 160, 160), sa.GAS[0])
     return LAYOUT.panel_shell(ctx, key, "Game5_JB", {
         "gameID": 5, "aT_IssueTask_JB_QH": ctx.ref("task_5"), "skipButton": ctx.ref(key + "/skip")},
-        [_title("快点油门，别让油量见底！"), back, bar, gas, _skip(ctx, key, "SeeAd")])
+        [_title("快点油门，别让油量见底！"), back, bar, gas, _skip(ctx, key)])
 
 
 # ---- the equipment site ---------------------------------------------------------------------
@@ -245,9 +244,9 @@ def experiments_panel(ctx):
 
 def panel_nodes(ctx):
     return [keypad_panel(ctx, 0, "Game0_HXCP", "aT_IssueTask_HXCP_QH", "task_0", 4,
-                         "输入信号机传来的密码", "OnClickSkipButton"),
+                         "输入信号机传来的密码"),
             keypad_panel(ctx, 2, "Game2_FCMX", "aT_TaskBase_FCMX_QH", "task_2", 4,
-                         "按颜色顺序输入密码", "SeeAd"),
+                         "按颜色顺序输入密码"),
             keypad_panel(ctx, 3, "Game3_SMZY", "aT_IssueTask_SMZY_QH", "task_3", 3,
-                         "输入气泡里的密码", "OnClickSkipButton", frames=True),
+                         "输入气泡里的密码", frames=True),
             gas_panel(ctx), equipment_panel(ctx), experiments_panel(ctx)]

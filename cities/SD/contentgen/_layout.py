@@ -70,9 +70,9 @@ def label(ctx, key, name, words, x, y, w, h, size=26, colour=DARK):
     return ui(name, [citylayout.text_comp(ctx, key, words, size, colour)], rect=at(x, y, w, h))
 
 
-def skip_button(ctx, key, method="OnClickSkipButton", x=250, y=-330, active=True):
-    """The panel's skip button `key/skip`, bound to the panel's `method`."""
-    return citylayout.skip_button(ctx, key, method, x, y, active)
+def skip_button(ctx, key, x=250, y=-330, active=True):
+    """The panel's skip button `key/skip`, shown from the start."""
+    return citylayout.skip_button(ctx, key, x=x, y=y, active=active)
 
 
 def panel_tap(ctx, key, name, comp_type, x, y, w, h, sprite, colour=WHITE, calls=(), fields=None,

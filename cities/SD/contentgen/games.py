@@ -307,7 +307,7 @@ def stage_panel(ctx):
                                    "direction": d, "player": ctx.ref(key + "/body")}}],
                         rect=at(x, -150, 120, 90)))
     clock = label(ctx, key + "/time", "time", "30", -262, 400, 120, 60, 40)
-    kids = [area, clock, *holds, skip_button(ctx, key, "SeeAd", x=245, y=400, active=False)]
+    kids = [area, clock, *holds, skip_button(ctx, key, x=245, y=400, active=False)]
     return LAYOUT.panel_shell(ctx, key, "TC_Game3_WQGJ_SD", {
         "gameID": 3, "tC_WQGJ_Di_SDs": [ctx.ref(f"{key}/di{k}") for k in range(len(PLATFORMS))],
         "bomb": [ctx.ref(f"{key}/bomb{k}") for k in sorted(TRAPS)],

@@ -54,9 +54,9 @@ def _hint(label, y):
     return ui("hint", [text(label, 22, DARK)], rect=at(0, y, 620, 40))
 
 
-def _skip(ctx, key, method, y):
-    return button("btn_Skip", at(0, y, 220, 70), SKIP, ctx.ref(key), method, "看广告跳过",
-                  node_id=ctx.id(key + "/skip"), active=False)
+def _skip(ctx, key, y):
+    return button("btn_Skip", at(0, y, 220, 70), SKIP, ctx.ref(key), "OnClickSkipButton",
+                  "看广告跳过", node_id=ctx.id(key + "/skip"), active=False)
 
 
 def _pressable(ctx, name, rect, sprite, label=None, color=None):
@@ -130,7 +130,7 @@ def floor_panel(ctx):
              ui("finalPos", rect=at(0, FINAL_Y, 10, 10), node_id=ctx.id(key + "/final"))]
     floor = ui("floor", None, tiles + holes + marks + [walker], rect=at(0, 0, 10, 10))
     kids = [_title("记住亮起的地砖", 410), _hint("从最后亮的一块倒着踩回去", 375), floor,
-            _skip(ctx, key, "OnClickSkipButton", -390)]
+            _skip(ctx, key, -390)]
     return LAYOUT.panel_shell(ctx, key, "TC_Game3_BZX_YN", {
         "gameID": 3, "aT_IssueTask_BZX_YN": ctx.ref("task_0"),
         "lights": [ctx.ref(f"{key}/light{k}") for k in range(16)],
@@ -164,7 +164,7 @@ def lock_panel(ctx):
     turns = [_pressable(ctx, f"{key}/turn_{k}", at(x, -60, 80, 50), ga.SWITCH_UP, "转", BUTTON)
              for k, x in enumerate(WHEEL_XS)]
     kids = [_title("符号锁"), _hint("箱盖上刻着：", 250), ui("clue", None, clue, rect=at(0, 0, 10, 10))]
-    kids += wheels + turns + [_skip(ctx, key, "OnClickSkipButton", -260)]
+    kids += wheels + turns + [_skip(ctx, key, -260)]
     return LAYOUT.panel_shell(ctx, key, "TC_Game2_JSZ_YN", {
         "gameID": 2, "aT_IssueTask_JSZ_YN": ctx.ref("task_1"), "letters": list(ga.SYMBOLS),
         "passwords": [ctx.ref(f"{key}/wheel{k}") for k in range(5)],
@@ -202,7 +202,7 @@ def tower_panel(ctx):
     stage2 = ui("stage_2", None, _tower(ctx, key, 1, -150) + _tower(ctx, key, 2, 150),
                 rect=at(0, 0, 10, 10), active=False, node_id=ctx.id(key + "/stage2"))
     kids = [_title("塔灯"), _hint("灯变成旁边的颜色时，点“停”", 270), stage1, stage2,
-            _skip(ctx, key, "SeeAd", -260)]
+            _skip(ctx, key, -260)]
     return LAYOUT.panel_shell(ctx, key, "TC_Game4_TD_YN", {
         "gameID": 4, "aT_IssueTask_TD_YN": ctx.ref("task_2"),
         "towers": [ctx.ref(key + "/stage1"), ctx.ref(key + "/stage2")],
@@ -252,7 +252,7 @@ def ring_panel(ctx):
             rect=at(x, -90, 10, 10)))
     kids = [_title("点亮圆圈"), _hint("每个开关按一次，把所有圆圈填满", 260),
             ui("rings", None, rings, rect=at(0, 0, 10, 10))] + switches
-    kids.append(_skip(ctx, key, "OnClickSkipButton", -290))
+    kids.append(_skip(ctx, key, -290))
     ups = [ctx.ref(f"{key}/switch_{k}/up/btn") for k in range(5)]
     downs = [ctx.ref(f"{key}/switch_{k}/down/btn") for k in range(5)]
     return LAYOUT.panel_shell(ctx, key, "TC_Game0_MYXJ_YN", {

@@ -148,7 +148,7 @@ TEST_F(HKPBSongTest, TheSkipHoldsThePointerWhileItsAdPlaysAndAWatchedOneWins) {
     ASSERT_TRUE(ChoiceOpen(1));
     // An ad left unwatched: the pointer holds while it plays, then sings on.
     NextAd(engine::AdResult::Skipped);
-    panel_->Z_BtnClick_Skip();
+    panel_->OnClickSkipButton();
     EXPECT_FALSE(panel_->tween.IsPlaying());
     StepSeconds(0.5);
     EXPECT_TRUE(panel_->isOk);
@@ -156,7 +156,7 @@ TEST_F(HKPBSongTest, TheSkipHoldsThePointerWhileItsAdPlaysAndAWatchedOneWins) {
     ASSERT_TRUE(PressAt(Button(1)));
     // A free-ad card wins at once.
     data_->localSaveStruct.PlayerBasicDataAsset.freeAdvertising = 1;
-    panel_->Z_BtnClick_Skip();
+    panel_->OnClickSkipButton();
     EXPECT_FALSE(panel_->isOk);
     EXPECT_FALSE(ShownAt(kSongPanel + "btn_Skip"));
     ASSERT_TRUE(Success()->IsOpen());

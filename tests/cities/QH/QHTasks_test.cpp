@@ -1,7 +1,8 @@
 // Qinghai's tasks in the shipped scene, played by taps: the equipment
 // choice's retry and win, the queue's order, the fading pictures, the
-// signal machine's hint and time-out, the gas button's time-out, the door's
-// arming and give-up, the experiments' give-up and the story's last stage.
+// signal machine's hint and time-out, the gas button's time-out and skip,
+// the door's arming and give-up, the experiments' give-up and the story's
+// last stage.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -199,6 +200,25 @@ TEST_F(QHTasks, EachGasRoundVibratesOnceAndATimeOutStopsTheBar) {
     EXPECT_FALSE(task->isStart);
     EXPECT_FALSE(PressButton(In("Game5_JB", "gas")));
     EXPECT_EQ(task->Fill(), fill);
+}
+
+TEST_F(QHTasks, TheGasBarHoldsWhileASkipAdPlaysAndAWatchedOneWins) {
+    Visit();
+    auto* task = TaskAt<AT_IssueTask_JB_QH>(5);
+    ASSERT_TRUE(task);
+    Ask(5, 2.6);
+    ASSERT_TRUE(StepUntil([task] { return task->isStart; }, 8));
+    const std::string skip = In("Game5_JB", "btn_Skip");
+    ASSERT_TRUE(ShownAt(skip));
+    NextAd(engine::AdResult::Skipped);
+    ASSERT_TRUE(PressAt(skip));
+    EXPECT_FALSE(task->isStart) << "the bar holds while the ad plays";
+    StepSeconds(1);
+    EXPECT_TRUE(task->isStart) << "an unwatched ad lets it drain on";
+    NextAd(engine::AdResult::Completed);
+    ASSERT_TRUE(PressAt(skip));
+    ASSERT_TRUE(StepUntil([task] { return task->isTaskEnd; }, 6));
+    EXPECT_FALSE(task->isStart);
 }
 
 // ---- the door ----------------------------------------------------------------------------------

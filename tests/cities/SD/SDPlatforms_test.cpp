@@ -188,7 +188,7 @@ TEST_F(SDPlatformTest, TheGameStopsDuringASkipAdAndResumesWhenItIsNotWatched) {
     ASSERT_TRUE(p);
     EXPECT_TRUE(ShownAt(PanelPart(kType, "btn_Skip")));
     ReadyAd(AdResult::Skipped);
-    p->SeeAd();
+    p->OnClickSkipButton();
     EXPECT_FALSE(p->isPlay) << "stopped while the ad plays";
     EXPECT_TRUE(p->player->IsKinematic());
     const std::string at = TimeShown(*p);
@@ -196,7 +196,7 @@ TEST_F(SDPlatformTest, TheGameStopsDuringASkipAdAndResumesWhenItIsNotWatched) {
     EXPECT_TRUE(p->isPlay) << "an unwatched ad resumes the game";
     EXPECT_EQ(TimeShown(*p), at);
     ReadyAd(AdResult::Completed);
-    p->SeeAd();
+    p->OnClickSkipButton();
     StepSeconds(0.5);
     EXPECT_FALSE(p->isPlay);
     EXPECT_TRUE(Success()->IsOpen());

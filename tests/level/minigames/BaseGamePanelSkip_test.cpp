@@ -22,6 +22,7 @@ public:
     void SkipGame() override {
         ++skips;
         decided = true;
+        heard += 'S';
     }
     void SetRules(const SkipRules& rules) { skipRules = rules; }
     using BaseGamePanel::CompletePanelTask;
@@ -32,13 +33,15 @@ public:
     engine::Handle<AT_TaskBase> task;
     bool decided = false;
     int skips = 0;
-    int advID = -1;  // -1: the task's souvenir labels the ad
+    int advID = -1;     // -1: the task's souvenir labels the ad
+    std::string heard;  // H: held for an ad, R: released, S: skipped
 
 protected:
     AT_TaskBase* PanelTask() const override { return task.Get(); }
     engine::Node* SkipButton() const override { return skip.Get(); }
     bool CanSkip() const override { return !decided && BaseGamePanel::CanSkip(); }
     int SkipAdvID() const override { return advID >= 0 ? advID : BaseGamePanel::SkipAdvID(); }
+    void HoldForSkipAd(bool held) override { heard += held ? 'H' : 'R'; }
 };
 
 QV_COMPONENT(SkipPart_TestPanel);
@@ -172,6 +175,36 @@ TEST_F(PanelSkipPartTest, AGameDecidedWhileTheAdPlaysIsNotSkippedAndARefusedAdSk
         panel_->decided = c.decideMeanwhile;
         StepSeconds(0.5);
         EXPECT_EQ(panel_->skips, c.skips);
+        ad_->LoadReward();
+        StepFrames(2);
+    }
+}
+
+// The game holds only while a real ad covers it, and is released before a
+// watched ad's skip.
+TEST_F(PanelSkipPartTest, TheGameHoldsWhileTheAdPlaysAndIsReleasedBeforeTheSkip) {
+    struct Case {
+        const char* name;
+        engine::AdResult result;
+        int freeCards;
+        bool decideMeanwhile;
+        const char* heard;
+    };
+    for (const Case& c : {Case{"watched", engine::AdResult::Completed, 0, false, "HRS"},
+                          Case{"ended unwatched", engine::AdResult::Skipped, 0, false, "HR"},
+                          Case{"decided meanwhile", engine::AdResult::Completed, 0, true, "H"},
+                          Case{"free-ad card", engine::AdResult::Completed, 1, false, "S"},
+                          Case{"no ad ready", engine::AdResult::NotReady, 0, false, ""}}) {
+        SCOPED_TRACE(c.name);
+        panel_->heard.clear();
+        panel_->decided = false;
+        UseFreeCards(c.freeCards);
+        if (c.freeCards == 0) Sdk().QueueAdResult(c.result);
+        if (c.result == engine::AdResult::NotReady) StepFrames(2);  // the loaded ad is withdrawn
+        TapSkip();
+        panel_->decided = panel_->decided || c.decideMeanwhile;
+        StepSeconds(0.5);
+        EXPECT_EQ(panel_->heard, c.heard);
         ad_->LoadReward();
         StepFrames(2);
     }
