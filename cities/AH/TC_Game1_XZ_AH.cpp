@@ -105,6 +105,10 @@ void TC_Game1_XZ_AH::InitRightList() {
 }
 
 void TC_Game1_XZ_AH::ShowTarget(int i, const std::vector<engine::SpritePtr>& sprites) {
+    if (i < 0 || i >= kTargets) {
+        engine::Log::Error("TC_Game1_XZ_AH: 目标序号无效 " + std::to_string(i));
+        return;
+    }
     engine::Image* img = nodesteps::At(targets, i);
     const size_t kind = static_cast<size_t>(rightList[static_cast<size_t>(i)]);
     if (!img || kind >= sprites.size()) return;

@@ -100,6 +100,10 @@ void TC_Game0_TST_BJ::OpenBubble(int k) {
 }
 
 void TC_Game0_TST_BJ::CloseBubble(int k) {
+    if (k != 0 && k != 1) {
+        Log::Error("TC_Game0_TST_BJ: 气泡序号无效 " + std::to_string(k));
+        return;
+    }
     engine::Node* bubble = nodesteps::At(paopao, k);
     isInOpen[k] = false;
     fullyOpen_[k] = false;

@@ -6,6 +6,7 @@
 #include "data/CFGMananger.h"
 #include "engine/content/ComponentTypes.h"
 #include "engine/core/Guard.h"
+#include "engine/core/Log.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Utf8.h"
 #include "foundation/startup/TipsMgr.h"
@@ -61,6 +62,10 @@ void Game0_AT0_HHL::OnCreate() {
 }
 
 void Game0_AT0_HHL::ShowWheel(int i) {
+    if (i < 0 || i >= static_cast<int>(chooseIndex.size())) {
+        engine::Log::Error("Game0_AT0_HHL: 转轮序号无效 " + std::to_string(i));
+        return;
+    }
     engine::Image* img = nodesteps::At(img_Choose, i);
     const int s = chooseIndex[static_cast<size_t>(i)];
     if (!img || s < 0 || s >= static_cast<int>(sps.size())) return;

@@ -1,9 +1,12 @@
 #include "cities/HHL/Game6_BaoXiang_AT5_HHL.h"
 
+#include <string>
+
 #include "cities/HHL/AT_5_HHL.h"
 #include "cities/HHL/Game6_BaoXiang_Mima_HHL.h"
 #include "engine/content/ComponentTypes.h"
 #include "engine/core/Guard.h"
+#include "engine/core/Log.h"
 #include "level/NodeSteps.h"
 #include "level/minigames/PanelSteps.h"
 
@@ -26,6 +29,10 @@ AT_TaskBase* Game6_BaoXiang_AT5_HHL::PanelTask() const {
 }
 
 void Game6_BaoXiang_AT5_HHL::ShowWheel(int i) {
+    if (i < 0 || i >= static_cast<int>(nowNums.size())) {
+        engine::Log::Error("Game6_BaoXiang_AT5_HHL: 密码轮序号无效 " + std::to_string(i));
+        return;
+    }
     Game6_BaoXiang_Mima_HHL* wheel = nodesteps::At(Nums, i);
     const int d = nowNums[static_cast<size_t>(i)];
     if (wheel && d >= 0 && d < static_cast<int>(sp_Nums.size()))

@@ -5,6 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiGroup.h"
+#include "level/NodeSteps.h"
 
 void TC1_AT5_HK::Describe(engine::Fields<TC1_AT5_HK>& f) {
     DescribeQuiz(f);
@@ -12,7 +13,7 @@ void TC1_AT5_HK::Describe(engine::Fields<TC1_AT5_HK>& f) {
 }
 
 TC1_AT5_HK::TC1_AT5_HK()
-    : HKQuizPanel(kAgainText, kFailText),
+    : QuizPanel({.failText = kFailText, .againText = kAgainText}),
       turn1{"你最喜欢电影里的哪个角色？", "侦探", "厨师", "船长"},
       turn2{"那他最常说的一句话是？", "火候到了就出锅", "真相只有一个", "开船啦"} {
     defaultSlot = 5;
@@ -24,8 +25,8 @@ AT_TaskBase* TC1_AT5_HK::PanelTask() const {
 
 void TC1_AT5_HK::InitPanel() {
     for (int i = 0; i < 4; ++i) {
-        turn1[i] = TextOr(kFirstText + i, turn1[i]);
-        turn2[i] = TextOr(kSecondText + i, turn2[i]);
+        turn1[i] = nodesteps::TextOr(kFirstText + i, turn1[i]);
+        turn2[i] = nodesteps::TextOr(kSecondText + i, turn2[i]);
     }
     ResetGame();
 }

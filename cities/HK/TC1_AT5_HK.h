@@ -5,15 +5,15 @@
 #include <string>
 #include <vector>
 
-#include "cities/HK/HKQuizPanel.h"
 #include "engine/content/FieldKinds.h"
 #include "engine/core/Object.h"
+#include "level/minigames/QuizPanel.h"
 
 class AT05_YGBH_HK;
 
 // The linked quiz (panel 1, slot 5): any answer to question 1 is taken, and
 // it decides which answer of question 2 is right (rightDic).
-class TC1_AT5_HK : public HKQuizPanel {
+class TC1_AT5_HK : public QuizPanel {
 public:
     static void Describe(engine::Fields<TC1_AT5_HK>& f);
 

@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiGroup.h"
 #include "foundation/PXUtils.h"
+#include "level/NodeSteps.h"
 #include "level/chat/ChatElement.h"
 #include "level/chat/TimedBubble.h"
 #include "level/tasks/GiverTaskSteps.h"
@@ -26,7 +27,7 @@ void TC2_AT4_HK::Describe(engine::Fields<TC2_AT4_HK>& f) {
 // prices of questions 1, 2 and 4 are the panel's own, the right one being
 // the price the script names.
 TC2_AT4_HK::TC2_AT4_HK()
-    : HKQuizPanel(kAgainText, kFailText),
+    : QuizPanel({.failText = kFailText, .againText = kAgainText}),
       chatInfo{"老板，来一份叉烧饭！", "好嘞，叉烧饭一份，还要什么？", "一份叉烧饭多少钱？"},
       turn1{"一份叉烧饭多少钱？", "28.0", "32.0", "36.0", "38.0"},
       turn2{"一杯冻柠茶多少钱？", "12.0", "16.0", "18.0", "20.0"},
@@ -50,12 +51,12 @@ bool TC2_AT4_HK::Answer(int index) {
 }
 
 void TC2_AT4_HK::InitPanel() {
-    for (int i = 0; i < 3; ++i) chatInfo[i] = TextOr(kFirstChatText + i, chatInfo[i]);
+    for (int i = 0; i < 3; ++i) chatInfo[i] = nodesteps::TextOr(kFirstChatText + i, chatInfo[i]);
     // The third acted line is also the first question.
     turn1[0] = chatInfo[2];
-    turn2[0] = TextOr(kSecondQuestionText, turn2[0]);
-    for (int i = 0; i < 5; ++i) turn3[i] = TextOr(kThirdQuestionText + i, turn3[i]);
-    turn4[0] = TextOr(kFourthQuestionText, turn4[0]);
+    turn2[0] = nodesteps::TextOr(kSecondQuestionText, turn2[0]);
+    for (int i = 0; i < 5; ++i) turn3[i] = nodesteps::TextOr(kThirdQuestionText + i, turn3[i]);
+    turn4[0] = nodesteps::TextOr(kFourthQuestionText, turn4[0]);
     PXUtils::TimeTween(kStartDelay, {}, engine::Guard(this, [this] { OnChatStart(0); }))
         .SetTarget(this);
 }

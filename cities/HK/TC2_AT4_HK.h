@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "cities/HK/HKQuizPanel.h"
 #include "engine/content/FieldKinds.h"
 #include "engine/core/Node.h"
 #include "engine/core/Object.h"
+#include "level/minigames/QuizPanel.h"
 
 class AT04_YBMJ_HK;
 class ChatElement;
@@ -15,7 +15,7 @@ class ChatElement;
 // The night quiz on the script (panel 2, slot 4): at its first opening the
 // two characters act three lines, then four questions of four answers
 // follow; all four must be right in a row.
-class TC2_AT4_HK : public HKQuizPanel {
+class TC2_AT4_HK : public QuizPanel {
 public:
     static void Describe(engine::Fields<TC2_AT4_HK>& f);
 

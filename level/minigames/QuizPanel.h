@@ -1,7 +1,7 @@
 #pragma once
 
+#include <functional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "engine/content/FieldKinds.h"
@@ -16,14 +16,14 @@ class Text;
 class UiGroup;
 }  // namespace engine
 
-// What Hong Kong's two quiz panels share: a card of one question and its
-// answers (txt_Infos: question, then answers; img_Infos: the answers'
-// backgrounds) that fades in, takes one answer, turns it green or red, and
-// then fades to the next question, wins after the last, or loses with the
-// panel's retry (back to question 1). Answers are locked from a tap until
-// the next question has faded in. A city quiz's source includes the UI
-// widgets' headers for DescribeQuiz.
-class HKQuizPanel : public BaseGamePanel {
+// A quiz panel: a card of one question and its answers (txt_Infos: the
+// question, then the answers; img_Infos: the answers' backgrounds) that fades
+// in, takes one answer, turns it green or red, and then fades to the next
+// question, wins after the last, or loses through the shared failure and
+// try-again pop-ups, whose retry starts again at question 1. Answers are
+// locked from a tap until the next question has faded in. A quiz's source
+// includes the UI widgets' headers for DescribeQuiz.
+class QuizPanel : public BaseGamePanel {
 public:
     template <class T>
     static void DescribeQuiz(engine::Fields<T>& f) {
@@ -56,7 +56,17 @@ public:
     int turn = 0;
 
 protected:
-    HKQuizPanel(int againText, int failText) : againText_(againText), failText_(failText) {}
+    // How a quiz loses and what a late answer does.
+    struct QuizRules {
+        int failText = 0;   // the failure pop-up's reason
+        int againText = 0;  // the try-again question
+        // The failure pop-up holds the slot's countdown (the try-again always does).
+        bool failHoldsCountdown = true;
+        // An answer tapped once the task has ended hides the skip button.
+        bool lateAnswerHidesSkip = true;
+    };
+
+    explicit QuizPanel(QuizRules rules) : rules_(rules) {}
 
     engine::Node* SkipButton() const override { return skip.Get(); }
 
@@ -69,15 +79,12 @@ protected:
     // Each reset, before question 1 shows.
     virtual void OnReset() {}
 
-    // Text `id` of the table, `fallback` without one.
-    static std::string TextOr(int id, std::string_view fallback);
-
 private:
-    void FadeIn();
     void SetGroupInput(bool on);
+    // The card faded to `alpha`, then `then`; at once without a card.
+    void FadeTo(float alpha, std::function<void()> then);
 
     engine::Tween fade_;
     bool answering_ = false;  // an attempt runs: answers count
-    int againText_;
-    int failText_;
+    QuizRules rules_;
 };
