@@ -1,5 +1,6 @@
 #include "engine/content/ComponentTypes.h"
 
+#include <atomic>
 #include <map>
 #include <mutex>
 #include <unordered_map>
@@ -41,6 +42,7 @@ void DescribeAt(Table& t, std::unordered_map<std::type_index, Waiting>::iterator
 // Every type still waiting: a method name no described type has may be one
 // of theirs.
 bool DescribeAll() {
+    ComponentTypes::RegisterEnlistedTypes();
     Table& t = Types();
     std::lock_guard lock(t.mutex);
     if (t.waiting.empty()) return false;
@@ -51,6 +53,7 @@ bool DescribeAll() {
 // Every waiting type that `c` is one of (its own and its registered bases),
 // so that a call on it meets the entries it met when all were described.
 void DescribeKindsOf(const Component& c) {
+    ComponentTypes::RegisterEnlistedTypes();
     Table& t = Types();
     std::lock_guard lock(t.mutex);
     if (t.waiting.empty() || !t.kindsDescribed.insert(typeid(c)).second) return;
@@ -65,7 +68,46 @@ void DescribeKindsOf(const Component& c) {
 [[maybe_unused]] const bool kMethodsWait =
     (AuthoredMethods::SetLateTypes({&DescribeAll, &DescribeKindsOf}), true);
 
+// Enlisted types not yet registered. Constant-initialised, so enlisting
+// works from any static initialiser.
+constinit ComponentTypes::Enlisted* gEnlistedHead = nullptr;
+constinit ComponentTypes::Enlisted** gEnlistedTail = &gEnlistedHead;
+constinit std::atomic<bool> gEnlistedWaiting{false};
+
+std::recursive_mutex& EnlistedMutex() {
+    static std::recursive_mutex m;
+    return m;
+}
+
 }  // namespace
+
+bool ComponentTypes::Enlist(Enlisted& e) {
+    // Static initialisation runs on one thread; a registry used from
+    // another only after main has begun.
+    e.next = nullptr;
+    *gEnlistedTail = &e;
+    gEnlistedTail = &e.next;
+    gEnlistedWaiting.store(true, std::memory_order_release);
+    ComponentRegistry::SetPendingTypes(&RegisterEnlistedTypes);
+    return true;
+}
+
+void ComponentTypes::RegisterEnlistedTypes() {
+    if (!gEnlistedWaiting.load(std::memory_order_acquire)) return;
+    std::lock_guard lock(EnlistedMutex());
+    // Registering one uses the registries again: that call, on this thread,
+    // must not start on the next before this one is in.
+    static bool draining = false;
+    if (draining) return;
+    draining = true;
+    while (Enlisted* e = gEnlistedHead) {
+        gEnlistedHead = e->next;
+        if (!gEnlistedHead) gEnlistedTail = &gEnlistedHead;
+        e->registerNow(e->name, e->unique);
+    }
+    draining = false;
+    gEnlistedWaiting.store(false, std::memory_order_release);
+}
 
 void ComponentTypes::Add(Info info) {
     Table& t = Types();
@@ -101,6 +143,7 @@ void ComponentTypes::DescribeType(std::type_index type) {
 }
 
 const ComponentTypes::Info* ComponentTypes::Find(std::string_view name) {
+    RegisterEnlistedTypes();
     Table& t = Types();
     std::lock_guard lock(t.mutex);
     auto it = t.byName.find(name);

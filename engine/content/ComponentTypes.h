@@ -55,6 +55,26 @@ public:
 
     static const Info* Find(std::string_view name);
 
+    // A type registered by QV_COMPONENT: enlisted during static
+    // initialisation, registered at the first use of the registries.
+    // Registering the game's thousand types one by one was a fifth of a
+    // start before main; now the start does it while the content catalog
+    // loads. Static storage, constant-initialised.
+    struct Enlisted {
+        const char* name;
+        bool unique;
+        void (*registerNow)(const char* name, bool unique);
+        Enlisted* next;
+    };
+    template <class T>
+    static void RegisterEnlisted(const char* name, bool unique) {
+        Register<T>(name, unique);
+    }
+    static bool Enlist(Enlisted& e);
+    // Registers every type enlisted so far, in the order enlisted; any use
+    // of the registries does it first, so callers never need to.
+    static void RegisterEnlistedTypes();
+
 private:
     using Describer = void (*)(Info& info, int order);
     using KindTest = bool (*)(const Component& c);
@@ -93,14 +113,16 @@ private:
 //
 //   QV_COMPONENT(PassCollectBox);
 //
-// The registration runs during static initialisation, so the library holding
+// The type is enlisted during static initialisation, so the library holding
 // it must be linked whole (the game's floors are). QV_UNIQUE_COMPONENT marks a
 // type of which a node holds one (see Info::unique).
 #define QV_COMPONENT(T) QV_COMPONENT_REGISTRATION_(T, false)
 #define QV_UNIQUE_COMPONENT(T) QV_COMPONENT_REGISTRATION_(T, true)
-#define QV_COMPONENT_REGISTRATION_(T, unique)                      \
-    namespace {                                                    \
-    [[maybe_unused]] const bool qvComponentRegistered_##T =        \
-        (::engine::ComponentTypes::Register<T>(#T, unique), true); \
-    }                                                              \
+#define QV_COMPONENT_REGISTRATION_(T, unique)                                 \
+    namespace {                                                               \
+    ::engine::ComponentTypes::Enlisted qvComponentEnlisted_##T{               \
+        #T, unique, &::engine::ComponentTypes::RegisterEnlisted<T>, nullptr}; \
+    [[maybe_unused]] const bool qvComponentRegistered_##T =                   \
+        ::engine::ComponentTypes::Enlist(qvComponentEnlisted_##T);            \
+    }                                                                         \
     static_assert(true, "")

@@ -2,6 +2,7 @@
 
 #include <cxxabi.h>
 
+#include <atomic>
 #include <cstdlib>
 #include <map>
 #include <unordered_map>
@@ -18,12 +19,20 @@ struct Registry {
     std::unordered_map<std::type_index, ComponentRegistry::PartFinder> partFinders;
 };
 
+constinit std::atomic<void (*)()> gPendingTypes{nullptr};
+
+// Every entry point: types enlisted but not yet registered go in first.
 Registry& Reg() {
+    if (auto* pending = gPendingTypes.load(std::memory_order_acquire)) pending();
     static Registry r;
     return r;
 }
 
 }  // namespace
+
+void ComponentRegistry::SetPendingTypes(void (*registerPending)()) {
+    gPendingTypes.store(registerPending, std::memory_order_release);
+}
 
 void ComponentRegistry::RegisterType(std::string name, std::type_index type, Factory factory) {
     Registry& r = Reg();

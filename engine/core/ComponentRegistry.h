@@ -33,6 +33,9 @@ public:
     static const std::string* NameOf(std::type_index type);
     // The registered name, else the class name without namespaces.
     static std::string DisplayName(std::type_index type);
+    // Types enlisted for registration at first use (the content layer's
+    // QV_COMPONENT): every function here runs `registerPending` first.
+    static void SetPendingTypes(void (*registerPending)());
 };
 
 }  // namespace engine

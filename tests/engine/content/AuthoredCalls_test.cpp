@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/content/ComponentTypes.h"
 #include "engine/content/SceneFile.h"
+#include "engine/core/ComponentRegistry.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/PointerData.h"
@@ -123,6 +125,30 @@ TEST_F(AuthoredCallsTest, CallsMeetTheEntryOfTheirFirstKindWhateverWasDescribedB
     EXPECT_TRUE(AuthoredMethods::Call(*n, "Switch"));
     EXPECT_FALSE(AuthoredMethods::CallOn(*dim, "Open")) << "a method of another kind";
     EXPECT_EQ(gCalls, (std::vector<std::string>{"Lamp.Switch", "Lamp.Switch"}));
+}
+
+class LateLamp : public Behaviour {
+public:
+    static void Describe(Fields<LateLamp>& f) { f.Field("label", &LateLamp::label); }
+    std::string label;
+};
+
+// Types are enlisted at static initialisation and registered at first use;
+// one enlisted after that (a late initialiser) is registered at the next use,
+// from whichever thread it comes.
+TEST(ComponentEnlistingTest, ATypeEnlistedLateIsRegisteredAtTheNextUseOnAnyThread) {
+    ASSERT_NE(ComponentTypes::Find("Door"), nullptr);
+    static ComponentTypes::Enlisted late{"LateLamp", false,
+                                         &ComponentTypes::RegisterEnlisted<LateLamp>, nullptr};
+    ComponentTypes::Enlist(late);
+    bool known = false;
+    std::thread other([&] { known = ComponentRegistry::Has("LateLamp"); });
+    other.join();
+    EXPECT_TRUE(known);
+    const ComponentTypes::Info* info = ComponentTypes::Find("LateLamp");
+    ASSERT_NE(info, nullptr);
+    EXPECT_EQ(info->fields, std::vector<std::string>{"label"});
+    EXPECT_NE(ComponentRegistry::Create("LateLamp"), nullptr);
 }
 
 TEST_F(AuthoredCallsTest, ButtonRunsItsWiredCallsBeforeRunTimeListeners) {
