@@ -7,6 +7,7 @@
 #include <iostream>
 #include <optional>
 #include <sstream>
+#include <thread>
 
 #include "app/GameLoop.h"
 #include "app/GuideDump.h"
@@ -16,6 +17,7 @@
 #include "app/StateDump.h"
 #include "engine/backend/WindowLoop.h"
 #include "engine/backend/headless/HeadlessDriver.h"
+#include "engine/content/ComponentTypes.h"
 #include "engine/content/ContentSystem.h"
 #include "engine/content/EngineComponents.h"
 #include "engine/core/Log.h"
@@ -172,6 +174,14 @@ void SeedDraws(uint64_t seed) {
 }
 
 int RunGame(const GameOptions& options) {
+    // The game's thousand component types register on a thread of their own
+    // while the engine starts and its catalog loads; the first use of the
+    // registries waits for them.
+    std::thread registering(&engine::ComponentTypes::RegisterEnlistedTypes);
+    struct Join {
+        std::thread& t;
+        ~Join() { t.join(); }
+    } joinRegistering{registering};
     // Relative folders are taken from where the game was started.
     if (!options.dataDir.empty()) {
         engine::DataFolder::SetPath(std::filesystem::absolute(options.dataDir));
@@ -192,7 +202,6 @@ int RunGame(const GameOptions& options) {
         script = ss.str();
     }
 
-    engine::RegisterEngineComponents();
     ConnectHallLinks();
     // One of the two frame loops: a window on real time, or headless on a
     // stepped clock whose game time stands still while files and servers answer.
@@ -240,6 +249,8 @@ int RunGame(const GameOptions& options) {
     // The API server's origin; the content source comes from its version check.
     if (!options.serverUrl.empty() && !SDKMananger::SetServerBase(options.serverUrl)) return 2;
     auto init = content.Initialise();
+    // After the catalog's load has begun: registering waits for the game's types.
+    engine::RegisterEngineComponents();
     for (int i = 0; i < 600 && !init->IsDone(); ++i) {
         if (!frame()) {
             e.Shutdown();
@@ -297,5 +308,14 @@ int RunGame(const GameOptions& options) {
     }
     engine::Preferences::Instance().Save();
     if (!scriptOk || runner.Failures() > 0) exitCode = 1;
+    if (options.endWithoutTeardown) {
+        // Destroying every node, asset and loaded file took longer than the
+        // hall's own start; nothing in it writes anything. The content
+        // workers finish the file they are on, so none is left half written.
+        content.StopWork();
+        std::cout.flush();
+        std::fflush(nullptr);
+        std::_Exit(exitCode);
+    }
     return exitCode;
 }

@@ -16,6 +16,11 @@ struct GameOptions {
     std::string exitOnScene;       // --exit-on-scene
     std::string fontFile;          // --font: the texts' font (default: the system's CJK font)
     std::string firstScene = "App";
+    // Ends the process at the end of the run, once the quit has been sent,
+    // the save written and the workers stopped, leaving the world's memory
+    // to the system as a phone does (the shipped game; the other builds
+    // tear it down so that the sanitizers check it).
+    bool endWithoutTeardown = false;
 };
 
 // Parses the command line; false (and a message on stderr) on a bad one.

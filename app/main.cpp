@@ -24,6 +24,9 @@ int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     GameOptions options;
     if (!ParseGameOptions(args, options)) return 2;
+#ifdef QV_SHIPPED_GAME
+    options.endWithoutTeardown = true;
+#endif
     const int code = RunGame(options);
 #ifdef QV_SHIPPED_GAME
     // The run has ended, its engine shut down and the save written: the

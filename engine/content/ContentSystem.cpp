@@ -368,14 +368,18 @@ ContentSystem::ContentSystem()
 
 ContentSystem::~ContentSystem() {
     if (auto* audio = engine_.FindService<AudioSystem>()) audio->Clips().SetLoader(nullptr);
-    fetcher_->Abort();
-    net_.Stop();
-    files_.Stop();
+    StopWork();
     alive_.reset();
     engine_.RemovePhaseHook(hook_);
     engine_.Scenes().SetResolver(nullptr);
     SceneFile::SetTemplateResolver(nullptr);
     SetSpriteResolver(nullptr);
+}
+
+void ContentSystem::StopWork() {
+    fetcher_->Abort();
+    net_.Stop();
+    files_.Stop();
 }
 
 bool ContentSystem::SetTransferLimits(const TransferLimits& limits) {

@@ -43,6 +43,9 @@ public:
 
     ContentSystem();
     ~ContentSystem() override;
+    // Stops the transfers and the file worker (it finishes the job it is
+    // on); for a process that ends without destroying the system.
+    void StopWork();
 
     // "content" next to the executable.
     static Path DefaultContentRoot();
