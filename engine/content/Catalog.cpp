@@ -234,11 +234,12 @@ std::optional<CatalogParseResult> Catalog::FromSnapshot(std::string_view bytes,
         }
         ok = ok && !e.key.empty() && IsSafePath(e.path) && !e.type.empty() && e.size >= 0 &&
              IsSha256Hex(e.hash) && remote <= 1 && hasLength <= 1 &&
-             (c.entries_.empty() || c.entries_.rbegin()->first < e.key) &&
-             c.byPath_.try_emplace(e.path, e.key).second;
+             (c.entries_.empty() || c.entries_.rbegin()->first < e.key);
         if (!ok) break;
         std::string key = e.key;
-        c.entries_.emplace_hint(c.entries_.end(), std::move(key), std::move(e));
+        const CatalogEntry& placed =
+            c.entries_.emplace_hint(c.entries_.end(), std::move(key), std::move(e))->second;
+        ok = c.byPath_.try_emplace(placed.path, &placed).second;
     }
     for (const auto& [key, e] : c.entries_)
         for (const auto& d : e.deps) ok = ok && c.entries_.count(d) > 0;
@@ -345,13 +346,15 @@ CatalogParseResult Catalog::Parse(std::string_view text) {
             out.problems.push_back("catalog entry \"" + key + "\" refused: " + why);
             continue;
         }
-        if (!c.byPath_.try_emplace(e->path, key).second) {
+        if (c.byPath_.count(e->path)) {
             out.problems.push_back("catalog entry \"" + key + "\" refused: path \"" + e->path +
                                    "\" belongs to another key");
             continue;
         }
         // Written catalogs list their keys in order: each lands at the end.
-        c.entries_.emplace_hint(c.entries_.end(), std::move(key), std::move(*e));
+        const CatalogEntry& placed =
+            c.entries_.emplace_hint(c.entries_.end(), std::move(key), std::move(*e))->second;
+        c.byPath_.emplace(placed.path, &placed);
     }
     for (auto& entry : c.entries_) {
         // Named, not a structured binding: clang 14 cannot capture those.
@@ -398,7 +401,28 @@ const CatalogEntry* Catalog::Find(std::string_view key) const {
 
 const CatalogEntry* Catalog::FindByPath(std::string_view path) const {
     auto it = byPath_.find(path);
-    return it == byPath_.end() ? nullptr : Find(it->second);
+    return it == byPath_.end() ? nullptr : it->second;
+}
+
+Catalog::Catalog(const Catalog& other)
+    : version_(other.version_), entries_(other.entries_), labels_(other.labels_) {
+    IndexPaths();
+}
+
+Catalog& Catalog::operator=(const Catalog& other) {
+    if (this != &other) {
+        version_ = other.version_;
+        entries_ = other.entries_;
+        labels_ = other.labels_;
+        IndexPaths();
+    }
+    return *this;
+}
+
+void Catalog::IndexPaths() {
+    byPath_.clear();
+    byPath_.reserve(entries_.size());
+    for (const auto& [key, e] : entries_) byPath_.emplace(e.path, &e);
 }
 
 std::optional<std::vector<const CatalogEntry*>> Catalog::Resolve(
@@ -427,8 +451,10 @@ std::optional<std::vector<const CatalogEntry*>> Catalog::Resolve(
 void Catalog::Add(CatalogEntry entry) {
     std::string key = entry.key;
     if (auto old = entries_.find(key); old != entries_.end()) byPath_.erase(old->second.path);
-    byPath_[entry.path] = key;
-    entries_[key] = std::move(entry);
+    CatalogEntry& placed = entries_[key];
+    placed = std::move(entry);
+    // Another key's path now names this entry, as a path had one key.
+    byPath_.insert_or_assign(placed.path, &placed);
 }
 
 void Catalog::SetLabel(std::string label, std::vector<std::string> keys) {

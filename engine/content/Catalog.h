@@ -46,6 +46,12 @@ public:
     static constexpr int kFormat = 1;
     static constexpr std::string_view kHashAlgorithm = "sha256";
 
+    Catalog() = default;
+    Catalog(const Catalog& other);
+    Catalog& operator=(const Catalog& other);
+    Catalog(Catalog&&) = default;
+    Catalog& operator=(Catalog&&) = default;
+
     static CatalogParseResult Parse(std::string_view text);
 
     // Deterministic text: entries and labels sorted, one entry per line,
@@ -91,12 +97,11 @@ private:
     std::string version_;
     EntryMap entries_;
     LabelMap labels_;  // keys sorted, unique
-    // Path to key; looked up, never walked in order.
-    struct PathHash {
-        using is_transparent = void;
-        size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
-    };
-    std::unordered_map<std::string, std::string, PathHash, std::equal_to<>> byPath_;
+    // Path to entry; looked up, never walked in order. The keys view the
+    // entries' own paths (map nodes stay put when the catalog moves), so a
+    // start does not copy five thousand paths and keys again.
+    std::unordered_map<std::string_view, const CatalogEntry*> byPath_;
+    void IndexPaths();
 };
 
 struct CatalogParseResult {

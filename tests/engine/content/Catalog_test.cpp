@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "engine/content/ContentHash.h"
@@ -63,6 +64,27 @@ TEST(CatalogTest, TextRoundTripsWithItsVersion) {
     Catalog changed = c;
     changed.Add(Entry("DataConfig", "data/DataConfig.json", "data", "{\"a\":1}"));
     EXPECT_NE(Catalog::Parse(changed.ToText()).catalog->Version(), c.Version());
+}
+
+// The path index views the entries' own texts: it must follow copies,
+// moves and replaced entries, never the catalog it was copied from.
+TEST(CatalogTest, PathLookupFollowsCopiesMovesAndReplacedEntries) {
+    std::optional<Catalog> original = Sample();
+    Catalog copied = *original;
+    Catalog assigned;
+    assigned = *original;
+    Catalog moved = std::move(*original);
+    original.reset();
+    for (const Catalog* c : {&copied, &assigned, &moved}) {
+        ASSERT_NE(c->FindByPath("data/DataConfig.json"), nullptr);
+        EXPECT_EQ(c->FindByPath("data/DataConfig.json"), c->Find("DataConfig"));
+        EXPECT_EQ(c->FindByPath("atlases/HallLevel_DH_tex.png")->key, "HallLevel_DH_tex");
+    }
+    // An entry given a new path: found there only.
+    copied.Add(Entry("DataConfig", "data/Other.json"));
+    EXPECT_EQ(copied.FindByPath("data/DataConfig.json"), nullptr);
+    EXPECT_EQ(copied.FindByPath("data/Other.json")->key, "DataConfig");
+    EXPECT_EQ(moved.FindByPath("data/DataConfig.json")->key, "DataConfig");
 }
 
 TEST(CatalogTest, VersionCoversTheDocumentHoweverItIsWritten) {
