@@ -95,7 +95,7 @@ def chase_panel(ctx):
     skip = citylayout.button("btn_Skip", at(230, -300, 180, 60), list(SKIP_COLOUR), ctx.ref(key),
                              "OnClickSkipChase", "看广告跳过", node_id=ctx.id(key + "/skip"),
                              active=False)
-    title = ui("title", [citylayout.text("快跑！别被怪物追上！", 30, DARK)], rect=at(0, 310, 600, 50))
+    title = citylayout.title("快跑！别被怪物追上！", color=DARK, width=600, height=50)
     panel = LAYOUT.panel_shell(ctx, key, "Game4_LSWO_CQ", {
         "gameID": 4, "aT_IssueTask_LSWO_CQ": ctx.ref("task_4"), "skipButton": ctx.ref(key + "/skip"),
         "dimian": [ctx.ref(f"{key}/floor_{i}#node") for i in range(4)],

@@ -75,7 +75,7 @@ def code_panel(ctx):
                      target=ctx.ref(key), method="ClickButton_0"),
             P.button(ctx, f"{key}/key_1", "btn_Long", at(120, -80, 160, 90), sa.LONG_KEY,
                      target=ctx.ref(key), method="ClickButton_1")]
-    title = ui("title", [citylayout.text("按灯的闪法输入密码", 30, DARK)], rect=at(0, 310, 600, 50))
+    title = citylayout.title("按灯的闪法输入密码", color=DARK, width=600, height=50)
     skip = citylayout.button("btn_Skip", at(0, -318, 220, 60), list(SKIP_COLOUR), ctx.ref(key),
                              "OnClickSkipButton", "看广告跳过", node_id=ctx.id(key + "/skip"),
                              active=False)

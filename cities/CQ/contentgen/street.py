@@ -106,7 +106,7 @@ def queue_panel(ctx):
     people = ([_person(ctx, pid, sa.person(i), homes[pid]) for i, pid in enumerate(QUEUE_IDS)]
               + [_person(ctx, pid, sa.arrival(a), homes[pid]) for a, pid in enumerate(ARRIVAL_IDS)])
     stall = P.image(ctx, key + "/stall", "stall", sa.STALL, at(0, -140, 600, 160))
-    title = ui("title", [citylayout.text("谁插队了？点出插队的人！", 30, DARK)], rect=at(0, 300, 600, 50))
+    title = citylayout.title("谁插队了？点出插队的人！", y=300, color=DARK, width=600, height=50)
     queue = ui("queue", None, points + starts + people)
     skip = citylayout.button("btn_Skip", at(0, -318, 220, 60), list(SKIP_COLOUR), ctx.ref(key),
                              "OnClickSkipButton", "看广告跳过", node_id=ctx.id(key + "/skip"),
@@ -142,7 +142,7 @@ def keypad_panel(ctx):
                          target=ctx.ref(key), method="Call"))
     keys.append(P.button(ctx, key + "/key_del", "key_del", at(-100, -190, 90, 80), sa.DELETE,
                          target=ctx.ref(key), method="Delete"))
-    title = ui("title", [citylayout.text("给顾客打个电话", 30, DARK)], rect=at(0, 310, 600, 50))
+    title = citylayout.title("给顾客打个电话", color=DARK, width=600, height=50)
     skip = citylayout.button("btn_Skip", at(0, -318, 220, 60), list(SKIP_COLOUR), ctx.ref(key),
                              "OnClickSkipButton", "看广告跳过", node_id=ctx.id(key + "/skip"),
                              active=False)

@@ -66,7 +66,7 @@ def _skip(ctx, key, x=0, y=-310):
 
 
 def _title(label, y=310):
-    return ui("title", [text(label, 34, DARK)], rect=at(0, y, 560, 60))
+    return citylayout.title(label, y=y, size=34, color=DARK, width=560)
 
 
 # ---- the fire-dyeing game (slot 3) ---------------------------------------------------

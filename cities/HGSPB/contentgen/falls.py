@@ -164,7 +164,7 @@ def merge_panel(ctx):
         piece["scale"] = [REST_SCALE, REST_SCALE, REST_SCALE]
         pieces.append(piece)
     board = ui("board", None, pieces, at(0, 0, 680, 520), node_id=ctx.id(key + "/board"))
-    kids = [ui("title", [text("调香水", 36, DARK)], rect=at(0, 310, 400, 60)),
+    kids = [citylayout.title("调香水", size=36, color=DARK, width=400),
             ui("hint", [text("选一个香料，再点旁边相同的香料合成", 24, (0.45, 0.3, 0.2, 1))],
                rect=at(0, 265, 600, 40)),
             board, _skip(ctx, key, -270)]
@@ -178,7 +178,7 @@ def lock_panel(ctx):
     dials = [ui(f"dial_{k}", [image([1, 1, 1, 1], True, art_falls.DIGITS[0]), {"type": "Button"}],
                 rect=at(x, 60, 110, 150), node_id=ctx.id(f"{key}/dial{k}"))
              for k, x in enumerate(DIAL_X)]
-    kids = [ui("title", [text("翠柜密码锁", 36, DARK)], rect=at(0, 310, 400, 60))] + dials
+    kids = [citylayout.title("翠柜密码锁", size=36, color=DARK, width=400)] + dials
     kids.append(_skip(ctx, key, -170))
     return LAYOUT.panel_shell(ctx, key, "TC_Game3_GuiCui_HGSPB", {
         "gameID": 3, "buttons": [ctx.ref(f"{key}/dial{k}") for k in range(4)],

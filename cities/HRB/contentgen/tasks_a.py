@@ -115,7 +115,7 @@ def number_grid_panel(ctx):
     pillar_img["id"] = ctx.id(f"{key}/pillar")
     pillar = ui("zhuzi", [pillar_img, {"type": "Button", "fields": {"onClick": [
         {"target": ctx.ref(key), "method": "Z_BtnClick_GameStart"}]}}], rect=at(0, 40, 160, 260))
-    kids = [ui("title", [text("点柱子开始：让四条线的和等于目标", 28, DARK)], rect=at(0, 310, 560, 60)),
+    kids = [citylayout.title("点柱子开始：让四条线的和等于目标", size=28, color=DARK, width=560),
             ui("result", [image([1, 1, 1, 1], sprite=ta.RESULT)], rect=at(0, 60, 200, 200),
                node_id=ctx.id(f"{key}/result")),
             grid, pillar, targets,
@@ -167,7 +167,7 @@ def paper_cut_panel(ctx):
     key = "tc_1"
     jianzhi = button("btn_JianZhi", at(0, -60, 240, 90), [0.85, 0.3, 0.25, 1], ctx.ref(key),
                      "Z_Btnclick_OpenWindow", "剪纸", comp_id=ctx.id(key + "/jianzhi"))
-    kids = [ui("title", [text("剪纸连连看：找出两张一样的剪纸", 28, DARK)], rect=at(0, 310, 560, 60)),
+    kids = [citylayout.title("剪纸连连看：找出两张一样的剪纸", size=28, color=DARK, width=560),
             jianzhi,
             LAYOUT.panel_element(ctx, "souvenir_5", "AT_CollectElement", {"sprites_guang": []},
                                  0, 150, 100, 100, art.souvenir(5))]
@@ -213,7 +213,7 @@ def picture_swap_panel(ctx):
                                                  "btn_di": ctx.ref(f"{key}/tu{k}/btn"),
                                                  "obj_CLickEddect": ctx.ref(f"{key}/tu{k}/select")}}],
                          [select], rect=at(x, y, 140, 140)))
-    kids = [ui("title", [text("把门头的图拼完整", 30, DARK)], rect=at(0, 310, 500, 60)),
+    kids = [citylayout.title("把门头的图拼完整", color=DARK, width=500),
             ui("board", None, pieces, rect=at(0, 0, 460, 460)),
             _skip(ctx, key, "OnClickSkipButton", at(0, -290, 220, 70))]
     panel = LAYOUT.panel_shell(ctx, key, "TC_Game2_SDMT_HRB", {

@@ -91,7 +91,7 @@ def date_panel(ctx):
     key = "tc_0"
     fields = {"gameID": 0, "timeSpr": list(pa.DIGITS), "aT_IssueTask_CJBBT_HYS": ctx.ref("task_0"),
               "skipBtn": ctx.ref(f"{key}/btn_Skip"), "yesBtn": ctx.ref(f"{key}/btn_Yes")}
-    kids = [ui("title", [text("选出日期", 36, DARK)], rect=at(0, 300, 400, 60)),
+    kids = [citylayout.title("选出日期", y=300, size=36, color=DARK, width=400),
             ui("month", [text("月", 40, DARK)], rect=at(-40, 60, 60, 60)),
             # Kept within the panel's frame (half width 340), or the screen cuts it.
             ui("day", [text("日", 40, DARK)], rect=at(270, 60, 60, 60))]
@@ -120,7 +120,7 @@ def direction_panel(ctx):
               "skipButton": ctx.ref(f"{key}/btn_Skip"),
               "aT_IssueTask_TSGHM_HYS": ctx.ref("task_1")}
     # The first picture is drawn last, on top of the stack.
-    kids = [ui("title", [text("看图选方向", 36, DARK)], rect=at(0, 300, 400, 60))]
+    kids = [citylayout.title("看图选方向", y=300, size=36, color=DARK, width=400)]
     kids += list(reversed(pictures))
     kids += [_button(ctx, key, "btn_Left", "ClickLeft", "左", -170, -150, 180),
              _button(ctx, key, "btn_Right", "ClickRight", "右", 170, -150, 180),

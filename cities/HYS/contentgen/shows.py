@@ -45,7 +45,7 @@ def _skip(ctx, key):
 
 
 def _title(label):
-    return ui("title", [text(label, 34, DARK)], rect=at(0, 310, 600, 60))
+    return citylayout.title(label, size=34, color=DARK, width=600)
 
 
 def _stage(ctx, slot, name, sprite, pos, game_id):

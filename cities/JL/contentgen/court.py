@@ -56,7 +56,7 @@ def _skip(ctx, key, target):
 
 
 def _title(words):
-    return ui("title", [citylayout.text(words, 30, DARK)], rect=at(0, 310, 600, 50))
+    return citylayout.title(words, color=DARK, width=600, height=50)
 
 
 def _image_id(ctx, node, key):

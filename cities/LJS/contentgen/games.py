@@ -114,7 +114,7 @@ def code_breaker_panel(ctx):
     fields = {"gameID": 1, "aT_IssueTask_TXS_LJS": ctx.ref("task_1"), "passWord": PASSWORD,
               "confirmButton": ctx.ref(key + "/confirm"), "text_confirm": ctx.ref(key + "/label"),
               "skipButton": ctx.ref(key + "/skip")}
-    kids = [ui("title", [text("破译密码", 36, DARK)], rect=at(0, 310, 400, 60)),
+    kids = [citylayout.title("破译密码", size=36, color=DARK, width=400),
             ui("hint", [text("绿：位置对  黄：数字对  红：没有", 24, (0.45, 0.3, 0.2, 1))],
                rect=at(0, 240, 600, 50))]
     kids += _wheels(ctx, key, fields)
@@ -132,7 +132,7 @@ def lock_panel(ctx):
     key = "tc_2"
     fields = {"gameID": 2, "aT_IssueTask_TSC": ctx.ref("task_13"),
               "skipButton": ctx.ref(key + "/skip")}
-    kids = [ui("title", [text("密码锁", 36, DARK)], rect=at(0, 310, 400, 60))]
+    kids = [citylayout.title("密码锁", size=36, color=DARK, width=400)]
     kids += _wheels(ctx, key, fields)
     kids.append(_skip(ctx, key, -170))
     return LAYOUT.panel_shell(ctx, key, "TC_Game2_TSC_LJS", fields, kids)

@@ -135,7 +135,7 @@ def _beam(ctx, k, x):
 def beams_panel(ctx):
     key = "tc_3"
     ex, ey = ELIXIR_XY
-    kids = [ui("title", [text("让四道光都照向金丹", 34, DARK)], rect=at(0, 310, 500, 60)),
+    kids = [citylayout.title("让四道光都照向金丹", size=34, color=DARK, width=500),
             ui("kai", [image([1, 1, 1, 1], sprite=sa.ELIXIR_OPEN)], rect=at(ex, ey, 120, 120),
                active=False, node_id=ctx.id(key + "/open")),
             ui("bi", [image([1, 1, 1, 1], sprite=sa.ELIXIR)], rect=at(ex, ey, 120, 140),

@@ -51,7 +51,7 @@ def _skip(ctx, key):
 
 
 def _title(words, y=310):
-    return ui("title", [citylayout.text(words, 30, DARK)], rect=at(0, y, 600, 50))
+    return citylayout.title(words, y=y, color=DARK, width=600, height=50)
 
 
 def _choice(ctx, key, name, rect, words=None, sprite=None):

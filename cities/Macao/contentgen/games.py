@@ -50,7 +50,7 @@ def _skip(ctx, key):
 
 
 def _title(words):
-    return ui("title", [citylayout.text(words, 30, DARK)], rect=at(0, 310, 600, 50))
+    return citylayout.title(words, color=DARK, width=600, height=50)
 
 
 def _giver_task(ctx, slot, type_, fields=None, extra=()):

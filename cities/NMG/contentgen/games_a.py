@@ -66,7 +66,7 @@ def _skip(ctx, key, y=-300):
 
 
 def _title(t):
-    return ui("title", [text(t, 34, DARK)], rect=at(0, 310, 520, 60))
+    return citylayout.title(t, size=34, color=DARK, width=520)
 
 
 # ---- the dinosaur eggs ------------------------------------------------------------------

@@ -14,7 +14,7 @@ Taps (object names; all scene roots unless said):
     of each other (each arrives 2 s after its tap).
 """
 import citylayout
-from citylayout import at, image, text, ui
+from citylayout import at, image, ui
 
 from . import config
 from . import games_b_art as ga
@@ -97,8 +97,7 @@ def grill_panel(ctx):
     cook = LAYOUT.panel_element(ctx, "grill_cook_4", "AT_TaskItem_NMG",
                                 config.item_fields("烤鱼师傅", "火要旺，鱼要翻！"),
                                 -80, -250, 90, 120, ART.PASSER)
-    kids = [ui("title", [text("烤鱼：先翻十次，再装四条", 30, (0.25, 0.2, 0.15, 1))],
-               rect=at(0, 310, 560, 60)),
+    kids = [citylayout.title("烤鱼：先翻十次，再装四条", width=560),
             ui("pits", None, pits, rect=at(0, 20, 560, 400)), bag, cook,
             LAYOUT.panel_giver(ctx, 4, -250, -230)]
     return LAYOUT.panel_shell(ctx, key, "TC_Game3_XiaoMengGuBao_NMG", {

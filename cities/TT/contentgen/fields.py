@@ -161,7 +161,7 @@ def ring_panel(ctx):
                  rect=at(*_place_at(k), STONE_SIZE, STONE_SIZE)) for k in range(6)]
     skip = button("btn_Skip", at(0, 150, 220, 70), [0.93, 0.55, 0.2, 1], ctx.ref(key),
                   "OnClickSkipButton", "看广告跳过", node_id=ctx.id(key + "/skip"), active=False)
-    kids = ([ui("title", [text("石环归位", 36, DARK)], rect=at(0, 310, 400, 60)),
+    kids = ([citylayout.title("石环归位", size=36, color=DARK, width=400),
              ui("hint", [text("点石头走进空位，让每块石头回到同号的位置", 24, (0.45, 0.3, 0.2, 1))],
                 rect=at(0, 262, 620, 40))]
             + places + [centre] + stones + [skip])

@@ -37,7 +37,7 @@ CLEAR = [1, 1, 1, 0]
 
 
 def _title(label):
-    return ui("title", [text(label, 32, DARK)], rect=at(0, 310, 600, 60))
+    return citylayout.title(label, size=32, color=DARK, width=600)
 
 
 def _task(ctx, slot, type_, name, fields, children, items=()):

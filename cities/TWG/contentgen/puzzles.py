@@ -165,7 +165,7 @@ def clock_panel(ctx):
                                 {"type": "Button", "id": ctx.id(f"{key}/minute")}],
                 rect={**at(0, 0, 24, 190), **foot})
     face = ui("face", [image([1, 1, 1, 1], sprite=pa.FACE)], [hour, minute], at(0, 40, 320, 320))
-    title = ui("title", [text("把时钟拨到八点", 34, DARK)], rect=at(0, 300, 560, 60))
+    title = citylayout.title("把时钟拨到八点", y=300, size=34, color=DARK, width=560)
     return LAYOUT.panel_shell(ctx, key, "TC_Game4_THYW_TWG", {
         "gameID": 5, "sz_Btn": ctx.ref(f"{key}/hour"), "fz_Btn": ctx.ref(f"{key}/minute"),
         "aT_IssueTask_THYW_TWG": ctx.ref("task_1")}, [title, face])

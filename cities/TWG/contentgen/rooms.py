@@ -52,7 +52,7 @@ def _skip(ctx, key, y=-300):
 
 
 def _title(label):
-    return ui("title", [text(label, 34, DARK)], rect=at(0, 310, 560, 60))
+    return citylayout.title(label, size=34, color=DARK, width=560)
 
 
 def _look(ctx, name, sprite, active=True):

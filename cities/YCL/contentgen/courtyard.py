@@ -131,7 +131,7 @@ def wheel_panel(ctx):
                                 round(WHEEL_RADIUS * math.cos(a), 2), 60, 60),
                         node_id=ctx.id(f"{key}/slot_{s}")))
     time_text = text("20", 40, DARK)
-    kids = [ui("title", [text("二十秒内把十个格子全部点亮", 32, DARK)], rect=at(0, 310, 600, 60)),
+    kids = [citylayout.title("二十秒内把十个格子全部点亮", size=32, color=DARK, width=600),
             ui("time", [time_text], rect=at(250, 250, 100, 60), node_id=ctx.id(key + "/time")),
             ui("yuan", [image([1, 1, 1, 1], False, ca.WHEEL)], slots, rect=at(0, 40, 360, 360),
                node_id=ctx.id(key + "/yuan")),

@@ -25,7 +25,7 @@ On later visits (the souvenir taken) the first opening lays every dish out
 on its table, and the old diner (main/diner_13) says his level line.
 """
 import citylayout
-from citylayout import at, image, text, ui
+from citylayout import at, image, ui
 
 from . import restaurant_art as ra
 from ._layout import LAYOUT
@@ -168,7 +168,7 @@ def _skip(ctx):
 
 
 def _panel(ctx):
-    title = ui("title", [text("客家菜馆", 34, DARK)], rect=at(0, 310, 400, 60))
+    title = citylayout.title("客家菜馆", size=34, color=DARK, width=400)
     kids = [title, _tables(ctx)] + _dishes(ctx) + _people(ctx) + [_skip(ctx)]
     return LAYOUT.panel_shell(ctx, KEY, "TC_Game1_HPJB_YCL", {
         "gameID": GAME_ID, "openDoor": ctx.ref("door_open#node"),
