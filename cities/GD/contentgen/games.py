@@ -23,7 +23,7 @@ Canvas_Panels/SceneGamePanelMananger):
     eighth shows souvenir_3 by the stand.
 """
 import citylayout
-from citylayout import at, button, image, text, ui
+from citylayout import at, image, text, ui
 
 from . import config
 from . import props_art as pa
@@ -37,8 +37,7 @@ CLEAR = [1, 1, 1, 0]
 
 
 def _skip(ctx, key, method, y=-300):
-    return button("btn_Skip", at(0, y, 220, 70), [0.93, 0.55, 0.2, 1], ctx.ref(key), method,
-                  "看广告跳过", node_id=ctx.id(key + "/skip"))
+    return citylayout.skip_button(ctx, key, method, x=0, y=y, active=True, size=(220, 70))
 
 
 # ---- the six-digit lock (slot 0) ---------------------------------------------------

@@ -28,7 +28,6 @@ from ._layout import LAYOUT
 
 _v = citylayout._v
 DARK = (0.25, 0.2, 0.15, 1)
-SKIP_COLOUR = [0.93, 0.55, 0.2, 1]
 WHITE = [1, 1, 1, 1]
 
 FIRE_SLOT, WAX_SLOT = 3, 5
@@ -61,8 +60,7 @@ def _opener(ctx, name, sprite, pos, size):
 
 
 def _skip(ctx, key, x=0, y=-310):
-    return button("btn_Skip", at(x, y, 220, 70), SKIP_COLOUR, ctx.ref(key), "OnClickSkipButton",
-                  "看广告跳过", node_id=ctx.id(key + "/skip"), active=False)
+    return citylayout.skip_button(ctx, key, x=x, y=y, size=(220, 70))
 
 
 def _title(label, y=310):

@@ -24,7 +24,7 @@ Tap guide (object names; scene roots unless said):
     giver_10 again for the reward bubble and souvenir_10 in it.
 """
 import citylayout
-from citylayout import at, button, image, text, ui
+from citylayout import at, image, text, ui
 
 from . import config
 from . import falls_art as art_falls
@@ -149,8 +149,7 @@ def nodes(ctx):
 # ---- panels ---------------------------------------------------------------------------
 
 def _skip(ctx, key, y):
-    return button("btn_Skip", at(0, y, 220, 70), [0.93, 0.55, 0.2, 1], ctx.ref(key),
-                  "OnClickSkipButton", "看广告跳过", node_id=ctx.id(key + "/skip"), active=False)
+    return citylayout.skip_button(ctx, key, x=0, y=y, size=(220, 70))
 
 
 def merge_panel(ctx):

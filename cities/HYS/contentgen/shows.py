@@ -22,14 +22,13 @@ canvas):
     ad.
 """
 import citylayout
-from citylayout import at, button, image, text, ui
+from citylayout import at, image, text, ui
 
 from . import shows_art as sa
 from ._layout import LAYOUT
 
 _v = citylayout._v
 DARK = (0.25, 0.2, 0.15, 1)
-SKIP_COLOUR = [0.93, 0.55, 0.2, 1]
 
 LIGHT_STAGE_AT, LIGHT_SOUVENIR_AT = (-7.5, 0.5), (8.65, -6)
 PUPPET_STAGE_AT, PUPPET_SOUVENIR_AT = (-3.75, 0.5), (10.8, -6)
@@ -40,8 +39,7 @@ CURTAIN_XS = [-130, 130]
 
 
 def _skip(ctx, key):
-    return button("btn_Skip", at(0, -300, 220, 70), SKIP_COLOUR, ctx.ref(key),
-                  "OnClickSkipButton", "看广告跳过", node_id=ctx.id(key + "/skip"), active=False)
+    return citylayout.skip_button(ctx, key, x=0, y=-300, size=(220, 70))
 
 
 def _title(label):

@@ -21,7 +21,7 @@ Taps (object names):
     it again, then souvenir_13 in its bubble. main/btn_Skip skips by ad.
 """
 import citylayout
-from citylayout import at, button, image, text, ui
+from citylayout import at, image, text, ui
 
 from . import games_art as gart
 from ._layout import LAYOUT
@@ -105,8 +105,7 @@ def _wheels(ctx, key, fields):
 
 
 def _skip(ctx, key, y):
-    return button("btn_Skip", at(0, y, 220, 70), [0.93, 0.55, 0.2, 1], ctx.ref(key),
-                  "OnClickSkipButton", "看广告跳过", node_id=ctx.id(key + "/skip"), active=False)
+    return citylayout.skip_button(ctx, key, x=0, y=y, size=(220, 70))
 
 
 def code_breaker_panel(ctx):

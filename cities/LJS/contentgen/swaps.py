@@ -35,7 +35,6 @@ from ._layout import LAYOUT
 
 _v = citylayout._v
 DARK = (0.25, 0.2, 0.15, 1)
-SKIP = [0.93, 0.55, 0.2, 1]
 
 
 def _task(ctx, slot, type_, name, fields, children=None, giver=True):
@@ -57,9 +56,7 @@ def _opener(ctx, name, node_name, sprite, pos, size):
 
 
 def _skip(ctx, key):
-    return citylayout.button("btn_Skip", at(0, -290, 220, 70), SKIP, ctx.ref(key),
-                             "OnClickSkipButton", "看广告跳过", node_id=ctx.id(key + "/skip"),
-                             active=False)
+    return citylayout.skip_button(ctx, key, x=0, y=-290, size=(220, 70))
 
 
 # ---- the six plates -------------------------------------------------------------------

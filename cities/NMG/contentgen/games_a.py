@@ -36,7 +36,6 @@ from ._layout import LAYOUT
 
 _v = citylayout._v
 DARK = (0.25, 0.2, 0.15, 1)
-SKIP = [0.93, 0.55, 0.2, 1]
 WHITE = [1, 1, 1, 1]
 
 EGGS = {"giver": (-15, -6), "nest": (-15, -3)}
@@ -60,9 +59,7 @@ def _opener(ctx, name, node_name, sprite, pos, size):
 
 
 def _skip(ctx, key, y=-300):
-    return citylayout.button("btn_Skip", at(0, y, 220, 70), SKIP, ctx.ref(key),
-                             "OnClickSkipButton", "看广告跳过", node_id=ctx.id(key + "/skip"),
-                             active=False)
+    return citylayout.skip_button(ctx, key, x=0, y=y, size=(220, 70))
 
 
 def _title(t):

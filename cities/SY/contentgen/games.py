@@ -111,8 +111,7 @@ def bamboo_panel(ctx):
                    "MoveLeft", "向左"),
             button("btn_Right", at(180, -250, 160, 80), [0.3, 0.6, 1, 1], ctx.ref("dancer"),
                    "MoveRight", "向右"),
-            button("btn_Skip", at(0, -330, 220, 70), [0.93, 0.55, 0.2, 1], ctx.ref(key),
-                   "OnClickSkipButton", "看广告跳过", node_id=ctx.id(key + "/skip"), active=False)]
+            citylayout.skip_button(ctx, key, x=0, y=-330, size=(220, 70))]
     return LAYOUT.panel_shell(ctx, key, "TC_Game_4LJ_SY", {
         "gameID": 2, "zhugan": ctx.ref("zhugan"), "task": ctx.ref("task_4"),
         "skipButton": ctx.ref(key + "/skip")}, kids)

@@ -145,8 +145,7 @@ def drawing_panel(ctx):
         points.append(ui(f"point_{p}", [image(CLEAR, True, ga.MARKERS[0]),
                                         {"type": "Button", "id": ctx.id(f"{key}/p{p}")}],
                          [mark, label], rect=at(*_px(p), 70, 70)))
-    skip = button("btn_Skip", at(0, -300, 220, 70), [0.93, 0.55, 0.2, 1], ctx.ref(key),
-                  "OnClickSkipButton", "看广告跳过", node_id=ctx.id(key + "/skip"), active=False)
+    skip = citylayout.skip_button(ctx, key, x=0, y=-300, size=(220, 70))
     kids = [_title("一笔画完所有的点，最后停在18"), ui("guides", None, guides),
             ui("lines", None, strokes), ui("dots", None, dots), ui("points", None, points), skip]
     return LAYOUT.panel_shell(ctx, key, "AT_Game1_DMCH_TT", {

@@ -117,8 +117,7 @@ def ring_panel(ctx):
             for i in range(len(RING_ORDER))]
     time = ui("time", [text("25", 40, DARK)], rect=at(0, 290, 160, 60),
               node_id=ctx.id(f"{key}/time"))
-    skip = button("btn_Skip", at(0, -250, 220, 70), [0.93, 0.55, 0.2, 1], ctx.ref(key),
-                  "OnClickSkipButton", "看广告跳过", node_id=ctx.id(key + "/skip"), active=False)
+    skip = citylayout.skip_button(ctx, key, x=0, y=-250, size=(220, 70))
     kids = [time, wheel, inner, pillar, ui("btns", None, btns), skip]
     return LAYOUT.panel_shell(ctx, key, "TC_Game1_CiZuan_TWG", {
         "gameID": 0, "btns": [ctx.ref(f"{key}/btn{i}") for i in range(len(RING_ORDER))],

@@ -44,7 +44,6 @@ from ._layout import LAYOUT
 
 _v = citylayout._v
 DARK = (0.25, 0.2, 0.15, 1)
-SKIP_COLOUR = [0.93, 0.55, 0.2, 1]
 
 BLINK = {"giver": (-12.85, -6), "frame": (-11.25, -1.9),
          "bubbles": [(-11.9, -3), (-10.6, -3)],
@@ -141,9 +140,7 @@ def wheel_panel(ctx):
                    "Z_ClickLeftBtn", "左转", node_id=ctx.id(key + "/left")),
             button("btn_Right", at(150, -220, 200, 80), [0.3, 0.45, 0.6, 1], ctx.ref(key),
                    "Z_ClickRightBtn", "右转", node_id=ctx.id(key + "/right")),
-            button("btn_Skip", at(0, -310, 220, 70), SKIP_COLOUR, ctx.ref(key),
-                   "OnClickSkipButton", "看广告跳过", node_id=ctx.id(key + "/skip"),
-                   active=False)]
+            citylayout.skip_button(ctx, key, x=0, y=-310, size=(220, 70))]
     return LAYOUT.panel_shell(ctx, key, "TC_Game3_FZZS_YCL", {
         "gameID": 2, "yuan": ctx.ref(key + "/yuan"),
         "btns": [ctx.ref(key + "/left"), ctx.ref(key + "/right")],

@@ -41,7 +41,6 @@ LOCK = HOUSE + "/lock"
 DOOR_AT = (-15, -3)
 SOUVENIR_AT = (-15, -6)
 DARK = (0.25, 0.2, 0.15, 1)
-SKIP_COLOUR = [0.93, 0.55, 0.2, 1]
 WHITE = [1, 1, 1, 1]
 FRAME_XS = [-230, -140, -50]
 GIVER_AT = (190, -120)
@@ -87,8 +86,7 @@ def _lock(ctx):
     dials = [_dial(ctx, d, x) for d, x in enumerate([-195, -65, 65, 195])]
     enter = button("btn_Enter", at(0, -100, 200, 70), [0.8, 0.35, 0.2, 1], ctx.ref(LOCK),
                    "IsGameOver", "开锁", node_id=ctx.id(LOCK + "/enter"))
-    skip = button("btn_Skip", at(-170, -170, 200, 56), SKIP_COLOUR, ctx.ref(LOCK),
-                  "OnClickSkipButton", "看广告跳过", node_id=ctx.id(LOCK + "/skip"), active=False)
+    skip = citylayout.skip_button(ctx, LOCK, x=-170, y=-170, size=(200, 56))
     close = button("btn_Close", at(270, 180, 70, 70), [0.6, 0.2, 0.1, 1], ctx.ref(LOCK),
                    "CloseWindow", "X", node_id=ctx.id(LOCK + "/close"))
     title = citylayout.title("转动铜环，拼出相片背面的四个字", y=160, size=26, color=DARK, width=520, height=50)

@@ -34,7 +34,6 @@ SLOT = 13
 KEY = "tc_0"
 GAME_ID = 0
 DARK = (0.25, 0.2, 0.15, 1)
-SKIP_COLOUR = [0.93, 0.55, 0.2, 1]
 CLEAR = (1, 1, 1, 0)
 
 # The restaurant in the scene: the facade with its door, the souvenir above.
@@ -162,9 +161,7 @@ def _dishes(ctx):
 
 
 def _skip(ctx):
-    return citylayout.button("btn_Skip", at(0, -292, 220, 64), SKIP_COLOUR, ctx.ref(f"task_{SLOT}"),
-                             "OnClickSkipButton", "看广告跳过", node_id=ctx.id(KEY + "/skip"),
-                             active=False)
+    return citylayout.skip_button(ctx, KEY, x=0, y=-292, target=f"task_{SLOT}", size=(220, 64))
 
 
 def _panel(ctx):
