@@ -28,7 +28,7 @@ from citylayout import at, image, text, ui
 
 from . import config
 from . import falls_art as art_falls
-from ._layout import LAYOUT
+from ._layout import LAYOUT, task
 
 _v = citylayout._v
 ART = LAYOUT.art
@@ -65,12 +65,7 @@ FISHERMAN_LINE = "瀑布下的鱼可多了。"
 
 
 def _task(ctx, slot, type_, fields):
-    base = {"achievementID": slot, "taskName": config.AT_CONFIG[slot]["atName"],
-            "finishTime": 180, "addTime": 180, "ATelements": [],
-            "finishElement": ctx.ref(f"souvenir_{slot}")}
-    base.update(fields)
-    return {"name": f"task_{slot}", "components": [{"type": type_, "id": ctx.id(f"task_{slot}"),
-                                                    "fields": base}]}
+    return task(ctx, slot, type_, fields, giver=False)
 
 
 def _look(ctx, name, sprite, active=True):

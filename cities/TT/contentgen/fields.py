@@ -43,7 +43,7 @@ from citylayout import at, image, text, ui
 
 from . import config
 from . import fields_art as art_f
-from ._layout import LAYOUT
+from ._layout import LAYOUT, task
 
 _v = citylayout._v
 ART = LAYOUT.art
@@ -202,12 +202,7 @@ def catch_nodes(ctx):
 
 
 def _task(ctx, slot, type_, items, extra):
-    fields = {"achievementID": slot, "taskName": config.AT_CONFIG[slot]["atName"],
-              "finishTime": 180, "addTime": 180, "ATelements": [ctx.ref(n) for n in items],
-              "finishElement": ctx.ref(f"souvenir_{slot}")}
-    fields.update(extra)
-    return {"name": f"task_{slot}", "components": [{"type": type_, "id": ctx.id(f"task_{slot}"),
-                                                    "fields": fields}]}
+    return task(ctx, slot, type_, extra, items, giver=False)
 
 
 def nodes(ctx):
