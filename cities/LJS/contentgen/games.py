@@ -24,7 +24,7 @@ import citylayout
 from citylayout import at, image, text, ui
 
 from . import games_art as gart
-from ._layout import LAYOUT
+from ._layout import LAYOUT, task
 
 _v = citylayout._v
 DARK = (0.25, 0.2, 0.15, 1)
@@ -40,13 +40,8 @@ PASSWORD = [5, 2, 8, 3]
 CHEST = {"giver": (13.5, -6), "chest": (15.3, -3.9), "scroll": (10.3, -3.7)}
 
 
-def _task(ctx, slot, comp_type, name, fields, children):
-    base = {"achievementID": slot, "taskName": name, "finishTime": 180, "addTime": 180,
-            "ATelements": [], "finishElement": ctx.ref(f"souvenir_{slot}"),
-            "triggerEle": ctx.ref(f"giver_{slot}")}
-    base.update(fields)
-    return {"name": f"task_{slot}", "components": [{"type": comp_type, "id": ctx.id(f"task_{slot}"),
-                                                    "fields": base}], "children": children}
+def _task(ctx, slot, comp_type, fields, children):
+    return task(ctx, slot, comp_type, fields, children=children)
 
 
 def _look(ctx, name, sprite, pos=(0, 0), active=True, order=11):
@@ -58,7 +53,7 @@ def code_breaker_nodes(ctx):
     giver = CODE_BREAKER["giver"]
     tablet = citylayout.world_element(ctx, "tablet", "LJS_MiMaBei", gart.TABLET,
                                       CODE_BREAKER["tablet"], (1, 1.3))
-    return [_task(ctx, 1, "AT_IssueTask_TXS_LJS", "破译密码", {
+    return [_task(ctx, 1, "AT_IssueTask_TXS_LJS", {
         "elementContent": ctx.ref("tablet/content"), "tC_Game1_TXS_LJS": ctx.ref("tc_1")},
         [LAYOUT.giver(ctx, 1, _v(*giver)), tablet, LAYOUT.souvenir(ctx, 1, _v(*giver))])]
 
@@ -76,7 +71,7 @@ def chest_nodes(ctx):
         _look(ctx, "scroll/rolled", gart.SCROLL),
         _look(ctx, "scroll/open", gart.SCROLL_OPEN, active=False),
         _look(ctx, "scroll/code", gart.SCROLL_CODE, active=False, order=12)])
-    return [_task(ctx, 13, "AT_IssueTask_TSC_LJS", "宝箱", {
+    return [_task(ctx, 13, "AT_IssueTask_TSC_LJS", {
         "elementContent_baoxiang": ctx.ref("chest/content"),
         "elementContent_mima": ctx.ref("scroll/content"),
         "baoxiang": [ctx.ref(f"chest/{n}") for n in ("closed", "open", "inside")],

@@ -40,7 +40,7 @@ import citylayout
 from citylayout import at, button, image, text, ui
 
 from . import courtyard_art as ca
-from ._layout import LAYOUT
+from ._layout import LAYOUT, task
 
 _v = citylayout._v
 DARK = (0.25, 0.2, 0.15, 1)
@@ -57,14 +57,8 @@ LANTERNS = {"giver": (-6.4, -6), "items": [(-1.2, -3), (-0.4, -3), (0.4, -3), (1
 WHEEL_RADIUS = 130
 
 
-def _task(ctx, slot, comp_type, name, fields, items):
-    base = {"achievementID": slot, "taskName": name, "finishTime": 180, "addTime": 180,
-            "ATelements": [ctx.ref(f"item_{slot}_{i}") for i in range(items)],
-            "finishElement": ctx.ref(f"souvenir_{slot}"),
-            "triggerEle": ctx.ref(f"giver_{slot}")}
-    base.update(fields)
-    return {"name": f"task_{slot}", "components": [{"type": comp_type, "id": ctx.id(f"task_{slot}"),
-                                                    "fields": base}]}
+def _task(ctx, slot, comp_type, fields, items):
+    return task(ctx, slot, comp_type, fields, items)
 
 
 def _item(ctx, slot, i, pos, name, type_="AT_TaskItem", extra=None, sprite=None):
@@ -98,7 +92,7 @@ def blink_nodes(ctx):
                for b, pos in enumerate(BLINK["bubbles"])]
     frame = citylayout.sprite_node(ctx, "frame_1", "frame_1", ca.FRAMES[0], (1, 1, 1, 1),
                                    BLINK["frame"], order=11, scale=(0.8, 0.8))
-    task = _task(ctx, slot, "AT_IssueTask_JZY_YCL", "八宝", {
+    task = _task(ctx, slot, "AT_IssueTask_JZY_YCL", {
         "clickBubble": ca.CHOICE_CHOSEN, "bubble": list(ca.CHOICE_BUBBLES),
         "startPerson": look, "endPersonA": ca.GIVER_WON, "endPersonB": ca.GIVER_LOST,
         "frameSpr": list(ca.FRAMES), "frame": ctx.ref("frame_1"),
@@ -115,7 +109,7 @@ def wheel_nodes(ctx):
     name, pos = WHEEL["item"]
     return [LAYOUT.giver(ctx, slot, _v(*WHEEL["giver"])), _item(ctx, slot, 0, pos, name),
             LAYOUT.souvenir(ctx, slot, _v(*WHEEL["giver"])),
-            _task(ctx, slot, "AT_IssueTask_FZZS_YCL", "转盘", {}, 1)]
+            _task(ctx, slot, "AT_IssueTask_FZZS_YCL", {}, 1)]
 
 
 def wheel_panel(ctx):
@@ -156,7 +150,7 @@ def windmill_nodes(ctx):
     items = [_item(ctx, slot, i, pos, "风车") for i, pos in enumerate(WINDMILLS["items"])]
     return ([LAYOUT.giver(ctx, slot, _v(*WINDMILLS["giver"]))] + items
             + [LAYOUT.souvenir(ctx, slot, _v(*WINDMILLS["giver"])),
-               _task(ctx, slot, "AT_IssueTask_ZZMOT_YCL", "风车", {}, len(items))])
+               _task(ctx, slot, "AT_IssueTask_ZZMOT_YCL", {}, len(items))])
 
 
 def lantern_nodes(ctx):
@@ -165,7 +159,7 @@ def lantern_nodes(ctx):
              for i, pos in enumerate(LANTERNS["items"])]
     return ([LAYOUT.giver(ctx, slot, _v(*LANTERNS["giver"]))] + items
             + [LAYOUT.souvenir(ctx, slot, _v(*LANTERNS["giver"])),
-               _task(ctx, slot, "AT_IssueTask_BDXO_YCL", "灯笼", {
+               _task(ctx, slot, "AT_IssueTask_BDXO_YCL", {
                    "denglongPos": [ctx.ref(f"item_{slot}_{i}#node") for i in range(len(items))],
                    "denglongStartSpr": list(ca.LANTERN),
                    "denglongClickSpr": list(ca.LANTERN_SELECTED)}, len(items))])
