@@ -24,11 +24,11 @@ Taps (object names; all scene roots):
 import math
 
 import citylayout
-from citylayout import at, button, image, text, ui
+from citylayout import at, image, text, ui
 
 from . import config
 from . import market_art as mart
-from ._layout import LAYOUT
+from ._layout import LAYOUT, task
 
 _v = citylayout._v
 ART = LAYOUT.art
@@ -83,23 +83,13 @@ SHOP_BOX = (1.2, 0.9)
 
 
 def _task(ctx, slot, type_, items, extra=None):
-    fields = {"achievementID": slot, "taskName": config.AT_CONFIG[slot]["atName"],
-              "finishTime": 180, "addTime": 180, "ATelements": [ctx.ref(n) for n in items],
-              "finishElement": ctx.ref(f"souvenir_{slot}"),
-              "triggerEle": ctx.ref(f"giver_{slot}")}
-    fields.update(extra or {})
-    return {"name": f"task_{slot}", "components": [{"type": type_, "id": ctx.id(f"task_{slot}"),
-                                                    "fields": fields}]}
-
-
-def _giver_and_souvenir(ctx, slot, pos):
-    return [LAYOUT.giver(ctx, slot, _v(*pos)), LAYOUT.souvenir(ctx, slot, _v(*pos))]
+    return task(ctx, slot, type_, extra, items)
 
 
 def item_list_nodes(ctx):
     items = [LAYOUT.item(ctx, 6, i, _v(*pos), name) for i, (name, pos) in enumerate(DISHES)]
     names = [f"item_6_{i}" for i in range(len(DISHES))]
-    return (_giver_and_souvenir(ctx, 6, LIST_GIVER) + items +
+    return (LAYOUT.giver_and_souvenir(ctx, 6, LIST_GIVER) + items +
             [_task(ctx, 6, "AT_IssueTask_BJMRL_BJ", names)])
 
 
@@ -111,7 +101,7 @@ def scissors_nodes(ctx):
                                          config.item_fields(KNOCK_OFF_NAME, line),
                                          ART.item(KNOCK_OFF_NAME), (0.6, 0.6), scale=0.9,
                                          box=(0.4, 0.4)))
-    return (_giver_and_souvenir(ctx, 8, SCISSORS_GIVER) + items + decoys +
+    return (LAYOUT.giver_and_souvenir(ctx, 8, SCISSORS_GIVER) + items + decoys +
             [_task(ctx, 8, "AT_IssueTask_WMZJD_BJ", [f"item_8_{i}" for i in range(len(SCISSORS))],
                    {"fadeScissor": [ctx.ref(f"decoy_8_{k}") for k in range(len(KNOCK_OFFS))]})])
 
@@ -121,7 +111,7 @@ def drawing_nodes(ctx):
                                      (1.2, 1.3))
     # Hidden until the painter gives the task.
     easel["children"][0]["children"][0]["active"] = False
-    return (_giver_and_souvenir(ctx, 3, PAINTER) + [easel] +
+    return (LAYOUT.giver_and_souvenir(ctx, 3, PAINTER) + [easel] +
             [_task(ctx, 3, "AT_IssueTask_BJZT_BJ", [], {
                 "elementContent": ctx.ref("bjzt_easel/content"),
                 "tC_Game3_BJZT_BJ": ctx.ref("tc_5")})])
@@ -149,11 +139,9 @@ def drawing_panel(ctx):
                   node_id=ctx.id(f"{key}/node{n}"))
         node["scale"] = [NODE_SCALE, NODE_SCALE, 1]
         nodes.append(node)
-    kids = [ui("title", [text("一笔画", 36, (0.25, 0.2, 0.15, 1))], rect=at(0, 320, 400, 50))]
+    kids = [citylayout.title("一笔画", 320, 36, width=400, height=50)]
     kids += lines + nodes
-    kids.append(button("btn_Skip", at(0, -300, 220, 70), [0.93, 0.55, 0.2, 1], ctx.ref(key),
-                       "OnClickSkipButton", "看广告跳过", node_id=ctx.id(key + "/skip"),
-                       active=False))
+    kids.append(citylayout.skip_button(ctx, key, x=0, y=-300, size=(220, 70)))
     fields = {"gameID": 5, "aT_IssueTask_BJZT_BJ": ctx.ref("task_3"),
               "mianhua": [ctx.ref(f"{key}/node{n}") for n in range(len(NODES))],
               "bJZT_Sup_BJs": [ctx.ref(f"{key}/sup{n}") for n in range(len(NODES))],
@@ -171,7 +159,7 @@ def chain_nodes(ctx):
         fields = dict(config.item_fields(name, line), isShowTipsEffect=False)
         persons.append(citylayout.element(ctx, f"item_7_{i}", "AT_TaskItem_LBJBX_BJ", _v(*pos),
                                           fields, mart.PERSONS[name], size))
-    return (_giver_and_souvenir(ctx, 7, CHAIN_GIVER) + persons +
+    return (LAYOUT.giver_and_souvenir(ctx, 7, CHAIN_GIVER) + persons +
             [_task(ctx, 7, "AT_IssueTask_LBJBX_BJ",
                    [f"item_7_{i}" for i in range(len(CHAIN_PERSONS))])])
 

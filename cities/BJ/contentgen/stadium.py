@@ -29,9 +29,9 @@ from citylayout import at, button, image, text, ui
 
 from . import stadium_art as sa
 from ._layout import LAYOUT
+from ._layout import task as _task
 
 DARK = (0.2, 0.2, 0.3, 1)
-SKIP_COLOUR = [0.93, 0.55, 0.2, 1]
 
 POOL_POS = (7.5, 4)
 TICKET_POS = (-3.75, 0.5)
@@ -40,8 +40,7 @@ SOUVENIR_12 = (-15, 7.5)
 
 
 def _skip(ctx, key):
-    return button("btn_Skip", at(170, -310, 220, 64), SKIP_COLOUR, ctx.ref(key),
-                  "OnClickSkipButton", "看广告跳过", node_id=ctx.id(key + "/skip"), active=False)
+    return citylayout.skip_button(ctx, key, x=170, y=-310, size=(220, 64))
 
 
 def _title(label):
@@ -61,15 +60,6 @@ def _refs(ctx, key, names):
     return [ctx.ref(f"{key}/{n}") for n in names]
 
 
-def _task(ctx, slot, type_, name, fields):
-    f = {"achievementID": slot, "taskName": name, "finishTime": 180, "addTime": 180,
-         "ATelements": [], "finishElement": ctx.ref(f"souvenir_{slot}"),
-         "triggerEle": ctx.ref(f"giver_{slot}")}
-    f.update(fields)
-    return {"name": f"task_{slot}", "components": [{"type": type_, "id": ctx.id(f"task_{slot}"),
-                                                    "fields": f}]}
-
-
 # ---- diving (slot 9) -------------------------------------------------------------------
 
 TST = "tst"
@@ -82,7 +72,7 @@ BUBBLE_AT = [(40, 100), (40, 0)]  # where each bubble rests closed; it opens 100
 def diving_nodes(ctx):
     pool = citylayout.world_element(ctx, "lybb", "BJ_TiaoShuiGuan", sa.POOL, POOL_POS, (2, 1.4),
                                     {"type": "IElmement", "id": ctx.id("lybb")})
-    task = _task(ctx, 9, "AT_IssueTask_LYBB_BJ", "跳水", {
+    task = _task(ctx, 9, "AT_IssueTask_LYBB_BJ", {
         "elementContent_lybb": ctx.ref("lybb/content"), "tC_Game0_TST_BJ": ctx.ref(TST)})
     return [pool, LAYOUT.world_souvenir(ctx, 9, SOUVENIR_9, top=True), task]
 
@@ -156,7 +146,7 @@ BUBBLE_Y = -210  # closed; it rises 30 as it opens
 def race_nodes(ctx):
     machine = citylayout.world_element(ctx, "qupiaoji", "BJ_QuPiaoJi", sa.TICKET, TICKET_POS,
                                        (1, 1.4), {"type": "IElmement", "id": ctx.id("qupiaoji")})
-    task = _task(ctx, 12, "AT_IssueTask_ZLYYY_BJ", "赛跑", {"tC_Game1_NC_BJ": ctx.ref(NC)})
+    task = _task(ctx, 12, "AT_IssueTask_ZLYYY_BJ", {"tC_Game1_NC_BJ": ctx.ref(NC)})
     return [machine, LAYOUT.world_souvenir(ctx, 12, SOUVENIR_12, top=True), task]
 
 

@@ -24,8 +24,8 @@ cages on their places, the big fire, the lit lanterns.
 """
 import citylayout
 
-from . import art, config, streets_art
-from ._layout import LAYOUT
+from . import art, streets_art
+from ._layout import LAYOUT, task
 
 _v = citylayout._v
 
@@ -50,17 +50,11 @@ PINWHEEL_COPIES = [(-1.9, -1.25), (-9.4, 2.2)]
 
 
 def _task(ctx, slot, type_, count, extra):
-    fields = {"achievementID": slot, "taskName": config.AT_CONFIG[slot]["atName"],
-              "finishTime": 180, "addTime": 180,
-              "ATelements": [ctx.ref(f"item_{slot}_{i}") for i in range(count)],
-              "finishElement": ctx.ref(f"souvenir_{slot}"), "triggerEle": ctx.ref(f"giver_{slot}")}
-    fields.update(extra)
-    return {"name": f"task_{slot}",
-            "components": [{"type": type_, "id": ctx.id(f"task_{slot}"), "fields": fields}]}
+    return task(ctx, slot, type_, extra, count)
 
 
 def _giver_items(ctx, slot, giver, name, places):
-    return ([LAYOUT.giver(ctx, slot, _v(*giver)), LAYOUT.souvenir(ctx, slot, _v(*giver))]
+    return (LAYOUT.giver_and_souvenir(ctx, slot, giver)
             + [LAYOUT.item(ctx, slot, i, _v(*p), name) for i, p in enumerate(places)])
 
 

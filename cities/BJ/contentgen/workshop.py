@@ -23,14 +23,13 @@ Taps (object names; tap guide):
   Every panel's main/btn_Skip skips by ad.
 """
 import citylayout
-from citylayout import at, button, image, text, ui
+from citylayout import at, image, text, ui
 
 from . import workshop_art as wa
-from ._layout import LAYOUT
+from ._layout import LAYOUT, task
 
 _v = citylayout._v
 DARK = (0.2, 0.2, 0.3, 1)
-SKIP_COLOUR = [0.93, 0.55, 0.2, 1]
 
 SHOP_SLOT, WINDOWS_SLOT = 1, 4
 GIVER_1, SHOP_POS = (-12.85, -6), (-11.25, -3)
@@ -45,21 +44,15 @@ SIDE = 6
 
 
 def _skip(ctx, key, y=-300):
-    return button("btn_Skip", at(0, y, 220, 70), SKIP_COLOUR, ctx.ref(key), "OnClickSkipButton",
-                  "看广告跳过", node_id=ctx.id(key + "/skip"), active=False)
+    return citylayout.skip_button(ctx, key, x=0, y=y, size=(220, 70))
 
 
 def _title(label):
-    return ui("title", [text(label, 34, DARK)], rect=at(0, 310, 560, 60))
+    return citylayout.title(label, size=34, color=DARK, width=560)
 
 
-def _task(ctx, slot, type_, name, fields, children):
-    f = {"achievementID": slot, "taskName": name, "finishTime": 180, "addTime": 180,
-         "ATelements": [], "finishElement": ctx.ref(f"souvenir_{slot}"),
-         "triggerEle": ctx.ref(f"giver_{slot}")}
-    f.update(fields)
-    return {"name": f"task_{slot}", "components": [{"type": type_, "id": ctx.id(f"task_{slot}"),
-                                                    "fields": f}], "children": children}
+def _task(ctx, slot, type_, fields, children):
+    return task(ctx, slot, type_, fields, children=children)
 
 
 # ---- the cloisonne shop (slot 1) ---------------------------------------------------
@@ -67,7 +60,7 @@ def _task(ctx, slot, type_, name, fields, children):
 def shop_nodes(ctx):
     shop = citylayout.world_element(ctx, "jtl_shop", "BJ_JTL_DianPu", wa.SHOP, SHOP_POS, (1.6, 1.4))
     shop["children"][0]["children"][0]["active"] = False  # shown when the task is given
-    return [_task(ctx, SHOP_SLOT, "AT_IssueTask_JTL_BJ", "景泰蓝", {
+    return [_task(ctx, SHOP_SLOT, "AT_IssueTask_JTL_BJ", {
         "elementContent_JTL": ctx.ref("jtl_shop/content"),
         "tC_Game2_JTLHZ_BJ": ctx.ref("tc_2"), "tC_Game2_JTLPT_BJ": ctx.ref("tc_3"),
         "tC_Game2_JTLDL_BJ": ctx.ref("tc_4")},
@@ -135,7 +128,7 @@ def enamel_panel(ctx):
 def windows_nodes(ctx):
     building = citylayout.world_element(ctx, "syrtg_building", "BJ_SYRTG_Lou", wa.BUILDING,
                                         BUILDING_POS, (1.6, 1.6))
-    return [_task(ctx, WINDOWS_SLOT, "AT_IssueTask_SYRTG_BJ", "窗灯", {
+    return [_task(ctx, WINDOWS_SLOT, "AT_IssueTask_SYRTG_BJ", {
         "elementContent_SYRTG": ctx.ref("syrtg_building/content"),
         "tC_Game4_SYRTG_BJ": ctx.ref("tc_6")},
         [LAYOUT.giver(ctx, WINDOWS_SLOT, _v(*GIVER_4)), building,

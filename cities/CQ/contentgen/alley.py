@@ -27,7 +27,6 @@ from ._layout import LAYOUT, task
 
 _v = citylayout._v
 DARK = (0.2, 0.15, 0.1, 1)
-SKIP_COLOUR = (0.93, 0.55, 0.2, 1)
 
 FIGURE_GIVER, COMPANION = (-6.7, -6), (-6.7, -4.2)
 FIGURE_PLACES = [(-15, 0.5), (-11, 4.0), (-7.0, 6.5), (-3.5, 2.5), (6.5, 3.5), (12.0, 6.0)]
@@ -92,10 +91,8 @@ def chase_panel(ctx):
     receder = P.image(ctx, key + "/receder", "receder", aa.RECEDER, at(180, 40, 60, 100))
     run = P.button(ctx, key + "/run", "btn_Run", at(0, -260, 200, 90), aa.RUN_BUTTON,
                    target=ctx.ref(key), method="ClickRun")
-    skip = citylayout.button("btn_Skip", at(230, -300, 180, 60), list(SKIP_COLOUR), ctx.ref(key),
-                             "OnClickSkipChase", "看广告跳过", node_id=ctx.id(key + "/skip"),
-                             active=False)
-    title = ui("title", [citylayout.text("快跑！别被怪物追上！", 30, DARK)], rect=at(0, 310, 600, 50))
+    skip = citylayout.skip_button(ctx, key, "OnClickSkipChase", x=230, y=-300, size=(180, 60))
+    title = citylayout.title("快跑！别被怪物追上！", color=DARK, width=600, height=50)
     panel = LAYOUT.panel_shell(ctx, key, "Game4_LSWO_CQ", {
         "gameID": 4, "aT_IssueTask_LSWO_CQ": ctx.ref("task_4"), "skipButton": ctx.ref(key + "/skip"),
         "dimian": [ctx.ref(f"{key}/floor_{i}#node") for i in range(4)],

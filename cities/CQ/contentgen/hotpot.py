@@ -26,7 +26,6 @@ from ._layout import LAYOUT, task
 _v = citylayout._v
 KEY = "tc_1"
 DARK = (0.3, 0.15, 0.1, 1)
-SKIP_COLOUR = (0.93, 0.55, 0.2, 1)
 HIDDEN = (1, 1, 1, 0.01)
 
 COOK = (-15.5, -6)
@@ -122,9 +121,7 @@ def _pot(ctx, k):
 def panel_nodes(ctx):
     hotpot = P.image(ctx, KEY + "/hotpot", "hotpot", ha.HOTPOT, at(0, -50, 540, 540))
     pots = ui("pots", None, [_pot(ctx, k) for k in range(POTS)])
-    skip = citylayout.button("btn_Skip", at(0, -318, 220, 60), list(SKIP_COLOUR), ctx.ref(KEY),
-                             "OnClickSkipButton", "看广告跳过", node_id=ctx.id(KEY + "/skip"),
-                             active=False)
+    skip = citylayout.skip_button(ctx, KEY, x=0, y=-318, size=(220, 60))
     return [LAYOUT.panel_shell(ctx, KEY, "Game1_JGGG_Manager_CQ", {
         "gameID": 1, "aT_IssueTask_JGGG_CQ": ctx.ref("task_0"),
         "game1_JGGG_Tips_CQ": ctx.ref(KEY + "/tips"),

@@ -26,7 +26,6 @@ from ._layout import LAYOUT, task
 
 _v = citylayout._v
 DARK = (0.2, 0.15, 0.1, 1)
-SKIP_COLOUR = (0.93, 0.55, 0.2, 1)
 HIDDEN = (1, 1, 1, 0.01)
 
 CODE_GIVER, SWITCH_AT, BOX_AT, LAMP_AT = (-8.9, -6), (-9.7, -3.6), (-8.1, -3.6), (-8.9, -2.2)
@@ -75,10 +74,8 @@ def code_panel(ctx):
                      target=ctx.ref(key), method="ClickButton_0"),
             P.button(ctx, f"{key}/key_1", "btn_Long", at(120, -80, 160, 90), sa.LONG_KEY,
                      target=ctx.ref(key), method="ClickButton_1")]
-    title = ui("title", [citylayout.text("按灯的闪法输入密码", 30, DARK)], rect=at(0, 310, 600, 50))
-    skip = citylayout.button("btn_Skip", at(0, -318, 220, 60), list(SKIP_COLOUR), ctx.ref(key),
-                             "OnClickSkipButton", "看广告跳过", node_id=ctx.id(key + "/skip"),
-                             active=False)
+    title = citylayout.title("按灯的闪法输入密码", color=DARK, width=600, height=50)
+    skip = citylayout.skip_button(ctx, key, x=0, y=-318, size=(220, 60))
     return LAYOUT.panel_shell(ctx, key, "Game5_JFBMX_CQ", {
         "gameID": 5, "aT_IssueTask_JFBMX_CQ": ctx.ref("task_3"),
         "skipButton": ctx.ref(key + "/skip"),
@@ -114,9 +111,7 @@ def dialogue_panel(ctx):
         cards.append(P.button(ctx, ck, f"card_{i}",
                               at(-240 + 160 * (i % 4), -150 - 80 * (i // 4), 150, 70), sa.CARD,
                               children=[words]))
-    skip = citylayout.button("btn_Skip", at(0, -318, 220, 60), list(SKIP_COLOUR), ctx.ref(key),
-                             "OnClickSkipButton", "看广告跳过", node_id=ctx.id(key + "/skip"),
-                             active=False)
+    skip = citylayout.skip_button(ctx, key, x=0, y=-318, size=(220, 60))
     return LAYOUT.panel_shell(ctx, key, "Game6_JCP_CQ", {
         "gameID": 6, "aT_IssueTask_JCP_CQ": ctx.ref("task_5"),
         "skipButton": ctx.ref(key + "/skip"), "closeButton": ctx.ref(key + "/close"),

@@ -27,7 +27,6 @@ from ._layout import LAYOUT, task
 
 _v = citylayout._v
 DARK = (0.2, 0.15, 0.1, 1)
-SKIP_COLOUR = (0.93, 0.55, 0.2, 1)
 
 QUEUE_GIVER, QUEUE_AT = (-13.3, -6), (-13.3, -3.4)
 COURIER = (-11.1, -6)
@@ -106,11 +105,9 @@ def queue_panel(ctx):
     people = ([_person(ctx, pid, sa.person(i), homes[pid]) for i, pid in enumerate(QUEUE_IDS)]
               + [_person(ctx, pid, sa.arrival(a), homes[pid]) for a, pid in enumerate(ARRIVAL_IDS)])
     stall = P.image(ctx, key + "/stall", "stall", sa.STALL, at(0, -140, 600, 160))
-    title = ui("title", [citylayout.text("谁插队了？点出插队的人！", 30, DARK)], rect=at(0, 300, 600, 50))
+    title = citylayout.title("谁插队了？点出插队的人！", y=300, color=DARK, width=600, height=50)
     queue = ui("queue", None, points + starts + people)
-    skip = citylayout.button("btn_Skip", at(0, -318, 220, 60), list(SKIP_COLOUR), ctx.ref(key),
-                             "OnClickSkipButton", "看广告跳过", node_id=ctx.id(key + "/skip"),
-                             active=False)
+    skip = citylayout.skip_button(ctx, key, x=0, y=-318, size=(220, 60))
     everyone = QUEUE_IDS + ARRIVAL_IDS
     return LAYOUT.panel_shell(ctx, key, "Game2_SSQQ_CQ", {
         "gameID": 2,
@@ -142,10 +139,8 @@ def keypad_panel(ctx):
                          target=ctx.ref(key), method="Call"))
     keys.append(P.button(ctx, key + "/key_del", "key_del", at(-100, -190, 90, 80), sa.DELETE,
                          target=ctx.ref(key), method="Delete"))
-    title = ui("title", [citylayout.text("给顾客打个电话", 30, DARK)], rect=at(0, 310, 600, 50))
-    skip = citylayout.button("btn_Skip", at(0, -318, 220, 60), list(SKIP_COLOUR), ctx.ref(key),
-                             "OnClickSkipButton", "看广告跳过", node_id=ctx.id(key + "/skip"),
-                             active=False)
+    title = citylayout.title("给顾客打个电话", color=DARK, width=600, height=50)
+    skip = citylayout.skip_button(ctx, key, x=0, y=-318, size=(220, 60))
     images = [ctx.ref(f"{key}/key_{d}/img") for d in range(10)] + [
         ctx.ref(key + "/key_call/img"), ctx.ref(key + "/key_del/img")]
     return LAYOUT.panel_shell(ctx, key, "Game3_LPZLH_CQ", {

@@ -33,20 +33,18 @@ import citylayout
 from citylayout import at, button, image, text, ui
 
 from . import games_art as ga
-from ._layout import LAYOUT
+from ._layout import LAYOUT, task
 
 _v = citylayout._v
 DARK = (0.25, 0.2, 0.15, 1)
-SKIP_COLOUR = [0.93, 0.55, 0.2, 1]
 
 
 def _skip(ctx, key, y=-300):
-    return button("btn_Skip", at(0, y, 220, 70), SKIP_COLOUR, ctx.ref(key), "OnClickSkipButton",
-                  "看广告跳过", node_id=ctx.id(key + "/skip"), active=False)
+    return citylayout.skip_button(ctx, key, x=0, y=y, size=(220, 70))
 
 
 def _title(label):
-    return ui("title", [text(label, 34, DARK)], rect=at(0, 310, 560, 60))
+    return citylayout.title(label, size=34, color=DARK, width=560)
 
 
 def _sprite(ctx, name, node_name, sprite, pos, order=11, active=True, scale=None):
@@ -83,17 +81,13 @@ SUTRA = "观自在菩萨行深般"  # one text per step of the order
 WINDOWS = [(-150, 120), (0, 120), (150, 120), (-150, -60), (0, -60), (150, -60)]
 
 
-def _panel_giver_task(ctx, slot, type_, name, panel_field, panel_key):
+def _panel_giver_task(ctx, slot, type_, panel_field, panel_key):
     """The task of a giver who stands in its panel: no items of its own."""
-    return {"name": f"task_{slot}", "components": [{"type": type_, "id": ctx.id(f"task_{slot}"),
-                                                    "fields": {
-        "achievementID": slot, "taskName": name, "finishTime": 180, "addTime": 180,
-        "ATelements": [], "finishElement": ctx.ref(f"souvenir_{slot}"),
-        "triggerEle": ctx.ref(f"giver_{slot}"), panel_field: ctx.ref(panel_key)}}]}
+    return task(ctx, slot, type_, {panel_field: ctx.ref(panel_key)})
 
 
 def windows_nodes(ctx):
-    task = _panel_giver_task(ctx, 6, "AT_IssueTask_XJJZ_EMS", "心经窗", "xinjinComp", "tc_0")
+    task = _panel_giver_task(ctx, 6, "AT_IssueTask_XJJZ_EMS", "xinjinComp", "tc_0")
     return [LAYOUT.world_souvenir(ctx, 6, (HALL_POS[0], HALL_POS[1] + 1.8), top=True), task]
 
 
@@ -123,7 +117,7 @@ PILLAR_XS = [-180, -60, 60, 180]
 
 
 def pillars_nodes(ctx):
-    task = _panel_giver_task(ctx, 2, "AT_IssueTask_PAF_EMS", "平安符", "pinganfuComps", "tc_2")
+    task = _panel_giver_task(ctx, 2, "AT_IssueTask_PAF_EMS", "pinganfuComps", "tc_2")
     return [LAYOUT.world_souvenir(ctx, 2, (PILLARS_POS[0], PILLARS_POS[1] + 2), top=True), task]
 
 
@@ -167,12 +161,9 @@ def beads_nodes(ctx):
     frame = _sprite(ctx, "casket_frame", "frame", ga.CASKET, (0, 0), order=9)
     casket = {"name": "EMS_AnGe", "id": ctx.id("casket#node"), "position": _v(*CASKET_POS),
               "children": [frame, sou, lid, switch]}
-    return [{"name": "task_0", "components": [{"type": "AT_IssueTask_FJQB_EMS",
-                                               "id": ctx.id("task_0"), "fields": {
-        "achievementID": 0, "taskName": "佛家七宝", "finishTime": 180, "addTime": 180,
-        "ATelements": [], "finishElement": ctx.ref("souvenir_0"),
+    return [task(ctx, 0, "AT_IssueTask_FJQB_EMS", {
         "elementContent": ctx.ref("fokan/content"), "lattice": ctx.ref("lattice"),
-        "latticeSwitch": ctx.ref("ange_switch/content")}}], "children": [shrine, casket]}]
+        "latticeSwitch": ctx.ref("ange_switch/content")}, giver=False, children=[shrine, casket])]
 
 
 def beads_panel(ctx):
@@ -208,12 +199,8 @@ def elephants_nodes(ctx):
         statues.append(citylayout.element(ctx, f"item_14_{i}", "AT_TaskItem", _v(x, STATUE_Y),
                                           LAYOUT.item_fields("小象"), sprite, (0.9, 0.9)))
     sou = LAYOUT.souvenir(ctx, 14, _v(*GIVER_14))
-    return [{"name": "task_14", "components": [{"type": "AT_IssueTask_ZQY_EMS",
-                                                "id": ctx.id("task_14"), "fields": {
-        "achievementID": 14, "taskName": "坐骑", "finishTime": 180, "addTime": 180,
-        "ATelements": [ctx.ref(f"item_14_{i}") for i in range(len(STATUE_XS))],
-        "finishElement": ctx.ref("souvenir_14"), "triggerEle": ctx.ref("giver_14")}}],
-        "children": [giver] + statues + [sou]}]
+    return [task(ctx, 14, "AT_IssueTask_ZQY_EMS", items=len(STATUE_XS),
+                 children=[giver] + statues + [sou])]
 
 
 def _elephant(ctx, key, b, x):

@@ -22,7 +22,7 @@ Taps (object names):
 import citylayout
 
 from . import art, config, riddles_art
-from ._layout import LAYOUT
+from ._layout import LAYOUT, task
 
 _v = citylayout._v
 
@@ -50,17 +50,7 @@ def _item(ctx, slot, i, pos, name, line="", type_="AT_TaskItem"):
 
 
 def _task(ctx, slot, type_, items, extra):
-    fields = {"achievementID": slot, "taskName": config.AT_CONFIG[slot]["atName"],
-              "finishTime": 180, "addTime": 180,
-              "ATelements": [ctx.ref(f"item_{slot}_{i}") for i in range(items)],
-              "finishElement": ctx.ref(f"souvenir_{slot}"), "triggerEle": ctx.ref(f"giver_{slot}")}
-    fields.update(extra)
-    return {"name": f"task_{slot}",
-            "components": [{"type": type_, "id": ctx.id(f"task_{slot}"), "fields": fields}]}
-
-
-def _giver_and_souvenir(ctx, slot, pos):
-    return [LAYOUT.giver(ctx, slot, _v(*pos)), LAYOUT.souvenir(ctx, slot, _v(*pos))]
+    return task(ctx, slot, type_, extra, items)
 
 
 def lamps(ctx):
@@ -72,7 +62,7 @@ def lamps(ctx):
             ctx, f"lamp_light_{i}", "light", art.GLOW, LIGHT_COLOUR, order=9, active=False,
             scale=(1.4, 1.4)))
         row.append(lamp)
-    return _giver_and_souvenir(ctx, 3, LAMP_GIVER) + [
+    return LAYOUT.giver_and_souvenir(ctx, 3, LAMP_GIVER) + [
         {"name": "EMS_LianHuaDeng", "id": ctx.id("lamps#node"), "children": row},
         _task(ctx, 3, "AT_IssueTask_LHD_EMS", len(LAMPS), {"lights": ctx.ref("lamps#node")})]
 
@@ -82,7 +72,7 @@ def riddle(ctx):
     animals = [_item(ctx, 4, i, pos, name, config.DYNAMIC_TEXTS[IDLE_TEXT_FIRST + i],
                      "AT_TaskItem_EMS")
                for i, (name, pos) in enumerate(ANIMALS)]
-    return _giver_and_souvenir(ctx, 4, RIDDLE_GIVER) + animals + [
+    return LAYOUT.giver_and_souvenir(ctx, 4, RIDDLE_GIVER) + animals + [
         _task(ctx, 4, "AT_IssueTask_XMM_EMS", len(ANIMALS), {})]
 
 
@@ -100,7 +90,7 @@ def orders(ctx):
                                          (1, 1, 1, 1), order=13, scale=(1, 1)),
                   citylayout.sprite_node(ctx, "waiter_pour", "pour", riddles_art.WAITER_POUR,
                                          (1, 1, 1, 1), order=13, active=False, scale=(1, 1))]}
-    return _giver_and_souvenir(ctx, 5, ORDER_GIVER) + guests + [
+    return LAYOUT.giver_and_souvenir(ctx, 5, ORDER_GIVER) + guests + [
         {"name": "EMS_TeaCups", "children": cups}, waiter,
         _task(ctx, 5, "AT_IssueTask_CZTH_EMS", len(GUESTS), {
             "aniObj": ctx.ref("waiter#node"),

@@ -27,7 +27,7 @@ Taps (object names):
 import citylayout
 
 from . import art, config
-from ._layout import LAYOUT
+from ._layout import LAYOUT, task
 
 _v = citylayout._v
 
@@ -38,14 +38,6 @@ PLAIN = {
     12: ("经书", [(8, -3.5), (2.5, 8.5)], (11, -6)),
     13: ("相机", [(-8.5, -0.5), (5, 9)], (13.5, -6)),
 }
-
-
-def _task(ctx, slot, type_, fields):
-    base = {"achievementID": slot, "taskName": config.AT_CONFIG[slot]["atName"],
-            "finishTime": 180, "addTime": 180}
-    base.update(fields)
-    return {"name": f"task_{slot}",
-            "components": [{"type": type_, "id": ctx.id(f"task_{slot}"), "fields": base}]}
 
 
 def _sprite(ctx, name, sprite, pos, order=9, active=True, scale=None):
@@ -96,9 +88,7 @@ def shaken_items(ctx):
                                       art.item(name), (0.6, 0.6), extra_main=branch, scale=0.9,
                                       box=(0.4, 0.4)))
     out.append(LAYOUT.souvenir(ctx, 7, _v(*GIVER_7)))
-    out.append(_task(ctx, 7, "AT_IssueTask_JGJ_EMS", {
-        "ATelements": [ctx.ref(f"item_7_{i}") for i in range(len(SHAKEN))],
-        "finishElement": ctx.ref("souvenir_7"), "triggerEle": ctx.ref("giver_7")}))
+    out.append(task(ctx, 7, "AT_IssueTask_JGJ_EMS", items=len(SHAKEN)))
     return out
 
 
@@ -111,9 +101,9 @@ def buddha_light(ctx):
     light = citylayout.world_element(ctx, "light", "EMS_FoGuang", art.LIGHT, LIGHT_POS, (2, 2))
     light["active"] = False
     return [light, LAYOUT.souvenir(ctx, 8, _v(*LIGHT_POS)),
-            _task(ctx, 8, "AT_BaseTask_SFPX_EMS", {
-                "ATelements": [], "finishElement": ctx.ref("souvenir_8"),
-                "buddhaLight": ctx.ref("light#node"), "button": ctx.ref("light/content")})]
+            task(ctx, 8, "AT_BaseTask_SFPX_EMS", {
+                "buddhaLight": ctx.ref("light#node"), "button": ctx.ref("light/content")},
+                giver=False)]
 
 
 # ---- the cushions (slot 9) ----------------------------------------------------------------

@@ -37,15 +37,15 @@ The duck dish (slot 5): giver_5, then item_5_0 (rice), item_5_1 (the duck
   failure pop-up, closed after 2 s).
 """
 import citylayout
-from citylayout import at, button, image, text, ui
+from citylayout import at, image, text, ui
 
 from . import art
 from . import house_art as art_house
 from ._layout import LAYOUT
+from ._layout import task as _task
 
 _v = citylayout._v
 DARK = (0.25, 0.2, 0.15, 1)
-SKIP_COLOUR = [0.93, 0.55, 0.2, 1]
 WHITE = [1, 1, 1, 1]
 
 # ---- the house (slot 7) ---------------------------------------------------------------
@@ -75,8 +75,7 @@ def _title(label):
 
 
 def _skip(ctx, key):
-    return button("btn_Skip", at(170, -310, 220, 64), SKIP_COLOUR, ctx.ref(key),
-                  "OnClickSkipButton", "看广告跳过", node_id=ctx.id(key + "/skip"), active=False)
+    return citylayout.skip_button(ctx, key, x=170, y=-310, size=(220, 64))
 
 
 def _control(ctx, key, name, sprite, x, y, w, h, method=None, label=None, taps=True,
@@ -194,15 +193,11 @@ def floor_3(ctx):
 def house_nodes(ctx):
     house = citylayout.world_element(ctx, "fhdx_house", "FHGZ_House", art_house.HOUSE, HOUSE_AT,
                                      (1.6, 1.8))
-    task = {"name": "task_7", "components": [{"type": "AT_IssueTask_FHDX_FHGZ",
-                                              "id": ctx.id("task_7"), "fields": {
-        "achievementID": 7, "taskName": "供品", "finishTime": 180, "addTime": 180,
-        "ATelements": [ctx.ref(f"item_7_{i}") for i in range(len(OFFERINGS))],
-        "finishElement": ctx.ref("souvenir_7"), "triggerEle": ctx.ref("giver_7"),
+    task = _task(ctx, 7, "AT_IssueTask_FHDX_FHGZ", {
         "elementContent": ctx.ref("fhdx_house/content"),
         "gongpin": [ctx.ref(f"gongpin_7_{i}") for i in range(len(OFFERINGS))],
         "tC_Game1_FHDX_1_FHGZ": ctx.ref(K1), "tC_Game1_FHDX_3_FHGZ": ctx.ref(K3),
-        "tC_Game1_FHDX_4_FHGZ": ctx.ref(K4)}}]}
+        "tC_Game1_FHDX_4_FHGZ": ctx.ref(K4)}, len(OFFERINGS))
     return [house, LAYOUT.world_souvenir(ctx, 7, SOUVENIR_7, top=True), task]
 
 

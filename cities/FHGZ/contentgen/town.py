@@ -40,7 +40,6 @@ from ._layout import LAYOUT
 
 _v = citylayout._v
 DARK = (0.25, 0.2, 0.15, 1)
-SKIP_COLOUR = [0.93, 0.55, 0.2, 1]
 
 TEAHOUSE_AT, PARROT_SOUVENIR_AT = (-15, -3), (-15, -6)
 RIDDLE = {"giver": (-12.85, -6), "men": [(-13, -3), (-11.25, -3), (-9.5, -3)],
@@ -110,13 +109,11 @@ def quiz_panel(ctx):
     answers = [_answer(ctx, k + 1, -95 + 95 * (k % 3), 95 - 95 * (k // 3))
                for k in range(len(ta.GUESTS))]
     bubble = ui("paopao", None, answers, at(0, -30, 300, 300), node_id=ctx.id(key + "/paopao"))
-    kids = [ui("title", [text("鹦鹉学的是谁的话？", 34, DARK)], rect=at(0, 310, 600, 60)),
+    kids = [citylayout.title("鹦鹉学的是谁的话？", size=34, color=DARK, width=600),
             ui("guests", None, guests, rect=at(0, 0, 680, 720)),
             LAYOUT.panel_giver(ctx, 0, -240, -170),
             ui("answers", None, [bubble], rect=at(110, -150, 300, 300)),
-            citylayout.button("btn_Skip", at(-230, -320, 200, 56), SKIP_COLOUR, ctx.ref(key),
-                              "OnClickSkipButton", "看广告跳过", node_id=ctx.id(key + "/skip"),
-                              active=False)]
+            citylayout.skip_button(ctx, key, x=-230, size=(200, 56))]
     return LAYOUT.panel_shell(ctx, key, "TC_Game0_CG_FHGZ", {
         "gameID": 0, "skipButton": ctx.ref(key + "/skip"),
         "aT_IssueTask_CJZT_FHGZ": ctx.ref("task_0")}, kids, tap_elements=True)

@@ -23,7 +23,7 @@ Canvas_Panels/SceneGamePanelMananger):
     eighth shows souvenir_3 by the stand.
 """
 import citylayout
-from citylayout import at, button, image, text, ui
+from citylayout import at, image, text, ui
 
 from . import config
 from . import props_art as pa
@@ -37,8 +37,7 @@ CLEAR = [1, 1, 1, 0]
 
 
 def _skip(ctx, key, method, y=-300):
-    return button("btn_Skip", at(0, y, 220, 70), [0.93, 0.55, 0.2, 1], ctx.ref(key), method,
-                  "看广告跳过", node_id=ctx.id(key + "/skip"))
+    return citylayout.skip_button(ctx, key, method, x=0, y=y, active=True, size=(220, 70))
 
 
 # ---- the six-digit lock (slot 0) ---------------------------------------------------
@@ -67,7 +66,7 @@ def lock_panel(ctx):
                rect=at(-250 + 100 * k, 40, 80, 100))
         w["components"][1]["id"] = ctx.id(name + "/img")
         wheels.append(w)
-    kids = [ui("title", [text("密码门", 36, DARK)], rect=at(0, 300, 400, 60)),
+    kids = [citylayout.title("密码门", y=300, size=36, color=DARK, width=400),
             ui("hint", [text("点数字转到门上的密码", 24, DARK)], rect=at(0, 220, 500, 40))] + wheels
     kids.append(_skip(ctx, key, "Z_BtnClick_Skip"))
     return LAYOUT.panel_shell(ctx, key, "Game0_JQMD_GD", {
@@ -112,7 +111,7 @@ def path_panel(ctx):
     points = ui("points", None, [dot], rect=at(0, 0, 10, 10), node_id=ctx.id(key + "/points"))
     label = ui("distance", [dict(text("", 30, DARK), id=ctx.id(key + "/label"))],
                rect=at(0, 270, 400, 50))
-    kids = [ui("title", [text("连线", 36, DARK)], rect=at(0, 320, 400, 60)), label, lines, points,
+    kids = [citylayout.title("连线", y=320, size=36, color=DARK, width=400), label, lines, points,
             _skip(ctx, key, "Z_BtnCLick_SkipGame", -370)]
     return LAYOUT.panel_shell(ctx, key, "Game1_DWQJD_GD", {
         "gameID": 1, "xPos": X_POS, "yPos": Y_POS, "point": ctx.ref(key + "/point"),
@@ -190,7 +189,7 @@ def ball_panel(ctx):
                                  "fields": {"btn_Ball": ctx.ref(name + "/btn")}}],
                   rect=at(-120 + 240 * b, -120, 120, 120))
         balls.append(ball)
-    kids = [ui("title", [text("八个球", 36, DARK)], rect=at(0, 300, 400, 60)),
+    kids = [citylayout.title("八个球", y=300, size=36, color=DARK, width=400),
             ui("places", None, places, rect=at(0, 0, 10, 10))] + balls
     return LAYOUT.panel_shell(ctx, key, "Game2_WYJMX_GD", {
         "gameID": 2, "task": ctx.ref("task_3"),

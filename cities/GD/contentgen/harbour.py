@@ -122,7 +122,7 @@ def yacht_panel(ctx):
                rect=at(-250 + 100 * c, 130, 80, 80))
         f["components"][1]["id"] = ctx.id(name + "/img")
         flowers.append(f)
-    kids = [ui("title", [text("花的密码", 36, DARK)], rect=at(0, 300, 400, 60)),
+    kids = [citylayout.title("花的密码", y=300, size=36, color=DARK, width=400),
             ui("flowers", None, flowers, rect=at(0, 0, 10, 10)),
             ui("nums", None, nums, rect=at(0, 0, 10, 10))]
     return LAYOUT.panel_shell(ctx, key, "Game5_XYL_GD", {

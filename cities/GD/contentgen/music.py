@@ -59,7 +59,7 @@ def _room_button(ctx, name, label, y, comp):
 
 def room_panel(ctx):
     key = "tc_3"
-    kids = [ui("title", [text("音乐室", 36, DARK)], rect=at(0, 300, 400, 60)),
+    kids = [citylayout.title("音乐室", y=300, size=36, color=DARK, width=400),
             _room_button(ctx, "btn_Dials", "调转盘", 80, key + "/dials"),
             _room_button(ctx, "btn_Cups", "敲杯子", -80, key + "/cups")]
     return LAYOUT.panel_shell(ctx, key, "Game3_YYJB_GD", {"gameID": 3}, kids)
@@ -75,7 +75,7 @@ def _window(ctx, key, comp, fields, children, title):
     mask = ui("zhezhao", [image([0, 0, 0, 0.5], True), {"type": "JudgeIsTCOpen"},
                           {"type": "LockTcArea"}], active=False, node_id=ctx.id(key + "/zhezhao"))
     body = ui("main", [image([0.99, 0.96, 0.9, 1], True, pa.WINDOW)],
-              [ui("title", [text(title, 36, DARK)], rect=at(0, 320, 480, 60))] + children + [close],
+              [citylayout.title(title, y=320, size=36, color=DARK, width=480)] + children + [close],
               at(0, 80, 680, 760), active=False, node_id=ctx.id(key + "/main"))
     control = {"type": "TC_ChatControl", "id": ctx.id(key + "/control"), "fields": {
         "ele": [ctx.ref("gd_eleDoor/content"), ctx.ref("gd_menDoor/content")]}}

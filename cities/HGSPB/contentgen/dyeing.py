@@ -24,11 +24,10 @@ import citylayout
 from citylayout import at, button, image, text, ui
 
 from . import dyeing_art as art_dyeing
-from ._layout import LAYOUT
+from ._layout import LAYOUT, task
 
 _v = citylayout._v
 DARK = (0.25, 0.2, 0.15, 1)
-SKIP_COLOUR = [0.93, 0.55, 0.2, 1]
 WHITE = [1, 1, 1, 1]
 
 FIRE_SLOT, WAX_SLOT = 3, 5
@@ -46,13 +45,8 @@ TARGET_XS, TARGET_Y = [40, 150, 260], -110
 PILE = (-214, -39)
 
 
-def _task(ctx, slot, type_, name, fields, children):
-    f = {"achievementID": slot, "taskName": name, "finishTime": 180, "addTime": 180,
-         "ATelements": [], "finishElement": ctx.ref(f"souvenir_{slot}"),
-         "triggerEle": ctx.ref(f"giver_{slot}")}
-    f.update(fields)
-    return {"name": f"task_{slot}", "components": [{"type": type_, "id": ctx.id(f"task_{slot}"),
-                                                     "fields": f}], "children": children}
+def _task(ctx, slot, type_, fields, children):
+    return task(ctx, slot, type_, fields, children=children)
 
 
 def _opener(ctx, name, sprite, pos, size):
@@ -61,12 +55,11 @@ def _opener(ctx, name, sprite, pos, size):
 
 
 def _skip(ctx, key, x=0, y=-310):
-    return button("btn_Skip", at(x, y, 220, 70), SKIP_COLOUR, ctx.ref(key), "OnClickSkipButton",
-                  "看广告跳过", node_id=ctx.id(key + "/skip"), active=False)
+    return citylayout.skip_button(ctx, key, x=x, y=y, size=(220, 70))
 
 
 def _title(label, y=310):
-    return ui("title", [text(label, 34, DARK)], rect=at(0, y, 560, 60))
+    return citylayout.title(label, y=y, size=34, color=DARK, width=560)
 
 
 # ---- the fire-dyeing game (slot 3) ---------------------------------------------------
@@ -75,7 +68,7 @@ def fire_nodes(ctx):
     pit = _opener(ctx, "yh_firepit", art_dyeing.FIRE_PIT, FIRE["pit"], (1.2, 1))
     sou = LAYOUT.world_souvenir(ctx, FIRE_SLOT, FIRE["souvenir"], top=True)
     # The dyer stands at the panel's left edge: his request opens to the right.
-    return [_task(ctx, FIRE_SLOT, "AT_IssueTask_YH_HGSPB", "印花", {
+    return [_task(ctx, FIRE_SLOT, "AT_IssueTask_YH_HGSPB", {
         "entry_button": ctx.ref("yh_firepit/content"), "tc_comp": ctx.ref("tc_1"),
         "chatOffset": 2}, [pit, sou])]
 
@@ -115,7 +108,7 @@ def fire_panel(ctx):
 
 def wax_nodes(ctx):
     house = _opener(ctx, "aslr_house", art_dyeing.DYE_HOUSE, WAX["house"], (1.6, 1.4))
-    return [_task(ctx, WAX_SLOT, "AT_IssueTask_ASLR_HGSPB", "蜡染", {
+    return [_task(ctx, WAX_SLOT, "AT_IssueTask_ASLR_HGSPB", {
         "ATelements": [ctx.ref(f"item_{WAX_SLOT}_0")],
         "entry_button": ctx.ref("aslr_house/content"), "tc_comp": ctx.ref("tc_2")},
         [LAYOUT.giver(ctx, WAX_SLOT, _v(*WAX["giver"])), house,

@@ -24,11 +24,11 @@ Tap guide (object names; scene roots unless said):
     giver_10 again for the reward bubble and souvenir_10 in it.
 """
 import citylayout
-from citylayout import at, button, image, text, ui
+from citylayout import at, image, text, ui
 
 from . import config
 from . import falls_art as art_falls
-from ._layout import LAYOUT
+from ._layout import LAYOUT, task
 
 _v = citylayout._v
 ART = LAYOUT.art
@@ -65,12 +65,7 @@ FISHERMAN_LINE = "瀑布下的鱼可多了。"
 
 
 def _task(ctx, slot, type_, fields):
-    base = {"achievementID": slot, "taskName": config.AT_CONFIG[slot]["atName"],
-            "finishTime": 180, "addTime": 180, "ATelements": [],
-            "finishElement": ctx.ref(f"souvenir_{slot}")}
-    base.update(fields)
-    return {"name": f"task_{slot}", "components": [{"type": type_, "id": ctx.id(f"task_{slot}"),
-                                                    "fields": base}]}
+    return task(ctx, slot, type_, fields, giver=False)
 
 
 def _look(ctx, name, sprite, active=True):
@@ -149,8 +144,7 @@ def nodes(ctx):
 # ---- panels ---------------------------------------------------------------------------
 
 def _skip(ctx, key, y):
-    return button("btn_Skip", at(0, y, 220, 70), [0.93, 0.55, 0.2, 1], ctx.ref(key),
-                  "OnClickSkipButton", "看广告跳过", node_id=ctx.id(key + "/skip"), active=False)
+    return citylayout.skip_button(ctx, key, x=0, y=y, size=(220, 70))
 
 
 def merge_panel(ctx):
@@ -164,7 +158,7 @@ def merge_panel(ctx):
         piece["scale"] = [REST_SCALE, REST_SCALE, REST_SCALE]
         pieces.append(piece)
     board = ui("board", None, pieces, at(0, 0, 680, 520), node_id=ctx.id(key + "/board"))
-    kids = [ui("title", [text("调香水", 36, DARK)], rect=at(0, 310, 400, 60)),
+    kids = [citylayout.title("调香水", size=36, color=DARK, width=400),
             ui("hint", [text("选一个香料，再点旁边相同的香料合成", 24, (0.45, 0.3, 0.2, 1))],
                rect=at(0, 265, 600, 40)),
             board, _skip(ctx, key, -270)]
@@ -178,7 +172,7 @@ def lock_panel(ctx):
     dials = [ui(f"dial_{k}", [image([1, 1, 1, 1], True, art_falls.DIGITS[0]), {"type": "Button"}],
                 rect=at(x, 60, 110, 150), node_id=ctx.id(f"{key}/dial{k}"))
              for k, x in enumerate(DIAL_X)]
-    kids = [ui("title", [text("翠柜密码锁", 36, DARK)], rect=at(0, 310, 400, 60))] + dials
+    kids = [citylayout.title("翠柜密码锁", size=36, color=DARK, width=400)] + dials
     kids.append(_skip(ctx, key, -170))
     return LAYOUT.panel_shell(ctx, key, "TC_Game3_GuiCui_HGSPB", {
         "gameID": 3, "buttons": [ctx.ref(f"{key}/dial{k}") for k in range(4)],

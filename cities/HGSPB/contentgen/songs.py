@@ -23,7 +23,7 @@ import citylayout
 
 from . import config
 from . import songs_art as art_songs
-from ._layout import LAYOUT
+from ._layout import LAYOUT, task
 
 _v = citylayout._v
 
@@ -55,17 +55,7 @@ CROAK_AT = (0.35, 0.55)  # the bubble, over the frog's right shoulder
 
 
 def _task(ctx, slot, type_, items, extra=None):
-    fields = {"achievementID": slot, "taskName": config.AT_CONFIG[slot]["atName"],
-              "finishTime": 180, "addTime": 180, "ATelements": [ctx.ref(n) for n in items],
-              "finishElement": ctx.ref(f"souvenir_{slot}"),
-              "triggerEle": ctx.ref(f"giver_{slot}")}
-    fields.update(extra or {})
-    return {"name": f"task_{slot}", "components": [{"type": type_, "id": ctx.id(f"task_{slot}"),
-                                                    "fields": fields}]}
-
-
-def _giver_and_souvenir(ctx, slot, pos):
-    return [LAYOUT.giver(ctx, slot, _v(*pos)), LAYOUT.souvenir(ctx, slot, _v(*pos))]
+    return task(ctx, slot, type_, extra, items)
 
 
 def chain_nodes(ctx):
@@ -77,7 +67,7 @@ def chain_nodes(ctx):
         persons.append(citylayout.element(ctx, f"item_7_{i}", "AT_TaskItem_BJH_HGSPB", _v(*pos),
                                           fields, art_songs.PERSONS[i], PERSON_BOX))
     names = [f"item_7_{i}" for i in range(len(CHAIN_PERSONS))]
-    return (_giver_and_souvenir(ctx, 7, CHAIN_GIVER) + persons +
+    return (LAYOUT.giver_and_souvenir(ctx, 7, CHAIN_GIVER) + persons +
             [_task(ctx, 7, "AT_IssueTask_BJH_New_HGSPB", names)])
 
 
@@ -91,7 +81,7 @@ def chorus_nodes(ctx):
         frogs.append(citylayout.element(ctx, f"item_12_{i}", "AT_TaskItem", _v(*pos), fields,
                                         art_songs.FROG, FROG_BOX, extra_main=[bubble]))
     n = len(FROGS)
-    return (_giver_and_souvenir(ctx, 12, FROG_GIVER) + frogs +
+    return (LAYOUT.giver_and_souvenir(ctx, 12, FROG_GIVER) + frogs +
             [_task(ctx, 12, "AT_IssueTask_JC_HGSPB", [f"item_12_{i}" for i in range(n)], {
                 "sprites1": [art_songs.FROG] * n, "sprites2": [art_songs.FROG_CROAK] * n,
                 "chats": [ctx.ref(f"jc_croak_{i}") for i in range(n)]})])

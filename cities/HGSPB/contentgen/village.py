@@ -36,7 +36,7 @@ import citylayout
 
 from . import config
 from . import village_art as va
-from ._layout import LAYOUT
+from ._layout import LAYOUT, task
 
 _v = citylayout._v
 
@@ -117,18 +117,7 @@ ZBB_ITEMS = [(0, -1.25), (7.5, -1.25)]
 
 
 def _task(ctx, slot, type_, items, extra=None, giver=True):
-    fields = {"achievementID": slot, "taskName": config.AT_CONFIG[slot]["atName"],
-              "finishTime": 180, "addTime": 180, "ATelements": [ctx.ref(n) for n in items],
-              "finishElement": ctx.ref(f"souvenir_{slot}")}
-    if giver:
-        fields["triggerEle"] = ctx.ref(f"giver_{slot}")
-    fields.update(extra or {})
-    return {"name": f"task_{slot}", "components": [{"type": type_, "id": ctx.id(f"task_{slot}"),
-                                                    "fields": fields}]}
-
-
-def _giver_and_souvenir(ctx, slot, pos):
-    return [LAYOUT.giver(ctx, slot, _v(*pos)), LAYOUT.souvenir(ctx, slot, _v(*pos))]
+    return task(ctx, slot, type_, extra, items, giver)
 
 
 def _items(ctx, slot, name, places, type_="AT_TaskItem", first=0):
@@ -152,7 +141,7 @@ def _group(ctx, name, pos, children):
 def headscarf_nodes(ctx):
     items = _items(ctx, 0, "布依头帕", LS_ITEMS)
     items[LS_HIDDEN_ITEM]["active"] = False
-    return (_giver_and_souvenir(ctx, 0, LS_GIVER) + items +
+    return (LAYOUT.giver_and_souvenir(ctx, 0, LS_GIVER) + items +
             [_task(ctx, 0, "AT_IssueTask_LS_HGSPB", _names(0, len(LS_ITEMS)))])
 
 
@@ -176,7 +165,7 @@ def doll_nodes(ctx):
                                   LAYOUT.art.item("布娃娃"), DOLL_SIZE, box=DOLL_BOX)
         doll["scale"] = [0, 0, 0]  # away until it first pops up
         dolls.append(doll)
-    return (_giver_and_souvenir(ctx, 4, MZWW_GIVER) + dolls +
+    return (LAYOUT.giver_and_souvenir(ctx, 4, MZWW_GIVER) + dolls +
             [_task(ctx, 4, "AT_IssueTask_MZWW_HGSPB", _names(4, len(dolls)))])
 
 
@@ -189,7 +178,7 @@ def bird_nodes(ctx):
     bird = citylayout.sprite_node(ctx, "klnl_bird", "klnl_bird", va.BIRD, (1, 1, 1, 1), BIRD_AT)
     bird["components"].append({"type": "ClipPlayer", "id": ctx.id("klnl_bird/anim"),
                                "fields": {"clips": clips}})
-    return (_giver_and_souvenir(ctx, 6, KLNL_GIVER) + fruits + [tree, bird] +
+    return (LAYOUT.giver_and_souvenir(ctx, 6, KLNL_GIVER) + fruits + [tree, bird] +
             [_task(ctx, 6, "AT_IssueTask_KLNL_HGSPB", _names(6, len(KLNL_FRUITS) + 1),
                    {"anim": ctx.ref("klnl_bird/anim"),
                     "at_taskItem": ctx.ref(f"item_6_{len(KLNL_FRUITS)}")})])
@@ -216,7 +205,7 @@ def peanut_nodes(ctx):
     looks = [citylayout.sprite_node(ctx, f"ypxd_field_{i}", f"ypxd_field_{i}", key, (1, 1, 1, 1),
                                     FIELD_AT, order=9, active=False)
              for i, key in enumerate(va.FIELDS)]
-    return (_giver_and_souvenir(ctx, 11, YPXD_GIVER) + looks + peanuts + ripe +
+    return (LAYOUT.giver_and_souvenir(ctx, 11, YPXD_GIVER) + looks + peanuts + ripe +
             [_task(ctx, 11, "AT_IssueTask_YPXD_HGSPB", _names(11, len(YPXD_PEANUTS) + 1),
                    {"peanut6": [ctx.ref(f"ypxd_field_{i}") for i in range(len(va.FIELDS))],
                     "itemComp": ctx.ref(f"item_11_{len(YPXD_PEANUTS)}")})])
@@ -237,14 +226,14 @@ def sandal_nodes(ctx):
                   [_person(ctx, "p65", "ChatElement_Item_HGSPB", P65_START),
                    _person(ctx, "p66", "AT_TaskItem_HGSPB", P66_START)])
     speaker = _person(ctx, "pJI", "AT_TaskItem_HGSPB", PJI_AT)
-    return (_giver_and_souvenir(ctx, 13, JMJZ_GIVER) + sandals + [yard, speaker] +
+    return (LAYOUT.giver_and_souvenir(ctx, 13, JMJZ_GIVER) + sandals + [yard, speaker] +
             [_task(ctx, 13, "AT_IssueTask_JMJZ_HGSPB", _names(13, len(JMJZ_SANDALS)),
                    {"p65": ctx.ref("jmjz_p65"), "p66": ctx.ref("jmjz_p66"),
                     "pJI": ctx.ref("jmjz_pJI")})])
 
 
 def flag_nodes(ctx):
-    return (_giver_and_souvenir(ctx, 14, ZBB_GIVER) + _items(ctx, 14, "导游旗", ZBB_ITEMS) +
+    return (LAYOUT.giver_and_souvenir(ctx, 14, ZBB_GIVER) + _items(ctx, 14, "导游旗", ZBB_ITEMS) +
             [_task(ctx, 14, "AT_IssueTask_ZBB_HGSPB", _names(14, len(ZBB_ITEMS)))])
 
 

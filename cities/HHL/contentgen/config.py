@@ -27,12 +27,7 @@ _this = sys.modules[__name__]
 CITY_ID = 31
 
 _row, _find_task, _place_task = cityconfig.task_row, cityconfig.find_task, cityconfig.place_task
-
-
-def _scripted_task(slot, name):
-    """A giver whose task plays out its own way: nothing to count."""
-    return _row(slot, name, True, False, False, False, False)
-
+_scripted_task = cityconfig.scripted_task
 
 AT_CONFIG = [
     _scripted_task(0, "石碑"),
@@ -55,7 +50,6 @@ AT_CONFIG = [
 
 MAX_TRIGGER_COUNT = 3
 NO_LIMIT_TRIGGER_IDS = []
-AFTER_TRIGGER_CLOSE_IDS = [row["atID"] for row in AT_CONFIG if row["isHaveTrigger"]]
 BEFORE_TRIGGER_CLOSE_IDS = []
 
 # name, request, thank-you line, failure line; by slot.

@@ -87,8 +87,7 @@ def rings_panel(ctx):
     close = button("btn_CloseRings", at(280, 200, 70, 70), [0.6, 0.2, 0.1, 1],
                    ctx.ref(key + "/window"), "CloseWindow", "X", node_id=ctx.id(key + "/window/close"),
                    active=False)
-    skip = button("btn_Skip", at(0, -160, 200, 64), [0.93, 0.55, 0.2, 1], ctx.ref(key),
-                  "Z_BtnClick_Skip", "看广告跳过", node_id=ctx.id(key + "/skip"), active=False)
+    skip = citylayout.skip_button(ctx, key, "Z_BtnClick_Skip", x=0, y=-160, size=(200, 64))
     body = ui("main", [image([0.95, 0.92, 0.85, 1], True, LAYOUT.art.PANEL)],
               rings + marks + [close, skip], rect=at(0, 0, 640, 460), active=False,
               node_id=ctx.id(key + "/window/main"))

@@ -26,7 +26,7 @@ import citylayout
 from citylayout import at, button, image, text, ui
 
 from . import art, tasks_a_art as ta
-from ._layout import LAYOUT
+from ._layout import LAYOUT, task
 
 _v = citylayout._v
 DARK = (0.25, 0.2, 0.15, 1)
@@ -41,12 +41,8 @@ XDMT_POS, XDMT_SOUVENIR = (11.25, 0.5), (11.25, 1.9)
 PAIRS = [0, 3, 7, 1, 5, 2, 9, 4, 8, 6, 5, 1, 6, 0, 3, 8, 2, 7, 9, 4]
 
 
-def _task(ctx, slot, type_, name, fields=None):
-    f = {"achievementID": slot, "taskName": name, "finishTime": 180, "addTime": 180,
-         "ATelements": [], "finishElement": ctx.ref(f"souvenir_{slot}")}
-    f.update(fields or {})
-    return {"name": f"task_{slot}", "components": [{"type": type_, "id": ctx.id(f"task_{slot}"),
-                                                     "fields": f}]}
+def _task(ctx, slot, type_, fields=None):
+    return task(ctx, slot, type_, fields, giver=False)
 
 
 def _opener(ctx, name, node_name, sprite, pos, size, comp, extra_main=()):
@@ -70,7 +66,7 @@ def flower_nodes(ctx):
               for i, key in enumerate(ta.FLOWER)]
     flower = citylayout.world_element(ctx, "qcllz", "HRB_QiCaiHua", ta.FLOWER_TAP, FLOWER_POS,
                                       (1, 1), extra_main=stages)
-    task = _task(ctx, 11, "AT_Task11_QCLLZ_HRB", "七彩花", {
+    task = _task(ctx, 11, "AT_Task11_QCLLZ_HRB", {
         "huaState": [ctx.ref(f"qcllz/hua_{i}") for i in range(5)],
         "element": ctx.ref("qcllz/content")})
     return [flower, LAYOUT.souvenir(ctx, 11, _v(*FLOWER_SOUVENIR)), task]
@@ -88,7 +84,7 @@ def number_grid_nodes(ctx):
     door = citylayout.world_element(ctx, "mnd_door", "HRB_MoFangMen", ta.DOOR, DOOR_POS, (1.2, 1.6), {
         "type": "AT_Task1_OpenDoor_HRB", "id": ctx.id("mnd_door"),
         "fields": {"gameID": 0, "sprite_Open": ta.DOOR_OPEN, "element": ctx.ref("mnd_door/content")}})
-    return [door, _task(ctx, 1, "AT_Task1_MNH_HRB", "魔方")]
+    return [door, _task(ctx, 1, "AT_Task1_MNH_HRB")]
 
 
 def number_grid_panel(ctx):
@@ -115,7 +111,7 @@ def number_grid_panel(ctx):
     pillar_img["id"] = ctx.id(f"{key}/pillar")
     pillar = ui("zhuzi", [pillar_img, {"type": "Button", "fields": {"onClick": [
         {"target": ctx.ref(key), "method": "Z_BtnClick_GameStart"}]}}], rect=at(0, 40, 160, 260))
-    kids = [ui("title", [text("点柱子开始：让四条线的和等于目标", 28, DARK)], rect=at(0, 310, 560, 60)),
+    kids = [citylayout.title("点柱子开始：让四条线的和等于目标", size=28, color=DARK, width=560),
             ui("result", [image([1, 1, 1, 1], sprite=ta.RESULT)], rect=at(0, 60, 200, 200),
                node_id=ctx.id(f"{key}/result")),
             grid, pillar, targets,
@@ -138,7 +134,7 @@ def paper_cut_nodes(ctx):
     opener = _opener(ctx, "xinchun", "HRB_XinChunMen", ta.XINCHUN, XINCHUN_POS, (1.4, 1.4), {
         "type": "AT_OpenXinChunDoor_HRB", "id": ctx.id("xinchun/opener"),
         "fields": {"gameID": 1, "isOnlyOpenOnce": False}})
-    return [opener, _task(ctx, 5, "AT_Task5_FZJZ_HRB", "剪纸")]
+    return [opener, _task(ctx, 5, "AT_Task5_FZJZ_HRB")]
 
 
 def _pairs_window(ctx, key):
@@ -167,7 +163,7 @@ def paper_cut_panel(ctx):
     key = "tc_1"
     jianzhi = button("btn_JianZhi", at(0, -60, 240, 90), [0.85, 0.3, 0.25, 1], ctx.ref(key),
                      "Z_Btnclick_OpenWindow", "剪纸", comp_id=ctx.id(key + "/jianzhi"))
-    kids = [ui("title", [text("剪纸连连看：找出两张一样的剪纸", 28, DARK)], rect=at(0, 310, 560, 60)),
+    kids = [citylayout.title("剪纸连连看：找出两张一样的剪纸", size=28, color=DARK, width=560),
             jianzhi,
             LAYOUT.panel_element(ctx, "souvenir_5", "AT_CollectElement", {"sprites_guang": []},
                                  0, 150, 100, 100, art.souvenir(5))]
@@ -195,7 +191,7 @@ def picture_swap_nodes(ctx):
         "fields": {"gameID": 2, "isOnlyOpenOnce": False, "trans_Zhedang": ctx.ref("xdmt/cover")}},
         extra_main=[cover])
     return [opener, LAYOUT.souvenir(ctx, 10, _v(*XDMT_SOUVENIR)),
-            _task(ctx, 10, "AT_Task10_XDMT_HRB", "门头拼图")]
+            _task(ctx, 10, "AT_Task10_XDMT_HRB")]
 
 
 def picture_swap_panel(ctx):
@@ -213,7 +209,7 @@ def picture_swap_panel(ctx):
                                                  "btn_di": ctx.ref(f"{key}/tu{k}/btn"),
                                                  "obj_CLickEddect": ctx.ref(f"{key}/tu{k}/select")}}],
                          [select], rect=at(x, y, 140, 140)))
-    kids = [ui("title", [text("把门头的图拼完整", 30, DARK)], rect=at(0, 310, 500, 60)),
+    kids = [citylayout.title("把门头的图拼完整", color=DARK, width=500),
             ui("board", None, pieces, rect=at(0, 0, 460, 460)),
             _skip(ctx, key, "OnClickSkipButton", at(0, -290, 220, 70))]
     panel = LAYOUT.panel_shell(ctx, key, "TC_Game2_SDMT_HRB", {

@@ -26,8 +26,8 @@ Taps (object names; all scene roots):
 """
 import citylayout
 
-from . import art, config, tasks_b_art as ba
-from ._layout import LAYOUT
+from . import art, tasks_b_art as ba
+from ._layout import LAYOUT, task
 
 _v = citylayout._v
 
@@ -61,19 +61,7 @@ PIGEON_FLIGHTS = [0, 1.2, 1.5, 1.2]  # seconds of the flight to waypoint k
 
 
 def _task(ctx, slot, type_, items, extra=None, giver=True):
-    fields = {"achievementID": slot, "taskName": config.AT_CONFIG[slot]["atName"],
-              "finishTime": 180, "addTime": 180,
-              "ATelements": [ctx.ref(f"item_{slot}_{i}") for i in range(items)],
-              "finishElement": ctx.ref(f"souvenir_{slot}")}
-    if giver:
-        fields["triggerEle"] = ctx.ref(f"giver_{slot}")
-    fields.update(extra or {})
-    return {"name": f"task_{slot}",
-            "components": [{"type": type_, "id": ctx.id(f"task_{slot}"), "fields": fields}]}
-
-
-def _giver(ctx, slot, pos):
-    return [LAYOUT.giver(ctx, slot, _v(*pos)), LAYOUT.souvenir(ctx, slot, _v(*pos))]
+    return task(ctx, slot, type_, extra, items, giver)
 
 
 def _pictures(ctx, name, sprites, places, active=False, scale=(0.6, 0.6)):
@@ -86,7 +74,7 @@ def lanterns(ctx):
     items = [LAYOUT.item(ctx, 2, i, _v(*p), "冰灯") for i, p in enumerate(LANTERN_ITEMS)]
     shelf = {"name": "HRB_DengJia",
              "children": _pictures(ctx, "dengjia", ba.LANTERNS, LANTERN_SHELF)}
-    return _giver(ctx, 2, LANTERN_GIVER) + items + [shelf, _task(
+    return LAYOUT.giver_and_souvenir(ctx, 2, LANTERN_GIVER) + items + [shelf, _task(
         ctx, 2, "AT_Task2_ZKMB_HRB", len(items),
         {"obj_Weiba": [ctx.ref(f"dengjia_{k}") for k in range(len(LANTERN_SHELF))]})]
 
@@ -98,7 +86,7 @@ def club(ctx):
     people.append(LAYOUT.item(ctx, 3, 2, _v(*CLUB_PLACE), "狼牙棒"))
     back = citylayout.sprite_node(ctx, "bangzi", "HRB_BangZi", ba.CLUB_BACK, (1, 1, 1, 1),
                                   CLUB_BACK, order=12, active=False, scale=(0.5, 0.5))
-    return _giver(ctx, 3, CLUB_GIVER) + people + [back, _task(
+    return LAYOUT.giver_and_souvenir(ctx, 3, CLUB_GIVER) + people + [back, _task(
         ctx, 3, "AT_Task3_JYC_HRB", len(people), {"obj_bangzi": ctx.ref("bangzi")})]
 
 
@@ -107,13 +95,13 @@ def baker(ctx):
     customer = {"name": "HRB_GuKe", "position": _v(*CUSTOMER), "scale": [0.6, 0.6, 1],
                 "components": [{"type": "SpriteRenderer", "id": ctx.id("guke#sr"), "fields": {
                     "sprite": ba.CUSTOMER, "sortingLayerName": "Game", "sortingOrder": 9}}]}
-    return _giver(ctx, 4, BAKER_GIVER) + items + [customer, _task(
+    return LAYOUT.giver_and_souvenir(ctx, 4, BAKER_GIVER) + items + [customer, _task(
         ctx, 4, "AT_Task4_BMZCYT_HRB", len(items),
         {"render": ctx.ref("guke#sr"), "sprite_man": ba.CUSTOMER, "sprite_null": ba.NOBODY})]
 
 
 def fisher(ctx):
-    giver, souvenir = _giver(ctx, 6, FISHER_GIVER)
+    giver, souvenir = LAYOUT.giver_and_souvenir(ctx, 6, FISHER_GIVER)
     giver["components"].append({"type": "ArmaturePlayer", "id": ctx.id("fisher#anim"), "fields": {
         "startAnimation": "", "animations": {"animations": [
             {"name": n, "duration": d, "repeatCount": 1} for n, d in FISHER_ANIMS]}}})
@@ -125,7 +113,7 @@ def snowman(ctx):
     items = [LAYOUT.item(ctx, 7, i, _v(*p), name) for i, (name, p) in enumerate(SNOWMAN_ITEMS)]
     body = {"name": "HRB_XueRen",
             "children": _pictures(ctx, "xueren", ba.SNOWMAN_PARTS, SNOWMAN_PARTS)}
-    return _giver(ctx, 7, SNOWMAN_GIVER) + items + [body, _task(
+    return LAYOUT.giver_and_souvenir(ctx, 7, SNOWMAN_GIVER) + items + [body, _task(
         ctx, 7, "AT_Task7_XRM_HRB", len(items),
         {"obj_body": [ctx.ref(f"xueren_{k}") for k in range(len(SNOWMAN_PARTS))]})]
 
@@ -164,7 +152,7 @@ def pigeon(ctx):
             "time": PIGEON_FLIGHTS, "dragon": ctx.ref("gezi_fly"),
             "obj_niao": ctx.ref("gezi_niao")}}],
         "children": [perched, flying, tap]}
-    return _giver(ctx, 14, PIGEON_GIVER) + points + [bird, _task(
+    return LAYOUT.giver_and_souvenir(ctx, 14, PIGEON_GIVER) + points + [bird, _task(
         ctx, 14, "AT_Task14_XGG_HRB", 0, {"bird": ctx.ref("gezi")})]
 
 

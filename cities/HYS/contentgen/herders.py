@@ -19,7 +19,7 @@ import citylayout
 
 from . import art
 from . import herders_art as ha
-from ._layout import LAYOUT
+from ._layout import LAYOUT, task
 from .config import item_fields
 
 _v = citylayout._v
@@ -44,16 +44,10 @@ def _sprite(ctx, name, sprite, pos, active=True, order=11):
                                   active=active)
 
 
-def _task(ctx, slot, comp_type, name, giver_at, items, fields, extra):
+def _task(ctx, slot, comp_type, giver_at, items, fields, extra):
     kids = [LAYOUT.giver(ctx, slot, _v(*giver_at))] + items
     kids.append(LAYOUT.souvenir(ctx, slot, _v(*giver_at)))
-    base = {"achievementID": slot, "taskName": name, "finishTime": 180, "addTime": 180,
-            "ATelements": [ctx.ref(f"item_{slot}_{i}") for i in range(len(items))],
-            "finishElement": ctx.ref(f"souvenir_{slot}"),
-            "triggerEle": ctx.ref(f"giver_{slot}")}
-    base.update(fields)
-    return [{"name": f"task_{slot}", "components": [{"type": comp_type, "id": ctx.id(f"task_{slot}"),
-                                                     "fields": base}], "children": kids}] + extra
+    return [task(ctx, slot, comp_type, fields, len(items), children=kids)] + extra
 
 
 def horn_nodes(ctx):
@@ -64,7 +58,7 @@ def horn_nodes(ctx):
     entry = _item(ctx, 6, 4, HORN_AT, "牛角")
     horn = citylayout.world_element(ctx, "nj_6", "nj_6", ha.HORN, HORN_AT, (0.6, 0.4))
     flies = _sprite(ctx, "flies_6", ha.FLIES, (YAK_AT[0] + 0.5, YAK_AT[1] + 0.7))
-    return _task(ctx, 6, "AT_IssueTask_BJSMX_HYS", "牛角", HORN_GIVER, [yak] + finds + [entry],
+    return _task(ctx, 6, "AT_IssueTask_BJSMX_HYS", HORN_GIVER, [yak] + finds + [entry],
                  {"NJ": ctx.ref("nj_6/content"), "niuSpr": ha.YAK_HORNS,
                   "decoration": ctx.ref("flies_6")}, [horn, flies])
 
@@ -86,7 +80,7 @@ def key_nodes(ctx):
         _sprite(ctx, "prop_7_0", ha.STONE, (0, 0), active=False, order=12),
         _sprite(ctx, "prop_7_1", ha.KEY, (0, 0), active=False, order=12)]}
     key = _sprite(ctx, "yaoshi_7", ha.KEY, (CHEST_AT[0] + 0.8, CHEST_AT[1] + 0.5), active=False)
-    return _task(ctx, 7, "AT_IssueTask_HTMY_HYS", "钥匙", KEY_GIVER, [chest] + finds + [entry],
+    return _task(ctx, 7, "AT_IssueTask_HTMY_HYS", KEY_GIVER, [chest] + finds + [entry],
                  {"xrz": ctx.ref("xrz_7/content"),
                   "objs": [ctx.ref("prop_7_0"), ctx.ref("prop_7_1")],
                   "yaoshi": ctx.ref("yaoshi_7"), "skeletonAnimation": ctx.ref("xrz_7#skin")},

@@ -23,7 +23,7 @@ import citylayout
 from citylayout import at, button, image, text, ui
 
 from . import panels_art as pa
-from ._layout import LAYOUT
+from ._layout import LAYOUT, task
 
 _v = citylayout._v
 DARK = (0.25, 0.2, 0.15, 1)
@@ -39,19 +39,12 @@ WHEELS = [("wheel_month_ten", "Z_ClickMonthTen", "imaTimeMonthTen", -250, 0),
           ("wheel_day", "Z_ClickDay", "imaTimeDay", 180, 1)]
 
 
-def _task(ctx, slot, comp_type, name, giver, items, fields=None, children=()):
+def _task(ctx, slot, comp_type, giver, items, fields=None, children=()):
     """task_<slot> holding its giver, items (names and places) and souvenir."""
     kids = [LAYOUT.giver(ctx, slot, _v(*giver))]
     kids += [LAYOUT.item(ctx, slot, i, _v(*pos), item) for i, (item, pos) in enumerate(items)]
     kids.append(LAYOUT.souvenir(ctx, slot, _v(*giver)))
-    base = {"achievementID": slot, "taskName": name, "finishTime": 180, "addTime": 180,
-            "ATelements": [ctx.ref(f"item_{slot}_{i}") for i in range(len(items))],
-            "finishElement": ctx.ref(f"souvenir_{slot}"),
-            "triggerEle": ctx.ref(f"giver_{slot}")}
-    base.update(fields or {})
-    return {"name": f"task_{slot}", "components": [{"type": comp_type, "id": ctx.id(f"task_{slot}"),
-                                                    "fields": base}],
-            "children": kids + list(children)}
+    return task(ctx, slot, comp_type, fields, len(items), children=kids + list(children))
 
 
 def _sprite(ctx, name, sprite, pos, active=True, order=12, scale=None):
@@ -66,15 +59,15 @@ def lamp_nodes(ctx):
     bubble = {"name": "bubble_2", "position": _v(*LAMPS["bubble"]), "children": [
         _sprite(ctx, "paopao_2", pa.LAMP_BUBBLE, (0, 0), order=13)]}
     bubble["children"][0]["scale"] = [0, 0, 0]  # raised (scaled in) while the game runs
-    return _task(ctx, 2, "AT_IssueTask_KSTT_HYS", "灯序", LAMPS["giver"], items,
+    return _task(ctx, 2, "AT_IssueTask_KSTT_HYS", LAMPS["giver"], items,
                  {"lightIma": [ctx.ref(f"lit_2_{k}") for k in range(5)],
                   "paopao": ctx.ref("paopao_2"), "delayTime": [2, 1, 2, 1, 3]},
                  lights + [bubble])
 
 
 def nodes(ctx):
-    return [_task(ctx, 0, "AT_IssueTask_CJBBT_HYS", "日期", DATE["giver"], [DATE["item"]]),
-            _task(ctx, 1, "AT_IssueTask_TSGHM_HYS", "方向", DIRECTION["giver"],
+    return [_task(ctx, 0, "AT_IssueTask_CJBBT_HYS", DATE["giver"], [DATE["item"]]),
+            _task(ctx, 1, "AT_IssueTask_TSGHM_HYS", DIRECTION["giver"],
                   [DIRECTION["item"]]),
             lamp_nodes(ctx)]
 
@@ -91,7 +84,7 @@ def date_panel(ctx):
     key = "tc_0"
     fields = {"gameID": 0, "timeSpr": list(pa.DIGITS), "aT_IssueTask_CJBBT_HYS": ctx.ref("task_0"),
               "skipBtn": ctx.ref(f"{key}/btn_Skip"), "yesBtn": ctx.ref(f"{key}/btn_Yes")}
-    kids = [ui("title", [text("选出日期", 36, DARK)], rect=at(0, 300, 400, 60)),
+    kids = [citylayout.title("选出日期", y=300, size=36, color=DARK, width=400),
             ui("month", [text("月", 40, DARK)], rect=at(-40, 60, 60, 60)),
             # Kept within the panel's frame (half width 340), or the screen cuts it.
             ui("day", [text("日", 40, DARK)], rect=at(270, 60, 60, 60))]
@@ -120,7 +113,7 @@ def direction_panel(ctx):
               "skipButton": ctx.ref(f"{key}/btn_Skip"),
               "aT_IssueTask_TSGHM_HYS": ctx.ref("task_1")}
     # The first picture is drawn last, on top of the stack.
-    kids = [ui("title", [text("看图选方向", 36, DARK)], rect=at(0, 300, 400, 60))]
+    kids = [citylayout.title("看图选方向", y=300, size=36, color=DARK, width=400)]
     kids += list(reversed(pictures))
     kids += [_button(ctx, key, "btn_Left", "ClickLeft", "左", -170, -150, 180),
              _button(ctx, key, "btn_Right", "ClickRight", "右", 170, -150, 180),

@@ -22,14 +22,13 @@ canvas):
     ad.
 """
 import citylayout
-from citylayout import at, button, image, text, ui
+from citylayout import at, image, text, ui
 
 from . import shows_art as sa
-from ._layout import LAYOUT
+from ._layout import LAYOUT, task
 
 _v = citylayout._v
 DARK = (0.25, 0.2, 0.15, 1)
-SKIP_COLOUR = [0.93, 0.55, 0.2, 1]
 
 LIGHT_STAGE_AT, LIGHT_SOUVENIR_AT = (-7.5, 0.5), (8.65, -6)
 PUPPET_STAGE_AT, PUPPET_SOUVENIR_AT = (-3.75, 0.5), (10.8, -6)
@@ -40,12 +39,11 @@ CURTAIN_XS = [-130, 130]
 
 
 def _skip(ctx, key):
-    return button("btn_Skip", at(0, -300, 220, 70), SKIP_COLOUR, ctx.ref(key),
-                  "OnClickSkipButton", "看广告跳过", node_id=ctx.id(key + "/skip"), active=False)
+    return citylayout.skip_button(ctx, key, x=0, y=-300, size=(220, 70))
 
 
 def _title(label):
-    return ui("title", [text(label, 34, DARK)], rect=at(0, 310, 600, 60))
+    return citylayout.title(label, size=34, color=DARK, width=600)
 
 
 def _stage(ctx, slot, name, sprite, pos, game_id):
@@ -57,13 +55,8 @@ def _stage(ctx, slot, name, sprite, pos, game_id):
     return stage
 
 
-def _panel_task(ctx, slot, type_, name, items, fields):
-    base = {"achievementID": slot, "taskName": name, "finishTime": 180, "addTime": 180,
-            "ATelements": [ctx.ref(f"item_{slot}_{i}") for i in range(items)],
-            "finishElement": ctx.ref(f"souvenir_{slot}"), "triggerEle": ctx.ref(f"giver_{slot}")}
-    base.update(fields)
-    return {"name": f"task_{slot}", "components": [{"type": type_, "id": ctx.id(f"task_{slot}"),
-                                                    "fields": base}]}
+def _panel_task(ctx, slot, type_, items, fields):
+    return task(ctx, slot, type_, fields, items)
 
 
 def _panel_item(ctx, slot, i, type_, name, x, y, w, h, sprite, fields=None):
@@ -81,7 +74,7 @@ def _content_comps(node):
 def lights_nodes(ctx):
     return [_stage(ctx, 11, "light_stage_11", sa.LIGHT_STAGE, LIGHT_STAGE_AT, 2),
             LAYOUT.world_souvenir(ctx, 11, LIGHT_SOUVENIR_AT, top=True),
-            _panel_task(ctx, 11, "AT_IssueTask_YJSXD_HYS", "彩灯", len(LIGHTS), {
+            _panel_task(ctx, 11, "AT_IssueTask_YJSXD_HYS", len(LIGHTS), {
                 "scoreObj": ctx.ref("tc_2/score"), "score": ctx.ref("tc_2/score#text"),
                 "tc_YJSXD": ctx.ref("tc_2")})]
 
@@ -115,7 +108,7 @@ def puppets_nodes(ctx):
     key = "tc_3"
     return [_stage(ctx, 12, "puppet_stage_12", sa.PUPPET_STAGE, PUPPET_STAGE_AT, 3),
             LAYOUT.world_souvenir(ctx, 12, PUPPET_SOUVENIR_AT, top=True),
-            _panel_task(ctx, 12, "AT_IssueTask_TBE_HYS", "木偶", 2 + len(PIECE_XS), {
+            _panel_task(ctx, 12, "AT_IssueTask_TBE_HYS", 2 + len(PIECE_XS), {
                 "objs": [ctx.ref(f"{key}/show_{c}") for c in range(len(CURTAIN_XS))],
                 "menLianSpr": sa.CURTAIN_OPEN, "person": ctx.ref(f"{key}/person"),
                 "tc_TBE": ctx.ref(key), "selectedSpr": list(sa.PIECES_SELECTED),

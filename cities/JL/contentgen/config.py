@@ -20,13 +20,8 @@ _this = sys.modules[__name__]
 
 CITY_ID = 27
 
-_row, _find_task, _place_task = cityconfig.task_row, cityconfig.find_task, cityconfig.place_task
-
-
-def _scripted_task(slot, name):
-    """A giver whose task plays out its own way: nothing to count."""
-    return _row(slot, name, True, False, False, False, False)
-
+_find_task, _place_task = cityconfig.find_task, cityconfig.place_task
+_scripted_task = cityconfig.scripted_task
 
 AT_CONFIG = [
     _scripted_task(0, "泡茶"),

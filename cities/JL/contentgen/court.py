@@ -31,7 +31,6 @@ from ._layout import LAYOUT, task
 
 _v = citylayout._v
 DARK = (0.2, 0.15, 0.1, 1)
-SKIP_COLOUR = (0.93, 0.55, 0.2, 1)
 HIDDEN = (1, 1, 1, 0.01)
 
 GATE_AT, COURTHOUSE_AT = (-12.85, -6), (-4.25, -6)
@@ -50,13 +49,11 @@ CLUES = ca.PAGES * ca.CLUES_A_PAGE
 
 
 def _skip(ctx, key, target):
-    return citylayout.button("btn_Skip", at(250, -318, 180, 60), list(SKIP_COLOUR), ctx.ref(target),
-                             "OnClickSkipButton", "看广告跳过", node_id=ctx.id(key + "/skip"),
-                             active=False)
+    return citylayout.skip_button(ctx, key, y=-318, target=target, size=(180, 60))
 
 
 def _title(words):
-    return ui("title", [citylayout.text(words, 30, DARK)], rect=at(0, 310, 600, 50))
+    return citylayout.title(words, color=DARK, width=600, height=50)
 
 
 def _image_id(ctx, node, key):

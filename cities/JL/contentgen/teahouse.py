@@ -30,7 +30,6 @@ from ._layout import LAYOUT, task
 
 _v = citylayout._v
 DARK = (0.2, 0.15, 0.1, 1)
-SKIP_COLOUR = (0.93, 0.55, 0.2, 1)
 HIDDEN = (1, 1, 1, 0.01)
 
 TEA_GIVER, KETTLE_AT = (-15, -6), (-15, -3.5)
@@ -39,13 +38,11 @@ DIRECTION_GIVER, BUBBLE_AT = (-2.1, -6), (-2.1, -4.2)
 
 
 def _skip(ctx, key):
-    return citylayout.button("btn_Skip", at(0, -318, 220, 60), list(SKIP_COLOUR), ctx.ref(key),
-                             "OnClickSkipButton", "看广告跳过", node_id=ctx.id(key + "/skip"),
-                             active=False)
+    return citylayout.skip_button(ctx, key, x=0, y=-318, size=(220, 60))
 
 
 def _title(words):
-    return ui("title", [citylayout.text(words, 30, DARK)], rect=at(0, 310, 600, 50))
+    return citylayout.title(words, color=DARK, width=600, height=50)
 
 
 # ---- the scene ---------------------------------------------------------------------
@@ -162,9 +159,7 @@ def directions_panel(ctx):
         "directionBtns": [ctx.ref(f"{key}/dir_{d}/img") for d in range(4)],
         "skipButton": ctx.ref(key + "/skip")},
         [_title("按箭头以外的任意方向！"), ui("signs", None, signs), ui("buttons", None, buttons),
-         citylayout.button("btn_Skip", at(250, 200, 180, 60), list(SKIP_COLOUR), ctx.ref(key),
-                           "OnClickSkipButton", "看广告跳过", node_id=ctx.id(key + "/skip"),
-                           active=False)])
+         citylayout.skip_button(ctx, key, y=200, size=(180, 60))])
 
 
 def panel_nodes(ctx):

@@ -21,10 +21,10 @@ Taps (object names):
     it again, then souvenir_13 in its bubble. main/btn_Skip skips by ad.
 """
 import citylayout
-from citylayout import at, button, image, text, ui
+from citylayout import at, image, text, ui
 
 from . import games_art as gart
-from ._layout import LAYOUT
+from ._layout import LAYOUT, task
 
 _v = citylayout._v
 DARK = (0.25, 0.2, 0.15, 1)
@@ -40,13 +40,8 @@ PASSWORD = [5, 2, 8, 3]
 CHEST = {"giver": (13.5, -6), "chest": (15.3, -3.9), "scroll": (10.3, -3.7)}
 
 
-def _task(ctx, slot, comp_type, name, fields, children):
-    base = {"achievementID": slot, "taskName": name, "finishTime": 180, "addTime": 180,
-            "ATelements": [], "finishElement": ctx.ref(f"souvenir_{slot}"),
-            "triggerEle": ctx.ref(f"giver_{slot}")}
-    base.update(fields)
-    return {"name": f"task_{slot}", "components": [{"type": comp_type, "id": ctx.id(f"task_{slot}"),
-                                                    "fields": base}], "children": children}
+def _task(ctx, slot, comp_type, fields, children):
+    return task(ctx, slot, comp_type, fields, children=children)
 
 
 def _look(ctx, name, sprite, pos=(0, 0), active=True, order=11):
@@ -58,7 +53,7 @@ def code_breaker_nodes(ctx):
     giver = CODE_BREAKER["giver"]
     tablet = citylayout.world_element(ctx, "tablet", "LJS_MiMaBei", gart.TABLET,
                                       CODE_BREAKER["tablet"], (1, 1.3))
-    return [_task(ctx, 1, "AT_IssueTask_TXS_LJS", "破译密码", {
+    return [_task(ctx, 1, "AT_IssueTask_TXS_LJS", {
         "elementContent": ctx.ref("tablet/content"), "tC_Game1_TXS_LJS": ctx.ref("tc_1")},
         [LAYOUT.giver(ctx, 1, _v(*giver)), tablet, LAYOUT.souvenir(ctx, 1, _v(*giver))])]
 
@@ -76,7 +71,7 @@ def chest_nodes(ctx):
         _look(ctx, "scroll/rolled", gart.SCROLL),
         _look(ctx, "scroll/open", gart.SCROLL_OPEN, active=False),
         _look(ctx, "scroll/code", gart.SCROLL_CODE, active=False, order=12)])
-    return [_task(ctx, 13, "AT_IssueTask_TSC_LJS", "宝箱", {
+    return [_task(ctx, 13, "AT_IssueTask_TSC_LJS", {
         "elementContent_baoxiang": ctx.ref("chest/content"),
         "elementContent_mima": ctx.ref("scroll/content"),
         "baoxiang": [ctx.ref(f"chest/{n}") for n in ("closed", "open", "inside")],
@@ -105,8 +100,7 @@ def _wheels(ctx, key, fields):
 
 
 def _skip(ctx, key, y):
-    return button("btn_Skip", at(0, y, 220, 70), [0.93, 0.55, 0.2, 1], ctx.ref(key),
-                  "OnClickSkipButton", "看广告跳过", node_id=ctx.id(key + "/skip"), active=False)
+    return citylayout.skip_button(ctx, key, x=0, y=y, size=(220, 70))
 
 
 def code_breaker_panel(ctx):
@@ -114,7 +108,7 @@ def code_breaker_panel(ctx):
     fields = {"gameID": 1, "aT_IssueTask_TXS_LJS": ctx.ref("task_1"), "passWord": PASSWORD,
               "confirmButton": ctx.ref(key + "/confirm"), "text_confirm": ctx.ref(key + "/label"),
               "skipButton": ctx.ref(key + "/skip")}
-    kids = [ui("title", [text("破译密码", 36, DARK)], rect=at(0, 310, 400, 60)),
+    kids = [citylayout.title("破译密码", size=36, color=DARK, width=400),
             ui("hint", [text("绿：位置对  黄：数字对  红：没有", 24, (0.45, 0.3, 0.2, 1))],
                rect=at(0, 240, 600, 50))]
     kids += _wheels(ctx, key, fields)
@@ -132,7 +126,7 @@ def lock_panel(ctx):
     key = "tc_2"
     fields = {"gameID": 2, "aT_IssueTask_TSC": ctx.ref("task_13"),
               "skipButton": ctx.ref(key + "/skip")}
-    kids = [ui("title", [text("密码锁", 36, DARK)], rect=at(0, 310, 400, 60))]
+    kids = [citylayout.title("密码锁", size=36, color=DARK, width=400)]
     kids += _wheels(ctx, key, fields)
     kids.append(_skip(ctx, key, -170))
     return LAYOUT.panel_shell(ctx, key, "TC_Game2_TSC_LJS", fields, kids)

@@ -31,24 +31,14 @@ import citylayout
 from citylayout import at, image, text, ui
 
 from . import art, swaps_art as sa
-from ._layout import LAYOUT
+from ._layout import LAYOUT, task
 
 _v = citylayout._v
 DARK = (0.25, 0.2, 0.15, 1)
-SKIP = [0.93, 0.55, 0.2, 1]
 
 
-def _task(ctx, slot, type_, name, fields, children=None, giver=True):
-    f = {"achievementID": slot, "taskName": name, "finishTime": 180, "addTime": 180,
-         "ATelements": [], "finishElement": ctx.ref(f"souvenir_{slot}")}
-    if giver:
-        f["triggerEle"] = ctx.ref(f"giver_{slot}")
-    f.update(fields)
-    node = {"name": f"task_{slot}", "components": [{"type": type_, "id": ctx.id(f"task_{slot}"),
-                                                     "fields": f}]}
-    if children:
-        node["children"] = children
-    return node
+def _task(ctx, slot, type_, fields, children=None, giver=True):
+    return task(ctx, slot, type_, fields, giver=giver, children=children)
 
 
 def _opener(ctx, name, node_name, sprite, pos, size):
@@ -57,9 +47,7 @@ def _opener(ctx, name, node_name, sprite, pos, size):
 
 
 def _skip(ctx, key):
-    return citylayout.button("btn_Skip", at(0, -290, 220, 70), SKIP, ctx.ref(key),
-                             "OnClickSkipButton", "看广告跳过", node_id=ctx.id(key + "/skip"),
-                             active=False)
+    return citylayout.skip_button(ctx, key, x=0, y=-290, size=(220, 70))
 
 
 # ---- the six plates -------------------------------------------------------------------
@@ -72,7 +60,7 @@ PLATE_REST = 1.05
 def plates_nodes(ctx):
     opener = _opener(ctx, "guanjingtai", "LJS_GuanJingTai", sa.PLATFORM, PLATFORM_POS, (1.4, 1.2))
     sou = LAYOUT.world_souvenir(ctx, 8, (PLATFORM_POS[0], PLATFORM_POS[1] + 1.6), top=True)
-    task = _task(ctx, 8, "AT_IssueTask_MDC_LJS", "观景台", {"tC_Game0_GJT_LJS": ctx.ref("tc_0")})
+    task = _task(ctx, 8, "AT_IssueTask_MDC_LJS", {"tC_Game0_GJT_LJS": ctx.ref("tc_0")})
     return [opener, sou, task]
 
 
@@ -116,7 +104,7 @@ ELIXIR_XY = (0, 200)
 
 def beams_nodes(ctx):
     opener = _opener(ctx, "jindan", "LJS_JinDan", sa.ELIXIR, ELIXIR_POS, (1.0, 1.2))
-    return [opener, _task(ctx, 9, "AT_TaskBase", "金丹", {}, giver=False)]
+    return [opener, _task(ctx, 9, "AT_TaskBase", {}, giver=False)]
 
 
 def _beam(ctx, k, x):
@@ -135,7 +123,7 @@ def _beam(ctx, k, x):
 def beams_panel(ctx):
     key = "tc_3"
     ex, ey = ELIXIR_XY
-    kids = [ui("title", [text("让四道光都照向金丹", 34, DARK)], rect=at(0, 310, 500, 60)),
+    kids = [citylayout.title("让四道光都照向金丹", size=34, color=DARK, width=500),
             ui("kai", [image([1, 1, 1, 1], sprite=sa.ELIXIR_OPEN)], rect=at(ex, ey, 120, 120),
                active=False, node_id=ctx.id(key + "/open")),
             ui("bi", [image([1, 1, 1, 1], sprite=sa.ELIXIR)], rect=at(ex, ey, 120, 140),
@@ -173,7 +161,7 @@ def pieces_nodes(ctx):
                                    (0, 0), order=9, scale=(2.9, 2.9))
     grid = {"name": "jiugong", "position": _v(cx, cy), "children": [board] + pieces}
     children = [LAYOUT.giver(ctx, 10, _v(*GIVER_10)), grid, LAYOUT.souvenir(ctx, 10, _v(*GIVER_10))]
-    return [_task(ctx, 10, "AT_IssueTask_FC_LJS", "九宫",
+    return [_task(ctx, 10, "AT_IssueTask_FC_LJS",
                   {"nineTran": [ctx.ref(f"jiugong_{i}#node") for i in range(9)]}, children)]
 
 
@@ -215,7 +203,7 @@ def taiji_nodes(ctx):
     reset = _opener(ctx, "taiji_reset", "taiji_reset", sa.RESET, RESET_POS, (0.8, 0.8))
     children = ([LAYOUT.giver(ctx, 11, _v(*GIVER_11)), canvas] + pure + mixes + wrong + buckets
                 + [reset, LAYOUT.souvenir(ctx, 11, _v(*GIVER_11))])
-    return [_task(ctx, 11, "AT_IssueTask_BX_LJS", "太极图", {
+    return [_task(ctx, 11, "AT_IssueTask_BX_LJS", {
         "elementContents_youqitong": [ctx.ref(f"youqitong_{p}/content") for p in range(3)],
         "sanyuanse": [ctx.ref(f"taiji/sanyuanse_{p}") for p in range(3)],
         "taijitu": [ctx.ref(f"taiji/taijitu_{i}") for i in range(4)],

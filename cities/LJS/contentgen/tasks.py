@@ -23,7 +23,7 @@ Taps (object names; all scene roots unless noted):
 import citylayout
 
 from . import art, config
-from ._layout import LAYOUT
+from ._layout import LAYOUT, task
 
 _v = citylayout._v
 
@@ -68,15 +68,7 @@ VIEWS_AT = (15, 11.5)
 
 
 def _task(ctx, slot, type_, fields, children=None):
-    base = {"achievementID": slot, "taskName": config.AT_CONFIG[slot]["atName"],
-            "finishTime": 180, "addTime": 180, "ATelements": [],
-            "finishElement": ctx.ref(f"souvenir_{slot}")}
-    base.update(fields)
-    node = {"name": f"task_{slot}",
-            "components": [{"type": type_, "id": ctx.id(f"task_{slot}"), "fields": base}]}
-    if children:
-        node["children"] = children
-    return node
+    return task(ctx, slot, type_, fields, giver=False, children=children)
 
 
 def _person(ctx, name, type_, pos, item_name, line="", **fields):

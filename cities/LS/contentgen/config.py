@@ -18,13 +18,8 @@ _this = sys.modules[__name__]
 
 CITY_ID = 17
 
-_row, _find_task = cityconfig.task_row, cityconfig.find_task
-
-
-def _scripted_task(slot, name):
-    """A giver whose task plays out its own way: nothing to count."""
-    return _row(slot, name, True, False, False, False, False)
-
+_find_task = cityconfig.find_task
+_scripted_task = cityconfig.scripted_task
 
 AT_CONFIG = [
     _scripted_task(0, "佛像手办"),
@@ -47,7 +42,6 @@ AT_CONFIG = [
 # Four givers a visit.
 MAX_TRIGGER_COUNT = 4
 NO_LIMIT_TRIGGER_IDS = []
-AFTER_TRIGGER_CLOSE_IDS = [row["atID"] for row in AT_CONFIG if row["isHaveTrigger"]]
 BEFORE_TRIGGER_CLOSE_IDS = []
 
 # name, request, thank-you line, failure line; by slot.

@@ -33,11 +33,10 @@ _v = citylayout._v
 DARK = (0.25, 0.2, 0.15, 1)
 WHITE = [1, 1, 1, 1]
 BTN = [0.55, 0.4, 0.3, 1]
-SKIP = [0.93, 0.55, 0.2, 1]
 
 
 def _title(label, y=310):
-    return ui("title", [text(label, 32, DARK)], rect=at(0, y, 600, 60))
+    return citylayout.title(label, y=y, size=32, color=DARK, width=600)
 
 
 def _label(name, label, rect, size=24, active=True, node_id=None):
@@ -50,8 +49,7 @@ def _entry(ctx, name, sprite, pos):
 
 
 def _skip(ctx, key, y, method="OnclickSkipButton"):
-    return button("btn_Skip", at(0, y, 220, 70), SKIP, ctx.ref(key), method, "看广告跳过",
-                  node_id=ctx.id(key + "/skip"), active=False)
+    return citylayout.skip_button(ctx, key, method, x=0, y=y, size=(220, 70))
 
 
 # ---- the lock (slot 0, panel 0) ------------------------------------------------------------

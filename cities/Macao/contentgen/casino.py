@@ -28,7 +28,6 @@ from ._layout import LAYOUT, task
 
 _v = citylayout._v
 DARK = (0.2, 0.15, 0.1, 1)
-SKIP_COLOUR = (0.93, 0.55, 0.2, 1)
 BUTTON = (0.95, 0.85, 0.6, 1)
 MARK_COLOUR = (1, 0.8, 0.2, 0.6)
 
@@ -45,13 +44,11 @@ PLAYERS = 5
 
 
 def _skip(ctx, key):
-    return citylayout.button("btn_Skip", at(250, -318, 180, 60), list(SKIP_COLOUR), ctx.ref(key),
-                             "OnClickSkipButton", "看广告跳过", node_id=ctx.id(key + "/skip"),
-                             active=False)
+    return citylayout.skip_button(ctx, key, y=-318, size=(180, 60))
 
 
 def _title(words, y=310):
-    return ui("title", [citylayout.text(words, 30, DARK)], rect=at(0, y, 600, 50))
+    return citylayout.title(words, y=y, color=DARK, width=600, height=50)
 
 
 def _choice(ctx, key, name, rect, words=None, sprite=None):

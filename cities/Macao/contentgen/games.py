@@ -33,7 +33,6 @@ from ._layout import LAYOUT, task
 
 _v = citylayout._v
 DARK = (0.2, 0.15, 0.1, 1)
-SKIP_COLOUR = (0.93, 0.55, 0.2, 1)
 MARK_COLOUR = (1, 0.8, 0.2, 0.6)
 
 MELODY = [0, 1, 2, 3, 4, 5, 6]
@@ -44,13 +43,11 @@ FAMILY_ORDERS = ["12340", "21340", "12430", "21430"]
 
 
 def _skip(ctx, key):
-    return citylayout.button("btn_Skip", at(250, -318, 180, 60), list(SKIP_COLOUR), ctx.ref(key),
-                             "OnClickSkipButton", "看广告跳过", node_id=ctx.id(key + "/skip"),
-                             active=False)
+    return citylayout.skip_button(ctx, key, y=-318, size=(180, 60))
 
 
 def _title(words):
-    return ui("title", [citylayout.text(words, 30, DARK)], rect=at(0, 310, 600, 50))
+    return citylayout.title(words, color=DARK, width=600, height=50)
 
 
 def _giver_task(ctx, slot, type_, fields=None, extra=()):

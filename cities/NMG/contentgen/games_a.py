@@ -32,11 +32,10 @@ import citylayout
 from citylayout import at, image, text, ui
 
 from . import games_a_art as ga
-from ._layout import LAYOUT
+from ._layout import LAYOUT, task
 
 _v = citylayout._v
 DARK = (0.25, 0.2, 0.15, 1)
-SKIP = [0.93, 0.55, 0.2, 1]
 WHITE = [1, 1, 1, 1]
 
 EGGS = {"giver": (-15, -6), "nest": (-15, -3)}
@@ -44,14 +43,8 @@ KNIVES = {"rack": (-11.25, -3), "souvenir": (-11.25, -1.4)}
 CAULDRON = {"cauldron": (-7.5, -3), "souvenir": (-10.7, -6)}
 
 
-def _task(ctx, slot, type_, name, fields, children, giver=True):
-    f = {"achievementID": slot, "taskName": name, "finishTime": 180, "addTime": 180,
-         "ATelements": [], "finishElement": ctx.ref(f"souvenir_{slot}")}
-    if giver:
-        f["triggerEle"] = ctx.ref(f"giver_{slot}")
-    f.update(fields)
-    return {"name": f"task_{slot}", "components": [{"type": type_, "id": ctx.id(f"task_{slot}"),
-                                                     "fields": f}], "children": children}
+def _task(ctx, slot, type_, fields, children, giver=True):
+    return task(ctx, slot, type_, fields, giver=giver, children=children)
 
 
 def _opener(ctx, name, node_name, sprite, pos, size):
@@ -60,13 +53,11 @@ def _opener(ctx, name, node_name, sprite, pos, size):
 
 
 def _skip(ctx, key, y=-300):
-    return citylayout.button("btn_Skip", at(0, y, 220, 70), SKIP, ctx.ref(key),
-                             "OnClickSkipButton", "看广告跳过", node_id=ctx.id(key + "/skip"),
-                             active=False)
+    return citylayout.skip_button(ctx, key, x=0, y=y, size=(220, 70))
 
 
 def _title(t):
-    return ui("title", [text(t, 34, DARK)], rect=at(0, 310, 520, 60))
+    return citylayout.title(t, size=34, color=DARK, width=520)
 
 
 # ---- the dinosaur eggs ------------------------------------------------------------------
@@ -84,7 +75,7 @@ def _circle(cx, cy, p):
 def eggs_nodes(ctx):
     nest = _opener(ctx, "eggs", "NMG_KongLongDan", ga.NEST, EGGS["nest"], (1.2, 1))
     giver = EGGS["giver"]
-    return [_task(ctx, 0, "AT_IssueTask_KLD_NMG", "恐龙蛋", {"entryButton": ctx.ref("eggs/content")},
+    return [_task(ctx, 0, "AT_IssueTask_KLD_NMG", {"entryButton": ctx.ref("eggs/content")},
                   [LAYOUT.giver(ctx, 0, _v(*giver)), nest, LAYOUT.souvenir(ctx, 0, _v(*giver))])]
 
 
@@ -123,7 +114,7 @@ def _cell_xy(r, c):
 
 def knives_nodes(ctx):
     rack = _opener(ctx, "knives", "NMG_MengGuDao", ga.RACK, KNIVES["rack"], (1.2, 1))
-    return [_task(ctx, 1, "AT_BaseTask_MGD_NMG", "蒙古刀", {
+    return [_task(ctx, 1, "AT_BaseTask_MGD_NMG", {
         "panelComp": ctx.ref("tc_1"), "button": ctx.ref("knives/content")},
         [rack, LAYOUT.souvenir(ctx, 1, _v(*KNIVES["souvenir"]))], giver=False)]
 
@@ -168,7 +159,7 @@ def cauldron_nodes(ctx):
     cauldron = _opener(ctx, "cauldron", "NMG_TaoTieTuHai", ga.CAULDRON, CAULDRON["cauldron"],
                        (1.2, 1))
     sou = LAYOUT.world_souvenir(ctx, 2, CAULDRON["souvenir"], top=True)
-    return [_task(ctx, 2, "AT_IssueTask_TTTH_NMG", "药水", {
+    return [_task(ctx, 2, "AT_IssueTask_TTTH_NMG", {
         "tc_comp": ctx.ref("tc_2"), "button": ctx.ref("cauldron/content")}, [cauldron, sou])]
 
 

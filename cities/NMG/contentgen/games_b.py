@@ -14,24 +14,18 @@ Taps (object names; all scene roots unless said):
     of each other (each arrives 2 s after its tap).
 """
 import citylayout
-from citylayout import at, image, text, ui
+from citylayout import at, image, ui
 
 from . import config
 from . import games_b_art as ga
-from ._layout import LAYOUT
+from ._layout import LAYOUT, task
 
 _v = citylayout._v
 ART = LAYOUT.art
 
 
-def _task(ctx, slot, type_, items, extra=None, giver=True):
-    fields = {"achievementID": slot, "taskName": config.AT_CONFIG[slot]["atName"],
-              "finishTime": 180, "addTime": 180, "ATelements": [ctx.ref(n) for n in items],
-              "finishElement": ctx.ref(f"souvenir_{slot}"),
-              "triggerEle": ctx.ref(f"giver_{slot}")}
-    fields.update(extra or {})
-    return {"name": f"task_{slot}", "components": [{"type": type_, "id": ctx.id(f"task_{slot}"),
-                                                    "fields": fields}]}
+def _task(ctx, slot, type_, items, extra=None):
+    return task(ctx, slot, type_, extra, items)
 
 
 def _item(ctx, name, item_name, pos, type_="AT_TaskItem_NMG", line="", comps=(), extra_main=(),
@@ -52,10 +46,6 @@ def _skeleton(ctx, name, loop):
                                             "fields": {"animations": {"animations": [
                                                 {"name": "animation", "duration": 1.0,
                                                  "repeatCount": 0 if loop else 1}]}}}]}
-
-
-def _giver_and_souvenir(ctx, slot, pos):
-    return [LAYOUT.giver(ctx, slot, _v(*pos)), LAYOUT.souvenir(ctx, slot, _v(*pos))]
 
 
 # ---- the fish grill (slot 4) -----------------------------------------------------------
@@ -97,8 +87,7 @@ def grill_panel(ctx):
     cook = LAYOUT.panel_element(ctx, "grill_cook_4", "AT_TaskItem_NMG",
                                 config.item_fields("烤鱼师傅", "火要旺，鱼要翻！"),
                                 -80, -250, 90, 120, ART.PASSER)
-    kids = [ui("title", [text("烤鱼：先翻十次，再装四条", 30, (0.25, 0.2, 0.15, 1))],
-               rect=at(0, 310, 560, 60)),
+    kids = [citylayout.title("烤鱼：先翻十次，再装四条", width=560),
             ui("pits", None, pits, rect=at(0, 20, 560, 400)), bag, cook,
             LAYOUT.panel_giver(ctx, 4, -250, -230)]
     return LAYOUT.panel_shell(ctx, key, "TC_Game3_XiaoMengGuBao_NMG", {
@@ -127,7 +116,7 @@ def wolf_nodes(ctx):
                                type_="AT_TaskItem", line="咩～", scale=0.45, box=(0.5, 0.5)))
     # Hidden as authored: only an unfinished slot's load may bring it.
     wolf = _sprite(ctx, "wolf_5", ga.WOLF, WOLF_AT, active=False, scale=(1, 1))
-    giver = _giver_and_souvenir(ctx, 5, WOLF_GIVER)
+    giver = LAYOUT.giver_and_souvenir(ctx, 5, WOLF_GIVER)
     giver[0]["components"][0]["fields"]["chatStr"] = "最近草原很太平，羊儿吃得正香。"
     task = _task(ctx, 5, "AT_IssueTask_HD_NMG", [f"dog_5_{i}" for i in range(len(DOGS_AT))], {
         "wolf": ctx.ref("wolf_5"),
@@ -150,7 +139,7 @@ def camel_nodes(ctx):
                             extra_main=[_skeleton(ctx, f"camel_6_{i}", True)], scale=1,
                             size=(0.8, 0.8), box=(0.8, 0.8)))
     task = _task(ctx, 6, "AT_IssueTask_ALSTR_NMG", [f"camel_6_{i}" for i in range(len(CAMELS_AT))])
-    return _giver_and_souvenir(ctx, 6, CAMEL_GIVER) + camels + [task]
+    return LAYOUT.giver_and_souvenir(ctx, 6, CAMEL_GIVER) + camels + [task]
 
 
 # ---- the red paper (slot 8) --------------------------------------------------------------------
@@ -175,7 +164,8 @@ def paper_nodes(ctx):
     task = _task(ctx, 8, "AT_IssueTask_BTJZ_NMG", ["eagle_8", "frog_8"], {
         "redPaper": ctx.ref("red_paper_8"),
         "taskItems": [ctx.ref(f"bystander_8_{k}") for k in range(len(BYSTANDERS))]})
-    return _giver_and_souvenir(ctx, 8, PAPER_GIVER) + [eagle, frog] + bystanders + [paper, task]
+    return (LAYOUT.giver_and_souvenir(ctx, 8, PAPER_GIVER) + [eagle, frog] + bystanders
+            + [paper, task])
 
 
 # ---- the sand slide (slot 9) ---------------------------------------------------------------------
@@ -198,7 +188,7 @@ def slide_nodes(ctx):
     line = _sprite(ctx, "end_line_9", ga.END_LINE, END_LINE_AT, scale=(1, 1), order=9)
     task = _task(ctx, 9, "AT_IssueTask_MGW_NMG", [f"slider_9_{i}" for i in range(len(SLIDERS_AT))],
                  {"endLine": ctx.ref("end_line_9")})
-    return _giver_and_souvenir(ctx, 9, SLIDE_GIVER) + sliders + [line, task]
+    return LAYOUT.giver_and_souvenir(ctx, 9, SLIDE_GIVER) + sliders + [line, task]
 
 
 def nodes(ctx):

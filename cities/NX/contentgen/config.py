@@ -20,12 +20,7 @@ _this = sys.modules[__name__]
 CITY_ID = 16
 
 _row, _find_task = cityconfig.task_row, cityconfig.find_task
-
-
-def _scripted_task(slot, name):
-    """A giver whose task plays out its own way: nothing to count."""
-    return _row(slot, name, True, False, False, False, False)
-
+_scripted_task = cityconfig.scripted_task
 
 def _quiet_count(slot, name):
     """Counted in the bar only (the giver's bubble shows no count)."""
@@ -53,7 +48,6 @@ AT_CONFIG = [
 # Four givers a visit; slots 0 and 13 are offered one a visit.
 MAX_TRIGGER_COUNT = 4
 NO_LIMIT_TRIGGER_IDS = []
-AFTER_TRIGGER_CLOSE_IDS = [row["atID"] for row in AT_CONFIG if row["isHaveTrigger"]]
 BEFORE_TRIGGER_CLOSE_IDS = []
 
 # name, request, thank-you line, failure line; by slot.

@@ -52,7 +52,7 @@ PANELS = "Canvas_Panels/SceneGamePanelMananger/"
 
 
 def _title(label, y=310):
-    return ui("title", [text(label, 32, DARK)], rect=at(0, y, 600, 60))
+    return citylayout.title(label, y=y, size=32, color=DARK, width=600)
 
 
 def _label(name, label, rect, size=24, colour=DARK, active=True, node_id=None):

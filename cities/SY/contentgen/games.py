@@ -17,7 +17,7 @@ Taps (object names):
     skips; once solved task_14/souvenir_14 shows in the scene.
 """
 import citylayout
-from citylayout import at, button, image, text, ui
+from citylayout import at, button, image, ui
 
 from . import art
 from ._layout import LAYOUT
@@ -67,7 +67,7 @@ def _stick(ctx, i, x):
 
 def incense_panel(ctx):
     key = "tc_1"
-    kids = [ui("title", [text("四炷香要一起燃尽", 34, DARK)], rect=at(0, 310, 500, 60)),
+    kids = [citylayout.title("四炷香要一起燃尽", size=34, color=DARK, width=500),
             LAYOUT.panel_giver(ctx, 1, -230, 170)]
     kids += [_stick(ctx, i, x) for i, x in enumerate((-180, -60, 60, 180))]
     return LAYOUT.panel_shell(ctx, key, "TC_Game_1HHLFZ_SY", {"gameID": 1}, kids,
@@ -106,13 +106,12 @@ def bamboo_panel(ctx):
                        "fields": {"player": ctx.ref("dancer_rect")}}],
            [_rect_node(ctx, "dancer_rect", "figure", 0, 0, 90, 144, art.DANCER)],
            rect=at(0, 0, 400, 300))], rect=at(0, 40, 520, 400))
-    kids = [ui("title", [text("竹竿舞", 36, DARK)], rect=at(0, 310, 500, 60)), stage,
+    kids = [citylayout.title("竹竿舞", size=36, color=DARK, width=500), stage,
             button("btn_Left", at(-180, -250, 160, 80), [0.3, 0.6, 1, 1], ctx.ref("dancer"),
                    "MoveLeft", "向左"),
             button("btn_Right", at(180, -250, 160, 80), [0.3, 0.6, 1, 1], ctx.ref("dancer"),
                    "MoveRight", "向右"),
-            button("btn_Skip", at(0, -330, 220, 70), [0.93, 0.55, 0.2, 1], ctx.ref(key),
-                   "OnClickSkipButton", "看广告跳过", node_id=ctx.id(key + "/skip"), active=False)]
+            citylayout.skip_button(ctx, key, x=0, y=-330, size=(220, 70))]
     return LAYOUT.panel_shell(ctx, key, "TC_Game_4LJ_SY", {
         "gameID": 2, "zhugan": ctx.ref("zhugan"), "task": ctx.ref("task_4"),
         "skipButton": ctx.ref(key + "/skip")}, kids)
@@ -173,7 +172,7 @@ def bolt_panel(ctx):
                           {"type": "TC_Game_14PLP_LunPan_SY", "id": ctx.id("lunpan")}], [
         button("btn", at(0, 0, 70, 70), [0.93, 0.55, 0.2, 1], label="转"),
         _ring(ctx, "di", 10, 0, 100)], rect=at(TURNTABLE[0], TURNTABLE[1], 140, 140))
-    kids = [ui("title", [text("把圆盘移回原位", 34, DARK)], rect=at(0, 310, 500, 60))]
+    kids = [citylayout.title("把圆盘移回原位", size=34, color=DARK, width=500)]
     kids += rings + [table] + [_check(ctx, j, x) for j, (_, _, x, _) in enumerate(RINGS[:4])]
     kids.append(button("btn_Adv", at(0, -300, 220, 70), [0.93, 0.55, 0.2, 1], ctx.ref(key),
                        "Z_Btnclick_Pass", "看广告跳过", node_id=ctx.id(key + "/skip"), active=False))

@@ -20,13 +20,8 @@ _this = sys.modules[__name__]
 
 CITY_ID = 13
 
-_row, _find_task = cityconfig.task_row, cityconfig.find_task
-
-
-def _scripted_task(slot, name):
-    """A giver whose task plays out its own way: nothing to count."""
-    return _row(slot, name, True, False, False, False, False)
-
+_find_task = cityconfig.find_task
+_scripted_task = cityconfig.scripted_task
 
 AT_CONFIG = [
     _find_task(0, "茶叶"),
@@ -50,7 +45,6 @@ AT_CONFIG = [
 # four visits.
 MAX_TRIGGER_COUNT = 4
 NO_LIMIT_TRIGGER_IDS = []
-AFTER_TRIGGER_CLOSE_IDS = [row["atID"] for row in AT_CONFIG if row["isHaveTrigger"]]
 BEFORE_TRIGGER_CLOSE_IDS = []
 
 # name, request, thank-you line, failure line; by slot.

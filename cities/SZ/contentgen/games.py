@@ -47,7 +47,7 @@ SKIP = [0.93, 0.55, 0.2, 1]
 
 
 def _title(label, y=310):
-    return ui("title", [text(label, 32, DARK)], rect=at(0, y, 600, 60))
+    return citylayout.title(label, y=y, size=32, color=DARK, width=600)
 
 
 def _hint(label, y, size=24):

@@ -39,11 +39,11 @@ Tap guide (object names; "X" means X/main/content; scene roots unless said):
 import math
 
 import citylayout
-from citylayout import at, button, image, text, ui
+from citylayout import at, image, text, ui
 
 from . import config
 from . import fields_art as art_f
-from ._layout import LAYOUT
+from ._layout import LAYOUT, task
 
 _v = citylayout._v
 ART = LAYOUT.art
@@ -159,9 +159,8 @@ def ring_panel(ctx):
     stones = [ui(f"stone_{k}", [image([1, 1, 1, 1], True, art_f.STONES[k]),
                                 {"type": "Button", "id": ctx.id(f"{key}/stone{k}")}],
                  rect=at(*_place_at(k), STONE_SIZE, STONE_SIZE)) for k in range(6)]
-    skip = button("btn_Skip", at(0, 150, 220, 70), [0.93, 0.55, 0.2, 1], ctx.ref(key),
-                  "OnClickSkipButton", "看广告跳过", node_id=ctx.id(key + "/skip"), active=False)
-    kids = ([ui("title", [text("石环归位", 36, DARK)], rect=at(0, 310, 400, 60)),
+    skip = citylayout.skip_button(ctx, key, x=0, y=150, size=(220, 70))
+    kids = ([citylayout.title("石环归位", size=36, color=DARK, width=400),
              ui("hint", [text("点石头走进空位，让每块石头回到同号的位置", 24, (0.45, 0.3, 0.2, 1))],
                 rect=at(0, 262, 620, 40))]
             + places + [centre] + stones + [skip])
@@ -203,12 +202,7 @@ def catch_nodes(ctx):
 
 
 def _task(ctx, slot, type_, items, extra):
-    fields = {"achievementID": slot, "taskName": config.AT_CONFIG[slot]["atName"],
-              "finishTime": 180, "addTime": 180, "ATelements": [ctx.ref(n) for n in items],
-              "finishElement": ctx.ref(f"souvenir_{slot}")}
-    fields.update(extra)
-    return {"name": f"task_{slot}", "components": [{"type": type_, "id": ctx.id(f"task_{slot}"),
-                                                    "fields": fields}]}
+    return task(ctx, slot, type_, extra, items, giver=False)
 
 
 def nodes(ctx):

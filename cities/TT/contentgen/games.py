@@ -28,7 +28,7 @@ import citylayout
 from citylayout import at, button, image, text, ui
 
 from . import games_art as ga
-from ._layout import LAYOUT
+from ._layout import LAYOUT, task
 
 _v = citylayout._v
 DARK = (0.25, 0.2, 0.15, 1)
@@ -37,16 +37,11 @@ CLEAR = [1, 1, 1, 0]
 
 
 def _title(label):
-    return ui("title", [text(label, 32, DARK)], rect=at(0, 310, 600, 60))
+    return citylayout.title(label, size=32, color=DARK, width=600)
 
 
-def _task(ctx, slot, type_, name, fields, children, items=()):
-    f = {"achievementID": slot, "taskName": name, "finishTime": 180, "addTime": 180,
-         "ATelements": [ctx.ref(i) for i in items], "finishElement": ctx.ref(f"souvenir_{slot}"),
-         "triggerEle": ctx.ref(f"giver_{slot}")}
-    f.update(fields)
-    return {"name": f"task_{slot}", "components": [{"type": type_, "id": ctx.id(f"task_{slot}"),
-                                                     "fields": f}], "children": children}
+def _task(ctx, slot, type_, fields, children, items=()):
+    return task(ctx, slot, type_, fields, items, children=children)
 
 
 def _segment(name, a, b, width, colour, sprite, active=True, node_id=None):
@@ -73,7 +68,7 @@ def ball_nodes(ctx):
     tower = citylayout.world_element(ctx, "xq_tower", "TT_XiuQiuLou", ga.TOWER, TOWER_AT,
                                      (1.2, 1.4), {"type": "IElmement", "id": ctx.id("xq_tower")})
     sou = LAYOUT.world_souvenir(ctx, 0, SOUVENIR_0_AT, top=True)
-    return [_task(ctx, 0, "AT_IssueTask_XQ_TT", "绣球", {
+    return [_task(ctx, 0, "AT_IssueTask_XQ_TT", {
         "entryButton": ctx.ref("xq_tower/content"), "tc_comp": ctx.ref("tc_0")}, [tower, sou])]
 
 
@@ -122,7 +117,7 @@ def _px(node):
 def drawing_nodes(ctx):
     board = citylayout.world_element(ctx, "dmch_board", "TT_HuaBan", ga.BOARD, BOARD_AT,
                                      (1.1, 1.1), {"type": "IElmement", "id": ctx.id("dmch_board")})
-    return [_task(ctx, 1, "AT_IssueTask_DMCH_TT", "一笔画", {
+    return [_task(ctx, 1, "AT_IssueTask_DMCH_TT", {
         "entry_btn": ctx.ref("dmch_board/content")},
         [LAYOUT.giver(ctx, 1, _v(*GIVER_1_AT)), board, LAYOUT.souvenir(ctx, 1, _v(*GIVER_1_AT))])]
 
@@ -145,8 +140,7 @@ def drawing_panel(ctx):
         points.append(ui(f"point_{p}", [image(CLEAR, True, ga.MARKERS[0]),
                                         {"type": "Button", "id": ctx.id(f"{key}/p{p}")}],
                          [mark, label], rect=at(*_px(p), 70, 70)))
-    skip = button("btn_Skip", at(0, -300, 220, 70), [0.93, 0.55, 0.2, 1], ctx.ref(key),
-                  "OnClickSkipButton", "看广告跳过", node_id=ctx.id(key + "/skip"), active=False)
+    skip = citylayout.skip_button(ctx, key, x=0, y=-300, size=(220, 70))
     kids = [_title("一笔画完所有的点，最后停在18"), ui("guides", None, guides),
             ui("lines", None, strokes), ui("dots", None, dots), ui("points", None, points), skip]
     return LAYOUT.panel_shell(ctx, key, "AT_Game1_DMCH_TT", {
@@ -170,7 +164,7 @@ def pole_nodes(ctx):
                                   (7.6, -6.3), order=12, active=False, scale=(1, 1))
     # The pole on his back shows only while the task runs: once noticed he
     # carries it (biandan), on later visits too.
-    return [_task(ctx, 10, "AT_IssueTask_MB_TT", "扁担", {"biandan": ctx.ref("biandan"),
+    return [_task(ctx, 10, "AT_IssueTask_MB_TT", {"biandan": ctx.ref("biandan"),
                                                           "isHideEleWhenFinish": True},
                   [giver, on_back, pole, LAYOUT.souvenir(ctx, 10, _v(*GIVER_10_AT))],
                   items=["item_10_0"])]

@@ -31,7 +31,7 @@ import citylayout
 
 from . import config
 from . import village_art as art_v
-from ._layout import LAYOUT
+from ._layout import LAYOUT, task
 
 _v = citylayout._v
 
@@ -42,17 +42,7 @@ def _offset(x):
 
 
 def _task(ctx, slot, type_, items, extra=None):
-    fields = {"achievementID": slot, "taskName": config.AT_CONFIG[slot]["atName"],
-              "finishTime": 180, "addTime": 180, "ATelements": [ctx.ref(n) for n in items],
-              "finishElement": ctx.ref(f"souvenir_{slot}"),
-              "triggerEle": ctx.ref(f"giver_{slot}")}
-    fields.update(extra or {})
-    return {"name": f"task_{slot}", "components": [{"type": type_, "id": ctx.id(f"task_{slot}"),
-                                                    "fields": fields}]}
-
-
-def _giver_and_souvenir(ctx, slot, pos):
-    return [LAYOUT.giver(ctx, slot, _v(*pos)), LAYOUT.souvenir(ctx, slot, _v(*pos))]
+    return task(ctx, slot, type_, extra, items)
 
 
 def _element(ctx, name, pos, fields, sprite, size):
@@ -83,7 +73,7 @@ def dog_nodes(ctx):
                        art_v.OTHER_DOGS[j], art_v.DOG_SIZE)
               for j, (pos, line) in enumerate(OTHER_DOGS)]
     parent = {"name": "otherDogs_3", "id": ctx.id("otherDogs_3"), "children": others}
-    return (_giver_and_souvenir(ctx, 3, DOG_GIVER) + dogs + [parent] +
+    return (LAYOUT.giver_and_souvenir(ctx, 3, DOG_GIVER) + dogs + [parent] +
             [_task(ctx, 3, "AT_IssueTask_ZJ_TT", [f"item_3_{i}" for i in range(len(CHAIN_DOGS))], {
                 "otherDogs": ctx.ref("otherDogs_3"), "normalSps": art_v.DOGS,
                 "specialSps": art_v.DOGS_TASSEL})])
@@ -101,7 +91,7 @@ def card_nodes(ctx):
     cards = [_element(ctx, f"item_4_{k}", pos, config.item_fields("图片", CARD_LINE),
                       art_v.CARD_BACK, art_v.CARD_SIZE)
              for k, pos in enumerate(places)]
-    return (_giver_and_souvenir(ctx, 4, CARD_GIVER) + cards +
+    return (LAYOUT.giver_and_souvenir(ctx, 4, CARD_GIVER) + cards +
             [_task(ctx, 4, "AT_IssueTask_ZZWW_TT", [f"item_4_{k}" for k in range(len(places))],
                    {"sps": [art_v.CARD_BACK] + art_v.CARDS})])
 
@@ -124,7 +114,7 @@ def song_nodes(ctx):
                       art_v.WOMEN[k], art_v.SINGER)
              for k, x in enumerate(WOMEN_XS)]
     man_names = [f"item_5_{k}" for k in range(len(MEN_XS))]
-    return (_giver_and_souvenir(ctx, 5, SONG_GIVER) + men + women +
+    return (LAYOUT.giver_and_souvenir(ctx, 5, SONG_GIVER) + men + women +
             [_task(ctx, 5, "AT_IssueTask_ZZTG_TT", man_names, {
                 "mans": [ctx.ref(n) for n in man_names],
                 "womans": [ctx.ref(f"woman_5_{k}") for k in range(len(WOMEN_XS))]})])

@@ -35,7 +35,6 @@ _v = citylayout._v
 DARK = (0.25, 0.2, 0.15, 1)
 WHITE = [1, 1, 1, 1]
 CLEAR = [1, 1, 1, 0]
-SKIP = [0.93, 0.55, 0.2, 1]
 
 
 def _opener(ctx, name, sprite, pos):
@@ -44,8 +43,7 @@ def _opener(ctx, name, sprite, pos):
 
 
 def _skip(ctx, key, method, y=-300, active=False):
-    return button("btn_Skip", at(0, y, 220, 70), SKIP, ctx.ref(key), method, "看广告跳过",
-                  node_id=ctx.id(key + "/skip"), active=active)
+    return citylayout.skip_button(ctx, key, method, x=0, y=y, active=active, size=(220, 70))
 
 
 def _button_comp(ctx, name):

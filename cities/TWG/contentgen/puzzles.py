@@ -117,8 +117,7 @@ def ring_panel(ctx):
             for i in range(len(RING_ORDER))]
     time = ui("time", [text("25", 40, DARK)], rect=at(0, 290, 160, 60),
               node_id=ctx.id(f"{key}/time"))
-    skip = button("btn_Skip", at(0, -250, 220, 70), [0.93, 0.55, 0.2, 1], ctx.ref(key),
-                  "OnClickSkipButton", "看广告跳过", node_id=ctx.id(key + "/skip"), active=False)
+    skip = citylayout.skip_button(ctx, key, x=0, y=-250, size=(220, 70))
     kids = [time, wheel, inner, pillar, ui("btns", None, btns), skip]
     return LAYOUT.panel_shell(ctx, key, "TC_Game1_CiZuan_TWG", {
         "gameID": 0, "btns": [ctx.ref(f"{key}/btn{i}") for i in range(len(RING_ORDER))],
@@ -165,7 +164,7 @@ def clock_panel(ctx):
                                 {"type": "Button", "id": ctx.id(f"{key}/minute")}],
                 rect={**at(0, 0, 24, 190), **foot})
     face = ui("face", [image([1, 1, 1, 1], sprite=pa.FACE)], [hour, minute], at(0, 40, 320, 320))
-    title = ui("title", [text("把时钟拨到八点", 34, DARK)], rect=at(0, 300, 560, 60))
+    title = citylayout.title("把时钟拨到八点", y=300, size=34, color=DARK, width=560)
     return LAYOUT.panel_shell(ctx, key, "TC_Game4_THYW_TWG", {
         "gameID": 5, "sz_Btn": ctx.ref(f"{key}/hour"), "fz_Btn": ctx.ref(f"{key}/minute"),
         "aT_IssueTask_THYW_TWG": ctx.ref("task_1")}, [title, face])

@@ -37,7 +37,6 @@ from ._layout import LAYOUT
 
 _v = citylayout._v
 DARK = (0.25, 0.2, 0.15, 1)
-SKIP_COLOUR = [0.93, 0.55, 0.2, 1]
 CLEAR = (1, 1, 1, 0)
 
 ROOM_DOOR = (12.95, -5.6)
@@ -47,12 +46,11 @@ MAZE_DOOR = (15.1, -5.6)
 
 
 def _skip(ctx, key, y=-300):
-    return button("btn_Skip", at(0, y, 220, 70), SKIP_COLOUR, ctx.ref(key), "OnClickSkipButton",
-                  "看广告跳过", node_id=ctx.id(key + "/skip"), active=False)
+    return citylayout.skip_button(ctx, key, x=0, y=y, size=(220, 70))
 
 
 def _title(label):
-    return ui("title", [text(label, 34, DARK)], rect=at(0, 310, 560, 60))
+    return citylayout.title(label, size=34, color=DARK, width=560)
 
 
 def _look(ctx, name, sprite, active=True):

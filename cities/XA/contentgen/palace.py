@@ -53,7 +53,7 @@ def _skip(ctx, key, method="Z_Skip", xy=(0, -318)):
 
 
 def _title(words):
-    return ui("title", [citylayout.text(words, 30, DARK)], rect=at(0, 318, 480, 44))
+    return citylayout.title(words, y=318, color=DARK, width=480, height=44)
 
 
 # ---- the scene ---------------------------------------------------------------------

@@ -21,12 +21,7 @@ CITY_ID = 8
 
 
 _row, _find_task, _place_task = cityconfig.task_row, cityconfig.find_task, cityconfig.place_task
-
-
-def _scripted_task(slot, name):
-    """A giver whose task plays out its own way: nothing to count."""
-    return _row(slot, name, True, False, False, False, False)
-
+_scripted_task = cityconfig.scripted_task
 
 AT_CONFIG = [
     _scripted_task(0, "老宅"),
@@ -48,9 +43,8 @@ AT_CONFIG = [
 
 MAX_TRIGGER_COUNT = 3
 NO_LIMIT_TRIGGER_IDS = []
-# Offer marks close once the visit's givers are used up; slots without a
-# giver have no mark.
-AFTER_TRIGGER_CLOSE_IDS = [row["atID"] for row in AT_CONFIG if row["isHaveTrigger"]]
+# Offer marks close once the visit's givers are used up (citykit's
+# default); slots without a giver have no mark.
 BEFORE_TRIGGER_CLOSE_IDS = []
 
 # name, request, thank-you line, failure line; by slot.

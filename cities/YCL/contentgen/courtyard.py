@@ -40,11 +40,10 @@ import citylayout
 from citylayout import at, button, image, text, ui
 
 from . import courtyard_art as ca
-from ._layout import LAYOUT
+from ._layout import LAYOUT, task
 
 _v = citylayout._v
 DARK = (0.25, 0.2, 0.15, 1)
-SKIP_COLOUR = [0.93, 0.55, 0.2, 1]
 
 BLINK = {"giver": (-12.85, -6), "frame": (-11.25, -1.9),
          "bubbles": [(-11.9, -3), (-10.6, -3)],
@@ -58,14 +57,8 @@ LANTERNS = {"giver": (-6.4, -6), "items": [(-1.2, -3), (-0.4, -3), (0.4, -3), (1
 WHEEL_RADIUS = 130
 
 
-def _task(ctx, slot, comp_type, name, fields, items):
-    base = {"achievementID": slot, "taskName": name, "finishTime": 180, "addTime": 180,
-            "ATelements": [ctx.ref(f"item_{slot}_{i}") for i in range(items)],
-            "finishElement": ctx.ref(f"souvenir_{slot}"),
-            "triggerEle": ctx.ref(f"giver_{slot}")}
-    base.update(fields)
-    return {"name": f"task_{slot}", "components": [{"type": comp_type, "id": ctx.id(f"task_{slot}"),
-                                                    "fields": base}]}
+def _task(ctx, slot, comp_type, fields, items):
+    return task(ctx, slot, comp_type, fields, items)
 
 
 def _item(ctx, slot, i, pos, name, type_="AT_TaskItem", extra=None, sprite=None):
@@ -99,7 +92,7 @@ def blink_nodes(ctx):
                for b, pos in enumerate(BLINK["bubbles"])]
     frame = citylayout.sprite_node(ctx, "frame_1", "frame_1", ca.FRAMES[0], (1, 1, 1, 1),
                                    BLINK["frame"], order=11, scale=(0.8, 0.8))
-    task = _task(ctx, slot, "AT_IssueTask_JZY_YCL", "八宝", {
+    task = _task(ctx, slot, "AT_IssueTask_JZY_YCL", {
         "clickBubble": ca.CHOICE_CHOSEN, "bubble": list(ca.CHOICE_BUBBLES),
         "startPerson": look, "endPersonA": ca.GIVER_WON, "endPersonB": ca.GIVER_LOST,
         "frameSpr": list(ca.FRAMES), "frame": ctx.ref("frame_1"),
@@ -116,7 +109,7 @@ def wheel_nodes(ctx):
     name, pos = WHEEL["item"]
     return [LAYOUT.giver(ctx, slot, _v(*WHEEL["giver"])), _item(ctx, slot, 0, pos, name),
             LAYOUT.souvenir(ctx, slot, _v(*WHEEL["giver"])),
-            _task(ctx, slot, "AT_IssueTask_FZZS_YCL", "转盘", {}, 1)]
+            _task(ctx, slot, "AT_IssueTask_FZZS_YCL", {}, 1)]
 
 
 def wheel_panel(ctx):
@@ -131,7 +124,7 @@ def wheel_panel(ctx):
                                 round(WHEEL_RADIUS * math.cos(a), 2), 60, 60),
                         node_id=ctx.id(f"{key}/slot_{s}")))
     time_text = text("20", 40, DARK)
-    kids = [ui("title", [text("二十秒内把十个格子全部点亮", 32, DARK)], rect=at(0, 310, 600, 60)),
+    kids = [citylayout.title("二十秒内把十个格子全部点亮", size=32, color=DARK, width=600),
             ui("time", [time_text], rect=at(250, 250, 100, 60), node_id=ctx.id(key + "/time")),
             ui("yuan", [image([1, 1, 1, 1], False, ca.WHEEL)], slots, rect=at(0, 40, 360, 360),
                node_id=ctx.id(key + "/yuan")),
@@ -141,9 +134,7 @@ def wheel_panel(ctx):
                    "Z_ClickLeftBtn", "左转", node_id=ctx.id(key + "/left")),
             button("btn_Right", at(150, -220, 200, 80), [0.3, 0.45, 0.6, 1], ctx.ref(key),
                    "Z_ClickRightBtn", "右转", node_id=ctx.id(key + "/right")),
-            button("btn_Skip", at(0, -310, 220, 70), SKIP_COLOUR, ctx.ref(key),
-                   "OnClickSkipButton", "看广告跳过", node_id=ctx.id(key + "/skip"),
-                   active=False)]
+            citylayout.skip_button(ctx, key, x=0, y=-310, size=(220, 70))]
     return LAYOUT.panel_shell(ctx, key, "TC_Game3_FZZS_YCL", {
         "gameID": 2, "yuan": ctx.ref(key + "/yuan"),
         "btns": [ctx.ref(key + "/left"), ctx.ref(key + "/right")],
@@ -159,7 +150,7 @@ def windmill_nodes(ctx):
     items = [_item(ctx, slot, i, pos, "风车") for i, pos in enumerate(WINDMILLS["items"])]
     return ([LAYOUT.giver(ctx, slot, _v(*WINDMILLS["giver"]))] + items
             + [LAYOUT.souvenir(ctx, slot, _v(*WINDMILLS["giver"])),
-               _task(ctx, slot, "AT_IssueTask_ZZMOT_YCL", "风车", {}, len(items))])
+               _task(ctx, slot, "AT_IssueTask_ZZMOT_YCL", {}, len(items))])
 
 
 def lantern_nodes(ctx):
@@ -168,7 +159,7 @@ def lantern_nodes(ctx):
              for i, pos in enumerate(LANTERNS["items"])]
     return ([LAYOUT.giver(ctx, slot, _v(*LANTERNS["giver"]))] + items
             + [LAYOUT.souvenir(ctx, slot, _v(*LANTERNS["giver"])),
-               _task(ctx, slot, "AT_IssueTask_BDXO_YCL", "灯笼", {
+               _task(ctx, slot, "AT_IssueTask_BDXO_YCL", {
                    "denglongPos": [ctx.ref(f"item_{slot}_{i}#node") for i in range(len(items))],
                    "denglongStartSpr": list(ca.LANTERN),
                    "denglongClickSpr": list(ca.LANTERN_SELECTED)}, len(items))])

@@ -41,7 +41,6 @@ LOCK = HOUSE + "/lock"
 DOOR_AT = (-15, -3)
 SOUVENIR_AT = (-15, -6)
 DARK = (0.25, 0.2, 0.15, 1)
-SKIP_COLOUR = [0.93, 0.55, 0.2, 1]
 WHITE = [1, 1, 1, 1]
 FRAME_XS = [-230, -140, -50]
 GIVER_AT = (190, -120)
@@ -87,11 +86,10 @@ def _lock(ctx):
     dials = [_dial(ctx, d, x) for d, x in enumerate([-195, -65, 65, 195])]
     enter = button("btn_Enter", at(0, -100, 200, 70), [0.8, 0.35, 0.2, 1], ctx.ref(LOCK),
                    "IsGameOver", "开锁", node_id=ctx.id(LOCK + "/enter"))
-    skip = button("btn_Skip", at(-170, -170, 200, 56), SKIP_COLOUR, ctx.ref(LOCK),
-                  "OnClickSkipButton", "看广告跳过", node_id=ctx.id(LOCK + "/skip"), active=False)
+    skip = citylayout.skip_button(ctx, LOCK, x=-170, y=-170, size=(200, 56))
     close = button("btn_Close", at(270, 180, 70, 70), [0.6, 0.2, 0.1, 1], ctx.ref(LOCK),
                    "CloseWindow", "X", node_id=ctx.id(LOCK + "/close"))
-    title = ui("title", [text("转动铜环，拼出相片背面的四个字", 26, DARK)], rect=at(0, 160, 520, 50))
+    title = citylayout.title("转动铜环，拼出相片背面的四个字", y=160, size=26, color=DARK, width=520, height=50)
     body = ui("main", [image(WHITE, True, ha.LOCK_BACK)], [title] + dials + [enter, skip, close],
               at(0, 0, 620, 440), active=False, node_id=ctx.id(LOCK + "/main"))
     mask = ui("zhezhao", [image([0, 0, 0, 0.5], True)], rect=at(0, 0, 2400, 2400), active=False,
@@ -116,7 +114,7 @@ def house_panel(ctx):
     figure = _picture(ctx, "figure", ha.FIGURE, 0, 40, *FIGURE_RECT, active=False,
                       color=[1, 1, 1, 0.85])
     figure["scale"] = [FIGURE_START_SCALE, FIGURE_START_SCALE, 1]
-    title = ui("title", [text("老宅", 30, DARK)], rect=at(0, 300, 400, 44))
+    title = citylayout.title("老宅", y=300, color=DARK, width=400, height=44)
     room = ui("room", [image(WHITE, False, ha.ROOM)],
               [title] + _wall(ctx) + [clue, box, giver, back, figure],
               rect=at(0, -10, 640, 640), node_id=ctx.id(HOUSE + "/room"))
@@ -134,7 +132,7 @@ def house_panel(ctx):
 
 
 def close_up_panel(ctx):
-    title = ui("title", [text("旧相片", 30, DARK)], rect=at(0, 300, 400, 44))
+    title = citylayout.title("旧相片", y=300, color=DARK, width=400, height=44)
     picture = ui("photo", [image(WHITE, False, ha.CLUE_CLOSE_UP)], rect=at(0, 40, 560, 400),
                  node_id=ctx.id(CLOSE_UP + "/photo"))
     line = ui("line", [text("相片背面写着四个字，也许是什么的密码。", 24, DARK)],

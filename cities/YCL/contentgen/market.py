@@ -25,7 +25,7 @@ import citylayout
 
 from . import config
 from . import market_art as ma
-from ._layout import LAYOUT
+from ._layout import LAYOUT, task
 
 _v = citylayout._v
 
@@ -55,16 +55,8 @@ ASK_GIVER = (8.65, -6)
 
 def _task(ctx, slot, type_, items, giver, extra=None):
     """A giver with the task items `items` (nodes named item_<slot>_<i>)."""
-    nodes = [LAYOUT.giver(ctx, slot, _v(*giver))] + items
-    nodes.append(LAYOUT.souvenir(ctx, slot, _v(*giver)))
-    fields = {"achievementID": slot, "taskName": config.AT_CONFIG[slot]["atName"],
-              "finishTime": 180, "addTime": 180,
-              "ATelements": [ctx.ref(f"item_{slot}_{i}") for i in range(len(items))],
-              "finishElement": ctx.ref(f"souvenir_{slot}"), "triggerEle": ctx.ref(f"giver_{slot}")}
-    fields.update(extra or {})
-    nodes.append({"name": f"task_{slot}",
-                  "components": [{"type": type_, "id": ctx.id(f"task_{slot}"), "fields": fields}]})
-    return nodes
+    giver_node, souvenir = LAYOUT.giver_and_souvenir(ctx, slot, giver)
+    return [giver_node] + items + [souvenir, task(ctx, slot, type_, extra, len(items))]
 
 
 def _list_task(ctx, slot, type_, goods, giver):

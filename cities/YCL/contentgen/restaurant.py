@@ -25,16 +25,15 @@ On later visits (the souvenir taken) the first opening lays every dish out
 on its table, and the old diner (main/diner_13) says his level line.
 """
 import citylayout
-from citylayout import at, image, text, ui
+from citylayout import at, image, ui
 
 from . import restaurant_art as ra
-from ._layout import LAYOUT
+from ._layout import LAYOUT, task
 
 SLOT = 13
 KEY = "tc_0"
 GAME_ID = 0
 DARK = (0.25, 0.2, 0.15, 1)
-SKIP_COLOUR = [0.93, 0.55, 0.2, 1]
 CLEAR = (1, 1, 1, 0)
 
 # The restaurant in the scene: the facade with its door, the souvenir above.
@@ -86,26 +85,22 @@ def _facade(ctx):
 
 
 def _task(ctx):
-    customers = [ctx.ref(f"customer_{SLOT}_{i}") for i in range(len(CUSTOMER_LINES))]
-    return {"name": f"task_{SLOT}", "components": [{
-        "type": "AT_IssueTask_HPJB_YCL", "id": ctx.id(f"task_{SLOT}"), "fields": {
-            "achievementID": SLOT, "taskName": "客家菜", "finishTime": 180, "addTime": 180,
-            "ATelements": [ctx.ref(f"chef_{SLOT}")] + customers,
-            "finishElement": ctx.ref(f"souvenir_{SLOT}"),
-            "triggerEle": ctx.ref(f"giver_{SLOT}"),
-            "imaCai": [ctx.ref(f"{KEY}/dish_{i}") for i in range(len(ra.DISH_NAMES))],
-            "btns": [ctx.ref(f"{KEY}/table_{k}") for k in range(len(TABLE_XS))],
-            "pos_1": [ctx.ref(f"{KEY}/place_0_{j}") for j in range(len(SEAT_XS[0]))],
-            "pos_2": [ctx.ref(f"{KEY}/place_1_{j}") for j in range(len(SEAT_XS[1]))],
-            "pos_3": [ctx.ref(f"{KEY}/place_2_{j}") for j in range(len(SEAT_XS[2]))],
-            "startCaiPos": ctx.ref(f"{KEY}/hatch_spot"),
-            # Dishes 0-2 at table 0, 3-5 at table 1, 6-7 at table 2, as the
-            # skip and the later visits lay them out.
-            "correct1": [0, 1, 2], "correct2": [3, 4, 5], "correct3": [6, 7],
-            "person": customers,
-            "aTBaseMananger": ctx.ref("atMgr"),
-            "tC_Game1_HPJB_YCL": ctx.ref(KEY),
-            "skipButton": ctx.ref(KEY + "/skip")}}]}
+    people = [f"customer_{SLOT}_{i}" for i in range(len(CUSTOMER_LINES))]
+    customers = [ctx.ref(n) for n in people]
+    return task(ctx, SLOT, "AT_IssueTask_HPJB_YCL", {
+        "imaCai": [ctx.ref(f"{KEY}/dish_{i}") for i in range(len(ra.DISH_NAMES))],
+        "btns": [ctx.ref(f"{KEY}/table_{k}") for k in range(len(TABLE_XS))],
+        "pos_1": [ctx.ref(f"{KEY}/place_0_{j}") for j in range(len(SEAT_XS[0]))],
+        "pos_2": [ctx.ref(f"{KEY}/place_1_{j}") for j in range(len(SEAT_XS[1]))],
+        "pos_3": [ctx.ref(f"{KEY}/place_2_{j}") for j in range(len(SEAT_XS[2]))],
+        "startCaiPos": ctx.ref(f"{KEY}/hatch_spot"),
+        # Dishes 0-2 at table 0, 3-5 at table 1, 6-7 at table 2, as the
+        # skip and the later visits lay them out.
+        "correct1": [0, 1, 2], "correct2": [3, 4, 5], "correct3": [6, 7],
+        "person": customers,
+        "aTBaseMananger": ctx.ref("atMgr"),
+        "tC_Game1_HPJB_YCL": ctx.ref(KEY),
+        "skipButton": ctx.ref(KEY + "/skip")}, [f"chef_{SLOT}"] + people)
 
 
 def nodes(ctx):
@@ -162,13 +157,11 @@ def _dishes(ctx):
 
 
 def _skip(ctx):
-    return citylayout.button("btn_Skip", at(0, -292, 220, 64), SKIP_COLOUR, ctx.ref(f"task_{SLOT}"),
-                             "OnClickSkipButton", "看广告跳过", node_id=ctx.id(KEY + "/skip"),
-                             active=False)
+    return citylayout.skip_button(ctx, KEY, x=0, y=-292, target=f"task_{SLOT}", size=(220, 64))
 
 
 def _panel(ctx):
-    title = ui("title", [text("客家菜馆", 34, DARK)], rect=at(0, 310, 400, 60))
+    title = citylayout.title("客家菜馆", size=34, color=DARK, width=400)
     kids = [title, _tables(ctx)] + _dishes(ctx) + _people(ctx) + [_skip(ctx)]
     return LAYOUT.panel_shell(ctx, KEY, "TC_Game1_HPJB_YCL", {
         "gameID": GAME_ID, "openDoor": ctx.ref("door_open#node"),

@@ -6,8 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdint>
-#include <initializer_list>
 #include <string>
 
 #include "tests/support/level/CitySceneFixture.h"
@@ -20,13 +18,6 @@ class LNSceneTest : public cityscene::ShippedCitySceneTest {
 protected:
     LNSceneTest() : ShippedCitySceneTest("LN", kCityID, "ATBaseMananger") {}
 
-    // A visit with the slots' souvenirs taken before and `record` as the
-    // city's level record.
-    void Visit(std::initializer_list<int> finished = {}, const std::string& record = "",
-               uint64_t seed = 1);
-    std::string Record() const;
-    void SetRecord(const std::string& record);
-
     // The task of `slot` as a T, given by a tap on its giver (its bubble
     // then shows for `wait` s).
     template <class T>
@@ -38,7 +29,7 @@ protected:
 
     // The part `path` of the panel of `type` under the panel manager.
     static std::string Panel(const std::string& type, const std::string& path = "") {
-        return "Canvas_Panels/SceneGamePanelMananger/" + type + (path.empty() ? "" : "/" + path);
+        return PanelPath(type) + (path.empty() ? "" : "/" + path);
     }
     // A press on a UI button only while its image takes taps (PressAt).
     static bool Press(const std::string& path);

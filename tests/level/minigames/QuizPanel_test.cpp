@@ -99,14 +99,15 @@ TEST_P(QuizPanelRulesTest, AnAnswerOnceTheTaskEndedCountsForNothing) {
     EXPECT_EQ(quiz_->skip->ActiveSelf(), !GetParam().rules.lateAnswerHidesSkip);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    QuizRules, QuizPanelRulesTest,
-    ::testing::Values(RulesCase{"Default", {.failText = 5, .againText = 4}},
-                      RulesCase{"CountdownRunsSkipStays",
-                                {.failText = 5,
-                                 .againText = 4,
-                                 .failHoldsCountdown = false,
-                                 .lateAnswerHidesSkip = false}}),
-    [](const ::testing::TestParamInfo<RulesCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(QuizRules, QuizPanelRulesTest,
+                         ::testing::Values(RulesCase{"Default", {.failText = 5, .againText = 4}},
+                                           RulesCase{"CountdownRunsSkipStays",
+                                                     {.failText = 5,
+                                                      .againText = 4,
+                                                      .failHoldsCountdown = false,
+                                                      .lateAnswerHidesSkip = false}}),
+                         [](const ::testing::TestParamInfo<RulesCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 }  // namespace
