@@ -249,8 +249,6 @@ int RunGame(const GameOptions& options) {
     // The API server's origin; the content source comes from its version check.
     if (!options.serverUrl.empty() && !SDKMananger::SetServerBase(options.serverUrl)) return 2;
     auto init = content.Initialise();
-    // After the catalog's load has begun: registering waits for the game's types.
-    engine::RegisterEngineComponents();
     for (int i = 0; i < 600 && !init->IsDone(); ++i) {
         if (!frame()) {
             e.Shutdown();
@@ -262,6 +260,9 @@ int RunGame(const GameOptions& options) {
                      content.ContentRoot().string().c_str());
         return 2;
     }
+    // Once the catalog is in: the engine's types register after the game's,
+    // which their thread has had the catalog's load to do.
+    engine::RegisterEngineComponents();
 
     engine::ScriptRunner runner(std::cout);
     runner.SetPointLocator([](engine::Node* n) { return engine::LocateOnScreen(n); });
