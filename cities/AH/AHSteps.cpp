@@ -6,11 +6,6 @@
 
 namespace ahsteps {
 
-void OpenPanel(int gameID) {
-    if (LevelSceneMananger* level = LevelSceneMananger::Instance())
-        level->Click_OpenGamePanel(gameID);
-}
-
 void BindOpener(ElementContent* opener, int gameID) {
     if (opener) opener->SetL_ClickAction(engine::Action::From([gameID] { OpenPanel(gameID); }));
 }

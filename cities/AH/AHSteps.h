@@ -7,6 +7,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/ui/Button.h"
+#include "level/LevelSteps.h"
 #include "level/NodeSteps.h"
 
 class ElementContent;
@@ -14,8 +15,7 @@ class ElementContent;
 // Steps Anhui's tasks and panels share.
 namespace ahsteps {
 
-// Opens the mini-game panel `gameID` through the level manager.
-void OpenPanel(int gameID);
+using levelsteps::OpenPanel;
 // The element's only tap action opens panel `gameID`; no element: nothing.
 void BindOpener(ElementContent* opener, int gameID);
 // Each line replaced by dynamic text firstID + index where that text exists.

@@ -20,9 +20,4 @@ void CountFind(AT_IssueTask& task) {
         bubble->FlashChatStr(task.triggerChatStr, task.GetChatStr(), true);
 }
 
-bool SlotFinished(int slot) {
-    LevelSceneMananger* level = LevelSceneMananger::Instance();
-    return level && level->BaseIDGetAchieveIsComplete(slot);
-}
-
 }  // namespace bjstreets

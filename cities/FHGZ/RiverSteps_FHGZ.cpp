@@ -7,11 +7,6 @@
 
 namespace fhgzriver {
 
-bool SlotFinished(int slot) {
-    LevelSceneMananger* level = LevelSceneMananger::Instance();
-    return level && level->BaseIDGetAchieveIsComplete(slot);
-}
-
 void SetBox(IElmement* element, bool on) {
     SetBox(element ? element->ElementContent() : nullptr, on);
 }

@@ -15,11 +15,6 @@ bool SlotFinished(int slot) {
     return level && level->BaseIDGetAchieveIsComplete(slot);
 }
 
-void OpenPanel(int gameID) {
-    if (LevelSceneMananger* level = LevelSceneMananger::Instance())
-        level->Click_OpenGamePanel(gameID);
-}
-
 namespace {
 
 template <class Text>

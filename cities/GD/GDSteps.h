@@ -3,6 +3,8 @@
 #include <functional>
 #include <string>
 
+#include "level/LevelSteps.h"
+
 class ElementContent;
 
 // Small steps Guangdong's tasks and panels share.
@@ -10,8 +12,7 @@ namespace gdsteps {
 
 // The souvenir of `slot` was taken on an earlier visit (false without a level).
 bool SlotFinished(int slot);
-// The level's panel of `gameID` opened, as a scene element's tap does.
-void OpenPanel(int gameID);
+using levelsteps::OpenPanel;
 // The try-again pop-up with dynamic text `textId` (or a literal text) for
 // `souID` (-1: none), without a failure pop-up before it; with no pop-up the
 // give-up runs at once, so the task still ends.

@@ -8,16 +8,6 @@
 
 namespace hbsteps {
 
-bool SouvenirTaken(int slot) {
-    LevelSceneMananger* level = LevelSceneMananger::Instance();
-    return level && level->BaseIDGetAchieveIsComplete(slot);
-}
-
-void OpenPanel(int gameID) {
-    if (LevelSceneMananger* level = LevelSceneMananger::Instance())
-        level->Click_OpenGamePanel(gameID);
-}
-
 LevelSceneMananger_HB* Record() {
     auto* level = dynamic_cast<LevelSceneMananger_HB*>(LevelSceneMananger::Instance());
     if (!level) engine::Log::Error("河北的关卡管理不是 LevelSceneMananger_HB，无法读写记录");

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/Object.h"
+#include "level/LevelSteps.h"
 
 namespace engine {
 class Image;
@@ -14,10 +15,8 @@ class LevelSceneMananger_HB;
 // Steps Hebei's tasks and panels share.
 namespace hbsteps {
 
-// The souvenir of `slot` has been taken (the saved flags).
-bool SouvenirTaken(int slot);
-// The level opens panel `gameID` (nothing without a level).
-void OpenPanel(int gameID);
+using levelsteps::OpenPanel;
+using levelsteps::SouvenirTaken;
 // The level as Hebei's, the keeper of the record; null (logged) otherwise.
 LevelSceneMananger_HB* Record();
 // Whether each image of the list takes taps.

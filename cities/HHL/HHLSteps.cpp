@@ -9,11 +9,6 @@
 
 namespace hhlsteps {
 
-void OpenPanel(int gameID) {
-    if (LevelSceneMananger* level = LevelSceneMananger::Instance())
-        level->Click_OpenGamePanel(gameID);
-}
-
 void OnSouvenirTap(const engine::Object& owner, AT_TaskBase* task, std::function<void()> onTap) {
     AT_CollectElement* souvenir = task ? task->finishElement.Get() : nullptr;
     if (::ElementContent* content = souvenir ? souvenir->ElementContent() : nullptr)

@@ -15,11 +15,6 @@ constexpr int kBubbleStyle = 1;
 constexpr int kBubbleLine = 12;  // the plain bubble's own line length
 }  // namespace
 
-void OpenPanel(int gameID) {
-    if (LevelSceneMananger* level = LevelSceneMananger::Instance())
-        level->Click_OpenGamePanel(gameID);
-}
-
 void Lose(int reasonText, int againText, std::function<void()> retry,
           std::function<void()> giveUp) {
     ShowPanelLoseFlow(reasonText, againText, -1, std::move(retry), std::move(giveUp));

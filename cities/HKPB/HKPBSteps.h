@@ -3,14 +3,15 @@
 #include <functional>
 #include <string>
 
+#include "level/LevelSteps.h"
+
 class ChatElement;
 class ElementContent;
 
 // Steps the Hukou waterfall's tasks and panels share.
 namespace hkpbsteps {
 
-// The level opens panel `gameID` (nothing without a level).
-void OpenPanel(int gameID);
+using levelsteps::OpenPanel;
 // A game lost the city's way: the failure pop-up with reason text
 // `reasonText` (no bar slot), then the try-again pop-up with `againText`.
 void Lose(int reasonText, int againText, std::function<void()> retry, std::function<void()> giveUp);

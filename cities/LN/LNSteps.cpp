@@ -22,16 +22,6 @@ bool TaskRuns(const AT_TaskBase* task) {
     return task && task->isTaskTrigger && !task->IsTaskOver();
 }
 
-bool SlotFinished(int slot) {
-    LevelSceneMananger* level = LevelSceneMananger::Instance();
-    return level && level->BaseIDGetAchieveIsComplete(slot);
-}
-
-void OpenPanel(int gameID) {
-    if (LevelSceneMananger* level = LevelSceneMananger::Instance())
-        level->Click_OpenGamePanel(gameID);
-}
-
 void OpenPanelLater(AT_IssueTask& task, int gameID) {
     AT_IssueTask* t = &task;
     // A task that ended meanwhile (its time ran out) opens nothing.

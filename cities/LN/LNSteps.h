@@ -4,6 +4,8 @@
 #include <functional>
 #include <string>
 
+#include "level/LevelSteps.h"
+
 class AT_IssueTask;
 class AT_TaskBase;
 class ElementContent;
@@ -19,10 +21,11 @@ namespace lnsteps {
 // Accepted and not ended: only then does a game of the task count, so a
 // panel a scene button opens early (or again after the end) completes nothing.
 bool TaskRuns(const AT_TaskBase* task);
-// The souvenir of `slot` was taken on an earlier visit (false without a level).
-bool SlotFinished(int slot);
-// The level's panel of `gameID`.
-void OpenPanel(int gameID);
+// The souvenir of `slot` was taken on an earlier visit.
+inline bool SlotFinished(int slot) {
+    return levelsteps::SouvenirTaken(slot);
+}
+using levelsteps::OpenPanel;
 // The panel a giver opens: 3 s after its bubble showed, if the task still runs.
 void OpenPanelLater(AT_IssueTask& task, int gameID);
 // A scene list of `who` holding fewer entries than its code reads logs once

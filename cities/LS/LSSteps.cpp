@@ -17,11 +17,6 @@ std::string Text(int id, const std::string& fallback) {
     return nodesteps::TextOr(id, fallback, nodesteps::MissingText::Warn);
 }
 
-void OpenPanel(int gameID) {
-    if (LevelSceneMananger* level = LevelSceneMananger::Instance())
-        level->Click_OpenGamePanel(gameID);
-}
-
 void ReportCount(AT_TaskBase& task) {
     if (PassCollectBox* bar = LevelSceneMananger::CurrentCollectBox())
         bar->ClickATTask(&task, task.GetTaskCountInfo(false));

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/Math.h"
+#include "level/LevelSteps.h"
 #include "level/LevelTypes.h"
 
 class AT_TaskBase;
@@ -14,8 +15,7 @@ namespace lssteps {
 
 // Dynamic text `id`, or `fallback` without one.
 std::string Text(int id, const std::string& fallback = {});
-// Opens the mini-game panel `gameID`.
-void OpenPanel(int gameID);
+using levelsteps::OpenPanel;
 // The task's slot shows its count text again.
 void ReportCount(AT_TaskBase& task);
 // A plain bubble for one line at `at`, held `seconds`, then back to its pool

@@ -33,11 +33,6 @@ void PlayFindSound() {
         audio->PlayAudioFindAchievementItemClick();
 }
 
-void OpenPanel(int gameID) {
-    if (LevelSceneMananger* level = LevelSceneMananger::Instance())
-        level->Click_OpenGamePanel(gameID);
-}
-
 void FlashBubble(AT_IssueTask& task) {
     if (ATTriggerChatModel* bubble = task.chatModel.Get())
         bubble->FlashChatStr(task.triggerChatStr, task.GetChatStr(), true);

@@ -6,6 +6,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Node.h"
 #include "engine/core/Object.h"
+#include "level/LevelSteps.h"
 
 class AT_IssueTask;
 class AT_TaskBase;
@@ -22,8 +23,7 @@ void ShowToast(int id);
 void PlayClip(const std::string& name);
 // The shared find sound.
 void PlayFindSound();
-// Opens the mini-game panel `gameID`.
-void OpenPanel(int gameID);
+using levelsteps::OpenPanel;
 // The task's bubble shows its request and count again at once.
 void FlashBubble(AT_IssueTask& task);
 // The task's slot shows its count text again.

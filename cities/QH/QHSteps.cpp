@@ -9,16 +9,6 @@
 
 namespace qhsteps {
 
-bool SouvenirTaken(int slot) {
-    LevelSceneMananger* level = LevelSceneMananger::Instance();
-    return level && level->BaseIDGetAchieveIsComplete(slot);
-}
-
-void OpenPanel(int gameID) {
-    if (LevelSceneMananger* level = LevelSceneMananger::Instance())
-        level->Click_OpenGamePanel(gameID);
-}
-
 LevelSceneMananger_QH* Counters() {
     auto* level = dynamic_cast<LevelSceneMananger_QH*>(LevelSceneMananger::Instance());
     if (!level) engine::Log::Error("青海: 关卡管理不是LevelSceneMananger_QH");

@@ -4,6 +4,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/render/Sprite.h"
+#include "level/LevelSteps.h"
 
 namespace engine {
 class Image;
@@ -15,10 +16,8 @@ class LevelSceneMananger_QH;
 // Steps Qinghai's tasks and panels share.
 namespace qhsteps {
 
-// The souvenir of `slot` has been taken (in this or an earlier visit).
-bool SouvenirTaken(int slot);
-// The level opens panel `gameID` (nothing without a level).
-void OpenPanel(int gameID);
+using levelsteps::OpenPanel;
+using levelsteps::SouvenirTaken;
 // The level as Qinghai's, the keeper of the counters; null (logged) otherwise.
 LevelSceneMananger_QH* Counters();
 // Whether the image of each button takes taps.

@@ -15,11 +15,6 @@ void PlayClick() {
         audio->PlayAudioFindAchievementItemClick();
 }
 
-bool SlotFinished(int slot) {
-    LevelSceneMananger* level = LevelSceneMananger::Instance();
-    return level && level->BaseIDGetAchieveIsComplete(slot);
-}
-
 void SetBox(engine::BoxCollider2D* box, bool on) {
     if (box) box->SetEnabled(on);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "level/LevelSteps.h"
+
 namespace engine {
 class BoxCollider2D;
 }
@@ -11,8 +13,10 @@ namespace sdsteps {
 
 // The click sound of a find ("Audio_FindAchievementItemClick").
 void PlayClick();
-// The souvenir of `slot` was taken (false without a level).
-bool SlotFinished(int slot);
+// The souvenir of `slot` was taken on an earlier visit.
+inline bool SlotFinished(int slot) {
+    return levelsteps::SouvenirTaken(slot);
+}
 // A 2D box that may be absent switched on or off.
 void SetBox(engine::BoxCollider2D* box, bool on);
 // The win report of a panel opened by an issue task: the success pop-up for

@@ -13,11 +13,6 @@
 
 namespace shsteps {
 
-void OpenPanel(int gameID) {
-    if (LevelSceneMananger* level = LevelSceneMananger::Instance())
-        level->Click_OpenGamePanel(gameID);
-}
-
 void TapTaskSkip(const AT_TaskBase& task, engine::Node* button, std::function<bool()> canSkip,
                  std::function<void()> skip) {
     TapSkipButton(task, SkipRules{}, panelsteps::SkipAdvID(task.achievementID), button,

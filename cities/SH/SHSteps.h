@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "engine/render/Sprite.h"
+#include "level/LevelSteps.h"
 
 namespace engine {
 class Node;
@@ -15,8 +16,7 @@ class IElmement;
 // Steps the Shanghai tasks and panels share.
 namespace shsteps {
 
-// The level opens panel `gameID` (nothing without a level).
-void OpenPanel(int gameID);
+using levelsteps::OpenPanel;
 // A task's own skip button: the shared skip of kind 10 for its souvenir,
 // `skip` once the ad was watched while `canSkip` holds.
 void TapTaskSkip(const AT_TaskBase& task, engine::Node* button, std::function<bool()> canSkip,

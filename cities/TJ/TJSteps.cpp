@@ -5,11 +5,6 @@
 
 namespace tjsteps {
 
-bool SlotFinished(int slot) {
-    LevelSceneMananger* level = LevelSceneMananger::Instance();
-    return level && level->BaseIDGetAchieveIsComplete(slot);
-}
-
 void SetBoxes(const std::vector<engine::Handle<ElementContent>>& boxes, bool on) {
     for (const auto& b : boxes) SetBox(b.Get(), on);
 }

@@ -4,14 +4,17 @@
 #include <vector>
 
 #include "engine/core/Object.h"
+#include "level/LevelSteps.h"
 
 class ElementContent;
 
 // Small steps Tianjin's tasks share.
 namespace tjsteps {
 
-// The souvenir of `slot` was taken on an earlier visit (false without a level).
-bool SlotFinished(int slot);
+// The souvenir of `slot` was taken on an earlier visit.
+inline bool SlotFinished(int slot) {
+    return levelsteps::SouvenirTaken(slot);
+}
 // Every listed tap box on or off.
 void SetBoxes(const std::vector<engine::Handle<ElementContent>>& boxes, bool on);
 // The tap box of one element, when it is there.

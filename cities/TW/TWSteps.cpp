@@ -17,11 +17,6 @@ bool SouvenirTaken(int slot) {
            flags[static_cast<size_t>(slot)];
 }
 
-void OpenPanel(int gameID) {
-    if (LevelSceneMananger* level = LevelSceneMananger::Instance())
-        level->Click_OpenGamePanel(gameID);
-}
-
 engine::Tween FadeImage(engine::Image* image, float to, float seconds) {
     if (!image) return {};
     return engine::tween::To(

@@ -2,6 +2,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/tween/Tween.h"
+#include "level/LevelSteps.h"
 
 namespace engine {
 class Image;
@@ -14,8 +15,7 @@ namespace twsteps {
 // The souvenir of `slot` was taken before this visit (the saved flags, read
 // as the level loads).
 bool SouvenirTaken(int slot);
-// The level opens panel `gameID` (nothing without a level).
-void OpenPanel(int gameID);
+using levelsteps::OpenPanel;
 // Tweens the alpha of an image or a sprite; an empty tween without one.
 engine::Tween FadeImage(engine::Image* image, float to, float seconds);
 engine::Tween FadeSprite(engine::SpriteRenderer* sprite, float to, float seconds);

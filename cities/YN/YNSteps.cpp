@@ -15,11 +15,6 @@ constexpr float kBubbleSeconds = 0.3f;
 
 }  // namespace
 
-void OpenPanel(int gameID) {
-    if (LevelSceneMananger* level = LevelSceneMananger::Instance())
-        level->Click_OpenGamePanel(gameID);
-}
-
 void PopBubble(engine::Node* bubble, bool open) {
     if (!bubble) return;
     const engine::Vec3 to = open ? engine::Vec3{1, 1, 0} : engine::Vec3{0, 0, 0};

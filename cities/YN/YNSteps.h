@@ -5,6 +5,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/ui/Image.h"
+#include "level/LevelSteps.h"
 
 class AT_IssueTask;
 
@@ -16,8 +17,7 @@ class Node;
 // Steps Yunnan's tasks and panels share.
 namespace ynsteps {
 
-// Opens the panel of `gameID` through the level (nothing in find mode).
-void OpenPanel(int gameID);
+using levelsteps::OpenPanel;
 // A bubble object of the place popped open (scale 1, 1, 0) or shut (scale
 // 0), in both cases moved to local y 0, over 0.3 s.
 void PopBubble(engine::Node* bubble, bool open);

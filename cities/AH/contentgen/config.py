@@ -18,16 +18,12 @@ CITY_ID = 33
 _row, _find_task, _place_task = cityconfig.task_row, cityconfig.find_task, cityconfig.place_task
 
 
-def _scripted_task(slot, name):
-    """A giver whose task plays out its own way: nothing to count."""
-    return _row(slot, name, True, False, False, False, False)
-
 
 AT_CONFIG = [
-    _scripted_task(0, "文房四宝"),
-    _scripted_task(1, "宣笔"),
+    cityconfig.scripted_task(0, "文房四宝"),
+    cityconfig.scripted_task(1, "宣笔"),
     _find_task(2, "茶叶"),
-    _scripted_task(3, "徽墨"),
+    cityconfig.scripted_task(3, "徽墨"),
     _find_task(4, "毛豆腐"),
     _find_task(5, "油纸伞"),
     _find_task(6, "木雕"),
@@ -37,14 +33,13 @@ AT_CONFIG = [
     # The giver's line carries its own two counters.
     _row(10, "宣纸", True, True, True, False, True),
     _place_task(11, "扫雷"),
-    _scripted_task(12, "办公"),
-    _scripted_task(13, "拼图"),
-    _scripted_task(14, "歙砚"),
+    cityconfig.scripted_task(12, "办公"),
+    cityconfig.scripted_task(13, "拼图"),
+    cityconfig.scripted_task(14, "歙砚"),
 ]
 
 MAX_TRIGGER_COUNT = 3
 NO_LIMIT_TRIGGER_IDS = []
-AFTER_TRIGGER_CLOSE_IDS = [row["atID"] for row in AT_CONFIG if row["isHaveTrigger"]]
 BEFORE_TRIGGER_CLOSE_IDS = []
 
 # name, request, thank-you line, failure line; by slot.

@@ -28,19 +28,15 @@ CITY_ID = 30
 _row, _find_task = cityconfig.task_row, cityconfig.find_task
 
 
-def _scripted_task(slot, name):
-    """A giver whose task plays out its own way: nothing to count."""
-    return _row(slot, name, True, False, False, False, False)
-
 
 AT_CONFIG = [
-    _scripted_task(0, "排队"),
-    _scripted_task(1, "转球"),
+    cityconfig.scripted_task(0, "排队"),
+    cityconfig.scripted_task(1, "转球"),
     _find_task(2, "阿珠"),
-    _scripted_task(3, "瓶子"),
-    _scripted_task(4, "剧本"),
-    _scripted_task(5, "寻人"),
-    _scripted_task(6, "一分钟"),
+    cityconfig.scripted_task(3, "瓶子"),
+    cityconfig.scripted_task(4, "剧本"),
+    cityconfig.scripted_task(5, "寻人"),
+    cityconfig.scripted_task(6, "一分钟"),
     # The giver's line carries its own four counters.
     _row(7, "小吃", True, True, True, False, True),
     _find_task(8, "招牌"),
@@ -49,12 +45,11 @@ AT_CONFIG = [
     _find_task(11, "雨伞"),
     _find_task(12, "夜市"),
     _find_task(13, "邮筒"),
-    _scripted_task(14, "抓人"),
+    cityconfig.scripted_task(14, "抓人"),
 ]
 
 MAX_TRIGGER_COUNT = 3
 NO_LIMIT_TRIGGER_IDS = []
-AFTER_TRIGGER_CLOSE_IDS = [row["atID"] for row in AT_CONFIG if row["isHaveTrigger"]]
 BEFORE_TRIGGER_CLOSE_IDS = []
 
 # Seconds each slot's bar countdown gives once the task runs (the scene's

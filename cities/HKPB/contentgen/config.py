@@ -19,12 +19,8 @@ _this = sys.modules[__name__]
 
 CITY_ID = 22
 
-_row, _find_task, _place_task = cityconfig.task_row, cityconfig.find_task, cityconfig.place_task
+_find_task = cityconfig.find_task
 
-
-def _scripted_task(slot, name):
-    """A giver whose task plays out its own way: nothing to count."""
-    return _row(slot, name, True, False, False, False, False)
 
 
 def _reward_at_once(row):
@@ -35,15 +31,15 @@ def _reward_at_once(row):
 
 
 AT_CONFIG = [
-    _scripted_task(0, "对唱"),
-    _scripted_task(1, "河神问答"),
-    _scripted_task(2, "战棋"),
+    cityconfig.scripted_task(0, "对唱"),
+    cityconfig.scripted_task(1, "河神问答"),
+    cityconfig.scripted_task(2, "战棋"),
     # The wall's panel stays shut from the win to the souvenir.
-    _reward_at_once(_scripted_task(3, "河图")),
-    _scripted_task(4, "连线"),
-    _scripted_task(5, "石碑高矮"),
+    _reward_at_once(cityconfig.scripted_task(3, "河图")),
+    cityconfig.scripted_task(4, "连线"),
+    cityconfig.scripted_task(5, "石碑高矮"),
     _find_task(6, "串珠"),
-    _scripted_task(7, "乌鸦喝水"),
+    cityconfig.scripted_task(7, "乌鸦喝水"),
     _find_task(8, "防晒"),
     _find_task(9, "送花"),
     _find_task(10, "河神"),
@@ -55,7 +51,6 @@ AT_CONFIG = [
 
 MAX_TRIGGER_COUNT = 3
 NO_LIMIT_TRIGGER_IDS = []
-AFTER_TRIGGER_CLOSE_IDS = [row["atID"] for row in AT_CONFIG if row["isHaveTrigger"]]
 BEFORE_TRIGGER_CLOSE_IDS = []
 
 # name, request, thank-you line, failure line; by slot.

@@ -24,16 +24,12 @@ _row, _find_task, _place_task = cityconfig.task_row, cityconfig.find_task, cityc
 
 
 
-def _scripted_task(slot, name):
-    """A giver whose task is played in a game: nothing to count."""
-    return _row(slot, name, True, False, False, False, False)
-
 
 AT_CONFIG = [
-    _scripted_task(0, "剪丝线"),
-    _scripted_task(1, "钟声密码"),
+    cityconfig.scripted_task(0, "剪丝线"),
+    cityconfig.scripted_task(1, "钟声密码"),
     _place_task(2, "西湖冰淇淋"),
-    _scripted_task(3, "涂脸谱"),
+    cityconfig.scripted_task(3, "涂脸谱"),
     _find_task(4, "水八仙"),
     _find_task(5, "西湖醋鱼"),
     _place_task(6, "雷峰塔"),

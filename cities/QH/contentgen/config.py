@@ -24,21 +24,17 @@ CITY_ID = 32
 _row, _find_task = cityconfig.task_row, cityconfig.find_task
 
 
-def _scripted_task(slot, name):
-    """A giver whose task plays out its own way: nothing to count."""
-    return _row(slot, name, True, False, False, False, False)
-
 
 AT_CONFIG = [
-    _scripted_task(0, "信号机"),
-    _scripted_task(1, "转向石像"),
+    cityconfig.scripted_task(0, "信号机"),
+    cityconfig.scripted_task(1, "转向石像"),
     # The door has no giver; the bar counts its one souvenir.
     _row(2, "彩色密码门", False, True, False, False, False),
-    _scripted_task(3, "气泡密码"),
-    _scripted_task(4, "沙暴"),
+    cityconfig.scripted_task(3, "气泡密码"),
+    cityconfig.scripted_task(4, "沙暴"),
     _find_task(5, "加油"),
-    _scripted_task(6, "挑选装备"),
-    _scripted_task(7, "三个实验"),
+    cityconfig.scripted_task(6, "挑选装备"),
+    cityconfig.scripted_task(7, "三个实验"),
     _find_task(8, "排队还书"),
     _find_task(9, "褪色的画"),
     _find_task(10, "牦牛"),

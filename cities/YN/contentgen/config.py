@@ -19,23 +19,19 @@ _this = sys.modules[__name__]
 
 CITY_ID = 24
 
-_row, _find_task = cityconfig.task_row, cityconfig.find_task
+_find_task = cityconfig.find_task
 
-
-def _scripted_task(slot, name):
-    """A giver whose task plays out its own way: nothing to count."""
-    return _row(slot, name, True, False, False, False, False)
 
 
 AT_CONFIG = [
-    _scripted_task(0, "踩地板"),
-    _scripted_task(1, "符号锁"),
-    _scripted_task(2, "塔灯"),
-    _scripted_task(3, "点圆圈"),
-    _scripted_task(4, "作业"),
+    cityconfig.scripted_task(0, "踩地板"),
+    cityconfig.scripted_task(1, "符号锁"),
+    cityconfig.scripted_task(2, "塔灯"),
+    cityconfig.scripted_task(3, "点圆圈"),
+    cityconfig.scripted_task(4, "作业"),
     _find_task(5, "长街宴"),
-    _scripted_task(6, "滑块"),
-    _scripted_task(7, "真银镯"),
+    cityconfig.scripted_task(6, "滑块"),
+    cityconfig.scripted_task(7, "真银镯"),
     _find_task(8, "采松茸"),
     _find_task(9, "普洱茶"),
     _find_task(10, "马铃"),
